@@ -1,0 +1,108 @@
+// Error record, library exception, message tables and the entry shell.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+
+#include "zentrova.h"
+
+namespace xqvs {
+
+// The record every API procedure returns on failure (null means success). Owned by the
+// library: a static record per operation or one embedded in a handle's object.
+class QVSError {
+public:
+    QVSError() = default;
+    virtual ~QVSError() {}
+    virtual void clear();
+
+    uint64_t category = 0;
+    int64_t code = 0;
+    int64_t line = 0;
+    uint64_t column = 0;
+    uint64_t severity = 0;
+    const char* message = nullptr;
+    const char* elementName = nullptr;
+    const char* attributeName = nullptr;
+    const char* attributeValue = nullptr;
+    uint64_t reserved[3] = {0, 0, 0};
+
+    // Fill category/code/severity and the code's message; the other fields are left alone.
+    void set(uint64_t cat, int64_t c, uint64_t sev);
+};
+
+}  // namespace xqvs
+
+static_assert(sizeof(xqvs::QVSError) == sizeof(ZentrovaError), "error record layout");
+static_assert(sizeof(ZentrovaError) == 13 * 8, "vtable pointer then twelve words");
+static_assert(offsetof(ZentrovaError, category) == 8 && offsetof(ZentrovaError, reserved) == 80,
+              "error record field offsets");
+
+namespace zent {
+
+class exception : public std::exception {
+public:
+    ~exception() override {}
+    const char* what() const noexcept override { return "zent::exception"; }
+};
+
+// The library's exception: one unsigned 32-bit code, thrown by value.
+class error : public exception {
+public:
+    explicit error(uint32_t c) : code(c) {}
+    ~error() override {}
+    const char* what() const noexcept override { return "zent::error"; }
+    uint32_t code;
+};
+
+// Thrown as plain values by some readers and encoders.
+enum CZentrova_FXGReader_ErrorCode : uint32_t { kFXGChecksumNotAvailable = 28 };
+enum CZentrova_Export_ErrorCode : uint32_t { kExportInvalidValue = 7 };
+
+// Error categories (message tables).
+enum : uint64_t {
+    kCategoryParser = 0,
+    kCategoryReader = 1,   // FXG and TLF readers
+    kCategoryWriter = 2,
+    kCategoryDocument = 3,  // document reader and package
+    kCategoryGeneral = 4,
+};
+
+// The constant text of (category, code), or null for an unknown pair.
+const char* GetErrorText(uint32_t category, int32_t code);
+
+// Number of codes of a message table, its closing "" included (general: 0..58).
+int32_t ErrorTableSize(uint32_t category);
+
+// Record an error in a writer's record. Among warnings the first is kept and later ones
+// are counted; an error of severity 2 or 3 replaces a held warning (keeping the repeat
+// count); once an error of severity 2 or 3 is held, later ones are only counted.
+xqvs::QVSError* SetWriterError(xqvs::QVSError* record, int32_t code, uint32_t severity);
+
+// When the condition fails: record the code, and throw zent::error(code) when the record
+// now holds an error of severity 2 or 3.
+void CheckWriterCondition(bool condition, xqvs::QVSError* record, int32_t code);
+
+// The static unknown-exception record {4, 2, severity 3}.
+xqvs::QVSError* UnknownExceptionRecord();
+
+// The entry shell: runs the body, returns its record; a thrown record pointer is returned
+// as it is; anything else gives the unknown-exception record. Nothing crosses the boundary.
+template <class Body>
+inline ZentrovaError* EntryShell(Body&& body) noexcept {
+    try {
+        return reinterpret_cast<ZentrovaError*>(body());
+    } catch (xqvs::QVSError* record) {
+        return reinterpret_cast<ZentrovaError*>(record);
+    } catch (...) {
+        xqvs::QVSError* r = UnknownExceptionRecord();
+        r->category = kCategoryGeneral;
+        r->code = 2;
+        r->severity = 3;
+        return reinterpret_cast<ZentrovaError*>(r);
+    }
+}
+
+inline ZentrovaError* ToC(xqvs::QVSError* r) { return reinterpret_cast<ZentrovaError*>(r); }
+
+}  // namespace zent

@@ -1,0 +1,78 @@
+#include "core/main_suite.h"
+
+#include <expat.h>
+
+#include "core/suites.h"
+
+namespace zent {
+namespace {
+
+ZentrovaError* Zentrova_DestroyObject(void* object) {
+    return EntryShell([&]() -> xqvs::QVSError* {
+        delete static_cast<Zentrova*>(object);
+        return nullptr;
+    });
+}
+
+ZentrovaError* Zentrova_CreateObject(void** object) {
+    return EntryShell([&]() -> xqvs::QVSError* {
+        if (!object) throw error(9);
+        *object = new Zentrova();
+        return nullptr;
+    });
+}
+
+// No shell: line from 1, column from 0, as the parser reports them.
+ZentrovaError* Zentrova_GetParserPosition(void* parser, uint32_t* line, uint32_t* column) {
+    XML_Parser p = static_cast<XML_Parser>(parser);
+    if (line) *line = p ? static_cast<uint32_t>(XML_GetCurrentLineNumber(p)) : 0;
+    if (column) *column = p ? static_cast<uint32_t>(XML_GetCurrentColumnNumber(p)) : 0;
+    return nullptr;
+}
+
+ZentrovaError* Zentrova_Reserved() { return nullptr; }
+
+// Words whose subsystem is not in this build yet.
+ZentrovaError* Zentrova_NotBuilt() {
+    return EntryShell([]() -> xqvs::QVSError* { throw error(1); });
+}
+
+SuiteWord gMainSuite[ZENTROVA_MAIN_SUITE_WORDS];
+
+}  // namespace
+
+uint32_t LoadMainSuite(const SuiteWord** table) {
+    const SuiteWord notBuilt = Word(&Zentrova_NotBuilt);
+    const SuiteWord reserved = Word(&Zentrova_Reserved);
+    const SuiteWord words[ZENTROVA_MAIN_SUITE_WORDS] = {
+        ZENTROVA_MAIN_SUITE_WORDS,
+        Word(&Zentrova_DestroyObject),      // 1
+        Word(&Zentrova_CreateObject),       // 2
+        notBuilt,                           // 3 ReadFXG
+        notBuilt,                           // 4 CreateFXGWriter
+        notBuilt,                           // 5 DestroyFXGWriter
+        Word(&Zentrova_GetParserPosition),  // 6
+        notBuilt,                           // 7 OpenKVDFile
+        notBuilt,                           // 8 SaveKVDFile
+        notBuilt,                           // 9 CloseKVDFile
+        notBuilt,                           // 10 MangleFXGName
+        notBuilt,                           // 11 GetCurrentChecksum
+        notBuilt,                           // 12 GetLastChecksum
+        notBuilt,                           // 13 HasAttribute
+        reserved,                           // 14
+        reserved,                           // 15
+        reserved,                           // 16
+        notBuilt,                           // 17 OpenKVDFileFromContainer
+        notBuilt,                           // 18 SaveKVDFileV2
+        reserved,                           // 19
+        reserved,                           // 20
+        notBuilt,                           // 21 ReadFXGVersion
+        notBuilt,                           // 22 DestroyXmlTree
+        notBuilt,                           // 23 ParseXmlTree
+    };
+    for (int k = 0; k < ZENTROVA_MAIN_SUITE_WORDS; ++k) gMainSuite[k] = words[k];
+    *table = gMainSuite;
+    return 0;
+}
+
+}  // namespace zent

@@ -1,0 +1,165 @@
+#include "core/streams.h"
+
+#include "core/error.h"
+
+namespace zent {
+namespace {
+
+// Absent procedure: error 8; non-zero status: that status as the error code.
+template <class Proc, class... Args>
+void CallHost(Proc proc, void* context, Args... args) {
+    if (!proc) throw error(8);
+    uint32_t status = proc(context, args...);
+    if (status != 0) throw error(status);
+}
+
+template <class Procs, size_t Max>
+void TakeTable(Procs& dst, const Procs* table) {
+    using Word = uint64_t;
+    Word* out = reinterpret_cast<Word*>(&dst);
+    for (size_t k = 0; k <= Max; ++k) out[k] = 0;
+    if (!table) return;
+    if (table->count > Max) throw error(6);
+    const Word* in = reinterpret_cast<const Word*>(table);
+    for (size_t k = 1; k <= table->count; ++k) out[k] = in[k];
+}
+
+template <class Procs, size_t Max>
+void GiveTable(const Procs& src, Procs* table) {
+    if (!table) throw error(9);
+    if (table->count > Max) throw error(6);
+    const uint64_t* in = reinterpret_cast<const uint64_t*>(&src);
+    uint64_t* out = reinterpret_cast<uint64_t*>(table);
+    for (size_t k = 1; k <= table->count; ++k) out[k] = in[k];
+}
+
+}  // namespace
+
+static_assert(sizeof(ZentrovaInputStreamProcs) == 10 * 8, "input table: count + 9 words");
+static_assert(sizeof(ZentrovaOutputStreamProcs) == 7 * 8, "output table: count + 6 words");
+
+PrivateZentrovaIQVSInputStream::~PrivateZentrovaIQVSInputStream() {
+    if (owns && procs.close) {
+        try {
+            procs.close(context);
+        } catch (...) {
+        }
+    }
+}
+
+void PrivateZentrovaIQVSInputStream::setCallbacks(void* ctx, const ZentrovaInputStreamProcs* table, bool own) {
+    TakeTable<ZentrovaInputStreamProcs, ZENTROVA_INPUT_STREAM_PROCS>(procs, table);
+    owns = own;
+    context = ctx;
+}
+
+void PrivateZentrovaIQVSInputStream::getCallbacks(void** ctx, ZentrovaInputStreamProcs* table, bool* own) const {
+    GiveTable<ZentrovaInputStreamProcs, ZENTROVA_INPUT_STREAM_PROCS>(procs, table);
+    if (ctx) *ctx = context;
+    if (own) *own = owns;
+}
+
+uint64_t PrivateZentrovaIQVSInputStream::getPosition() {
+    uint64_t v = 0;
+    CallHost(procs.getPosition, context, &v);
+    return v;
+}
+uint64_t PrivateZentrovaIQVSInputStream::getValueA() {
+    uint64_t v = 0;
+    CallHost(procs.getValueA, context, &v);
+    return v;
+}
+uint64_t PrivateZentrovaIQVSInputStream::getValueB() {
+    uint64_t v = 0;
+    CallHost(procs.getValueB, context, &v);
+    return v;
+}
+bool PrivateZentrovaIQVSInputStream::getFlag() {
+    uint32_t v = 0;
+    CallHost(procs.getFlag, context, &v);
+    return v == 1;
+}
+uint64_t PrivateZentrovaIQVSInputStream::read(void* buffer, uint64_t size) {
+    uint64_t count = 0;
+    CallHost(procs.read, context, buffer, size, &count);
+    // A host may not claim more than it was given room for.
+    if (count > size) throw error(2);
+    return count;
+}
+uint32_t PrivateZentrovaIQVSInputStream::setWord(uint32_t word) {
+    CallHost(procs.setWord, context, word);
+    return 0;
+}
+uint64_t PrivateZentrovaIQVSInputStream::exchangeValue(uint64_t argument) {
+    uint64_t v = 0;
+    CallHost(procs.exchangeValue, context, argument, &v);
+    return v;
+}
+uint32_t PrivateZentrovaIQVSInputStream::notify() {
+    CallHost(procs.notify, context);
+    return 0;
+}
+
+PrivateZentrovaIQVSOutputStream::~PrivateZentrovaIQVSOutputStream() {
+    if (owns && procs.close) {
+        try {
+            procs.close(context);
+        } catch (...) {
+        }
+    }
+}
+
+PrivateZentrovaIQVSOutputStream& PrivateZentrovaIQVSOutputStream::operator=(const PrivateZentrovaIQVSOutputStream& o) {
+    if (this == &o) return *this;
+    if (owns && procs.close) {
+        try {
+            procs.close(context);
+        } catch (...) {
+        }
+    }
+    owns = o.owns;
+    context = o.context;
+    procs = o.procs;
+    return *this;
+}
+
+void PrivateZentrovaIQVSOutputStream::setCallbacks(void* ctx, const ZentrovaOutputStreamProcs* table, bool own) {
+    TakeTable<ZentrovaOutputStreamProcs, ZENTROVA_OUTPUT_STREAM_PROCS>(procs, table);
+    owns = own;
+    context = ctx;
+}
+
+void PrivateZentrovaIQVSOutputStream::getCallbacks(void** ctx, ZentrovaOutputStreamProcs* table, bool* own) const {
+    GiveTable<ZentrovaOutputStreamProcs, ZENTROVA_OUTPUT_STREAM_PROCS>(procs, table);
+    if (ctx) *ctx = context;
+    if (own) *own = owns;
+}
+
+void PrivateZentrovaIQVSOutputStream::release() { delete this; }
+
+uint64_t PrivateZentrovaIQVSOutputStream::write(const void* bytes, uint64_t length) {
+    uint64_t written = 0;
+    CallHost(procs.write, context, bytes, length, &written);
+    if (written < length) throw error(2);
+    return length;
+}
+uint32_t PrivateZentrovaIQVSOutputStream::flush() {
+    CallHost(procs.flush, context);
+    return 0;
+}
+uint64_t PrivateZentrovaIQVSOutputStream::getValueA() {
+    uint64_t v = 0;
+    CallHost(procs.getValueA, context, &v);
+    return v;
+}
+uint64_t PrivateZentrovaIQVSOutputStream::getValueB() {
+    uint64_t v = 0;
+    CallHost(procs.getValueB, context, &v);
+    return v;
+}
+uint32_t PrivateZentrovaIQVSOutputStream::notify() {
+    CallHost(procs.notify, context);
+    return 0;
+}
+
+}  // namespace zent

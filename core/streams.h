@@ -1,0 +1,97 @@
+// The library's stream interfaces, and the adapters over a host's stream callback tables.
+#pragma once
+
+#include <cstdint>
+
+#include "zentrova.h"
+
+namespace xqvs {
+
+class IQVSInputStream {
+public:
+    virtual ~IQVSInputStream() {}
+    virtual uint64_t getPosition() = 0;
+    virtual uint64_t getValueA() = 0;
+    virtual uint64_t getValueB() = 0;
+    virtual bool getFlag() = 0;
+    virtual uint64_t read(void* buffer, uint64_t size) = 0;
+    virtual uint32_t setWord(uint32_t word) = 0;
+    virtual uint64_t exchangeValue(uint64_t argument) = 0;
+    virtual uint32_t notify() = 0;
+};
+
+class IQVSOutputStream {
+public:
+    virtual ~IQVSOutputStream() {}
+    virtual void release() = 0;
+    virtual uint64_t write(const void* bytes, uint64_t length) = 0;
+    virtual uint32_t flush() = 0;
+    virtual uint64_t getValueA() = 0;
+    virtual uint64_t getValueB() = 0;
+    virtual uint32_t notify() = 0;
+};
+
+}  // namespace xqvs
+
+namespace zent {
+
+// An input stream over a host table. Owning adapters close the host stream (word 1) when
+// they are destroyed.
+class PrivateZentrovaIQVSInputStream : public xqvs::IQVSInputStream {
+public:
+    PrivateZentrovaIQVSInputStream() = default;
+    PrivateZentrovaIQVSInputStream(void* context, const ZentrovaInputStreamProcs* table, bool owns) {
+        setCallbacks(context, table, owns);
+    }
+    ~PrivateZentrovaIQVSInputStream() override;
+    PrivateZentrovaIQVSInputStream(const PrivateZentrovaIQVSInputStream&) = delete;
+    PrivateZentrovaIQVSInputStream& operator=(const PrivateZentrovaIQVSInputStream&) = delete;
+
+    // Throws zent::error 6 for a table announcing 10 or more procedures.
+    void setCallbacks(void* context, const ZentrovaInputStreamProcs* table, bool owns);
+    // Fills words 1..table->count of a host-shaped table (count below 10, else error 6).
+    void getCallbacks(void** context, ZentrovaInputStreamProcs* table, bool* owns) const;
+
+    uint64_t getPosition() override;
+    uint64_t getValueA() override;
+    uint64_t getValueB() override;
+    bool getFlag() override;
+    uint64_t read(void* buffer, uint64_t size) override;
+    uint32_t setWord(uint32_t word) override;
+    uint64_t exchangeValue(uint64_t argument) override;
+    uint32_t notify() override;
+
+    bool owns = false;
+    void* context = nullptr;
+    ZentrovaInputStreamProcs procs = {};  // count unused; absent procedures are null
+};
+
+// An output stream over a host table.
+class PrivateZentrovaIQVSOutputStream : public xqvs::IQVSOutputStream {
+public:
+    PrivateZentrovaIQVSOutputStream() = default;
+    PrivateZentrovaIQVSOutputStream(void* context, const ZentrovaOutputStreamProcs* table, bool owns) {
+        setCallbacks(context, table, owns);
+    }
+    ~PrivateZentrovaIQVSOutputStream() override;
+    PrivateZentrovaIQVSOutputStream(const PrivateZentrovaIQVSOutputStream&) = delete;
+    // Closes the target's old owned stream, then copies owns flag, context and procedures.
+    PrivateZentrovaIQVSOutputStream& operator=(const PrivateZentrovaIQVSOutputStream& other);
+
+    // Throws zent::error 6 for a table announcing 7 or more procedures.
+    void setCallbacks(void* context, const ZentrovaOutputStreamProcs* table, bool owns);
+    void getCallbacks(void** context, ZentrovaOutputStreamProcs* table, bool* owns) const;
+
+    void release() override;
+    uint64_t write(const void* bytes, uint64_t length) override;  // short write: error 2
+    uint32_t flush() override;                                     // host word 3
+    uint64_t getValueA() override;
+    uint64_t getValueB() override;
+    uint32_t notify() override;  // host word 6: the flush writers call after a failed entry
+
+    bool owns = false;
+    void* context = nullptr;
+    ZentrovaOutputStreamProcs procs = {};
+};
+
+}  // namespace zent

@@ -1,0 +1,24 @@
+// Suite getters. Each stores the address of its suite's table and returns 0.
+#pragma once
+
+#include <cstdint>
+
+namespace zent {
+
+using SuiteWord = uint64_t;
+
+// Suite 1: refilled in place on every request.
+uint32_t LoadMainSuite(const SuiteWord** table);
+// Suite 2 and 12: private attributes and their checksum.
+uint32_t LoadPrivAttrsSuite(const SuiteWord** table);
+uint32_t LoadPrivChecksumSuite(const SuiteWord** table);
+// Suite 13: XML tree.
+uint32_t GetXmlTreeSuite(const SuiteWord** table);
+
+// Build a table word from a procedure.
+template <class Proc>
+inline SuiteWord Word(Proc p) {
+    return reinterpret_cast<SuiteWord>(p);
+}
+
+}  // namespace zent

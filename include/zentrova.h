@@ -1,0 +1,181 @@
+/*
+ * Zentrova: the public C boundary.
+ *
+ * The library exports three functions. Everything else is reached through API suites:
+ * tables of 64-bit words whose word 0 is the number of words (word 0 included) and whose
+ * word k is the procedure of operation k. Procedures return a pointer to an error record,
+ * null for success. Records belong to the library and must not be freed.
+ *
+ * Host callback tables (streams, containers, files) use the same layout except that word 0
+ * is the number of procedures that follow (word 0 not counted). Every host procedure takes
+ * the host's context first and returns a 32-bit status, 0 for success.
+ *
+ * Valid C99 and C++.
+ */
+#ifndef ZENTROVA_H
+#define ZENTROVA_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#if defined(__GNUC__)
+#define ZENTROVA_EXPORT __attribute__((visibility("default")))
+#else
+#define ZENTROVA_EXPORT
+#endif
+
+/* ---- Version -------------------------------------------------------------------------- */
+
+#define ZENTROVA_VERSION_PACKED 0x02040192u         /* 2.4.402 */
+#define ZENTROVA_VERSION_TEXT "2.4.402"
+#define ZENTROVA_PACKAGE_VERSION_PACKED 0x02030025u /* 2.3.37 */
+#define ZENTROVA_VERSION_TABLE_WORDS 8
+
+/* ---- Suite ids and sizes (word 0 of each table) --------------------------------------- */
+
+enum {
+    ZENTROVA_SUITE_MAIN = 1,
+    ZENTROVA_SUITE_PRIVATE_ATTRIBUTES = 2,
+    ZENTROVA_SUITE_FXG_WRITER = 3,
+    ZENTROVA_SUITE_PACKAGE = 4,
+    ZENTROVA_SUITE_DOCUMENT_WRITER = 6,
+    ZENTROVA_SUITE_PATH_GEOMETRY = 7,
+    ZENTROVA_SUITE_TLF_WRITER = 10,
+    ZENTROVA_SUITE_PRIVATE_CHECKSUM = 12,
+    ZENTROVA_SUITE_XML_TREE = 13,
+    ZENTROVA_SUITE_JSX_WRITER = 14
+};
+
+enum {
+    ZENTROVA_MAIN_SUITE_WORDS = 24,
+    ZENTROVA_PRIVATE_ATTRIBUTES_SUITE_WORDS = 9,
+    ZENTROVA_FXG_WRITER_SUITE_WORDS = 72,
+    ZENTROVA_PACKAGE_SUITE_WORDS = 34,
+    ZENTROVA_DOCUMENT_WRITER_SUITE_WORDS = 236,
+    ZENTROVA_PATH_GEOMETRY_SUITE_WORDS = 16,
+    ZENTROVA_TLF_WRITER_SUITE_WORDS = 29,
+    ZENTROVA_PRIVATE_CHECKSUM_SUITE_WORDS = 6,
+    ZENTROVA_XML_TREE_SUITE_WORDS = 8,
+    ZENTROVA_JSX_WRITER_SUITE_WORDS = 212
+};
+
+/* Zentrova_GetAPI results. */
+enum {
+    ZENTROVA_API_OK = 0,
+    ZENTROVA_API_NOT_PROVIDED = 1,
+    ZENTROVA_API_EXCEPTION = 2
+};
+
+/* ---- Error record --------------------------------------------------------------------- */
+
+/* C view of the library's error record: a virtual-table pointer, then twelve 64-bit fields. */
+typedef struct ZentrovaError {
+    const void* vtable;
+    uint64_t category;          /* 0 XML parser, 1 FXG/TLF readers, 2 writers, 3 reader/package, else general */
+    int64_t code;
+    int64_t line;               /* -1 for writer errors, 0 where nothing set it */
+    uint64_t column;            /* parse column, or repeat count for writer errors */
+    uint64_t severity;          /* 0 none, 1 warning, 2 error, 3 fatal */
+    const char* message;
+    const char* elementName;
+    const char* attributeName;
+    const char* attributeValue;
+    uint64_t reserved[3];
+} ZentrovaError;
+
+/* ---- Host callback tables ------------------------------------------------------------- */
+
+typedef uint32_t (*ZentrovaStreamCloseProc)(void* context);
+
+/* Input stream: at most 9 procedures. */
+typedef uint32_t (*ZentrovaInputReadProc)(void* context, void* buffer, uint64_t size, uint64_t* count);
+typedef uint32_t (*ZentrovaInputValueProc)(void* context, uint64_t* value);
+typedef uint32_t (*ZentrovaInputFlagProc)(void* context, uint32_t* flag);
+typedef uint32_t (*ZentrovaInputSetWordProc)(void* context, uint32_t word);
+typedef uint32_t (*ZentrovaInputExchangeProc)(void* context, uint64_t argument, uint64_t* value);
+typedef uint32_t (*ZentrovaInputNotifyProc)(void* context);
+
+typedef struct ZentrovaInputStreamProcs {
+    uint64_t count;                     /* procedures that follow, at most 9 */
+    ZentrovaStreamCloseProc close;      /* 1 */
+    ZentrovaInputReadProc read;         /* 2: count 0 at the end of the data */
+    ZentrovaInputValueProc getPosition; /* 3 */
+    ZentrovaInputValueProc getValueA;   /* 4 */
+    ZentrovaInputValueProc getValueB;   /* 5 */
+    ZentrovaInputFlagProc getFlag;      /* 6 */
+    ZentrovaInputSetWordProc setWord;   /* 7 */
+    ZentrovaInputExchangeProc exchangeValue; /* 8 */
+    ZentrovaInputNotifyProc notify;     /* 9 */
+} ZentrovaInputStreamProcs;
+
+/* Output stream: at most 6 procedures. */
+typedef uint32_t (*ZentrovaOutputWriteProc)(void* context, const void* bytes, uint64_t length, uint64_t* written);
+typedef uint32_t (*ZentrovaOutputFlushProc)(void* context);
+typedef uint32_t (*ZentrovaOutputValueProc)(void* context, uint64_t* value);
+typedef uint32_t (*ZentrovaOutputNotifyProc)(void* context);
+
+typedef struct ZentrovaOutputStreamProcs {
+    uint64_t count;                    /* procedures that follow, at most 6 */
+    ZentrovaStreamCloseProc close;     /* 1 */
+    ZentrovaOutputWriteProc write;     /* 2 */
+    ZentrovaOutputFlushProc flush;     /* 3 */
+    ZentrovaOutputValueProc getValueA; /* 4 */
+    ZentrovaOutputValueProc getValueB; /* 5 */
+    ZentrovaOutputNotifyProc notify;   /* 6: called by writers after a failed entry */
+} ZentrovaOutputStreamProcs;
+
+#define ZENTROVA_INPUT_STREAM_PROCS 9
+#define ZENTROVA_OUTPUT_STREAM_PROCS 6
+
+/* ---- Main suite (suite 1) ------------------------------------------------------------- */
+
+typedef ZentrovaError* (*Zentrova_DestroyObjectProc)(void* object);
+typedef ZentrovaError* (*Zentrova_CreateObjectProc)(void** object);
+typedef ZentrovaError* (*Zentrova_GetParserPositionProc)(void* parser, uint32_t* line, uint32_t* column);
+typedef ZentrovaError* (*Zentrova_ReservedProc)(void);
+typedef ZentrovaError* (*Zentrova_ReadFXGVersionProc)(void* streamContext, const ZentrovaInputStreamProcs* stream,
+                                                      double* version);
+typedef ZentrovaError* (*Zentrova_DestroyXmlTreeProc)(void** tree);
+typedef ZentrovaError* (*Zentrova_ParseXmlTreeProc)(void* streamContext, const ZentrovaInputStreamProcs* stream,
+                                                    void** tree);
+
+enum {
+    ZENTROVA_MAIN_DESTROY_OBJECT = 1,
+    ZENTROVA_MAIN_CREATE_OBJECT = 2,
+    ZENTROVA_MAIN_READ_FXG = 3,
+    ZENTROVA_MAIN_CREATE_FXG_WRITER = 4,
+    ZENTROVA_MAIN_DESTROY_FXG_WRITER = 5,
+    ZENTROVA_MAIN_GET_PARSER_POSITION = 6,
+    ZENTROVA_MAIN_OPEN_KVD_FILE = 7,
+    ZENTROVA_MAIN_SAVE_KVD_FILE = 8,
+    ZENTROVA_MAIN_CLOSE_KVD_FILE = 9,
+    ZENTROVA_MAIN_MANGLE_FXG_NAME = 10,
+    ZENTROVA_MAIN_GET_CURRENT_CHECKSUM = 11,
+    ZENTROVA_MAIN_GET_LAST_CHECKSUM = 12,
+    ZENTROVA_MAIN_HAS_ATTRIBUTE = 13,
+    ZENTROVA_MAIN_OPEN_KVD_FILE_FROM_CONTAINER = 17,
+    ZENTROVA_MAIN_SAVE_KVD_FILE_V2 = 18,
+    ZENTROVA_MAIN_READ_FXG_VERSION = 21,
+    ZENTROVA_MAIN_DESTROY_XML_TREE = 22,
+    ZENTROVA_MAIN_PARSE_XML_TREE = 23
+};
+
+/* ---- Exports -------------------------------------------------------------------------- */
+
+ZENTROVA_EXPORT int32_t Zentrova_GetVersion(uint32_t* packed, const char** text, uint32_t* reserved,
+                                            const uint32_t** table);
+ZENTROVA_EXPORT uint32_t Zentrova_IsInitialized(uint32_t* flag);
+ZENTROVA_EXPORT uint32_t Zentrova_GetAPI(int32_t id, const uint64_t** table);
+
+typedef int32_t (*Zentrova_GetVersionFn)(uint32_t*, const char**, uint32_t*, const uint32_t**);
+typedef uint32_t (*Zentrova_IsInitializedFn)(uint32_t*);
+typedef uint32_t (*Zentrova_GetAPIFn)(int32_t, const uint64_t**);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* ZENTROVA_H */
