@@ -163,6 +163,49 @@ enum {
     ZENTROVA_MAIN_PARSE_XML_TREE = 23
 };
 
+/* ---- Private attributes (suite 2) and their checksum (suite 12) ----------------------- */
+
+/* A private-attribute set holds attributes of foreign namespaces, keyed by
+ * "namespaceURI^localName" and walked in byte order of that key. Texts are NUL-terminated
+ * UTF-8; a null text counts as empty. Found flags: 1 found, 0 not. */
+typedef ZentrovaError* (*RNPrivAttrs_DestroyProc)(void* set);
+typedef ZentrovaError* (*RNPrivAttrs_CreateProc)(void** set);
+typedef ZentrovaError* (*RNPrivAttrs_GetNextProc)(void* set, const char** namespaceURI, const char** prefix,
+                                                  const char** localName, const char** value, uint32_t* found);
+typedef ZentrovaError* (*RNPrivAttrs_AddProc)(void* set, const char* namespaceURI, const char* prefix,
+                                              const char* localName, const char* value);
+typedef uint64_t (*RNPrivAttrs_IsEmptyProc)(void* set); /* 1 empty, 0 not */
+typedef ZentrovaError* (*RNPrivAttrs_RewindProc)(void* set);
+typedef ZentrovaError* (*RNPrivAttrs_FindProc)(void* set, const char* namespaceURI, const char* localName,
+                                               const char** prefix, const char** value, uint32_t* found);
+
+enum {
+    ZENTROVA_PRIVATTRS_DESTROY = 1,
+    ZENTROVA_PRIVATTRS_CREATE = 2,
+    ZENTROVA_PRIVATTRS_GET_NEXT = 3,
+    ZENTROVA_PRIVATTRS_GET_NEXT_STUB = 4, /* RNPrivAttrs_GetNextProc: only sets found to 0 */
+    ZENTROVA_PRIVATTRS_ADD = 5,
+    ZENTROVA_PRIVATTRS_IS_EMPTY = 6,
+    ZENTROVA_PRIVATTRS_REWIND = 7,
+    ZENTROVA_PRIVATTRS_FIND = 8
+};
+
+/* The checksum object: MD5 over the private attributes of the sets added to it, restricted
+ * to one namespace (every namespace when the name is null or empty). */
+typedef ZentrovaError* (*RNPrivChecksum_DestroyProc)(void* checksum);
+typedef ZentrovaError* (*RNPrivChecksum_CreateProc)(void** checksum, const char* namespaceName);
+typedef const char* (*RNPrivChecksum_GetDigestProc)(void* checksum); /* 32 upper-case hex digits */
+typedef const char* (*RNPrivChecksum_GetNameProc)(void* checksum);   /* null when empty */
+typedef ZentrovaError* (*RNPrivChecksum_AddPrivAttrsProc)(void* checksum, void* set);
+
+enum {
+    ZENTROVA_PRIVCHECKSUM_DESTROY = 1,
+    ZENTROVA_PRIVCHECKSUM_CREATE = 2,
+    ZENTROVA_PRIVCHECKSUM_GET_DIGEST = 3,
+    ZENTROVA_PRIVCHECKSUM_GET_NAME = 4,
+    ZENTROVA_PRIVCHECKSUM_ADD_PRIV_ATTRS = 5
+};
+
 /* ---- Exports -------------------------------------------------------------------------- */
 
 ZENTROVA_EXPORT int32_t Zentrova_GetVersion(uint32_t* packed, const char** text, uint32_t* reserved,
