@@ -1,8 +1,9 @@
 #include "core/main_suite.h"
 
-#include <expat.h>
-
+#include "core/fxg_version.h"
+#include "core/parse/xml_parser.h"
 #include "core/suites.h"
+#include "package/xml_tree.h"
 
 namespace zent {
 namespace {
@@ -22,11 +23,12 @@ ZentrovaError* Zentrova_CreateObject(void** object) {
     });
 }
 
-// No shell: line from 1, column from 0, as the parser reports them.
+// No shell: line from 1, column from 0, as the parser reports them. The handle is the
+// zent::XmlParser the readers hand to the host.
 ZentrovaError* Zentrova_GetParserPosition(void* parser, uint32_t* line, uint32_t* column) {
-    XML_Parser p = static_cast<XML_Parser>(parser);
-    if (line) *line = p ? static_cast<uint32_t>(XML_GetCurrentLineNumber(p)) : 0;
-    if (column) *column = p ? static_cast<uint32_t>(XML_GetCurrentColumnNumber(p)) : 0;
+    const XmlParser* p = static_cast<const XmlParser*>(parser);
+    if (line) *line = p ? static_cast<uint32_t>(p->line()) : 0;
+    if (column) *column = p ? static_cast<uint32_t>(p->column()) : 0;
     return nullptr;
 }
 
@@ -66,9 +68,9 @@ uint32_t LoadMainSuite(const SuiteWord** table) {
         notBuilt,                           // 18 SaveKVDFileV2
         reserved,                           // 19
         reserved,                           // 20
-        notBuilt,                           // 21 ReadFXGVersion
-        notBuilt,                           // 22 DestroyXmlTree
-        notBuilt,                           // 23 ParseXmlTree
+        Word(&Zentrova_ReadFXGVersion),     // 21
+        Word(&Zentrova_DestroyXmlTree),     // 22
+        Word(&Zentrova_ParseXmlTree),       // 23
     };
     for (int k = 0; k < ZENTROVA_MAIN_SUITE_WORDS; ++k) gMainSuite[k] = words[k];
     *table = gMainSuite;

@@ -12,8 +12,8 @@ uint32_t LoadMainSuite(const SuiteWord** table);
 // Suite 2 and 12: private attributes and their checksum.
 uint32_t LoadPrivAttrsSuite(const SuiteWord** table);
 uint32_t LoadPrivChecksumSuite(const SuiteWord** table);
-// Suite 13: XML tree.
-uint32_t GetXmlTreeSuite(const SuiteWord** table);
+// Suite 13: XML tree; refilled in place on every request.
+uint32_t LoadXmlTreeSuite(const SuiteWord** table);
 
 // Build a table word from a procedure.
 template <class Proc>

@@ -130,6 +130,109 @@ typedef struct ZentrovaOutputStreamProcs {
 #define ZENTROVA_INPUT_STREAM_PROCS 9
 #define ZENTROVA_OUTPUT_STREAM_PROCS 6
 
+/* ---- Host containers, files and file systems ------------------------------------------ */
+
+/* Word 1 of every table releases (closes) the context; its result is not looked at. */
+typedef uint32_t (*ZentrovaReleaseProc)(void* context);
+
+/* Container and entry statuses (any other non-zero value is a failure too). */
+enum {
+    ZENTROVA_CONTAINER_OK = 0,
+    ZENTROVA_CONTAINER_FAILED = 1,
+    ZENTROVA_CONTAINER_WRONG_KIND = 2,      /* file operation on a folder, folder where a file stands */
+    ZENTROVA_CONTAINER_NOT_FOUND = 3,
+    ZENTROVA_CONTAINER_SIZE_UNKNOWN = 4,
+    ZENTROVA_CONTAINER_STREAM_OPEN = 5,
+    ZENTROVA_CONTAINER_NO_TIME = 6,         /* modification time not available */
+    ZENTROVA_CONTAINER_NO_CRC = 8           /* CRC-32 not available */
+};
+
+/* Entry kinds. */
+enum { ZENTROVA_ENTRY_NONE = 0, ZENTROVA_ENTRY_FOLDER = 1, ZENTROVA_ENTRY_FILE = 2 };
+
+/* A container holds folders and files under slash-separated paths relative to its root;
+ * folder paths end in "/". Texts handed out stay owned by the object that handed them out.
+ * Must-exist flag 1: the entry must be there already; 0: the entry may stand for a path that
+ * holds nothing yet (made by createFolder, or by writing the file's data). */
+typedef struct ZentrovaContainerEntryProcs {
+    uint64_t count; /* procedures that follow: 12 */
+    ZentrovaReleaseProc release;                                                    /* 1 */
+    uint32_t (*getKind)(void* entry, uint32_t* kind);                               /* 2 */
+    uint32_t (*getPath)(void* entry, const char** path);                            /* 3 */
+    uint32_t (*remove)(void* entry);                                                /* 4 */
+    uint32_t (*createFolder)(void* entry);                                          /* 5: existing folder is success */
+    uint32_t (*getSize)(void* entry, uint64_t* size);                               /* 6 */
+    uint32_t (*getCompressedSize)(void* entry, uint64_t* size);                     /* 7 */
+    uint32_t (*setCompressed)(void* entry, uint32_t compressed);                    /* 8: exactly 1 compresses */
+    uint32_t (*openInputStream)(void* entry, void** stream,
+                                const ZentrovaInputStreamProcs** procs);            /* 9 */
+    /* 10: the bytes written replace the file's data, complete when the stream is released;
+     * a given time (MS-DOS date high 16 bits, time low 16 bits) becomes the entry's time. */
+    uint32_t (*openOutputStream)(void* entry, void** stream, const ZentrovaOutputStreamProcs** procs,
+                                 const uint32_t* entryTime, uint8_t keepCRC);
+    uint32_t (*getModificationTime)(void* entry, uint32_t* time);                   /* 11 */
+    uint32_t (*getCRC32)(void* entry, uint32_t* crc);                               /* 12 */
+} ZentrovaContainerEntryProcs;
+
+typedef struct ZentrovaContainerProcs {
+    uint64_t count; /* procedures that follow: 14 */
+    ZentrovaReleaseProc release;                                                    /* 1 */
+    uint32_t (*getPath)(void* container, const char** path);                        /* 2 */
+    uint32_t (*saveAs)(void* container, const char* path);                          /* 3 */
+    uint32_t (*close)(void* container);                                             /* 4 */
+    uint32_t (*getMimeType)(void* container, const char** mimeType);                /* 5 */
+    uint32_t (*setMimeType)(void* container, const char* mimeType);                 /* 6 */
+    uint32_t (*getEntryKind)(void* container, const char* path, uint32_t* kind);    /* 7 */
+    uint32_t (*getFolder)(void* container, const char* path, void** entry,
+                          const ZentrovaContainerEntryProcs** procs, uint32_t mustExist); /* 8 */
+    uint32_t (*getFile)(void* container, const char* path, void** entry,
+                        const ZentrovaContainerEntryProcs** procs, uint32_t mustExist);   /* 9 */
+    /* 10, 11: restart / continue the one entry iteration; a null entry means no more. */
+    uint32_t (*getFirstEntry)(void* container, void** entry, const ZentrovaContainerEntryProcs** procs);
+    uint32_t (*getNextEntry)(void* container, void** entry, const ZentrovaContainerEntryProcs** procs);
+    uint32_t (*removeFolder)(void* container, const char* path);                    /* 12 */
+    uint32_t (*moveFolder)(void* container, const char* source, const char* destination); /* 13 */
+    uint32_t (*copyFolder)(void* container, const char* source, const char* destination,
+                           uint8_t overwrite);                                      /* 14 */
+} ZentrovaContainerProcs;
+
+/* Files and file systems. Boolean answers come back as a success byte (1 true, 0 false)
+ * with status 0; a non-zero status is a failure of the call itself. */
+struct ZentrovaFileSystemProcs;
+
+typedef struct ZentrovaFileProcs {
+    uint64_t count; /* procedures that follow: 12 */
+    ZentrovaReleaseProc release;                                                    /* 1 */
+    uint32_t (*getMode)(void* file, uint32_t* mode);                                /* 2: 0 read, 1 write, 2 both */
+    uint32_t (*close)(void* file, uint8_t* ok);                                     /* 3 */
+    uint32_t (*read)(void* file, void* buffer, uint64_t size, uint64_t* count, uint8_t* ok); /* 4 */
+    uint32_t (*write)(void* file, const void* buffer, uint64_t size, uint8_t* ok);  /* 5 */
+    uint32_t (*seek)(void* file, int64_t offset, int32_t origin, uint8_t* ok);      /* 6: 0 start, 1 current, 2 end */
+    uint32_t (*tell)(void* file, int64_t* position, uint8_t* ok);                   /* 7 */
+    uint32_t (*flush)(void* file, uint8_t* ok);                                     /* 8 */
+    uint32_t (*truncate)(void* file, int64_t length, uint8_t* ok);                  /* 9 */
+    uint32_t (*getFileSystem)(void* file, void** fileSystem,
+                              const struct ZentrovaFileSystemProcs** procs);        /* 10 */
+    uint32_t (*getPath)(void* file, const char** path);                             /* 11 */
+    uint32_t (*getFlags)(void* file, uint32_t* flags);                              /* 12: bit 4 = can seek */
+} ZentrovaFileProcs;
+
+typedef struct ZentrovaFileSystemProcs {
+    uint64_t count; /* procedures that follow: 5 */
+    ZentrovaReleaseProc release;                                                    /* 1 */
+    uint32_t (*openFile)(void* fileSystem, const char* path, uint32_t mode, void** file,
+                         const ZentrovaFileProcs** procs);                          /* 2: mode 0 read, 1 write, 2 both */
+    uint32_t (*createTempFile)(void* fileSystem, void** file, const ZentrovaFileProcs** procs); /* 3 */
+    uint32_t (*openExistingFile)(void* fileSystem, const char* path, uint32_t mode, void** file,
+                                 const ZentrovaFileProcs** procs);                  /* 4: mode 0 read, 2 both */
+    uint32_t (*removeFile)(void* fileSystem, const char* path, uint8_t* removed);   /* 5 */
+} ZentrovaFileSystemProcs;
+
+#define ZENTROVA_CONTAINER_PROCS 14
+#define ZENTROVA_CONTAINER_ENTRY_PROCS 12
+#define ZENTROVA_FILE_PROCS 12
+#define ZENTROVA_FILE_SYSTEM_PROCS 5
+
 /* ---- Main suite (suite 1) ------------------------------------------------------------- */
 
 typedef ZentrovaError* (*Zentrova_DestroyObjectProc)(void* object);
@@ -204,6 +307,32 @@ enum {
     ZENTROVA_PRIVCHECKSUM_GET_DIGEST = 3,
     ZENTROVA_PRIVCHECKSUM_GET_NAME = 4,
     ZENTROVA_PRIVCHECKSUM_ADD_PRIV_ATTRS = 5
+};
+
+/* ---- XML tree (suite 13) ------------------------------------------------------------- */
+
+/* Called once per attribute of an element, in document order. An attribute name is the
+ * parser's expanded name: "name", or namespace URI, local name and prefix joined by '^'. */
+typedef void (*ZentrovaXmlTreeAttributeProc)(void* context, const char* name, const char* value);
+
+typedef ZentrovaError* (*ZTXmlTree_DestroyProc)(void* tree);
+typedef ZentrovaError* (*ZTXmlTree_CreateProc)(void** tree);
+typedef ZentrovaError* (*ZTXmlTree_GetElementCountProc)(void* tree, uint32_t* count);
+typedef ZentrovaError* (*ZTXmlTree_GetElementProc)(void* tree, uint32_t index, const char** name,
+                                                   const char** value, uint32_t* depth, void* context,
+                                                   ZentrovaXmlTreeAttributeProc callback);
+typedef ZentrovaError* (*ZTXmlTree_ParseBoolProc)(void* tree, const char* text, uint32_t* value);
+typedef ZentrovaError* (*ZTXmlTree_ParseIntProc)(void* tree, const char* text, int32_t* value);
+typedef ZentrovaError* (*ZTXmlTree_ParseDoubleProc)(void* tree, const char* text, double* value);
+
+enum {
+    ZENTROVA_XML_TREE_DESTROY = 1,
+    ZENTROVA_XML_TREE_CREATE = 2,
+    ZENTROVA_XML_TREE_GET_ELEMENT_COUNT = 3,
+    ZENTROVA_XML_TREE_GET_ELEMENT = 4,
+    ZENTROVA_XML_TREE_PARSE_BOOL = 5,
+    ZENTROVA_XML_TREE_PARSE_INT = 6,
+    ZENTROVA_XML_TREE_PARSE_DOUBLE = 7
 };
 
 /* ---- Exports -------------------------------------------------------------------------- */

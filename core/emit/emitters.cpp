@@ -1,0 +1,325 @@
+// Attribute emitters.
+#include "core/emit/emitters.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+#include "core/emit/escape.h"
+#include "core/emit/format.h"
+#include "core/values/values.h"
+#include "core/vocab/vocab.h"
+
+namespace zent {
+
+namespace {
+
+// Starts ` name="` in the state's buffer; returns the position of the opening quote.
+std::size_t BeginAttribute(ZentrovaWriterUserData& state, std::string_view name) {
+    std::string& b = state.emitBuffer;
+    b.clear();
+    b.push_back(' ');
+    b.append(name.data(), name.size());
+    b.append("=\"");
+    return b.size() - 1;
+}
+std::size_t BeginAttribute(ZentrovaWriterUserData& state, const char* name) {
+    return BeginAttribute(state, std::string_view(name ? name : ""));
+}
+
+// Closes the value with the quote at `quote` and hands the attribute on: one write to the
+// output, or appended to scratchText.
+void FinishAttribute(ZentrovaWriterUserData& state, std::size_t quote, bool toScratch) {
+    std::string& b = state.emitBuffer;
+    b.push_back(b[quote]);
+    if (toScratch)
+        state.scratchText.append(b);
+    else
+        state.output.write(b.data(), b.size());
+}
+
+void EmitUnescaped(ZentrovaWriterUserData& state, const char* name, const char* value, bool toScratch) {
+    const std::size_t quote = BeginAttribute(state, name);
+    state.emitBuffer.append(value);
+    FinishAttribute(state, quote, toScratch);
+}
+
+inline bool TextsEqual(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
+
+void RangeWarning(ZentrovaWriterUserData& state) { CheckWriterCondition(false, &state.error, 3); }
+
+// Escaped emitters share all but the digest.
+void EmitEscaped(ZentrovaWriterUserData& state, const char* name, const char* value, const char* defaultText,
+                 bool toScratch, bool digest) {
+    if (!value) return;
+    if (!*value && !(defaultText && *defaultText)) return;
+    const bool isDefault = defaultText && TextsEqual(value, defaultText);
+    if (isDefault && !state.writeDefaults) return;
+    const std::size_t quote = BeginAttribute(state, name);
+    uint8_t apostrophes = 0;
+    if (AppendEscapedXml(state, value, state.emitBuffer, &apostrophes, true)) throw error(7);
+    if (apostrophes) state.emitBuffer[quote] = '\'';
+    FinishAttribute(state, quote, toScratch);
+    if (digest && !toScratch && !isDefault) state.digestStream.writeStringPair(name, value);
+}
+
+// The value text of a real: its source text when that is number text whose value is
+// finite (escaped, though number text can hold only white space that needs it), else the
+// value formatted. Appended to the state's buffer; returns the value the text stands for.
+double AppendRealText(ZentrovaWriterUserData& state, const CZTReal& real, double value) {
+    const char* source = real.getText();
+    if (source && IsNumberText(source, 0, false)) {
+        const double read = ParseNumberText(source);
+        if (std::isfinite(read)) {
+            AppendEscapedXml(state, source, state.emitBuffer, nullptr, true);  // ASCII: cannot fail
+            return read;
+        }
+    }
+    AppendDouble(state.emitBuffer, value, state.precision);
+    return value;
+}
+
+// Steps shared by the real and the percent emitters. Returns false when nothing is to be
+// written; otherwise the buffer holds ` name="text` and *readBack / *isDefault are set.
+bool PrepareReal(ZentrovaWriterUserData& state, const char* name, const CZTReal& real, const double* defaultValue,
+                 bool defaultCounts, const double* maximum, const double* minimum, std::size_t* quote,
+                 double* readBack, bool* isDefault) {
+    double value = real.getValue();
+    if (std::isnan(value)) return false;
+    CZTReal source = real;
+    if (std::isinf(value)) {
+        if (!maximum) return false;
+        RangeWarning(state);
+        const double* bound = value > 0 ? maximum : minimum;
+        if (!bound || !std::isfinite(*bound)) return false;
+        value = *bound;
+        source = CZTReal(value);
+    }
+    *quote = BeginAttribute(state, name);
+    const std::size_t textStart = state.emitBuffer.size();
+    const double textValue = AppendRealText(state, source, value);
+    bool equal = false;
+    if (defaultValue && defaultCounts) {
+        if (textValue == *defaultValue) {
+            equal = true;
+        } else if (RealsEqualWithinOne(defaultValue, &textValue)) {
+            const std::string& formatted = FormatDouble(defaultValue, state.numberStream, state.precision);
+            equal = std::string_view(state.emitBuffer).substr(textStart) == formatted;
+        }
+    }
+    *isDefault = equal;
+    if (equal && !state.writeDefaults) return false;
+    *readBack = textValue;
+    if (minimum && !(*readBack >= *minimum)) RangeWarning(state);
+    if (maximum && !(*maximum >= *readBack)) RangeWarning(state);
+    return true;
+}
+
+}  // namespace
+
+void EmitTextAttribute(ZentrovaWriterUserData& state, const char* name, const char* value, uint32_t code,
+                       const char* defaultText, bool toScratch) {
+    if (!value) return;
+    const bool isDefault = defaultText && TextsEqual(value, defaultText);
+    if (isDefault && !state.writeDefaults) return;
+    EmitUnescaped(state, name, value, toScratch);
+    if (!toScratch && !isDefault) state.digestStream.writeNamedByte(name, static_cast<uint8_t>(code & 0xFFu));
+}
+
+void EmitEscapedAttribute(ZentrovaWriterUserData& state, const char* name, const char* value,
+                          const char* defaultText, bool toScratch) {
+    EmitEscaped(state, name, value, defaultText, toScratch, true);
+}
+
+void EmitEscapedAttributeBuffered(ZentrovaWriterUserData& state, const char* name, const char* value,
+                                  const char* defaultText, bool toScratch) {
+    EmitEscaped(state, name, value, defaultText, toScratch, false);
+}
+
+void WriteEscapedAttribute(ZentrovaWriterUserData& state, std::string_view name, const char* value, bool toScratch) {
+    const std::size_t quote = BeginAttribute(state, name);
+    uint8_t apostrophes = 0;
+    if (AppendEscapedXml(state, value ? value : "", state.emitBuffer, &apostrophes, true)) throw error(7);
+    if (apostrophes) state.emitBuffer[quote] = '\'';
+    FinishAttribute(state, quote, toScratch);
+}
+
+void EmitPlainAttribute(ZentrovaWriterUserData& state, const char* name, const char* value,
+                        const char* defaultText, bool toScratch) {
+    if (!value) return;
+    if (defaultText && TextsEqual(value, defaultText) && !state.writeDefaults) return;
+    EmitUnescaped(state, name, value, toScratch);
+}
+
+void EmitRealAttribute(ZentrovaWriterUserData& state, const char* name, const CZTReal& real,
+                       const double* defaultValue, const double* maximum, const double* minimum) {
+    std::size_t quote = 0;
+    double readBack = 0.0;
+    bool isDefault = false;
+    if (!PrepareReal(state, name, real, defaultValue, true, maximum, minimum, &quote, &readBack, &isDefault))
+        return;
+    FinishAttribute(state, quote, false);
+    if (!isDefault) state.digestStream.writeNamedDouble(name, readBack);
+}
+
+void EmitPercentAttribute(ZentrovaWriterUserData& state, const char* name, const CTLFDoublePercentUnion& value,
+                          const CTLFDoublePercentUnion* defaultValue, const double* maximum,
+                          const double* minimum) {
+    std::size_t quote = 0;
+    double readBack = 0.0;
+    bool isDefault = false;
+    const double* defaultNumber = defaultValue ? &defaultValue->value.value : nullptr;
+    const bool flagsEqual = defaultValue && defaultValue->percent == value.percent;
+    if (!PrepareReal(state, name, value.value, defaultNumber, flagsEqual, maximum, minimum, &quote, &readBack,
+                     &isDefault))
+        return;
+    if (value.percent) state.emitBuffer.push_back('%');
+    FinishAttribute(state, quote, false);
+    if (!isDefault) {
+        state.digestStream.writeString(name);
+        state.digestStream.writeDouble(readBack);
+        state.digestStream.writeBool(value.percent);
+    }
+}
+
+void EmitRealListAttribute(ZentrovaWriterUserData& state, const char* name, const double* values, int32_t count,
+                           bool comma) {
+    if (!values) return;
+    for (int32_t k = 0; k < count; ++k)
+        if (!std::isfinite(values[k])) return;
+    const std::size_t quote = BeginAttribute(state, name);
+    state.digestStream.writeString(name);
+    for (int32_t k = 0; k < count; ++k) {
+        if (k > 0) state.emitBuffer.push_back(comma ? ',' : ' ');
+        AppendDouble(state.emitBuffer, values[k], state.precision);
+        state.digestStream.writeDouble(values[k]);
+    }
+    FinishAttribute(state, quote, false);
+}
+
+void EmitTwoDigitRealAttribute(ZentrovaWriterUserData& state, const char* name, const double* value) {
+    if (!value || !std::isfinite(*value)) return;
+    char buffer[40];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, *value, std::chars_format::general, 2);
+    std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::size_t e = text.find('e');
+    std::string_view mantissa = text.substr(0, e);
+    const std::string_view exponent = e == std::string_view::npos ? std::string_view() : text.substr(e);
+    // Significant digits of the mantissa: from its first non-zero digit (one for zero).
+    int significant = 0;
+    bool started = false;
+    for (char c : mantissa) {
+        if (c < '0' || c > '9') continue;
+        if (c != '0') started = true;
+        if (started) ++significant;
+    }
+    if (!started) significant = 1;
+    const std::size_t quote = BeginAttribute(state, name);
+    std::string& b = state.emitBuffer;
+    b.append(mantissa.data(), mantissa.size());
+    if (mantissa.find('.') == std::string_view::npos) b.push_back('.');
+    for (; significant < 2; ++significant) b.push_back('0');
+    b.append(exponent.data(), exponent.size());
+    FinishAttribute(state, quote, false);
+    state.digestStream.writeNamedDouble(name, *value);
+}
+
+void EmitIntAttribute(ZentrovaWriterUserData& state, const char* name, const int32_t* value,
+                      const int32_t* defaultValue, const int32_t* maximum, const int32_t* minimum) {
+    if (!value) return;
+    const bool isDefault = defaultValue && *defaultValue == *value;
+    if (isDefault && !state.writeDefaults) return;
+    if (minimum && *value < *minimum) RangeWarning(state);
+    if (maximum && *value > *maximum) RangeWarning(state);
+    const std::size_t quote = BeginAttribute(state, name);
+    AppendInt(state.emitBuffer, *value);
+    FinishAttribute(state, quote, false);
+    if (!isDefault) {
+        state.digestStream.writeString(name);
+        state.digestStream.writeInt32(*value);
+    }
+}
+
+void EmitUIntAttribute(ZentrovaWriterUserData& state, const char* name, const uint32_t* value,
+                       const uint32_t* defaultValue, const uint32_t* maximum, const uint32_t* minimum) {
+    if (!value) return;
+    if (defaultValue && *defaultValue == *value && !state.writeDefaults) return;
+    if (minimum && *value < *minimum) RangeWarning(state);
+    if (maximum && *value > *maximum) RangeWarning(state);
+    const std::size_t quote = BeginAttribute(state, name);
+    AppendUInt(state.emitBuffer, *value);
+    FinishAttribute(state, quote, false);
+}
+
+void EmitBoolAttribute(ZentrovaWriterUserData& state, const char* name, uint8_t value, const uint8_t* defaultValue) {
+    const bool isDefault = defaultValue && *defaultValue == value;
+    if (isDefault && !state.writeDefaults) return;
+    EmitUnescaped(state, name, value ? "true" : "false", false);
+    if (!isDefault) state.digestStream.writeNamedBool(name, value);
+}
+
+void EmitTriStateBoolAttribute(ZentrovaWriterUserData& state, const char* name, uint32_t value,
+                               const uint32_t* defaultValue) {
+    if (defaultValue && *defaultValue == value && !state.writeDefaults) return;
+    EmitUnescaped(state, name, value == 1 ? "true" : "false", false);
+}
+
+void EmitColorAttribute(ZentrovaWriterUserData& state, const char* name, uint16_t red, uint16_t green,
+                        uint16_t blue, const char* defaultText, bool toScratch) {
+    char text[8];
+    FormatColorHash(text, red, green, blue);
+    const bool isDefault = defaultText && TextsEqual(text, defaultText);
+    if (isDefault && !state.writeDefaults) return;
+    EmitUnescaped(state, name, text, toScratch);
+    if (!isDefault) {
+        state.digestStream.writeString(name);
+        state.digestStream.writeByte(static_cast<uint8_t>(red & 0xFF));
+        state.digestStream.writeByte(static_cast<uint8_t>(green & 0xFF));
+        state.digestStream.writeByte(static_cast<uint8_t>(blue & 0xFF));
+    }
+}
+
+void EmitBlendModeAttribute(ZentrovaWriterUserData& state, uint32_t code, uint32_t defaultCode) {
+    if (code == defaultCode && !state.writeDefaultBlendMode) return;
+    const char* modeName = "";
+    if (code < static_cast<uint32_t>(kBlendModeCount))
+        modeName = kBlendModeNames[code];
+    else
+        CheckWriterCondition(false, &state.error, 7);
+    EmitTextAttribute(state, "blendMode", modeName, code, nullptr, false);
+}
+
+bool RealsEqualWithinOne(const double* a, const double* b) {
+    if (!a || !b || !std::isfinite(*a) || std::isnan(*b)) return false;
+    auto toInt = [](double v) -> int64_t {
+        if (v > 2147483647.0) return 2147483647;
+        if (v < -2147483648.0) return -2147483648LL;
+        return static_cast<int64_t>(v);  // toward zero
+    };
+    const int64_t ia = toInt(*a), ib = toInt(*b);
+    constexpr int64_t kMax = 2147483647, kMin = -2147483648LL;
+    if (ib == kMin && ia < 0) return false;
+    if (ib == kMax && ia > 0) return false;
+    if (ia == kMin && ib > 0) return false;
+    if (ia == kMax && ib < 0) return false;
+    const int64_t diff = ia > ib ? ia - ib : ib - ia;
+    return diff < 2;
+}
+
+void WriteEscapedCharacters(ZentrovaTLFWriterData* state, const char* text) {
+    if (!state || !text) return;
+    std::string& b = state->emitBuffer;
+    b.clear();
+    if (state->tagState == 1) b.push_back('>');
+    if (AppendEscapedXml(*state, text, b, nullptr, false)) throw error(1);
+    if (!b.empty()) state->output.write(b.data(), b.size());
+    state->digestStream.writeTextNoWhiteSpace(text, std::strlen(text));
+    if (state->tlfContentState == 1) {
+        state->tagState = 0;
+    } else if (const ElementStackEntry* top = InnermostElement(*state); top && top->id == fxg_id::kPrivElement) {
+        state->tagState = 3;
+    }
+}
+
+}  // namespace zent

@@ -1,0 +1,129 @@
+// The machinery behind the attribute records: every record's fields are one X-macro list
+// (records.def, tlf_records.def) of rows
+//
+//     F(type, field, default, attribute)   a field read from / written as that attribute
+//     N(type, field, default)              a field with no attribute of its own
+//
+// From each list come the record class (its members with their defaults), a descriptor
+// array (field name, type, attribute name, index in the element's attribute-name array)
+// and a visitor that hands every field with its descriptor to a callable, in list order.
+// Readers, writers and the client adapters walk the same lists, so they cannot drift apart.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+#include "core/records/real.h"
+#include "core/values/fixed_coordinate.h"
+
+namespace zent {
+
+class CTLFDoublePercentUnion;
+
+// Field types of the lists. `code` is an enumeration code (a position in a value table);
+// `kind` is the keyword-or-number selector of a TLF pair (0 = the number holds the value).
+enum class FieldType : uint8_t { text, boolean, u32, i32, code, kind, real, colour, point, percent };
+
+// One row of a record list.
+struct RecordField {
+    const char* field;        // member name
+    FieldType type;
+    const char* attribute;    // attribute name ("" for none)
+    int32_t attributeIndex;   // position in the element's attribute-name array, -1 for none
+};
+
+// Position of a name in a null-ended name array, for the descriptors. Evaluated at compile
+// time: a name missing from the array makes the descriptor ill-formed.
+constexpr bool RecordNameEquals(const char* a, const char* b) {
+    while (*a && *a == *b) ++a, ++b;
+    return *a == *b;
+}
+constexpr int32_t RecordAttributeIndex(const char* const* names, const char* name) {
+    if (!names) return -1;
+    for (int32_t k = 0; names[k]; ++k)
+        if (RecordNameEquals(names[k], name)) return k;
+    throw "attribute name missing from the element's attribute-name array";
+}
+
+// Member types and initialisers of the list types.
+#define ZR_TYPE_text const char*
+#define ZR_TYPE_boolean bool
+#define ZR_TYPE_u32 uint32_t
+#define ZR_TYPE_i32 int32_t
+#define ZR_TYPE_code uint32_t
+#define ZR_TYPE_kind uint32_t
+#define ZR_TYPE_real ::zent::CZTReal
+#define ZR_TYPE_colour ::zent::CZTColor
+#define ZR_TYPE_point ::zent::FixedPoint
+#define ZR_TYPE_percent ::zent::CTLFDoublePercentUnion
+
+// Colour and point defaults are written as parenthesised argument lists: (255, 255, 255).
+#define ZR_UNPAREN(...) __VA_ARGS__
+#define ZR_INIT_text(d) d
+#define ZR_INIT_boolean(d) d
+#define ZR_INIT_u32(d) d
+#define ZR_INIT_i32(d) d
+#define ZR_INIT_code(d) d
+#define ZR_INIT_kind(d) d
+#define ZR_INIT_real(d) ::zent::CZTReal(d)
+#define ZR_INIT_colour(d) ::zent::CZTColor d
+#define ZR_INIT_point(d) ::zent::FixedPoint{ZR_UNPAREN d}
+#define ZR_INIT_percent(d) ::zent::CTLFDoublePercentUnion d
+
+// Member declarations.
+#define ZR_MEMBER_F(T, f, d, a) ZR_TYPE_##T f = ZR_INIT_##T(d);
+#define ZR_MEMBER_N(T, f, d) ZR_TYPE_##T f = ZR_INIT_##T(d);
+
+// Descriptor rows; `names` is the traits' attribute-name array.
+#define ZR_DESC_F(T, f, d, a) {#f, ::zent::FieldType::T, #a, ::zent::RecordAttributeIndex(names, #a)},
+#define ZR_DESC_N(T, f, d) {#f, ::zent::FieldType::T, "", -1},
+
+// Visitor calls; `r`, `v` and `k` are the visit function's record, callable and row.
+#define ZR_VISIT_F(T, f, d, a) v(fields[k++], r.f);
+#define ZR_VISIT_N(T, f, d) v(fields[k++], r.f);
+
+#define ZR_COUNT_F(T, f, d, a) +1
+#define ZR_COUNT_N(T, f, d) +1
+
+// Traits of a record: its own descriptor rows and a visitor over the base's fields, then
+// its own. Specialised by ZR_RECORD_TRAITS for every record.
+template <class Record>
+struct RecordTraits;
+
+struct NoRecordBase {};
+template <>
+struct RecordTraits<NoRecordBase> {
+    static constexpr std::size_t kCount = 0;
+    template <class R, class V>
+    static void visit(R&, V&&) {}
+};
+
+// Traits for Record, with the fields of list LIST, attribute-name array NAMES (or nullptr)
+// and record base BASE (NoRecordBase for none).
+#define ZR_RECORD_TRAITS(Record, LIST, NAMES, BASE)                                     \
+    template <>                                                                         \
+    struct RecordTraits<Record> {                                                       \
+        using Base = BASE;                                                              \
+        static constexpr const char* const* names = NAMES;                              \
+        static constexpr std::size_t kOwnCount = 0 LIST(ZR_COUNT_F, ZR_COUNT_N);        \
+        static constexpr std::size_t kCount = RecordTraits<Base>::kCount + kOwnCount;   \
+        static constexpr RecordField fields[kOwnCount] = {LIST(ZR_DESC_F, ZR_DESC_N)};  \
+        static constexpr const char* kName = #Record;                                   \
+        template <class R, class V>                                                     \
+        static void visit(R& r, V&& v) {                                                \
+            RecordTraits<Base>::visit(r, v);                                            \
+            std::size_t k = 0;                                                          \
+            LIST(ZR_VISIT_F, ZR_VISIT_N)                                                \
+            (void)k;                                                                    \
+        }                                                                               \
+    };
+
+// Every field of a record, base fields first: v(const RecordField&, member&).
+template <class Record, class V>
+inline void VisitRecordFields(Record& r, V&& v) {
+    RecordTraits<std::remove_const_t<Record>>::visit(r, v);
+}
+
+}  // namespace zent

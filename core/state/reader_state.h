@@ -1,0 +1,90 @@
+// The reader state classes: one object per parse, handed to the XML parser as its user
+// data. Each holds the shared block (zent::ZentrovaUserData) as its first base.
+//
+//   ZentrovaReaderUserData   parser-side fields of every reader
+//   ZentrovaTLFReaderData    TLF vocabulary and TLF attribute state (base of all readers)
+//   ZentrovaKVDReaderData    the document reader (also the base of the XML tree and of the
+//                            reference scan's parsing state)
+//   ZentrovaFXGReaderData    the FXG reader and the standalone TLF read
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "core/state/tlf_data.h"
+#include "core/state/user_data.h"
+#include "core/vocab/hash_tables.h"
+
+namespace zent {
+
+class XmlParser;
+
+class ZentrovaReaderUserData : public ZentrovaUserData {
+public:
+    // The diagnostics file is optional; every reader of the library passes none. A file
+    // given is flushed and closed when the state is destroyed.
+    explicit ZentrovaReaderUserData(FILE* diagnostics = nullptr) : diagnosticsFile(diagnostics) {}
+    virtual ~ZentrovaReaderUserData();
+
+    FILE* diagnosticsFile = nullptr;
+    bool inCDATA = false;
+    XmlParser* parser = nullptr;               // the running parser, not owned
+    const char** currentAttributes = nullptr;  // name/value pairs of the element being started
+    std::string text;                          // character data since the last tag
+};
+
+class ZentrovaTLFReaderData : public ZentrovaReaderUserData {
+public:
+    explicit ZentrovaTLFReaderData(FILE* diagnostics = nullptr) : ZentrovaReaderUserData(diagnostics) {}
+    ~ZentrovaTLFReaderData() override {}
+
+    int32_t elementId = -1;
+    int32_t tlfTagId = -1;
+    const uint64_t* tlfHandlers = nullptr;  // the host's TLF handler table, not owned
+    TLF_Hash_Table tlfNames;
+    ZentrovaTLFData tlf;
+    int32_t tlfState = 0;  // 1 while a TLF text flow is parsed
+};
+
+class ZentrovaKVDReaderData : public ZentrovaTLFReaderData {
+public:
+    explicit ZentrovaKVDReaderData(FILE* diagnostics = nullptr) : ZentrovaTLFReaderData(diagnostics) {}
+    ~ZentrovaKVDReaderData() override {}
+
+    // Empties the header texts and zeroes the header numbers.
+    void resetHeaderInfo();
+
+    const uint64_t* handlers = nullptr;  // the host's document handler table, not owned
+    KVD_Hash_Table elementNames;
+    KVD_PROPS_Table collectionNames;
+    uint32_t pointCount = 0;
+    uint32_t soundEnvelopePointCount = 8;
+    uint32_t gradientEntryCount = 0;
+    uint32_t widthMarkerCount = 0;
+    std::string rawXml;
+    std::string headerVersion;
+    std::string headerCreator;
+    std::string headerPlatform;
+    std::string headerVersionInfo;
+    uint32_t headerMajorVersion = 0;
+    uint32_t headerMinorVersion = 0;
+    uint32_t headerBuildNumber = 0;
+    bool capturingRawXml = false;
+    bool inGradient = false;
+};
+
+class ZentrovaFXGReaderData : public ZentrovaTLFReaderData {
+public:
+    // Feeds the template digest and the open elements' digests of this state.
+    explicit ZentrovaFXGReaderData(FILE* diagnostics = nullptr) : ZentrovaTLFReaderData(diagnostics) {
+        digestStream.owner = this;
+        digestStream.feedsTemplateDigest = true;
+    }
+    ~ZentrovaFXGReaderData() override {}
+
+    const uint64_t* handlers = nullptr;  // the host's FXG handler table, not owned
+    ZentrovaFXGData fxg;
+};
+
+}  // namespace zent

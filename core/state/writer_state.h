@@ -1,0 +1,106 @@
+// The writer state classes: one object per writer handle. Each holds the shared block
+// (zent::ZentrovaUserData) as its first base.
+//
+//   ZentrovaWriterUserData   output stream, number formatting, indentation, path texts
+//   ZentrovaTLFWriterData    TLF attribute state (base of the FXG and document writers)
+//   ZentrovaFXGWriterData    the FXG writer
+//   ZentrovaKVDWriterData    the document writer, also the JSX writer and a TLF writer on a
+//                            package entry
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "core/emit/format.h"
+#include "core/state/tlf_data.h"
+#include "core/state/user_data.h"
+#include "core/streams.h"
+
+namespace zent {
+
+class ZentrovaWriterUserData : public ZentrovaUserData {
+public:
+    // Builds indentUnit from indentWidth, then newline and tagClose.
+    ZentrovaWriterUserData();
+    virtual ~ZentrovaWriterUserData() {}
+
+    PrivateZentrovaIQVSOutputStream output;  // closes an owned host stream when destroyed
+    NumberStream numberStream;
+    std::string scratchText;
+    std::string pendingText;  // white space held back while preserving space
+    std::string pathData;
+    uint32_t lastPathCommand = 18;  // index in "MmLlHhVvQqTtCcSsZz"; 18 none
+    uint64_t pathLineStart = 0;
+    uint32_t pathState = 0;  // 0 outside a Path, 1 its start tag open, 2 writing path data
+    int32_t lastPathX = 0;
+    int32_t lastPathY = 0;
+    uint32_t tagState = 0;  // 0 nothing, 1 start tag open, 2 last tag closed, 3 FXG private text
+    int32_t depth = 0;
+    int32_t indentWidth = 2;
+    uint32_t writeDefaults = 0;
+    uint32_t writeDefaultBlendMode = 0;
+    std::string indentUnit;
+    std::string newline = "\n";
+    std::string tagClose;
+    bool verbosePathData = false;
+    bool inGuideLayer = false;
+    bool suppressNamespaceDecls = false;
+
+    // Work buffer of the attribute emitters: one attribute is built here and handed to the
+    // output in one write. Its storage is kept between attributes.
+    std::string emitBuffer;
+};
+
+class ZentrovaTLFWriterData : public ZentrovaWriterUserData {
+public:
+    ZentrovaTLFWriterData() = default;
+    ~ZentrovaTLFWriterData() override {}
+
+    ZentrovaTLFData tlf;
+    int32_t tlfContentState = 0;  // 0 outside TLF content, 1 inside, -1 inside a link format
+};
+
+class ZentrovaFXGWriterData : public ZentrovaTLFWriterData {
+public:
+    // Its digest stream feeds this state's open elements.
+    ZentrovaFXGWriterData() { digestStream.owner = this; }
+    ~ZentrovaFXGWriterData() override {}
+
+    uint32_t mangleCounter = 1;
+    std::string mangledName;
+    std::set<std::string> usedNames;
+    ZentrovaFXGData fxg;
+};
+
+class ZentrovaKVDWriterData : public ZentrovaTLFWriterData {
+public:
+    // writesDocument: the part written is DOMDocument.xml; any other part starts with
+    // rootWritten clear.
+    explicit ZentrovaKVDWriterData(bool writesDocument) { rootWritten = writesDocument; }
+    ~ZentrovaKVDWriterData() override {}
+
+    uint32_t customEasePointCount = 0;
+    uint32_t soundEnvelopePointCount = 8;
+    uint32_t gradientEntryCount = 0;
+    uint32_t widthMarkerCount = 0;
+    uint64_t elementCount = 0;
+    std::string pendingAttributes;
+    uint32_t whiteSpaceCollapse = 0;
+    // Edge path text and its writing state.
+    std::string edges;
+    uint64_t edgesLineStart = 0;
+    uint32_t lastEdgesCommand = 0;
+    uint32_t insideEdge = 0;
+    uint32_t edgeStyle = 0;
+    // Cubic path text and its writing state.
+    std::string cubics;
+    uint64_t cubicsLineStart = 0;
+    uint32_t lastCubicsCommand = 0;
+    uint32_t cubicsFree = 0;
+    uint32_t segmentOpen = 0;
+    bool rawXml = false;  // inside an XML-valued collection: text is written unescaped
+    bool inGradient = false;
+};
+
+}  // namespace zent

@@ -1,0 +1,137 @@
+// Fixed coordinates: text forms, parsing and ratio.
+#include "core/values/fixed_coordinate.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "core/values/values.h"
+
+namespace zent {
+
+namespace {
+
+constexpr char kUpperHexDigits[] = "0123456789ABCDEF";
+
+// Reads one hexadecimal digit at position (before end) into value.
+bool TakeHexDigit(const char* text, std::size_t& position, std::size_t end, uint32_t& digit) {
+    if (position >= end || !HexDigitValue(text[position], digit)) return false;
+    ++position;
+    return true;
+}
+
+// Trims trailing zeros, then a trailing '.'.
+void TrimDecimal(std::string& s) {
+    if (s.find('.') == std::string::npos) return;
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+}
+
+}  // namespace
+
+bool ParseFixedCoordinate(const char* text, std::size_t& position, std::size_t end,
+                          FixedCoordinate& value) {
+    position = SkipPathSeparators(text, position, end, true);
+    if (position >= end || text[position] != '#') {
+        double d = 0.0;
+        if (!ScanPathNumber(text, position, end, d)) return false;
+        if (!(d > -8388608.0 && d < 8388608.0)) return false;
+        value = static_cast<FixedCoordinate>(256.0 * d);  // truncates toward zero
+        return true;
+    }
+    ++position;  // '#'
+    uint32_t integer = 0, digit = 0;
+    int digits = 0;
+    while (digits < 6 && TakeHexDigit(text, position, end, digit)) {
+        integer = (integer << 4) | digit;
+        ++digits;
+    }
+    const bool fractionFollows = (digits == 6) || (digits > 0 && position < end && text[position] == '.');
+    if (!fractionFollows) {
+        value = static_cast<FixedCoordinate>(integer << 8);
+        return true;
+    }
+    if (position < end && text[position] == '.') ++position;
+    uint32_t fraction = 0;
+    if (TakeHexDigit(text, position, end, digit)) {
+        fraction = digit << 4;
+        if (TakeHexDigit(text, position, end, digit)) fraction |= digit;
+    }
+    value = static_cast<FixedCoordinate>((integer << 8) | fraction);
+    return true;
+}
+
+bool ParseFixedPoint(const char* text, FixedCoordinate& x, FixedCoordinate& y) {
+    if (!text) return false;
+    const std::size_t end = std::strlen(text);
+    std::size_t position = 0;
+    return ParseFixedCoordinate(text, position, end, x) && ParseFixedCoordinate(text, position, end, y);
+}
+
+void FormatFixedHex(FixedCoordinate v, std::string& out) {
+    const uint32_t bits = static_cast<uint32_t>(v);
+    char buffer[16];
+    char* p = buffer;
+    *p++ = '#';
+    const uint32_t integer = bits >> 8;
+    bool started = false;
+    for (int shift = 20; shift >= 0; shift -= 4) {
+        const uint32_t d = (integer >> shift) & 0xF;
+        if (d != 0 || started || shift == 0) {
+            *p++ = kUpperHexDigits[d];
+            started = true;
+        }
+    }
+    *p++ = '.';
+    *p++ = kUpperHexDigits[(bits >> 4) & 0xF];
+    if ((bits & 0xF) != 0) *p++ = kUpperHexDigits[bits & 0xF];
+    out.assign(buffer, p);
+}
+
+void FormatFixedDecimal(FixedCoordinate v, std::string& out) {
+    char buffer[48];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, v / 256.0, std::chars_format::fixed, 15);
+    out.assign(buffer, result.ptr);
+    TrimDecimal(out);
+}
+
+void FormatFixedCoordinate(FixedCoordinate v, std::string& out) {
+    std::string hex;
+    FormatFixedHex(v, hex);
+    if (v == INT32_MIN) {
+        out = hex;  // its decimal text (-8388608) is outside what the parser accepts
+        return;
+    }
+    FormatFixedDecimal(v, out);
+    if (out.size() > hex.size()) out = hex;
+}
+
+namespace {
+void FormatPair(const FixedPoint& p, std::string& out, void (*format)(FixedCoordinate, std::string&)) {
+    std::string y;
+    format(p.x, out);
+    format(p.y, y);
+    out += ", ";
+    out += y;
+}
+}  // namespace
+
+void FormatFixedPoint(const FixedPoint& p, std::string& out) { FormatPair(p, out, FormatFixedCoordinate); }
+void FormatFixedPointHex(const FixedPoint& p, std::string& out) { FormatPair(p, out, FormatFixedHex); }
+void FormatFixedPointDecimal(const FixedPoint& p, std::string& out) { FormatPair(p, out, FormatFixedDecimal); }
+
+int32_t& FixedCoordinateRatio(int32_t& out, int32_t a, int32_t b) {
+    const bool negative = (a < 0) != (b < 0);
+    auto magnitude = [](int32_t v) -> uint64_t {
+        if (v == INT32_MIN) return 0x7FFFFFFFu;
+        return static_cast<uint64_t>(v < 0 ? -v : v);
+    };
+    const uint64_t ma = magnitude(a), mb = magnitude(b);
+    const int32_t saturated = negative ? INT32_MIN : INT32_MAX;
+    if (mb == 0) return out = saturated;
+    const uint64_t q = ((ma << 25) / mb + 1) / 2;
+    if (q >= 0x80000000u) return out = saturated;
+    const int32_t r = static_cast<int32_t>(q);
+    return out = negative ? -r : r;
+}
+
+}  // namespace zent

@@ -1,0 +1,43 @@
+// Document coordinates in 1/256 units (FixedCoordinate): the compact hexadecimal text
+// ("#" + up to six integer digits, optional "." + up to two fraction digits; -1.0 is
+// "#FFFFFF.0") and decimal text, parsed inside path encodings and point attributes and
+// written in whichever form is shorter.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace zent {
+
+// v / 256; 24 integer bits, 8 fraction bits, two's complement.
+using FixedCoordinate = int32_t;
+
+struct FixedPoint {
+    FixedCoordinate x;
+    FixedCoordinate y;
+};
+
+// One coordinate from position (separators skipped first), never at or past end. Decimal
+// text must lie strictly between -8388608 and 8388608 and is truncated toward zero to
+// 1/256; the hexadecimal form never fails. On success position is after the coordinate.
+bool ParseFixedCoordinate(const char* text, std::size_t& position, std::size_t end,
+                          FixedCoordinate& value);
+// Two coordinates separated by white space and/or commas from a zero-ended text.
+bool ParseFixedPoint(const char* text, FixedCoordinate& x, FixedCoordinate& y);
+
+// "#" + integer part in upper-case hex + "." + one or two fraction digits (#0.01, #1.8).
+void FormatFixedHex(FixedCoordinate v, std::string& out);
+// v / 256 with up to 15 decimals, trailing zeros and a trailing '.' removed (C locale).
+void FormatFixedDecimal(FixedCoordinate v, std::string& out);
+// The shorter of the two (decimal on a tie; always hex for -2^31).
+void FormatFixedCoordinate(FixedCoordinate v, std::string& out);
+// x, ", ", y.
+void FormatFixedPoint(const FixedPoint& p, std::string& out);
+void FormatFixedPointHex(const FixedPoint& p, std::string& out);
+void FormatFixedPointDecimal(const FixedPoint& p, std::string& out);
+
+// round(a / b) with 24 fraction bits, saturating to 0x7FFFFFFF / 0x80000000 (also for b = 0).
+int32_t& FixedCoordinateRatio(int32_t& out, int32_t a, int32_t b);
+
+}  // namespace zent

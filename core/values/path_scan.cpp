@@ -1,0 +1,96 @@
+// Separators, numbers and command letters of the compact path encodings.
+#include <iterator>
+#include <string>
+
+#include "core/values/values.h"
+
+namespace zent {
+
+namespace {
+
+// Argument counts of the letters of each alphabet (values.h), in the alphabet's order.
+constexpr int8_t kPathDataArguments[] = {2, 2, 2, 2, 1, 1, 1, 1, 4, 4, 2, 2, 6, 6, 4, 4, 0, 0};
+constexpr int8_t kEdgeArguments[] = {2, 1, 2, 2, 4, 4};
+constexpr int8_t kCubicArguments[] = {2, 6, 0, 2, 2, 2, 2};
+
+constexpr std::size_t Length(const char* s) { return *s ? 1 + Length(s + 1) : 0; }
+static_assert(Length(kPathDataCommands) == std::size(kPathDataArguments));
+static_assert(Length(kEdgeCommands) == std::size(kEdgeArguments));
+static_assert(Length(kCubicCommands) == std::size(kCubicArguments));
+
+bool LookupCommand(const char* alphabet, const int8_t* counts, char c, int32_t& command,
+                   int32_t& argumentCount) {
+    for (int32_t i = 0; alphabet[i]; ++i) {
+        if (alphabet[i] == c) {
+            command = i;
+            argumentCount = counts[i];
+            return true;
+        }
+    }
+    argumentCount = 0;
+    return false;
+}
+
+}  // namespace
+
+std::size_t SkipPathSeparators(const char* text, std::size_t position, std::size_t end,
+                               bool allowComma) {
+    while (position < end && (IsPathWhiteSpace(text[position]) || (allowComma && text[position] == ','))) {
+        ++position;
+    }
+    return position;
+}
+
+bool ScanPathNumber(const char* text, std::size_t& position, std::size_t end, double& value) {
+    std::size_t start = SkipPathSeparators(text, position, end, true);
+    position = start;
+    if (start >= end) return false;
+    const char first = text[start];
+    if (!IsDecimalDigit(first) && first != '+' && first != '-' && first != '.') return false;
+
+    bool dotTaken = false;       // a '.' after the first byte
+    bool exponentTaken = false;
+    bool exponentSignTaken = false;
+    std::size_t i = start + 1;
+    for (; i < end; ++i) {
+        const char c = text[i];
+        if (IsDecimalDigit(c)) continue;
+        if (c == '.' && !dotTaken) {
+            dotTaken = true;
+        } else if ((c == 'e' || c == 'E') && !exponentTaken) {
+            exponentTaken = true;
+        } else if ((c == '+' || c == '-') && exponentTaken && !exponentSignTaken) {
+            exponentSignTaken = true;
+        } else {
+            break;
+        }
+    }
+    position = i;
+    const std::size_t length = i - start;
+    if (!IsNumberText(text + start, length, false)) return false;
+    // The path text need not end after the number (nor be zero-ended at all): convert a
+    // zero-ended copy of exactly the bytes taken.
+    char small[64];
+    if (length < sizeof small) {
+        for (std::size_t k = 0; k < length; ++k) small[k] = text[start + k];
+        small[length] = '\0';
+        value = ParseNumberText(small);
+    } else {
+        value = ParseNumberText(std::string(text + start, length).c_str());
+    }
+    return true;
+}
+
+bool LookupPathCommand(char c, int32_t& command, int32_t& argumentCount) {
+    return LookupCommand(kPathDataCommands, kPathDataArguments, c, command, argumentCount);
+}
+
+bool LookupEdgeCommand(char c, int32_t& command, int32_t& argumentCount) {
+    return LookupCommand(kEdgeCommands, kEdgeArguments, c, command, argumentCount);
+}
+
+bool LookupCubicCommand(char c, int32_t& command, int32_t& argumentCount) {
+    return LookupCommand(kCubicCommands, kCubicArguments, c, command, argumentCount);
+}
+
+}  // namespace zent

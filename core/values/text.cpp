@@ -1,0 +1,139 @@
+// Blend modes, identifier and GUID checks, UTF-8 characters, name-table positions and the
+// parser's namespace-qualified names.
+#include <cstring>
+
+#include "core/values/values.h"
+
+namespace zent {
+
+const char* const kBlendModeNames[kBlendModeCount + 1] = {
+    "auto",     "add",       "alpha",      "darken",     "difference", "erase",
+    "hardlight", "invert",   "layer",      "lighten",    "multiply",   "normal",
+    "subtract", "screen",    "overlay",    "colordodge", "colorburn",  "exclusion",
+    "softlight", "hue",      "saturation", "color",      "luminosity", nullptr};
+
+bool ParseBlendMode(const char* text, int32_t& code) {
+    int32_t index = 0;
+    if (!FindStringIndex(kBlendModeNames, text, index) || index >= kBlendModeCount) return false;
+    code = index;
+    return true;
+}
+
+bool BlendModeToText(int32_t code, std::string& out) {
+    if (code < 0 || code >= kBlendModeCount) return false;
+    out = kBlendModeNames[code];
+    return true;
+}
+
+bool IsWhiteSpaceText(const char* text, int32_t count) {
+    if (count < 1 || !text) return true;
+    for (int32_t i = 0; i < count; ++i) {
+        if (!IsPathWhiteSpace(text[i])) return false;
+    }
+    return true;
+}
+
+namespace {
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+}  // namespace
+
+bool IsIdentifierText(const char* text) {
+    if (!text || !*text) return true;
+    if (!IsAsciiLetter(text[0])) return false;
+    for (const char* p = text + 1; *p; ++p) {
+        if (!IsAsciiLetter(*p) && !IsDecimalDigit(*p) && *p != '_') return false;
+    }
+    return true;
+}
+
+bool IsGuidText(const char* text) {
+    if (!text || !*text) return true;
+    if (std::strlen(text) != 36) return false;
+    for (int i = 0; i < 36; ++i) {
+        uint32_t digit;
+        const bool dash = (i == 8 || i == 13 || i == 18 || i == 23);
+        if (dash ? text[i] != '-' : !HexDigitValue(text[i], digit)) return false;
+    }
+    return true;
+}
+
+int DecodeUtf8Char(const char* text, std::size_t available, uint32_t& codePoint) {
+    codePoint = 0;
+    if (!text || available == 0) return 0;
+    const unsigned char lead = static_cast<unsigned char>(text[0]);
+    codePoint = lead;
+    int length;
+    uint32_t bits;
+    if (lead < 0xC0) {
+        return 1;  // ASCII, and stray continuation bytes taken as they are
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, bits = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, bits = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, bits = lead & 0x07;
+    } else {
+        return 0;  // C0, C1, F5..FF
+    }
+    // Each following byte is read only after the one before it proved not to end the text.
+    for (int i = 1; i < length; ++i) {
+        if (static_cast<std::size_t>(i) >= available || text[i] == '\0') return 0;
+        bits = (bits << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+    }
+    codePoint = bits;
+    return length;
+}
+
+int DecodeUtf8Char(const char* text, uint32_t& codePoint) {
+    return DecodeUtf8Char(text, static_cast<std::size_t>(-1), codePoint);
+}
+
+bool FindStringIndex(const char* const* table, const char* key, int32_t& index) {
+    if (!table || !key || !table[0]) return false;
+    int32_t i = 0;
+    for (; table[i]; ++i) {
+        if (std::strcmp(table[i], key) == 0) {
+            index = i;
+            return true;
+        }
+    }
+    index = i;
+    return false;
+}
+
+int32_t FindStringIndexInRange(const char* key, const char* const* names, int32_t first,
+                               int32_t last) {
+    if (!names || first < 0) return -1;
+    for (int32_t i = first; i <= last; ++i) {
+        const char* entry = names[i];
+        if (entry == key || (entry && key && std::strcmp(entry, key) == 0)) return i;
+    }
+    return -1;
+}
+
+ExpatNameTriplet::ExpatNameTriplet(const char* delivered) {
+    if (!delivered) return;
+    full_ = delivered;
+    const std::size_t first = full_.find('^');
+    if (first == std::string::npos) {
+        local_ = full_;
+    } else {
+        uri_ = full_.substr(0, first);
+        const std::size_t second = full_.find('^', first + 1);
+        if (second == std::string::npos) {
+            local_ = full_.substr(first + 1);
+        } else {
+            local_ = full_.substr(first + 1, second - first - 1);
+            prefix_ = full_.substr(second + 1);
+        }
+    }
+    ok_ = !local_.empty();
+}
+
+std::string ExpatNameTriplet::keyText() const { return uri_ + ':' + prefix_ + ':' + local_; }
+
+std::string ExpatNameTriplet::qualifiedName() const {
+    return prefix_.empty() ? local_ : prefix_ + ':' + local_;
+}
+
+}  // namespace zent

@@ -1,0 +1,313 @@
+// Colour, boolean, path-scanning, text-check, UTF-8, hex and name-table codecs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/values/values.h"
+
+namespace {
+
+TEST(ColorText, ParseColorText) {
+    struct Case {
+        const char* text;
+        bool allow0x;
+        bool ok;
+        uint16_t r, g, b;
+    } cases[] = {
+        {"#ff8000", false, true, 255, 128, 0},
+        {"#FF8000", false, true, 255, 128, 0},
+        {"#fff80", false, false, 0, 0, 0},
+        {"#ff80000", false, false, 0, 0, 0},
+        {"#ff80g0", false, false, 0, 0, 0},
+        {"0x", true, true, 0, 0, 0},
+        {"0xFFFFFF", true, true, 255, 255, 255},
+        {"0x123", true, true, 0, 1, 0x23},
+        {"0xFFFFFFF", true, false, 0, 0, 0},  // longer than 8 bytes
+        {"0xFFFFFG", true, false, 0, 0, 0},
+        {"0xFFFFFF", false, false, 0, 0, 0},  // without the flag it is no decimal either
+        {"255", false, true, 0, 0, 255},
+        {"16777215", false, true, 255, 255, 255},
+        {"4294967296", false, true, 0, 0, 0},  // low 32 bits
+        {"99999999999999999999999", false, true, 255, 255, 255},  // 2^63 - 1, low bits
+        {"-1", false, false, 0, 0, 0},
+        {"+1", false, false, 0, 0, 0},
+        {"", false, true, 0, 0, 0},
+        {" 1", false, false, 0, 0, 0},
+        {nullptr, true, false, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        uint16_t r = 7, g = 7, b = 7;
+        EXPECT_EQ(zent::ParseColorText(c.text, r, g, b, c.allow0x), c.ok) << (c.text ? c.text : "(null)");
+        EXPECT_EQ(r, c.r) << c.text;
+        EXPECT_EQ(g, c.g) << c.text;
+        EXPECT_EQ(b, c.b) << c.text;
+    }
+}
+
+TEST(ColorText, FormatAndBool) {
+    char hash[8], hex[9];
+    zent::FormatColorHash(hash, 255, 128, 0x10A);
+    EXPECT_STREQ(hash, "#FF800A");
+    zent::FormatColor0x(hex, 1, 2, 3);
+    EXPECT_STREQ(hex, "0x010203");
+    zent::FormatColorHash(nullptr, 1, 2, 3);  // no effect, no crash
+
+    struct Case {
+        const char* text;
+        bool ok;
+        uint8_t flag;
+    } cases[] = {{"true", true, 1},  {"false", true, 0}, {"True", false, 9},
+                 {" true", false, 9}, {"", false, 9},     {nullptr, false, 9}};
+    for (const auto& c : cases) {
+        uint8_t flag = 9;
+        EXPECT_EQ(zent::ParseBoolText(c.text, flag), c.ok);
+        EXPECT_EQ(flag, c.flag);
+    }
+}
+
+// Scans numbers until the first failure; returns the values and the final position.
+std::vector<double> ScanAll(const char* text, std::size_t end, std::size_t* finalPosition, bool* failed) {
+    std::vector<double> values;
+    std::size_t position = 0;
+    *failed = false;
+    while (true) {
+        double v = 0;
+        std::size_t before = position;
+        if (!zent::ScanPathNumber(text, position, end, v)) {
+            *failed = zent::SkipPathSeparators(text, before, end, true) < end;
+            break;
+        }
+        values.push_back(v);
+    }
+    *finalPosition = position;
+    return values;
+}
+
+TEST(PathText, ScanPathNumberSequences) {
+    struct Case {
+        const char* text;
+        std::vector<double> values;
+        bool failed;
+        std::size_t position;
+    } cases[] = {
+        {"10-20", {10, -20}, false, 5},
+        {"0.5.5", {0.5, 0.5}, false, 5},
+        {" , ,7", {7}, false, 5},
+        {".5.5", {}, true, 4},
+        {"1e5+3", {}, true, 5},
+        {"1-2", {1, -2}, false, 3},
+        {"1e-2,3", {1 * 1e-2, 3}, false, 6},
+        {"7 x", {7}, true, 2},
+        {"", {}, false, 0},
+    };
+    for (const auto& c : cases) {
+        std::size_t position = 0;
+        bool failed = false;
+        auto values = ScanAll(c.text, std::strlen(c.text), &position, &failed);
+        EXPECT_EQ(values, c.values) << c.text;
+        EXPECT_EQ(failed, c.failed) << c.text;
+        EXPECT_EQ(position, c.position) << c.text;
+    }
+}
+
+TEST(PathText, ScanPathNumberStaysInsideItsBuffer) {
+    // No terminating zero after the digits: the scan must stop at the end position.
+    const char digits[] = {'1', '2', '3', '4', '5'};
+    auto buffer = std::make_unique<char[]>(sizeof digits);
+    std::memcpy(buffer.get(), digits, sizeof digits);
+    std::size_t position = 0;
+    double v = 0;
+    ASSERT_TRUE(zent::ScanPathNumber(buffer.get(), position, sizeof digits, v));
+    EXPECT_EQ(v, 12345.0);
+    EXPECT_EQ(position, sizeof digits);
+    position = 0;
+    ASSERT_TRUE(zent::ScanPathNumber(buffer.get(), position, 2, v));
+    EXPECT_EQ(v, 12.0);
+    EXPECT_FALSE(zent::ScanPathNumber(buffer.get(), position, 2, v));
+}
+
+TEST(PathText, SkipPathSeparators) {
+    EXPECT_EQ(zent::SkipPathSeparators(" \t\r\n,, 1", 0, 8, true), 7u);
+    EXPECT_EQ(zent::SkipPathSeparators(" , 1", 0, 4, false), 1u);
+    EXPECT_EQ(zent::SkipPathSeparators("   ", 0, 2, true), 2u);
+    EXPECT_EQ(zent::SkipPathSeparators("\v1", 0, 2, true), 0u);  // not path white space
+}
+
+TEST(PathText, CommandAlphabets) {
+    using Lookup = bool (*)(char, int32_t&, int32_t&);
+    struct Case {
+        Lookup lookup;
+        char c;
+        bool ok;
+        int32_t index, count;
+    } cases[] = {
+        {zent::LookupPathCommand, 'M', true, 0, 2},  {zent::LookupPathCommand, 'h', true, 5, 1},
+        {zent::LookupPathCommand, 'Q', true, 8, 4},  {zent::LookupPathCommand, 'c', true, 13, 6},
+        {zent::LookupPathCommand, 's', true, 15, 4}, {zent::LookupPathCommand, 'z', true, 17, 0},
+        {zent::LookupPathCommand, 'A', false, -1, 0}, {zent::LookupPathCommand, '\0', false, -1, 0},
+        {zent::LookupEdgeCommand, '!', true, 0, 2},  {zent::LookupEdgeCommand, 'S', true, 1, 1},
+        {zent::LookupEdgeCommand, '|', true, 3, 2},  {zent::LookupEdgeCommand, '[', true, 5, 4},
+        {zent::LookupEdgeCommand, 'M', false, -1, 0}, {zent::LookupEdgeCommand, '\0', false, -1, 0},
+        {zent::LookupCubicCommand, '(', true, 1, 6}, {zent::LookupCubicCommand, ')', true, 2, 0},
+        {zent::LookupCubicCommand, 'p', true, 6, 2}, {zent::LookupCubicCommand, 'S', false, -1, 0},
+    };
+    for (const auto& c : cases) {
+        int32_t index = -1, count = -1;
+        EXPECT_EQ(c.lookup(c.c, index, count), c.ok) << c.c;
+        EXPECT_EQ(index, c.index) << c.c;
+        EXPECT_EQ(count, c.count) << c.c;
+    }
+}
+
+TEST(TextChecks, WhiteSpaceIdentifierGuid) {
+    EXPECT_TRUE(zent::IsWhiteSpaceText(" \t\r\n", 4));
+    EXPECT_TRUE(zent::IsWhiteSpaceText("x", 0));
+    EXPECT_FALSE(zent::IsWhiteSpaceText(" x", 2));
+    EXPECT_TRUE(zent::IsWhiteSpaceText(" x", 1));
+    EXPECT_FALSE(zent::IsWhiteSpaceText(" \0", 2));  // a zero byte is not white space
+
+    struct Case {
+        const char* text;
+        bool identifier;
+        bool guid;
+    } cases[] = {
+        {nullptr, true, true},
+        {"", true, true},
+        {"abc_1", true, false},
+        {"A", true, false},
+        {"1abc", false, false},
+        {"_abc", false, false},
+        {"ab-c", false, false},
+        {"caf\xC3\xA9", false, false},
+        {"01234567-89ab-CDEF-0123-456789abcdef", false, true},
+        {"01234567-89ab-CDEF-0123-456789abcde", false, false},
+        {"01234567-89ab-CDEF-0123-456789abcdeg", false, false},
+        {"0123456789-ab-CDEF-0123-456789abcde", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(zent::IsIdentifierText(c.text), c.identifier) << (c.text ? c.text : "(null)");
+        EXPECT_EQ(zent::IsGuidText(c.text), c.guid) << (c.text ? c.text : "(null)");
+    }
+}
+
+TEST(Utf8, DecodeUtf8Char) {
+    struct Case {
+        const char* bytes;
+        int count;
+        uint32_t codePoint;
+    } cases[] = {
+        {"A", 1, 'A'},
+        {"\xC3\xA9", 2, 0xE9},
+        {"\xE2\x82\xAC", 3, 0x20AC},
+        {"\xF0\x9F\x98\x80", 4, 0x1F600},
+        {"\x80", 1, 0x80},  // a stray continuation byte stands for itself
+        {"\xC0\x80", 0, 0xC0},
+        {"\xC1\xBF", 0, 0xC1},
+        {"\xF5\x80\x80\x80", 0, 0xF5},
+        {"\xFF", 0, 0xFF},
+        {"\xE2", 0, 0xE2},  // cut off by the terminating zero
+        {"\xF0\x9F\x98", 0, 0xF0},
+        {"\xC3", 0, 0xC3},
+    };
+    for (const auto& c : cases) {
+        uint32_t cp = 12345;
+        EXPECT_EQ(zent::DecodeUtf8Char(c.bytes, cp), c.count) << std::hex << (0xFF & c.bytes[0]);
+        EXPECT_EQ(cp, c.codePoint) << std::hex << (0xFF & c.bytes[0]);
+    }
+}
+
+TEST(Utf8, BoundedDecodeNeverReadsPastTheBuffer) {
+    // Exactly-sized heap buffers without a terminating zero.
+    const unsigned char euro[] = {0xE2, 0x82, 0xAC};
+    for (std::size_t available = 0; available <= 3; ++available) {
+        auto buffer = std::make_unique<char[]>(available ? available : 1);
+        std::memcpy(buffer.get(), euro, available);
+        uint32_t cp = 0;
+        EXPECT_EQ(zent::DecodeUtf8Char(buffer.get(), available, cp), available == 3 ? 3 : 0) << available;
+        if (available == 3) {
+            EXPECT_EQ(cp, 0x20ACu);
+        }
+    }
+}
+
+TEST(Hex, BytesToHex) {
+    const uint8_t bytes[] = {0x00, 0x7F, 0xA5, 0xFF};
+    char out[9];
+    EXPECT_EQ(zent::BytesToHex(bytes, 4, out), 8u);
+    EXPECT_STREQ(out, "007FA5FF");
+    EXPECT_EQ(zent::BytesToHex(bytes, 0, out), 0u);
+    EXPECT_STREQ(out, "");
+}
+
+TEST(NameTables, FindStringIndex) {
+    const char* table[] = {"x", "y", nullptr};
+    const char* empty[] = {nullptr};
+    int32_t index = -7;
+    EXPECT_TRUE(zent::FindStringIndex(table, "y", index));
+    EXPECT_EQ(index, 1);
+    EXPECT_FALSE(zent::FindStringIndex(table, "z", index));
+    EXPECT_EQ(index, 2);
+    index = -7;
+    EXPECT_FALSE(zent::FindStringIndex(table, nullptr, index));
+    EXPECT_FALSE(zent::FindStringIndex(nullptr, "x", index));
+    EXPECT_FALSE(zent::FindStringIndex(empty, "x", index));
+    EXPECT_EQ(index, -7);
+
+    const char* names[] = {"a", nullptr, "b", "a"};
+    EXPECT_EQ(zent::FindStringIndexInRange("a", names, 0, 3), 0);
+    EXPECT_EQ(zent::FindStringIndexInRange("a", names, 1, 3), 3);
+    EXPECT_EQ(zent::FindStringIndexInRange(nullptr, names, 0, 3), 1);
+    EXPECT_EQ(zent::FindStringIndexInRange("b", names, 3, 2), -1);
+    EXPECT_EQ(zent::FindStringIndexInRange("c", names, 0, 3), -1);
+}
+
+TEST(NameTables, ExpatNameTriplet) {
+    struct Case {
+        const char* delivered;
+        const char* uri;
+        const char* local;
+        const char* prefix;
+        bool ok;
+        const char* key;
+        const char* qualified;
+    } cases[] = {
+        {"u^l^p", "u", "l", "p", true, "u:p:l", "p:l"},
+        {"u^l", "u", "l", "", true, "u::l", "l"},
+        {"l", "", "l", "", true, "::l", "l"},
+        {"u^l^p^q", "u", "l", "p^q", true, "u:p^q:l", "p^q:l"},
+        {"u^", "u", "", "", false, "u::", ""},
+        {"", "", "", "", false, "::", ""},
+        {nullptr, "", "", "", false, "::", ""},
+    };
+    for (const auto& c : cases) {
+        zent::ExpatNameTriplet t(c.delivered);
+        SCOPED_TRACE(c.delivered ? c.delivered : "(null)");
+        EXPECT_STREQ(t.uri(), c.uri);
+        EXPECT_STREQ(t.localName(), c.local);
+        EXPECT_STREQ(t.prefix(), c.prefix);
+        EXPECT_EQ(t.isValid(), c.ok);
+        EXPECT_EQ(t.keyText(), c.key);
+        EXPECT_EQ(t.qualifiedName(), c.qualified);
+        EXPECT_EQ(t.localNameLength(), std::strlen(c.local));
+        EXPECT_TRUE(t.uriEquals(c.uri));
+        EXPECT_EQ(t.isPrefixEmpty(), *c.prefix == '\0');
+    }
+    zent::ExpatNameTriplet t("http://x^name");
+    EXPECT_FALSE(t.uriEquals("http://y"));
+    EXPECT_TRUE(t.localNameEquals("name"));
+    EXPECT_TRUE(t.prefixEquals(nullptr));
+}
+
+TEST(Numbers, IsInfiniteValue) {
+    EXPECT_TRUE(zent::IsInfiniteValue(std::numeric_limits<double>::infinity()));
+    EXPECT_TRUE(zent::IsInfiniteValue(-std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(zent::IsInfiniteValue(std::nan("")));
+    EXPECT_FALSE(zent::IsInfiniteValue(1e308));
+}
+
+}  // namespace
