@@ -52,10 +52,10 @@ Utf8Result CheckUtf8(const unsigned char* p, std::size_t& length) {
 
 }  // namespace
 
-xqvs::QVSError* AppendEscapedXml(ZentrovaUserData& block, const char* text, std::string& out,
-                                 uint8_t* singleQuote, bool attributeMode) {
-    if (!text) return nullptr;
-    const std::size_t entryLength = out.size();
+namespace {
+
+xqvs::QVSError* Escape(ZentrovaUserData& block, const char* text, std::string& out, uint8_t* singleQuote,
+                       bool attributeMode, std::size_t entryLength) {
     const bool hasQuote = std::strchr(text, '"') != nullptr;
     const bool hasApostrophe = std::strchr(text, '\'') != nullptr;
     const bool keepQuote = hasQuote && !hasApostrophe;
@@ -151,6 +151,25 @@ xqvs::QVSError* AppendEscapedXml(ZentrovaUserData& block, const char* text, std:
     return nullptr;
 }
 
+}  // namespace
+
+// Failures come back as the block's record, never as exceptions: a library exception keeps
+// its code, anything else (memory) is code 11.
+xqvs::QVSError* AppendEscapedXml(ZentrovaUserData& block, const char* text, std::string& out,
+                                 uint8_t* singleQuote, bool attributeMode) {
+    if (!text) return nullptr;
+    const std::size_t entryLength = out.size();
+    try {
+        return Escape(block, text, out, singleQuote, attributeMode, entryLength);
+    } catch (const error& e) {
+        out.resize(entryLength);
+        return SetWriterError(&block.error, static_cast<int32_t>(e.code), 3);
+    } catch (...) {
+        out.resize(entryLength);
+        return SetWriterError(&block.error, 11, 3);
+    }
+}
+
 xqvs::QVSError* EscapeXmlAttributeValue(ZentrovaUserData* block, const char* text, std::string* out,
                                         uint8_t* singleQuote, bool attributeMode) {
     if (!text) return nullptr;
@@ -182,6 +201,10 @@ void AppendCDataText(std::string& out, const char* text, std::size_t length) {
 void BuildCDataText(std::string& out, const char* text, std::size_t length) {
     out.clear();
     AppendCDataText(out, text, length);
+}
+
+void WriteCData(xqvs::IQVSOutputStream& stream, const char* text) {
+    WriteCData(stream, text, text ? std::strlen(text) : 0);
 }
 
 void WriteCData(xqvs::IQVSOutputStream& stream, const char* text, std::size_t length) {

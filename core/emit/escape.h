@@ -41,5 +41,6 @@ void BuildCDataText(std::string& out, const char* text, std::size_t length);
 void AppendCDataText(std::string& out, const char* text, std::size_t length);
 // The CDATA form written with one write call.
 void WriteCData(xqvs::IQVSOutputStream& stream, const char* text, std::size_t length);
+void WriteCData(xqvs::IQVSOutputStream& stream, const char* text);
 
 }  // namespace zent

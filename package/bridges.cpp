@@ -1,0 +1,272 @@
+#include "package/bridges.h"
+
+#include <cstring>
+
+#include "core/error.h"
+
+namespace zent {
+namespace {
+
+constexpr size_t kWord = sizeof(uint64_t);
+
+// Absent procedure: error 8; non-zero status: that status as the error code.
+template <class Proc, class... Args>
+void CallHost(Proc proc, void* context, Args... args) {
+    if (!proc) throw error(8);
+    uint32_t status = proc(context, args...);
+    if (status != 0) throw error(status);
+}
+
+// Words 1..min(count, N) of a host table; the rest stay null. Strict tables refuse a count
+// above N with error 6 before anything is stored.
+template <class Procs, size_t N>
+void CopyWords(Procs& dst, const Procs* table, bool strict) {
+    static_assert(sizeof(Procs) == (N + 1) * kWord, "count and N procedure words");
+    if (table && strict && table->count > N) throw error(6);
+    std::memset(static_cast<void*>(&dst), 0, sizeof dst);
+    if (!table) return;
+    const size_t n = table->count < N ? size_t(table->count) : N;
+    std::memcpy(reinterpret_cast<char*>(&dst) + kWord, reinterpret_cast<const char*>(table) + kWord, n * kWord);
+}
+
+template <class Release>
+void ReleaseQuietly(Release release, void* context) noexcept {
+    if (!release) return;
+    try {
+        release(context);
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+static_assert(sizeof(ZentrovaFileProcs) == 13 * kWord, "file table: count + 12 words");
+static_assert(sizeof(ZentrovaFileSystemProcs) == 6 * kWord, "file-system table: count + 5 words");
+
+// ---- file ------------------------------------------------------------------------------
+
+PrivateZentrovaIQVSFile::PrivateZentrovaIQVSFile(void* ctx, const ZentrovaFileProcs* table, bool own) {
+    CopyWords<ZentrovaFileProcs, ZENTROVA_FILE_PROCS>(procs, table, true);
+    owns = own;
+    context = ctx;
+}
+
+PrivateZentrovaIQVSFile::~PrivateZentrovaIQVSFile() {
+    if (owns) ReleaseQuietly(procs.release, context);
+}
+
+uint32_t PrivateZentrovaIQVSFile::getMode() {
+    uint32_t mode = 0;
+    CallHost(procs.getMode, context, &mode);
+    return mode;
+}
+
+bool PrivateZentrovaIQVSFile::close() {
+    uint8_t ok = 0;
+    CallHost(procs.close, context, &ok);
+    return ok != 0;
+}
+
+bool PrivateZentrovaIQVSFile::read(void* buffer, uint64_t count, uint64_t* countRead) {
+    uint8_t ok = 0;
+    CallHost(procs.read, context, buffer, count, countRead, &ok);
+    return ok != 0;
+}
+
+bool PrivateZentrovaIQVSFile::write(const void* buffer, uint64_t count) {
+    uint8_t ok = 0;
+    CallHost(procs.write, context, buffer, count, &ok);
+    return ok != 0;
+}
+
+bool PrivateZentrovaIQVSFile::seek(int64_t offset, int32_t origin) {
+    uint8_t ok = 0;
+    CallHost(procs.seek, context, offset, origin, &ok);
+    return ok != 0;
+}
+
+bool PrivateZentrovaIQVSFile::tell(int64_t* position) {
+    uint8_t ok = 0;
+    CallHost(procs.tell, context, position, &ok);
+    return ok != 0;
+}
+
+bool PrivateZentrovaIQVSFile::flush() {
+    uint8_t ok = 0;
+    CallHost(procs.flush, context, &ok);
+    return ok != 0;
+}
+
+bool PrivateZentrovaIQVSFile::truncate(int64_t length) {
+    uint8_t ok = 0;
+    CallHost(procs.truncate, context, length, &ok);
+    return ok != 0;
+}
+
+xqvs::IQVSFileSystem* PrivateZentrovaIQVSFile::getFileSystem() {
+    void* ctx = nullptr;
+    const ZentrovaFileSystemProcs* table = nullptr;
+    CallHost(procs.getFileSystem, context, &ctx, &table);
+    return new PrivateZentrovaIQVSFileSystem(ctx, table, false);
+}
+
+const char* PrivateZentrovaIQVSFile::getPath() {
+    const char* path = nullptr;
+    CallHost(procs.getPath, context, &path);
+    return path;
+}
+
+uint32_t PrivateZentrovaIQVSFile::getFlags() {
+    uint32_t flags = 0;
+    CallHost(procs.getFlags, context, &flags);
+    return flags;
+}
+
+// ---- file system -----------------------------------------------------------------------
+
+PrivateZentrovaIQVSFileSystem::PrivateZentrovaIQVSFileSystem(void* ctx, const ZentrovaFileSystemProcs* table,
+                                                             bool own) {
+    CopyWords<ZentrovaFileSystemProcs, ZENTROVA_FILE_SYSTEM_PROCS>(procs, table, true);
+    owns = own;
+    context = ctx;
+}
+
+PrivateZentrovaIQVSFileSystem::PrivateZentrovaIQVSFileSystem(const PrivateZentrovaIQVSFileSystem& other)
+    : xqvs::IQVSFileSystem(), owns(other.owns), context(other.context), procs(other.procs) {}
+
+PrivateZentrovaIQVSFileSystem::~PrivateZentrovaIQVSFileSystem() {
+    if (owns) ReleaseQuietly(procs.release, context);
+}
+
+namespace {
+
+// The file the host just opened, in an owning bridge; a file that cannot be wrapped is
+// released again so that the host's file is never left open.
+xqvs::IQVSFile* WrapFile(void* ctx, const ZentrovaFileProcs* table) {
+    try {
+        return new PrivateZentrovaIQVSFile(ctx, table, true);
+    } catch (...) {
+        if (ctx && table) ReleaseQuietly(table->release, ctx);
+        throw;
+    }
+}
+
+}  // namespace
+
+xqvs::IQVSFile* PrivateZentrovaIQVSFileSystem::openFile(const char* path, uint32_t mode) {
+    void* ctx = nullptr;
+    const ZentrovaFileProcs* table = nullptr;
+    CallHost(procs.openFile, context, path, mode, &ctx, &table);
+    return WrapFile(ctx, table);
+}
+
+xqvs::IQVSFile* PrivateZentrovaIQVSFileSystem::createTempFile() {
+    void* ctx = nullptr;
+    const ZentrovaFileProcs* table = nullptr;
+    CallHost(procs.createTempFile, context, &ctx, &table);
+    return WrapFile(ctx, table);
+}
+
+xqvs::IQVSFile* PrivateZentrovaIQVSFileSystem::openExistingFile(const char* path, uint32_t mode) {
+    void* ctx = nullptr;
+    const ZentrovaFileProcs* table = nullptr;
+    CallHost(procs.openExistingFile, context, path, mode, &ctx, &table);
+    return WrapFile(ctx, table);
+}
+
+bool PrivateZentrovaIQVSFileSystem::removeFile(const char* path) {
+    uint8_t removed = 0;
+    CallHost(procs.removeFile, context, path, &removed);
+    return removed != 0;
+}
+
+// ---- lenient stream views --------------------------------------------------------------
+
+namespace {
+
+// A present procedure is called and its status ignored; an absent one does nothing.
+template <class Proc, class... Args>
+void CallIfPresent(Proc proc, void* context, Args... args) {
+    if (proc) (void)proc(context, args...);
+}
+
+}  // namespace
+
+ZKVDClientInputStream::ZKVDClientInputStream(void* ctx, const ZentrovaInputStreamProcs* table) : context(ctx) {
+    CopyWords<ZentrovaInputStreamProcs, ZENTROVA_INPUT_STREAM_PROCS>(procs, table, false);
+}
+
+ZKVDClientInputStream::~ZKVDClientInputStream() { ReleaseQuietly(procs.close, context); }
+
+uint64_t ZKVDClientInputStream::getPosition() {
+    uint64_t v = 0;
+    CallIfPresent(procs.getPosition, context, &v);
+    return v;
+}
+uint64_t ZKVDClientInputStream::getValueA() {
+    uint64_t v = 0;
+    CallIfPresent(procs.getValueA, context, &v);
+    return v;
+}
+uint64_t ZKVDClientInputStream::getValueB() {
+    uint64_t v = 0;
+    CallIfPresent(procs.getValueB, context, &v);
+    return v;
+}
+bool ZKVDClientInputStream::getFlag() {
+    uint32_t v = 0;
+    CallIfPresent(procs.getFlag, context, &v);
+    return v == 1;
+}
+uint64_t ZKVDClientInputStream::read(void* buffer, uint64_t size) {
+    uint64_t count = 0;
+    CallIfPresent(procs.read, context, buffer, size, &count);
+    return count;
+}
+uint32_t ZKVDClientInputStream::setWord(uint32_t word) {
+    CallIfPresent(procs.setWord, context, word);
+    return 0;
+}
+uint64_t ZKVDClientInputStream::exchangeValue(uint64_t argument) {
+    uint64_t v = 0;
+    CallIfPresent(procs.exchangeValue, context, argument, &v);
+    return v;
+}
+uint32_t ZKVDClientInputStream::notify() {
+    CallIfPresent(procs.notify, context);
+    return 0;
+}
+
+ZKVDClientOutputStream::ZKVDClientOutputStream(void* ctx, const ZentrovaOutputStreamProcs* table) : context(ctx) {
+    CopyWords<ZentrovaOutputStreamProcs, ZENTROVA_OUTPUT_STREAM_PROCS>(procs, table, false);
+}
+
+ZKVDClientOutputStream::~ZKVDClientOutputStream() { ReleaseQuietly(procs.close, context); }
+
+void ZKVDClientOutputStream::release() { delete this; }
+
+uint64_t ZKVDClientOutputStream::write(const void* bytes, uint64_t length) {
+    uint64_t written = 0;
+    CallIfPresent(procs.write, context, bytes, length, &written);
+    return written;
+}
+uint32_t ZKVDClientOutputStream::flush() {
+    CallIfPresent(procs.flush, context);
+    return 0;
+}
+uint64_t ZKVDClientOutputStream::getValueA() {
+    uint64_t v = 0;
+    CallIfPresent(procs.getValueA, context, &v);
+    return v;
+}
+uint64_t ZKVDClientOutputStream::getValueB() {
+    uint64_t v = 0;
+    CallIfPresent(procs.getValueB, context, &v);
+    return v;
+}
+uint32_t ZKVDClientOutputStream::notify() {
+    CallIfPresent(procs.notify, context);
+    return 0;
+}
+
+}  // namespace zent

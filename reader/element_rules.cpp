@@ -1,0 +1,168 @@
+#include "reader/element_rules.h"
+
+#include <array>
+
+#include "core/vocab/vocab.h"
+
+namespace zent {
+
+namespace {
+
+constexpr int32_t kFirstObject = kvd_id::DOMDocument;       // 257
+constexpr int32_t kLastObject = kvd_id::PaintBrushStroke;  // 379
+constexpr std::size_t kRuleCount = kLastObject - kFirstObject + 1;
+
+struct RuleRow {
+    int32_t id;
+    ElementRule rule;
+};
+
+constexpr ElementRule Ends(NoArgumentCall end, NoArgumentCall endNew = {}, uint8_t flags = 0) {
+    ElementRule r;
+    r.end = end;
+    r.endNew = endNew;
+    r.flags = flags;
+    return r;
+}
+constexpr ElementRule Flags(uint8_t flags) {
+    ElementRule r;
+    r.flags = flags;
+    return r;
+}
+
+// End operations of the elements that have one (elements that are absent here end with no
+// operation of their own). Where two are given the newer is used when the table holds it.
+constexpr RuleRow kEndRows[] = {
+    {kvd_id::DOMDocument, Ends(EndCall<kKVDWord_EndDOMDocument>(), EndCall<kKVDWord_EndDOMDocumentV2>(),
+                               ElementRule::kDocumentRoot)},
+    {kvd_id::DOMFolderItem, Ends(EndCall<kKVDWord_EndDOMFolderItem>())},
+    {kvd_id::DOMFontItem, Ends(EndCall<kKVDWord_EndDOMFontItem>())},
+    {kvd_id::DOMSoundItem, Ends(EndCall<kKVDWord_EndDOMSoundItem>())},
+    {kvd_id::DOMBitmapItem, Ends(EndCall<kKVDWord_EndDOMBitmapItem>())},
+    {kvd_id::DOMVideoItem, Ends(EndCall<kKVDWord_EndDOMVideoItem>())},
+    {kvd_id::DOMCompiledClipItem, Ends(EndCall<kKVDWord_EndDOMCompiledClipItem>())},
+    {kvd_id::DOMSymbolItem, Ends(EndCall<kKVDWord_EndDOMSymbolItem>(), EndCall<kKVDWord_EndDOMSymbolItemV2>())},
+    {kvd_id::DOMComponentItem,
+     Ends(EndCall<kKVDWord_EndDOMComponentItem>(), EndCall<kKVDWord_EndDOMComponentItemV2>())},
+    {kvd_id::DOMTimeline, Ends(EndCall<kKVDWord_EndDOMTimeline>(), EndCall<kKVDWord_EndDOMTimelineV2>())},
+    {kvd_id::DOMFrame, Ends(EndCall<kKVDWord_EndDOMFrame>())},
+    {kvd_id::DOMLayer, Ends(EndCall<kKVDWord_EndDOMLayer>())},
+    {kvd_id::DOMShape, Ends(EndCall<kKVDWord_EndDOMShape>())},
+    {kvd_id::DOMGroup, Ends(EndCall<kKVDWord_EndDOMGroup>())},
+    {kvd_id::DOMRectangleObject, Ends(EndCall<kKVDWord_EndDOMRectangleObject>())},
+    {kvd_id::DOMOvalObject, Ends(EndCall<kKVDWord_EndDOMOvalObject>())},
+    {kvd_id::DOMSymbolInstance,
+     Ends(EndCall<kKVDWord_EndDOMSymbolInstance>(), EndCall<kKVDWord_EndDOMSymbolInstanceV2>())},
+    {kvd_id::DOMBitmapInstance, Ends(EndCall<kKVDWord_EndDOMBitmapInstance>())},
+    {kvd_id::DOMVideoInstance, Ends(EndCall<kKVDWord_EndDOMVideoInstance>())},
+    {kvd_id::DOMCompiledClipInstance, Ends(EndCall<kKVDWord_EndDOMCompiledClipInstance>())},
+    {kvd_id::DOMComponentInstance,
+     Ends(EndCall<kKVDWord_EndDOMComponentInstance>(), EndCall<kKVDWord_EndDOMComponentInstanceV2>())},
+    {kvd_id::DOMStaticText, Ends(EndCall<kKVDWord_EndDOMStaticText>())},
+    {kvd_id::DOMInputText, Ends(EndCall<kKVDWord_EndDOMInputText>())},
+    {kvd_id::DOMDynamicText, Ends(EndCall<kKVDWord_EndDOMDynamicText>())},
+    {kvd_id::DOMTextRun, Ends(EndCall<kKVDWord_EndDOMTextRun>())},
+    {kvd_id::DottedStroke, Ends(EndCall<kKVDWord_EndDottedStroke>())},
+    {kvd_id::HatchedStroke, Ends(EndCall<kKVDWord_EndHatchedStroke>())},
+    {kvd_id::DashedStroke, Ends(EndCall<kKVDWord_EndDashedStroke>())},
+    {kvd_id::RaggedStroke, Ends(EndCall<kKVDWord_EndRaggedStroke>())},
+    {kvd_id::StippleStroke, Ends(EndCall<kKVDWord_EndStippleStroke>())},
+    {kvd_id::GradientGlowFilter, Ends(EndCall<kKVDWord_EndGradientGlowFilter>(), {}, ElementRule::kGradientContainer)},
+    {kvd_id::GradientBevelFilter,
+     Ends(EndCall<kKVDWord_EndGradientBevelFilter>(), {}, ElementRule::kGradientContainer)},
+    {kvd_id::LinearGradient, Ends(EndCall<kKVDWord_EndLinearGradient>(), {}, ElementRule::kGradientContainer)},
+    {kvd_id::RadialGradient, Ends(EndCall<kKVDWord_EndRadialGradient>(), {}, ElementRule::kGradientContainer)},
+    {kvd_id::BitmapFill, Ends(EndCall<kKVDWord_EndBitmapFill>())},
+    {kvd_id::Path, Ends(EndCall<kKVDWord_EndPath>())},
+    {kvd_id::CustomEase, Ends(EndCall<kKVDWord_EndCustomEase>(), {}, ElementRule::kCustomEase)},
+    {kvd_id::SolidStroke, Ends(EndCall<kKVDWord_EndSolidStroke>())},
+    {kvd_id::SoundEnvelope, Ends(EndCall<kKVDWord_EndSoundEnvelope>())},
+    {kvd_id::FillStyle, Ends(EndCall<kKVDWord_EndFillStyle>())},
+    {kvd_id::StrokeStyle, Ends(EndCall<kKVDWord_EndStrokeStyle>())},
+    {kvd_id::Edge, Ends(EndCall<kKVDWord_EndEdge>())},
+    {kvd_id::DOMVideoDeprecatedItem, Ends(EndCall<kKVDWord_EndDOMVideoDeprecatedItem>())},
+    {kvd_id::DOMVideoDeprecatedInstance, Ends(EndCall<kKVDWord_EndDOMVideoDeprecatedInstance>())},
+    {kvd_id::SolidSwatchItem, Ends(EndCall<kKVDWord_EndSolidSwatchItem>())},
+    {kvd_id::LinearGradientSwatchItem, Ends(EndCall<kKVDWord_EndLinearGradientSwatchItem>())},
+    {kvd_id::EncoderSettings, Ends(EndCall<kKVDWord_EndEncoderSettings>())},
+    {kvd_id::Nodes, Ends(EndCall<kKVDWord_EndNodes>())},
+    {kvd_id::VideoDataHRefs, Ends(EndCall<kKVDWord_EndVideoDataHRefs>())},
+    {kvd_id::SwcItem, Ends(EndCall<kKVDWord_EndSwcItem>())},
+    {kvd_id::Swc, Ends(EndCall<kKVDWord_EndSwc>())},
+    {kvd_id::ClassDefinition, Ends(EndCall<kKVDWord_EndClassDefinition>())},
+    {kvd_id::IncludesItem, Ends(EndCall<kKVDWord_EndIncludesItem>())},
+    {kvd_id::MorphShape, Ends(EndCall<kKVDWord_EndMorphShape>())},
+    {kvd_id::MorphSegment, Ends(EndCall<kKVDWord_EndMorphSegment>())},
+    {kvd_id::Dravel, Ends(EndCall<kKVDWord_EndDravel>())},
+    {kvd_id::MorphCurves, Ends(EndCall<kKVDWord_EndMorphCurves>())},
+    {kvd_id::ExportAfterItem, Ends(EndCall<kKVDWord_EndExportAfterItem>())},
+    {kvd_id::AssetMapItem, Ends(EndCall<kKVDWord_EndAssetMapItem>())},
+    {kvd_id::Bitmap, Ends(EndCall<kKVDWord_EndBitmap>())},
+    {kvd_id::DOMTLFText, Ends(EndCall<kKVDWord_EndDOMTLFText>(), EndCall<kKVDWord_EndDOMTLFTextV2>())},
+    {kvd_id::MarkupElement, Ends(EndCall<kKVDWord_EndMarkupElement>())},
+    {kvd_id::RadialGradientSwatchItem, Ends(EndCall<kKVDWord_EndRadialGradientSwatchItem>())},
+    {kvd_id::CustomIcon, Ends(EndCall<kKVDWord_EndCustomIcon>())},
+    {kvd_id::IKTree, Ends(EndCall<kKVDWord_EndIKTree>())},
+    {kvd_id::ChildNode, Ends(EndCall<kKVDWord_EndChildNode>())},
+    {kvd_id::NextContour, Ends(EndCall<kKVDWord_EndNextContour>())},
+    {kvd_id::IKNode, Ends(EndCall<kKVDWord_EndIKNode>())},
+    {kvd_id::IKContour, Ends(EndCall<kKVDWord_EndIKContour>())},
+    {kvd_id::PrivateDataItem, Ends(EndCall<kKVDWord_EndPrivateDataItem>())},
+    {kvd_id::External, Ends(EndCall<kKVDWord_EndExternal>())},
+    {kvd_id::IKContainedContour, Ends(EndCall<kKVDWord_EndIKContainedContour>())},
+    {kvd_id::tlfTextObject, Ends(EndCall<kKVDWord_EndtlfTextObject>(), {}, ElementRule::kTlfTextObject)},
+    {kvd_id::DOMGradientMesh, Ends(EndCall<kKVDWord_EndDOMGradientMesh>())},
+    {kvd_id::DOMThreeDObject, Ends(EndCall<kKVDWord_EndDOMThreeDObject>())},
+    {kvd_id::Framescript, Ends(EndCall<kKVDWord_EndFramescript>())},
+    {kvd_id::ConstantWidth, Ends(EndCall<kKVDWord_EndConstantWidth>())},
+    {kvd_id::VariablePointWidth, Ends(EndCall<kKVDWord_EndVariablePointWidth>())},
+    {kvd_id::WidthMarker, Ends(EndCall<kKVDWord_EndWidthMarker>())},
+    {kvd_id::paintbrushdefinition, Ends(EndCall<kKVDWord_Endpaintbrushdefinition>())},
+    {kvd_id::PaintBrushStroke, Ends(EndCall<kKVDWord_EndPaintBrushStroke>())},
+    {kvd_id::GradientEntry, Flags(ElementRule::kGradientEntry)},
+};
+
+// Start routines and the oldest start operation each calls.
+struct StartRow {
+    int32_t id;
+    StartRoutine start;
+    int16_t startWord;
+};
+constexpr StartRow kStartRows[] = {
+    {kvd_id::DOMDocument, &ParseDOMDocumentAtts, kKVDWord_StartDOMDocument},
+};
+
+constexpr std::array<ElementRule, kRuleCount> BuildRules() {
+    std::array<ElementRule, kRuleCount> rules{};
+    for (const RuleRow& row : kEndRows) {
+        ElementRule& r = rules[static_cast<std::size_t>(row.id - kFirstObject)];
+        r.end = row.rule.end;
+        r.endNew = row.rule.endNew;
+        r.flags |= row.rule.flags;
+    }
+    for (const StartRow& row : kStartRows) {
+        ElementRule& r = rules[static_cast<std::size_t>(row.id - kFirstObject)];
+        r.start = row.start;
+        r.startWord = row.startWord;
+    }
+    return rules;
+}
+
+constexpr std::array<ElementRule, kRuleCount> kRules = BuildRules();
+constexpr ElementRule kNoRule{};
+
+}  // namespace
+
+const ElementRule& KVDElementRule(int32_t id) {
+    if (id < kFirstObject || id > kLastObject) return kNoRule;
+    return kRules[static_cast<std::size_t>(id - kFirstObject)];
+}
+
+bool ReadsNatively(const ZentrovaKVDReaderData& state, int32_t id) {
+    const ElementRule& r = KVDElementRule(id);
+    if (!r.start) return false;
+    if (r.startWord && !HandlerHolds(state, r.startWord)) return false;
+    return r.end.word == 0 || HandlerHolds(state, r.end.word);
+}
+
+}  // namespace zent

@@ -1,0 +1,54 @@
+// What the document reader does with each object element (ids 257..379): the routine that
+// reads its start tag, the start operation the host's table must hold for it, its end
+// operations and the rules its end applies. One row per element; an element without a
+// start routine, or whose operations the host's table does not hold, goes to the host as a
+// foreign element (words 194 and 195), on its start and its end alike, so starts and ends
+// stay balanced whatever the table's size.
+#pragma once
+
+#include <cstdint>
+
+#include "reader/reader_calls.h"
+
+namespace zent {
+
+// Reads the start tag of an element and calls its operation; returns the operation's
+// result (null also when nothing was called). The id tells elements that share a routine
+// apart.
+using StartRoutine = ZentrovaError* (*)(ZentrovaKVDReaderData& state, const char** attributes, int32_t id);
+
+struct ElementRule {
+    enum Flag : uint8_t {
+        kDocumentRoot = 1,       // DOMDocument: rootOpen follows its start and end
+        kGradientContainer = 2,  // opens a gradient: at least 2 and at most 15 entries
+        kGradientEntry = 4,      // counted against the open gradient's limit
+        kCustomEase = 8,         // needs at least 2 points at its end
+        kTlfTextObject = 16,     // interrupts the raw capture of its markup while open
+    };
+
+    StartRoutine start = nullptr;  // null: not read natively (foreign element)
+    int16_t startWord = 0;         // oldest start operation; the table must hold it
+    NoArgumentCall end;            // oldest end operation (word 0: none)
+    NoArgumentCall endNew;         // newer end operation, used when the table holds it
+    uint8_t flags = 0;
+
+    constexpr bool has(Flag f) const { return (flags & f) != 0; }
+};
+
+// The row of an object element id; an empty row for any other id.
+const ElementRule& KVDElementRule(int32_t id);
+
+// Whether an object element is read natively with this state's handler table: it has a
+// start routine and the table holds its oldest start and end operations. Otherwise both its
+// start and its end go out as a foreign element.
+bool ReadsNatively(const ZentrovaKVDReaderData& state, int32_t id);
+
+// The end of a natively read element whose entry is on top: its rules (gradient entries,
+// custom-ease points; a failed rule is reported and the element still ends) and its end
+// operation, the newer form when the table holds it. Returns the operation's result.
+ZentrovaError* EndNativeElement(ZentrovaKVDReaderData& state, int32_t id);
+
+// Attribute parsers of this library (one per element family).
+ZentrovaError* ParseDOMDocumentAtts(ZentrovaKVDReaderData& state, const char** attributes, int32_t id);
+
+}  // namespace zent

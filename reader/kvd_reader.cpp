@@ -1,0 +1,430 @@
+// The document reader's parser callbacks: start and end of elements, character data and
+// CDATA sections, and the header pass.
+#include "reader/kvd_reader.h"
+
+#include <new>
+
+#include "core/content_model/content_model.h"
+#include "core/namespaces.h"
+#include "core/values/values.h"
+#include "core/vocab/vocab.h"
+#include "reader/element_rules.h"
+#include "reader/number_text.h"
+#include "reader/reader_errors.h"
+#include "reader/reader_internal.h"
+
+namespace zent {
+
+namespace {
+
+constexpr int32_t kCodeCustomEasePoints = 2;
+constexpr int32_t kCodeForeignMismatch = 12;
+constexpr int32_t kCodeInvalidNamespace = 16;
+constexpr int32_t kCodeWrongChild = 17;
+constexpr int32_t kCodeMismatchedTag = 20;
+constexpr int32_t kCodeMissingChild = 22;
+
+// An open gradient takes at most this many entries.
+constexpr uint32_t kGradientEntryLimit = 15;
+
+constexpr const char* kMotionNamespace = ZENTROVA_NS("/kvd/2008/motion");
+
+ZentrovaKVDReaderData& StateOf(void* userData) { return *static_cast<ZentrovaKVDReaderData*>(userData); }
+
+void Report(ZentrovaKVDReaderData& state, int32_t code) {
+    ReportReaderError(state, code, nullptr, nullptr, kCategoryDocument, nullptr);
+}
+
+// ---- Start of an element ------------------------------------------------------------------
+
+// The operation that receives a known element's start; its result.
+ZentrovaError* DispatchStart(ZentrovaKVDReaderData& state, int32_t id, const char* delivered, const char** attributes,
+                             bool& refused) {
+    if (IsCollection(id)) {
+        ZentrovaError* result = CallHandler<kKVDWord_StartCollection>(state, id);
+        if (IsRawCollection(id)) {
+            state.capturingRawXml = true;
+            if (KVDReadState* own = AsReadState(state)) own->rawDepth = 0;
+        }
+        return result;
+    }
+    const ElementRule& rule = KVDElementRule(id);
+    if (rule.has(ElementRule::kGradientEntry) && state.inGradient &&
+        state.gradientEntryCount + 1 > kGradientEntryLimit) {
+        Report(state, kCodeWrongChild);
+        refused = true;
+        return nullptr;
+    }
+    ZentrovaError* result = nullptr;
+    if (!IsTLFMarkup(id) && ReadsNatively(state, id)) {
+        if (rule.has(ElementRule::kGradientContainer)) {
+            state.inGradient = true;
+            state.gradientEntryCount = 0;
+        }
+        result = rule.start(state, attributes, id);
+        if (rule.has(ElementRule::kDocumentRoot) && !result) state.rootOpen = true;
+    } else {
+        // TLF markup, elements this library does not read natively, and elements whose
+        // operations the host's table does not hold.
+        result = StartForeignElement(state, delivered, attributes);
+    }
+    if (rule.has(ElementRule::kTlfTextObject)) state.capturingRawXml = false;
+    return result;
+}
+
+// Steps of the start of an element outside raw capture; true when it was pushed.
+bool StartOpenElement(ZentrovaKVDReaderData& state, int32_t id, const char* delivered, const NameParts& name,
+                      const char** attributes) {
+    ZentrovaError* pending = FlushReaderText(state);
+    const bool foreign = id == kvd_id::kOutsideVocabulary;
+    ZentrovaError* result = nullptr;
+    if (foreign) {
+        state.elementId = kvd_id::kOutsideVocabulary;
+        result = StartForeignElement(state, delivered, attributes);
+    } else {
+        if (name.uri != CurrentNamespaceURI(state)) {
+            if (id == kvd_id::TextFlow && name.uri == kTLFNamespace) {
+                PushNamespaceURI(state, kTLFNamespace);
+            } else if (!(id == kvdprop_id::motionObjectXML && name.uri == kMotionNamespace)) {
+                Report(state, kCodeInvalidNamespace);
+                return false;
+            }
+        }
+        if (CheckKVDChild(id, state)) {
+            Report(state, kCodeWrongChild);
+            return false;
+        }
+        state.elementId = id;
+        bool refused = false;
+        result = DispatchStart(state, id, delivered, attributes, refused);
+        if (refused) return false;
+    }
+    if (result) pending = result;
+
+    const std::string key = foreign || pending ? name.keyText() : std::string();
+    if (pending) {
+        ReportReaderError(state, pending->code, key.c_str(), pending->message, pending->category,
+                          pending->elementName);
+    }
+    const ElementStackEntry* top = InnermostElement(state);
+    KVDReadState* own = AsReadState(state);
+    if (foreign && own && top && top->id == kvd_id::kOutsideVocabulary)
+        own->openNestedForeign(key);
+    else
+        StartElementEntry(state, id, foreign ? key.c_str() : nullptr);
+    if (!state.rootWritten) {
+        state.rootWritten = true;
+        state.rootOpen = true;
+    }
+    return true;
+}
+
+void StartElement(ZentrovaKVDReaderData& state, const char* delivered, const char** attributes) {
+    state.currentAttributes = attributes;
+    const NameParts name = SplitDeliveredName(delivered);
+    std::string scratch;
+    const int32_t id = LookupElementId(state, TerminatedLocalName(name, scratch));
+
+    KVDReadState* own = AsReadState(state);
+    if (own) own->strayTextReported = false;
+    if (id == kvd_id::tlfTextObject && state.tlfHandlers && state.capturingRawXml) {
+        FlushCapturedText(state);
+        state.capturingRawXml = false;
+    }
+    if (state.capturingRawXml) {
+        CaptureStartTag(state, name, attributes);
+        if (own) ++own->rawDepth;
+        return;
+    }
+
+    if (own) ++own->openTags;
+    bool pushed = false;
+    try {
+        pushed = StartOpenElement(state, id, delivered, name, attributes);
+    } catch (...) {
+        ReportCaught(state);
+    }
+    // Its end tag will find this mark instead of taking its parent's entry for its own.
+    if (!pushed && own) own->refusedTags.push_back(own->openTags);
+}
+
+// ---- End of an element --------------------------------------------------------------------
+
+// The end operation of a known element whose top entry matched; its result.
+ZentrovaError* DispatchEnd(ZentrovaKVDReaderData& state, int32_t id, const char* delivered) {
+    if (IsCollection(id)) return CallHandler<kKVDWord_EndCollection>(state, id);
+    ZentrovaError* result = IsTLFMarkup(id) || !ReadsNatively(state, id) ? EndForeignElement(state, delivered)
+                                                                         : EndNativeElement(state, id);
+    if (KVDElementRule(id).has(ElementRule::kTlfTextObject)) state.capturingRawXml = true;
+    return result;
+}
+
+void EndElement(ZentrovaKVDReaderData& state, const char* delivered) {
+    const NameParts name = SplitDeliveredName(delivered);
+    std::string scratch;
+    const int32_t id = LookupElementId(state, TerminatedLocalName(name, scratch));
+
+    KVDReadState* own = AsReadState(state);
+    if (own) own->strayTextReported = false;
+    if (state.capturingRawXml) {
+        // Inside the capture every end tag is passed on, down to the capture's own
+        // collection, whatever the names in between.
+        const bool inside = own ? own->rawDepth > 0 : !IsRawCollection(id);
+        if (inside) {
+            if (own) --own->rawDepth;
+            CaptureEndTag(state, name);
+            return;
+        }
+        FlushCapturedText(state);
+        state.capturingRawXml = false;
+    } else if (IsRawCollection(id)) {
+        state.capturingRawXml = false;
+    }
+
+    if (id == kvd_id::TextFlow && !state.namespaceURIs.empty() && state.namespaceURIs.back() == kTLFNamespace)
+        state.namespaceURIs.pop_back();
+
+    ZentrovaError* pending = FlushReaderText(state);
+    const bool foreign = id == kvd_id::kOutsideVocabulary;
+    state.elementId = foreign ? static_cast<int32_t>(kvd_id::kOutsideVocabulary) : id;
+
+    // The end of an element whose start was refused: it was never pushed, so it must
+    // neither reach the host nor take the entry on top (its parent's, maybe of the same id).
+    if (own) {
+        const uint64_t tag = own->openTags;
+        if (own->openTags > 0) --own->openTags;
+        if (!own->refusedTags.empty() && own->refusedTags.back() == tag) {
+            own->refusedTags.pop_back();
+            Report(state, foreign ? kCodeForeignMismatch : kCodeMismatchedTag);
+            return;
+        }
+    }
+
+    const std::string key = foreign ? name.keyText() : std::string();
+    const ElementStackEntry* top = InnermostElement(state);
+    ZentrovaError* result = nullptr;
+    bool nested = false;
+    if (foreign) {
+        nested = own && own->innermostIsNestedForeign();
+        const bool matches = nested ? own->innermostNestedForeignKey() == key
+                                    : top && top->id == kvd_id::kOutsideVocabulary && top->name == key;
+        if (!matches) {
+            Report(state, kCodeForeignMismatch);
+            return;
+        }
+        result = EndForeignElement(state, delivered);
+    } else {
+        // Collections are checked like objects.
+        if (!top || top->id != id) {
+            Report(state, kCodeMismatchedTag);
+            return;
+        }
+        result = DispatchEnd(state, id, delivered);
+    }
+    if (result) pending = result;
+    if (pending) {
+        ReportReaderError(state, pending->code, foreign ? key.c_str() : name.keyText().c_str(), nullptr,
+                          pending->category, nullptr);
+    }
+    if (nested)
+        own->closeNestedForeign();
+    else
+        PopOpenElement(state);
+}
+
+// ---- Text -----------------------------------------------------------------------------------
+
+void CharacterData(ZentrovaKVDReaderData& state, const char* text, int length) {
+    if (!text || length <= 0) return;
+    const std::size_t n = static_cast<std::size_t>(length);
+    if (state.capturingRawXml) {
+        if (state.inCDATA) {
+            state.text.append(text, n);
+            return;
+        }
+        if (CaptureText(state, text, n)) return;
+    }
+    const ElementStackEntry* top = InnermostElement(state);
+    if (!top) return;
+    if (state.tlfState == 1 || top->id == kvdprop_id::characters || top->id == kvdprop_id::script) {
+        state.text.append(text, n);
+        return;
+    }
+    if (IsWhiteSpaceText(text, length)) return;
+    KVDReadState* own = AsReadState(state);
+    if (own && own->strayTextReported) return;
+    if (own) own->strayTextReported = true;
+    Report(state, kCodeWrongChild);
+}
+
+void CdataBoundary(ZentrovaKVDReaderData& state, bool opening) {
+    if (KVDReadState* own = AsReadState(state)) own->strayTextReported = false;
+    // Text before the section goes out as characters (or raw XML text), the section's own
+    // text as CDATA; their results are not reported.
+    if (state.capturingRawXml) FlushCapturedText(state);
+    FlushReaderText(state);
+    state.inCDATA = opening;
+}
+
+// ---- Header pass ----------------------------------------------------------------------------
+
+void StoreHeaderNumber(const char* value, uint32_t& field) {
+    if (!IsNumberText(value, 0, false)) return;
+    const int32_t v = ReadLeadingInt32(value);
+    if (v >= 0) field = static_cast<uint32_t>(v);
+}
+
+void HeaderStartElement(ZentrovaKVDReaderData& state, const char* delivered, const char** attributes) {
+    const NameParts name = SplitDeliveredName(delivered);
+    std::string scratch;
+    const uint32_t position = state.elementNames.lookup(TerminatedLocalName(name, scratch));
+    if (position != kvd_id::DOMDocument - kvd_id::kObjectBase || name.uri != CurrentNamespaceURI(state)) return;
+
+    state.resetHeaderInfo();
+    // The whole attribute list is read, whatever its order.
+    for (const char** a = attributes; a && a[0]; a += 2) {
+        const char* value = a[1] ? a[1] : "";
+        int32_t index = -1;
+        if (!FindStringIndex(kDOMDocumentAttributeNames, a[0], index)) continue;
+        switch (index) {
+        case attr::DOMDocument::kvdVersion:
+            state.headerVersion.assign(value);
+            if (IsNumberText(value, 0, false)) {
+                const VersionNumbers v = ParseDecimalVersion(value, true);
+                state.documentVersion = v.value;
+                state.majorVersion = v.major;
+                state.minorVersion = v.minor;
+            } else {
+                state.documentVersion = state.majorVersion = state.minorVersion = 0.0;
+            }
+            break;
+        case attr::DOMDocument::creatorInfo:
+            state.headerCreator.assign(value);
+            break;
+        case attr::DOMDocument::platform:
+            state.headerPlatform.assign(value);
+            break;
+        case attr::DOMDocument::versionInfo:
+            state.headerVersionInfo.assign(value);
+            break;
+        case attr::DOMDocument::majorVersion:
+            StoreHeaderNumber(value, state.headerMajorVersion);
+            break;
+        case attr::DOMDocument::minorVersion:
+            StoreHeaderNumber(value, state.headerMinorVersion);
+            break;
+        case attr::DOMDocument::buildNumber:
+            StoreHeaderNumber(value, state.headerBuildNumber);
+            break;
+        default:
+            break;
+        }
+    }
+    if (state.parser) state.parser->stop();
+}
+
+}  // namespace
+
+ZentrovaError* EndNativeElement(ZentrovaKVDReaderData& state, int32_t id) {
+    const ElementRule& rule = KVDElementRule(id);
+    // A rule that fails is reported, and the element still ends: the host keeps its starts
+    // and ends balanced and the stack stays in step with the document.
+    if (rule.has(ElementRule::kGradientContainer)) {
+        if (state.gradientEntryCount < 2) Report(state, kCodeMissingChild);
+        state.inGradient = false;
+    }
+    if (rule.has(ElementRule::kCustomEase) && state.pointCount < 2) Report(state, kCodeCustomEasePoints);
+    const NoArgumentCall& call = rule.endNew.word && HandlerHolds(state, rule.endNew.word) ? rule.endNew : rule.end;
+    ZentrovaError* result = call.word ? call.call(state.handlers, state.handlerContext) : nullptr;
+    if (rule.has(ElementRule::kDocumentRoot) && !result) state.rootOpen = false;
+    return result;
+}
+
+void KVDReadState::openNestedForeign(const std::string& key) {
+    auto found = foreignKeyIndex_.find(key);
+    uint32_t index = 0;
+    if (found != foreignKeyIndex_.end()) {
+        index = found->second;
+    } else {
+        index = static_cast<uint32_t>(foreignKeys_.size());
+        foreignKeys_.push_back(key);
+        foreignKeyIndex_.emplace(key, index);
+    }
+    nestedForeign_.push_back(NestedForeign{elementStack.size(), index});
+}
+
+// ---- The callbacks: exception barriers ------------------------------------------------------
+
+void KVDReader_StartElement(void* userData, const char* name, const char** attributes) {
+    ZentrovaKVDReaderData& state = StateOf(userData);
+    try {
+        StartElement(state, name, attributes);
+    } catch (...) {
+        ReportCaught(state);
+    }
+}
+
+void KVDReader_EndElement(void* userData, const char* name) {
+    ZentrovaKVDReaderData& state = StateOf(userData);
+    try {
+        EndElement(state, name);
+    } catch (...) {
+        ReportCaught(state);
+    }
+}
+
+void KVDReader_CharacterData(void* userData, const char* text, int length) {
+    ZentrovaKVDReaderData& state = StateOf(userData);
+    try {
+        CharacterData(state, text, length);
+    } catch (...) {
+        ReportCaught(state);
+    }
+}
+
+void KVDReader_StartCdata(void* userData) {
+    ZentrovaKVDReaderData& state = StateOf(userData);
+    try {
+        CdataBoundary(state, true);
+    } catch (...) {
+        ReportCaught(state);
+    }
+}
+
+void KVDReader_EndCdata(void* userData) {
+    ZentrovaKVDReaderData& state = StateOf(userData);
+    try {
+        CdataBoundary(state, false);
+    } catch (...) {
+        ReportCaught(state);
+    }
+}
+
+void KVDReader_HeaderStartElement(void* userData, const char* name, const char** attributes) {
+    ZentrovaKVDReaderData& state = StateOf(userData);
+    try {
+        HeaderStartElement(state, name, attributes);
+    } catch (const std::bad_alloc&) {
+        if (state.parser) state.parser->setErrorCode(kParseOutOfMemory);
+    } catch (...) {
+        if (state.parser) state.parser->setErrorCode(kParseGeneric);
+    }
+}
+
+void KVDReader_NoOp(void*, const char*) {}
+void KVDReader_NoOp(void*, const char*, const char*) {}
+
+const KVDReaderCallbackTable KVDReaderCallbacks = {
+    &KVDReader_HeaderStartElement,
+    static_cast<XmlParser::EndElementHandler>(&KVDReader_NoOp),
+    &KVDReader_StartElement,
+    &KVDReader_EndElement,
+    &KVDReader_CharacterData,
+    &KVDReader_StartCdata,
+    &KVDReader_EndCdata,
+    static_cast<XmlParser::ProcessingInstructionHandler>(&KVDReader_NoOp),
+    static_cast<XmlParser::CommentHandler>(&KVDReader_NoOp),
+    nullptr,
+};
+
+}  // namespace zent

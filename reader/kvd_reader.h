@@ -1,0 +1,169 @@
+// The document reader: turns one KVD XML part (DOMDocument.xml, PaintBrushDefinitions.xml
+// or a library item) into calls of the host's document handler table, without building a
+// tree. The XML parser calls the callbacks below with the reader state as its user data.
+//
+// Entry points for the package:
+//   ReadKVDPart        the full pass over an entry's input stream into the host's tables
+//   ReadKVDPartHeader  the header pass: version and creator texts of the DOMDocument root
+//   KVDPartEntryName   the entry a part name stands for
+// Both passes build their own state (KVDReadState) for the call; a failure is returned
+// as the caller's record, filled as the package reports it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/error.h"
+#include "core/parse/xml_parser.h"
+#include "core/state/reader_state.h"
+#include "core/streams.h"
+
+namespace zent {
+
+// The parts of a name as the parser delivers it ("uri^local^prefix", "uri^local" or
+// "local") as NUL-terminated texts, in one buffer that is reused from name to name.
+class NameTexts {
+public:
+    void split(const char* delivered);
+    const char* uri() const { return buffer_.data() + uri_; }
+    const char* local() const { return buffer_.data() + local_; }
+    const char* prefix() const { return buffer_.data() + prefix_; }
+    bool localEmpty() const { return *local() == '\0'; }
+
+private:
+    std::string buffer_;
+    std::size_t uri_ = 0, local_ = 0, prefix_ = 0;
+};
+
+// The reader state of one parse: the document reader state, plus what this library's
+// reader keeps besides.
+class KVDReadState : public ZentrovaKVDReaderData {
+public:
+    KVDReadState() : ZentrovaKVDReaderData(nullptr) {}
+    ~KVDReadState() override {}
+
+    // Start tags captured since the capture's own raw collection started, not yet ended:
+    // the capture ends only at that collection's own end tag, whatever the names inside.
+    uint64_t rawDepth = 0;
+    // Captured character data since the last captured tag or CDATA boundary, passed on as
+    // one piece of raw XML text, however the parser split it.
+    std::string rawText;
+    // Start tags open outside raw capture, and those of them whose start was refused (by
+    // their number in that count): their end tags must not pop an entry.
+    uint64_t openTags = 0;
+    std::vector<uint64_t> refusedTags;
+    // Foreign elements open directly inside a foreign element: as far as the reader is
+    // concerned they only need their key text for the check of their end tag, so they are
+    // kept here, a few bytes each, instead of as entries of the element stack (whose
+    // entries carry a digest stream each). Deeply nested foreign markup then costs little
+    // beyond what the parser itself holds.
+    bool innermostIsNestedForeign() const {
+        return !nestedForeign_.empty() && nestedForeign_.back().stackSize == elementStack.size();
+    }
+    const std::string& innermostNestedForeignKey() const { return foreignKeys_[nestedForeign_.back().key]; }
+    void openNestedForeign(const std::string& key);
+    void closeNestedForeign() { nestedForeign_.pop_back(); }
+
+    // Stray text was reported since the last tag: one report per run of text, however the
+    // parser split it.
+    bool strayTextReported = false;
+    // Scratch for the parts of names passed on to the host.
+    NameTexts nameTexts;
+
+private:
+    struct NestedForeign {
+        std::size_t stackSize;  // element-stack size when it started: its foreign parent is on top
+        uint32_t key;           // index into foreignKeys_
+    };
+    std::vector<NestedForeign> nestedForeign_;
+    std::vector<std::string> foreignKeys_;
+    std::unordered_map<std::string, uint32_t> foreignKeyIndex_;
+};
+
+// ---- Callbacks ------------------------------------------------------------------------------
+
+// Header pass: reads the DOMDocument root's version and creator attributes and stops.
+void KVDReader_HeaderStartElement(void* state, const char* name, const char** attributes);
+// Full pass.
+void KVDReader_StartElement(void* state, const char* name, const char** attributes);
+void KVDReader_EndElement(void* state, const char* name);
+void KVDReader_CharacterData(void* state, const char* text, int length);
+void KVDReader_StartCdata(void* state);
+void KVDReader_EndCdata(void* state);
+// The callbacks that do nothing (header end tags, processing instructions, comments).
+void KVDReader_NoOp(void* state, const char* name);
+void KVDReader_NoOp(void* state, const char* target, const char* data);
+
+// The callback table: the header pair, then the seven of the full pass in the order the
+// parser takes them (element start and end, character data, CDATA start and end,
+// processing instruction, comment), then a null word.
+struct KVDReaderCallbackTable {
+    XmlParser::StartElementHandler headerStartElement;
+    XmlParser::EndElementHandler headerEndElement;
+    XmlParser::StartElementHandler startElement;
+    XmlParser::EndElementHandler endElement;
+    XmlParser::CharacterDataHandler characterData;
+    XmlParser::CdataSectionHandler startCdata;
+    XmlParser::CdataSectionHandler endCdata;
+    XmlParser::ProcessingInstructionHandler processingInstruction;
+    XmlParser::CommentHandler comment;
+    const void* end;
+};
+extern const KVDReaderCallbackTable KVDReaderCallbacks;
+
+// ---- Read drivers -------------------------------------------------------------------------
+
+// Bytes the drivers read from the entry at a time.
+constexpr std::size_t kKVDReadChunk = 16192;
+// Words of the largest document and TLF handler tables (word 0 included).
+constexpr uint64_t kKVDHandlerWordsMax = 236;
+constexpr uint64_t kTLFHandlerWordsMax = 29;
+
+// What the host gives a full read.
+struct KVDReadRequest {
+    const uint64_t* handlers = nullptr;  // required
+    void* handlerContext = nullptr;
+    const uint64_t* tlfHandlers = nullptr;  // optional: TLF content of the document
+    void* tlfHandlerContext = nullptr;
+    // The content check of the root: on when the host named no part, off for a named
+    // part, whose root is then exempt from the content model.
+    bool checkRoot = true;
+};
+
+// "DOMDocument.xml" for a null name or that name, "PaintBrushDefinitions.xml" as is, any
+// other name under "LIBRARY/".
+std::string KVDPartEntryName(const char* name);
+
+// The full pass over the entry's stream. Null when the part was read (also when the reader
+// stopped the parse after reporting a problem to the host's word 1); otherwise the record,
+// cleared and set to: {4, 4} a null handler table, {4, 3} a document table of more than 236
+// words or a TLF table of more than 29 (nothing is called); {3, 8} no parser; {0, code}
+// with line and column for a part that is not well-formed (also reported to word 1 with
+// severity 3); {3, 9} a failing stream.
+xqvs::QVSError* ReadKVDPart(xqvs::IQVSInputStream& input, const KVDReadRequest& request, xqvs::QVSError& record);
+
+// The pass itself, on a state the caller prepared (tables, namespace, content check).
+xqvs::QVSError* ParseKVDEntry(xqvs::IQVSInputStream& input, KVDReadState& state, xqvs::QVSError& record);
+
+// What the header pass gives.
+struct KVDDocumentHeader {
+    std::string version;      // "kvdVersion"
+    std::string creator;      // "creatorInfo"
+    std::string platform;     // "platform"
+    std::string versionInfo;  // "versionInfo"
+    uint32_t majorVersion = 0;
+    uint32_t minorVersion = 0;
+    uint32_t buildNumber = 0;
+};
+
+// The header pass: reads until the first DOMDocument start tag in the document namespace
+// and fills the header from it. Null on success; else the record: {0, 3} with line and
+// column and severity 3 when no such root was found; {0, code} for a part that is not
+// well-formed; {3, 8} no parser; {3, 9} a failing stream. A handler table, when given,
+// receives the parser (word 2) and nothing else.
+xqvs::QVSError* ReadKVDPartHeader(xqvs::IQVSInputStream& input, xqvs::QVSError& record, KVDDocumentHeader& header,
+                                  const uint64_t* handlers = nullptr, void* handlerContext = nullptr);
+
+}  // namespace zent

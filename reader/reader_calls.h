@@ -1,0 +1,98 @@
+// Calls from the document reader into the host's document handler table. Every call goes
+// through the typed calls of the operation list (core/ops/kvd_ops.h): a word that the
+// table does not hold (at or beyond its word 0, or an empty slot) is never called, and the
+// reader then goes on as if the operation had succeeded.
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
+#include "core/ops/kvd_ops.h"
+#include "core/state/reader_state.h"
+#include "reader/attribute_walk.h"
+
+namespace zent {
+
+// Whether the host's table holds word w.
+inline bool HandlerHolds(const ZentrovaKVDReaderData& state, int32_t w) {
+    return ops::TableHasWord(state.handlers, w);
+}
+
+// Word W with the handler context first; null when it succeeded or was not called.
+template <int W, class... Args>
+inline ZentrovaError* CallHandler(ZentrovaKVDReaderData& state, Args&&... args) {
+    return CallKVD<W>(state.handlers, state.handlerContext, std::forward<Args>(args)...).record;
+}
+
+// A word without arguments beside the context (the end operations), callable by a word
+// number that lives in a data table.
+struct NoArgumentCall {
+    int16_t word = 0;
+    ZentrovaError* (*call)(const uint64_t* table, void* context) = nullptr;
+};
+
+namespace reader_detail {
+template <int W>
+ZentrovaError* CallNoArgument(const uint64_t* table, void* context) {
+    static_assert(KVDOp<W>::kFlatCount == 0, "an end operation takes the context alone");
+    return CallKVD<W>(table, context).record;
+}
+
+// One flat argument from its slot, as the parameter type of the operation wants it.
+template <class T>
+inline T SlotArgument(AttrSlot& slot) {
+    if constexpr (std::is_same_v<T, const ZTRealRecord*>) {
+        return &slot.real;
+    } else if constexpr (std::is_same_v<T, const char*>) {
+        return slot.text;
+    } else if constexpr (std::is_same_v<T, double>) {
+        return slot.real.value;
+    } else if constexpr (std::is_integral_v<T>) {
+        return static_cast<T>(slot.integer);
+    } else if constexpr (std::is_pointer_v<T>) {
+        return static_cast<T>(const_cast<void*>(slot.pointer));
+    } else {
+        static_assert(std::is_pointer_v<T>, "no slot conversion for this parameter type");
+    }
+}
+
+template <class Proc>
+struct SlotCall;
+template <class... A>
+struct SlotCall<ZentrovaError* (*)(void*, A...)> {
+    template <int W, std::size_t... I>
+    static ZentrovaError* call(ZentrovaKVDReaderData& state, AttrSlot* slots, std::index_sequence<I...>) {
+        return CallHandler<W>(state, SlotArgument<A>(slots[I])...);
+    }
+};
+}  // namespace reader_detail
+
+template <int W>
+constexpr NoArgumentCall EndCall() {
+    return NoArgumentCall{static_cast<int16_t>(W), &reader_detail::CallNoArgument<W>};
+}
+
+// Word W with the slots as its flat arguments, in slot order: slot k is argument k + 2 (the
+// context is argument 1). An older form of an operation takes the first slots only.
+template <int W>
+inline ZentrovaError* CallWithSlots(ZentrovaKVDReaderData& state, AttrSlot* slots) {
+    using Proc = typename KVDOp<W>::Proc;
+    static_assert(KVDOp<W>::kFlatCount <= ElementAttributes::kMaxSlots, "too many arguments");
+    return reader_detail::SlotCall<Proc>::template call<W>(
+        state, slots, std::make_index_sequence<static_cast<std::size_t>(KVDOp<W>::kFlatCount)>{});
+}
+
+// The newest of the forms W0 (newest), W1, ... that the table holds, with the slots; the
+// oldest form is tried last and skipped when the table lacks it too.
+template <int W0, int... Wn>
+inline ZentrovaError* CallNewestWithSlots(ZentrovaKVDReaderData& state, AttrSlot* slots) {
+    if constexpr (sizeof...(Wn) == 0) {
+        return CallWithSlots<W0>(state, slots);
+    } else {
+        if (HandlerHolds(state, W0)) return CallWithSlots<W0>(state, slots);
+        return CallNewestWithSlots<Wn...>(state, slots);
+    }
+}
+
+}  // namespace zent

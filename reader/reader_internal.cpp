@@ -1,0 +1,337 @@
+#include "reader/reader_internal.h"
+
+#include <algorithm>
+#include <typeinfo>
+#include <climits>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "core/emit/escape.h"
+#include "core/namespaces.h"
+#include "core/vocab/hash_tables.h"
+#include "core/vocab/vocab.h"
+#include "reader/reader_errors.h"
+
+namespace zent {
+
+namespace {
+
+constexpr int32_t kCodeUserAbort = 1;
+constexpr int32_t kCodeInvalidColor = 7;  // also: a captured start tag that cannot be built
+constexpr int32_t kCodePrivateAttribute = 10;
+
+// Bytes one text call carries at most: the length travels as a signed 32-bit value.
+constexpr std::size_t kMaxTextCall = INT32_MAX;
+
+}  // namespace
+
+// ---- Names --------------------------------------------------------------------------------
+
+NameParts SplitDeliveredName(const char* name) {
+    NameParts parts;
+    if (!name) return parts;
+    std::string_view all(name);
+    const std::size_t first = all.find('^');
+    if (first == std::string_view::npos) {
+        parts.local = all;
+        return parts;
+    }
+    parts.uri = all.substr(0, first);
+    std::string_view rest = all.substr(first + 1);
+    const std::size_t second = rest.find('^');
+    if (second == std::string_view::npos) {
+        parts.local = rest;
+    } else {
+        parts.local = rest.substr(0, second);
+        parts.prefix = rest.substr(second + 1);
+    }
+    return parts;
+}
+
+void NameTexts::split(const char* delivered) {
+    // Layout: the delivered name with its separators turned into NULs, then one more NUL
+    // that stands for a missing part.
+    const std::size_t n = delivered ? std::strlen(delivered) : 0;
+    buffer_.resize(n + 2);
+    char* b = &buffer_[0];
+    if (n) std::memcpy(b, delivered, n);
+    b[n] = b[n + 1] = '\0';
+    const std::size_t empty = n + 1;
+    const char* caret = static_cast<const char*>(std::memchr(b, '^', n));
+    const std::size_t first = caret ? static_cast<std::size_t>(caret - b) : n;
+    if (first >= n) {
+        uri_ = empty;
+        local_ = 0;
+        prefix_ = empty;
+        return;
+    }
+    b[first] = '\0';
+    uri_ = 0;
+    local_ = first + 1;
+    caret = static_cast<const char*>(std::memchr(b + local_, '^', n - local_));
+    if (!caret) {
+        prefix_ = empty;
+        return;
+    }
+    const std::size_t second = static_cast<std::size_t>(caret - b);
+    b[second] = '\0';
+    prefix_ = second + 1;
+}
+
+std::string NameParts::keyText() const {
+    std::string key;
+    key.reserve(uri.size() + prefix.size() + local.size() + 2);
+    key.append(uri).append(1, ':').append(prefix).append(1, ':').append(local);
+    return key;
+}
+
+void NameParts::appendQualifiedName(std::string& out) const {
+    if (!prefix.empty()) out.append(prefix).append(1, ':');
+    out.append(local);
+}
+
+std::string NameParts::qualifiedName() const {
+    std::string q;
+    appendQualifiedName(q);
+    return q;
+}
+
+const char* TerminatedLocalName(const NameParts& parts, std::string& scratch) {
+    if (parts.local.data() && parts.local.data()[parts.local.size()] == '\0') return parts.local.data();
+    scratch.assign(parts.local);
+    return scratch.c_str();
+}
+
+int32_t LookupElementId(const ZentrovaKVDReaderData& state, const char* localName) {
+    const uint32_t id = LookupKVDElementId(state.collectionNames, state.elementNames, localName);
+    return id == kHashMiss ? static_cast<int32_t>(kvd_id::kOutsideVocabulary) : static_cast<int32_t>(id);
+}
+
+KVDReadState* AsReadState(ZentrovaKVDReaderData& state) {
+    return typeid(state) == typeid(KVDReadState) ? static_cast<KVDReadState*>(&state) : nullptr;
+}
+
+// ---- Text ---------------------------------------------------------------------------------
+
+ZentrovaError* PassText(ZentrovaKVDReaderData& state, int word, const char* text, std::size_t length) {
+    ZentrovaError* result = nullptr;
+    do {
+        std::size_t n = length;
+        if (n > kMaxTextCall) {
+            n = kMaxTextCall;
+            // Back to the start of a character: continuation bytes are 10xxxxxx.
+            while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+            if (n == 0) n = kMaxTextCall;
+        }
+        const int32_t n32 = static_cast<int32_t>(n);
+        switch (word) {
+        case kKVDWord_Cdata:
+            result = CallHandler<kKVDWord_Cdata>(state, text, n32);
+            break;
+        case kKVDWord_RawXMLText:
+            result = CallHandler<kKVDWord_RawXMLText>(state, text, n32);
+            break;
+        default:
+            result = CallHandler<kKVDWord_Characters>(state, text, n32);
+            break;
+        }
+        text += n;
+        length -= n;
+    } while (length > 0);
+    return result;
+}
+
+ZentrovaError* FlushReaderText(ZentrovaKVDReaderData& state) {
+    if (state.text.empty() || state.tlfState == 1) return nullptr;
+    ZentrovaError* result = PassText(state, state.inCDATA ? kKVDWord_Cdata : kKVDWord_Characters, state.text.data(),
+                                     state.text.size());
+    state.text.clear();
+    return result;
+}
+
+// ---- Foreign elements -----------------------------------------------------------------------
+
+int32_t CollectPrivateAttributes(ZentrovaKVDReaderData& state, const char** attributes, RNPrivAttrs& set) {
+    int32_t result = 0;
+    if (!attributes) return result;
+    KVDReadState* own = AsReadState(state);
+    NameTexts local;
+    NameTexts& parts = own ? own->nameTexts : local;
+    for (const char** a = attributes; a[0]; a += 2) {
+        parts.split(a[0]);
+        if (parts.localEmpty()) {
+            result = kCodePrivateAttribute;
+            continue;
+        }
+        if (set.addAttribute(parts.uri(), parts.prefix(), parts.local(), a[1] ? a[1] : "") != nullptr)
+            result = kCodePrivateAttribute;
+    }
+    return result;
+}
+
+ZentrovaError* StartForeignElement(ZentrovaKVDReaderData& state, const char* delivered, const char** attributes) {
+    RNPrivAttrs set;
+    if (attributes && attributes[0]) {
+        const int32_t code = CollectPrivateAttributes(state, attributes, set);
+        if (code != 0) ReportReaderError(state, code, nullptr, nullptr, kCategoryDocument, nullptr);
+    }
+    KVDReadState* own = AsReadState(state);
+    NameTexts local;
+    NameTexts& name = own ? own->nameTexts : local;
+    name.split(delivered);
+    return CallHandler<kKVDWord_StartForeignElement>(
+        state, name.local(), set.isEmpty() ? nullptr : static_cast<void*>(&set), name.prefix(), name.uri());
+}
+
+ZentrovaError* EndForeignElement(ZentrovaKVDReaderData& state, const char* delivered) {
+    KVDReadState* own = AsReadState(state);
+    NameTexts local;
+    NameTexts& name = own ? own->nameTexts : local;
+    name.split(delivered);
+    return CallHandler<kKVDWord_EndForeignElement>(state, name.local(), name.prefix(), name.uri());
+}
+
+void PopOpenElement(ZentrovaKVDReaderData& state) {
+    if (state.elementStack.empty()) return;
+    if (state.digestStream.isActive())
+        PopElement(state);
+    else
+        state.elementStack.pop_back();
+}
+
+// ---- Raw capture ----------------------------------------------------------------------------
+
+namespace {
+
+// Namespace declarations a captured tag needs, one per prefix, in byte order of prefix.
+class Declarations {
+public:
+    void enter(std::string_view prefix, std::string_view uri) {
+        auto at = std::lower_bound(list_.begin(), list_.end(), prefix,
+                                   [](const std::pair<std::string_view, std::string_view>& e, std::string_view p) {
+                                       return e.first < p;
+                                   });
+        if (at != list_.end() && at->first == prefix) return;
+        list_.insert(at, {prefix, uri});
+    }
+    const std::vector<std::pair<std::string_view, std::string_view>>& list() const { return list_; }
+
+private:
+    std::vector<std::pair<std::string_view, std::string_view>> list_;
+};
+
+// Appends ` name="value"` with the value escaped for an attribute; false when the value
+// cannot be escaped.
+bool AppendAttribute(ZentrovaKVDReaderData& state, std::string& out, std::string_view name, const char* value,
+                     std::string& scratch) {
+    scratch.clear();
+    uint8_t singleQuote = 0;
+    if (AppendEscapedXml(state, value, scratch, &singleQuote, true) != nullptr) return false;
+    const char quote = singleQuote ? '\'' : '"';
+    out.append(1, ' ').append(name).append(1, '=').append(1, quote).append(scratch).append(1, quote);
+    return true;
+}
+
+}  // namespace
+
+void CaptureStartTag(ZentrovaKVDReaderData& state, const NameParts& name, const char** attributes) {
+    FlushCapturedText(state);
+    std::string& raw = state.rawXml;
+    raw.assign(1, '<');
+    name.appendQualifiedName(raw);
+    Declarations declarations;
+    if (!name.prefix.empty()) declarations.enter(name.prefix, name.uri);
+    std::string escaped, qualified, text;
+    bool built = true;
+    if (attributes) {
+        for (const char** a = attributes; a[0] && built; a += 2) {
+            const NameParts attribute = SplitDeliveredName(a[0]);
+            qualified.clear();
+            attribute.appendQualifiedName(qualified);
+            built = AppendAttribute(state, raw, qualified, a[1] ? a[1] : "", escaped);
+            if (built && !attribute.prefix.empty()) declarations.enter(attribute.prefix, attribute.uri);
+        }
+    }
+    // Namespace names are written escaped, like any attribute value: the parser handed
+    // them over with their references resolved.
+    if (built && name.prefix.empty() && name.uri != kKVDNamespace) {
+        text.assign(name.uri);
+        built = AppendAttribute(state, raw, "xmlns", text.c_str(), escaped);
+    }
+    for (const auto& d : declarations.list()) {
+        if (!built) break;
+        if (d.second.empty()) continue;
+        qualified.assign("xmlns:").append(d.first);
+        text.assign(d.second);
+        built = AppendAttribute(state, raw, qualified, text.c_str(), escaped);
+    }
+    if (!built) {
+        ReportReaderError(state, kCodeInvalidColor, nullptr, nullptr, kCategoryDocument, nullptr);
+        return;
+    }
+    raw.append(1, '>');
+    PassText(state, kKVDWord_RawXMLText, raw.data(), raw.size());
+}
+
+void CaptureEndTag(ZentrovaKVDReaderData& state, const NameParts& name) {
+    FlushCapturedText(state);
+    std::string& raw = state.rawXml;
+    raw.assign("</");
+    name.appendQualifiedName(raw);
+    raw.append(1, '>');
+    PassText(state, kKVDWord_RawXMLText, raw.data(), raw.size());
+}
+
+namespace {
+
+// The text escaped into rawXml and passed on through word 112; false (its code reported)
+// when it cannot be escaped.
+bool PassCapturedText(ZentrovaKVDReaderData& state, const char* text) {
+    uint8_t unusedQuote = 0;
+    state.rawXml.clear();
+    if (AppendEscapedXml(state, text, state.rawXml, &unusedQuote, false) != nullptr) {
+        ReportReaderError(state, state.error.code, nullptr, nullptr, kCategoryDocument, nullptr);
+        return false;
+    }
+    if (!state.rawXml.empty()) PassText(state, kKVDWord_RawXMLText, state.rawXml.data(), state.rawXml.size());
+    return true;
+}
+
+}  // namespace
+
+bool CaptureText(ZentrovaKVDReaderData& state, const char* text, std::size_t length) {
+    if (KVDReadState* own = AsReadState(state)) {
+        own->rawText.append(text, length);
+        return true;
+    }
+    return PassCapturedText(state, std::string(text, length).c_str());
+}
+
+void FlushCapturedText(ZentrovaKVDReaderData& state) {
+    KVDReadState* own = AsReadState(state);
+    if (!own || own->rawText.empty()) return;
+    const std::string pending = std::move(own->rawText);
+    own->rawText.clear();
+    PassCapturedText(state, pending.c_str());
+}
+
+// ---- Failures -------------------------------------------------------------------------------
+
+void ReportCaught(ZentrovaKVDReaderData& state) noexcept {
+    int64_t code = kCodeUserAbort;
+    try {
+        throw;
+    } catch (const error& e) {
+        code = e.code;
+    } catch (...) {
+        code = kCodeUserAbort;
+    }
+    try {
+        ReportReaderError(state, code, nullptr, nullptr, kCategoryDocument, nullptr);
+    } catch (...) {
+        if (state.parser) state.parser->setErrorCode(kParseOutOfMemory);
+    }
+}
+
+}  // namespace zent

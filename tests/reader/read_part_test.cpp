@@ -1,0 +1,353 @@
+// The full pass as the package runs it: parts read from a host stream into a recording
+// handler table (every input also one byte per read, with the same calls).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/namespaces.h"
+#include "core/streams.h"
+#include "host/host.h"
+#include "reader_kit.h"
+
+namespace {
+
+using reader_test::kNs;
+using reader_test::Outcome;
+using reader_test::Read;
+using reader_test::ReadOptions;
+using reader_test::Root;
+
+const std::string kEnd = "</DOMDocument>";
+
+ReadOptions Words(uint64_t words) {
+    ReadOptions o;
+    o.words = words;
+    return o;
+}
+
+ReadOptions NamedPart() {
+    ReadOptions o;
+    o.checkRoot = false;
+    return o;
+}
+
+TEST(ReadPart, EmptyPartReportsTheParserError) {
+    const Outcome out = Read("");
+    EXPECT_EQ(out.words(), "2 1");
+    const auto& report = out.only(1);
+    EXPECT_EQ(report.error.category, 0u);
+    EXPECT_EQ(report.error.code, 3);
+    EXPECT_EQ(report.error.severity, 3u);
+    EXPECT_EQ(report.error.message, "No element found");
+    EXPECT_TRUE(out.result.failed);
+    EXPECT_EQ(out.result.category, 0u);
+    EXPECT_EQ(out.result.code, 3);
+}
+
+TEST(ReadPart, MalformedPartReportsWhereItBroke) {
+    const Outcome out = Read(Root() + "\n<folders></fonts>" + kEnd);
+    EXPECT_EQ(out.reports(), "7/3");
+    EXPECT_EQ(out.only(1).error.line, 2);
+    EXPECT_TRUE(out.result.failed);
+    EXPECT_EQ(out.result.code, 7);
+}
+
+// The defaults every form of the start operation receives, in flat order.
+const char* const kDocumentDefaults[] = {
+    "255", "255", "255", "1", "550", "400", "24", "0", "", "2.2", "(null)", "(null)", "(null)", "0", "0", "0",
+    "10", "10", "148", "148", "148", "1", "0", "88", "255", "255", "0", "1", "1", "1", "0", "0", "0", "1", "1",
+    "0", "0", "0", "0", "0", "0", "1", "1", "1", "1", "0", "-1", "-1", "0", "(null)", "1", "55", "275", "200",
+    "0", "(null)", "(null)", "(null)", "0", "5", "3", "0", "0", "-1", "(null)", "(null)", "(null)", "(null)", "1",
+    "0", "0", "1", "1", "(null)", "(null)", "1", "0", "1", "1", "1", "1", "1", "1", "(null)", "(null)", "(null)",
+    "0", "0", "0", "1", "0",
+    // second form
+    "1", "0", "10", "0", "0",
+    // third form
+    "(null)", "(null)"};
+static_assert(sizeof(kDocumentDefaults) / sizeof(kDocumentDefaults[0]) == 98, "98 flat arguments");
+
+TEST(ReadPart, DocumentRootUsesTheNewestFormTheTableHolds) {
+    struct Case {
+        uint64_t words;
+        int32_t start, end;
+        size_t arguments;
+    } cases[] = {{201, 21, 22, 91}, {202, 201, 22, 96}, {203, 201, 202, 96}, {224, 201, 202, 96},
+                 {225, 224, 202, 98}, {236, 224, 202, 98}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("table of " + std::to_string(c.words) + " words");
+        const Outcome out = Read(Root() + kEnd, Words(c.words));
+        EXPECT_EQ(out.words(), "2 " + std::to_string(c.start) + " " + std::to_string(c.end));
+        const auto& start = out.only(c.start);
+        ASSERT_EQ(start.args.size(), c.arguments);
+        for (size_t k = 0; k < c.arguments; ++k)
+            EXPECT_EQ(start.args[k], kDocumentDefaults[k]) << start.op->argNames[k];
+    }
+}
+
+TEST(ReadPart, MissingVersionIsReportedAfterTheOtherAttributesAndStops) {
+    const Outcome out = Read(Root(" width=\"0\" rulerUnitType=\"Pixels\"") + "<folders/>" + kEnd);
+    EXPECT_EQ(out.words(), "2 1 1 1");
+    EXPECT_EQ(out.reports(), "21/1 18/1 6/3");
+    EXPECT_EQ(out.calls[1].error.attributeName, "width");
+    EXPECT_EQ(out.calls[1].error.attributeValue, "0");
+    EXPECT_EQ(out.calls[2].error.attributeName, "rulerUnitType");
+    EXPECT_EQ(out.calls[3].error.attributeName, "kvdVersion");
+    EXPECT_EQ(out.calls[3].error.attributeValue, "");
+    EXPECT_EQ(out.calls[3].error.elementName, "DOMDocument");
+    EXPECT_FALSE(out.result.failed) << "a stop the reader asks for is a normal end";
+}
+
+TEST(ReadPart, RawCaptureCarriesTheNamespaceDeclarationsItsNamesUse) {
+    const std::string xml = Root() +
+                            "<externalTPD><PrivateDataItem><privateData>"
+                            "<x:data xmlns:x=\"urn:x\" xmlns:unused=\"urn:u\" x:k=\"a&amp;b\" plain='say \"hi\"'>"
+                            "text &lt; &amp;&#x41;<inner/><n:p xmlns:n=\"urn:n\" x:q=\"1\"/><q xmlns=\"\"/></x:data>"
+                            "</privateData></PrivateDataItem></externalTPD>" +
+                            kEnd;
+    const Outcome out = Read(xml);
+    EXPECT_EQ(out.words(), "2 224 5 194 5 112 112 112 112 112 112 112 112 112 6 195 6 202");
+    std::vector<std::string> raw;
+    for (const auto* c : out.of(112)) raw.push_back(c->args[0]);
+    const std::vector<std::string> expected = {
+        "<x:data x:k=\"a&amp;b\" plain='say \"hi\"' xmlns:x=\"urn:x\">",
+        "text &lt; &amp;A",
+        "<inner>",
+        "</inner>",
+        "<n:p x:q=\"1\" xmlns:n=\"urn:n\" xmlns:x=\"urn:x\">",
+        "</n:p>",
+        "<q xmlns=\"\">",
+        "</q>",
+        "</x:data>"};
+    EXPECT_EQ(raw, expected);
+    EXPECT_EQ(out.of(5)[1]->args[0], "57");
+    EXPECT_EQ(out.of(6)[0]->args[0], "57");
+    EXPECT_EQ(out.reports(), "");
+}
+
+TEST(ReadPart, ForeignElementsCarryTheirAttributesAsAPrivateSet) {
+    const Outcome out = Read(Root() + "<x:foo xmlns:x=\"urn:x\" x:a=\"1\"><bar/></x:foo>" + kEnd);
+    EXPECT_EQ(out.words(), "2 224 194 194 195 195 202");
+    const auto starts = out.of(194);
+    EXPECT_EQ(starts[0]->text(), "StartForeignElement(localName=foo, attributes={urn:x^a(x)=1}, prefix=x, "
+                                 "namespaceURI=urn:x)");
+    EXPECT_EQ(starts[1]->text(), "StartForeignElement(localName=bar, attributes=(null), prefix=, namespaceURI=" +
+                                     kNs + ")");
+    const auto ends = out.of(195);
+    EXPECT_EQ(ends[0]->arg("localName"), "bar");
+    EXPECT_EQ(ends[1]->text(), "EndForeignElement(localName=foo, prefix=x, namespaceURI=urn:x)");
+}
+
+TEST(ReadPart, ForeignNestingIsMatchedByTheWholeName) {
+    // Same local name in two namespaces: each end tag closes its own start.
+    const Outcome out =
+        Read(Root() + "<a:e xmlns:a=\"urn:a\"><b:e xmlns:b=\"urn:b\"><b:e/></b:e></a:e>" + kEnd);
+    EXPECT_EQ(out.words(), "2 224 194 194 194 195 195 195 202");
+    EXPECT_EQ(out.reports(), "");
+    EXPECT_EQ(out.of(195)[2]->arg("namespaceURI"), "urn:a");
+}
+
+TEST(ReadPart, TextRunsArriveAsOneCallEach) {
+    const std::string run(20000, 'a');  // crosses the 16192-byte read boundary
+    Outcome out = Read("<characters xmlns=\"" + kNs + "\">" + run + "</characters>", NamedPart());
+    EXPECT_EQ(out.words(), "2 5 108 6");
+    EXPECT_EQ(out.only(108).args[0], run);
+    EXPECT_EQ(out.only(108).args[1], "20000");
+
+    out = Read("<characters xmlns=\"" + kNs + "\">A &amp; a<![CDATA[B <&>]]>C</characters>", NamedPart());
+    EXPECT_EQ(out.words(), "2 5 108 109 108 6");
+    EXPECT_EQ(out.calls[2].args[0], "A & a");
+    EXPECT_EQ(out.calls[3].args[0], "B <&>");
+    EXPECT_EQ(out.calls[4].args[0], "C");
+}
+
+TEST(ReadPart, TextWhereNoneBelongs) {
+    // Indentation costs nothing; a stray text is reported once per run however it is split,
+    // and names the element last started, a foreign one as "Unknown KVD tag".
+    Outcome out = Read(Root() + "\n  <folders>\n  </folders>\n" + kEnd);
+    EXPECT_EQ(out.words(), "2 224 5 6 202");
+    out = Read(Root() + "stray &amp; text<folders/>more" + kEnd);
+    EXPECT_EQ(out.reports(), "17/2 17/2");
+    EXPECT_EQ(out.calls[2].error.elementName, "DOMDocument");
+    EXPECT_EQ(out.calls[5].error.elementName, "folders");
+    out = Read(Root() + "<x:f xmlns:x=\"urn:x\">words</x:f>" + kEnd);
+    EXPECT_EQ(out.reports(), "17/2");
+    EXPECT_EQ(out.only(1).error.elementName, "Unknown KVD tag");
+}
+
+TEST(ReadPart, ProcessingInstructionsAndCommentsNeverReachTheHost) {
+    const Outcome out = Read("<?xml version=\"1.0\"?><!-- a -->" + Root() + "<?pi data?><!--b-->" + kEnd);
+    EXPECT_EQ(out.words(), "2 224 202");
+}
+
+TEST(ReadPart, NamespacesOfVocabularyElements) {
+    // An element of the vocabulary in another namespace is refused, and so is its end.
+    Outcome out = Read(Root() + "<o:folders xmlns:o=\"urn:o\"/>" + kEnd);
+    EXPECT_EQ(out.words(), "2 224 1 1 202");
+    EXPECT_EQ(out.reports(), "16/2 20/2");
+
+    const std::string motion = zent::kKVDNamespace + std::string("motion");
+    const std::string frame = "<DOMFrame xmlns=\"" + kNs + "\">";
+    out = Read(frame + "<motionObjectXML xmlns=\"" + motion + "\"><a/></motionObjectXML></DOMFrame>", NamedPart());
+    EXPECT_EQ(out.words(), "2 194 5 112 112 6 195");
+    out = Read(frame + "<motionObjectXML xmlns=\"urn:elsewhere\"/></DOMFrame>", NamedPart());
+    EXPECT_EQ(out.reports(), "16/2 20/2");
+
+    // A TextFlow in the TLF namespace brings its namespace with it, for its children only.
+    const std::string tlf = zent::kTLFNamespace;
+    out = Read("<TextFlow xmlns=\"" + tlf + "\"><p><span/></p></TextFlow>", NamedPart());
+    EXPECT_EQ(out.words(), "2 194 194 194 195 195 195");
+    EXPECT_EQ(out.reports(), "");
+    out = Read(Root() + "<p xmlns=\"" + tlf + "\"/>" + kEnd);
+    EXPECT_EQ(out.reports(), "16/2 20/2");
+}
+
+TEST(ReadPart, ContentModelAndTheNamedPartsRoot) {
+    // frames belongs under a layer, not the root; a second root is refused.
+    Outcome out = Read(Root() + "<frames/><DOMDocument kvdVersion=\"2.2\"/>" + kEnd);
+    EXPECT_EQ(out.reports(), "17/2 20/2 17/2 20/2");
+    EXPECT_EQ(out.words(), "2 224 1 1 1 1 202");
+    // A named part's root is exempt from the model, its children are not.
+    out = Read("<frames xmlns=\"" + kNs + "\"><folders/></frames>", NamedPart());
+    EXPECT_EQ(out.words(), "2 5 1 1 6");
+    // With the content check on, the same part is refused from its root.
+    out = Read("<frames xmlns=\"" + kNs + "\"/>");
+    EXPECT_EQ(out.reports(), "17/2 20/2");
+}
+
+// ---- Faults mended ---------------------------------------------------------------------------
+
+TEST(ReadPartMended, RefusedCollectionEndPopsNothing) {
+    // The refused frames never reached the stack, so its end must not pop the root: the
+    // root still ends normally.
+    const Outcome out = Read(Root() + "<frames></frames><folders/>" + kEnd);
+    EXPECT_EQ(out.words(), "2 224 1 1 5 6 202");
+    EXPECT_EQ(out.reports(), "17/2 20/2");
+    EXPECT_EQ(out.calls[3].error.message, "Mismatched tag encountered");
+}
+
+TEST(ReadPartMended, RawCaptureEndsOnlyAtItsOwnCollection) {
+    // Foreign data holding elements named like raw collections (and a nested privateData)
+    // stays raw down to the capturing collection's own end tag.
+    const std::string xml = Root() +
+                            "<externalTPD><PrivateDataItem><privateData>"
+                            "<privateData>in</privateData><markup><x/></markup><privateData/>"
+                            "</privateData></PrivateDataItem></externalTPD>" +
+                            kEnd;
+    const Outcome out = Read(xml);
+    std::string raw;
+    for (const auto* c : out.of(112)) raw += c->args[0];
+    EXPECT_EQ(raw, "<privateData>in</privateData><markup><x></x></markup><privateData></privateData>");
+    EXPECT_EQ(out.words(), "2 224 5 194 5 112 112 112 112 112 112 112 112 112 6 195 6 202");
+    EXPECT_EQ(out.reports(), "");
+}
+
+TEST(ReadPartMended, NoWordAtOrBeyondTheTablesEnd) {
+    // Read's recorder fails any call of a word the table does not hold; the document goes
+    // to the host as far as the table reaches, its starts and ends balanced.
+    const std::string xml = Root() + "<folders><x:e xmlns:x=\"urn:x\"/></folders><bad/>" + kEnd;
+    struct Case {
+        uint64_t words;
+        const char* calls;
+    } cases[] = {
+        {236, "2 224 5 194 195 6 194 195 202"},
+        {195, "2 21 5 194 6 194 22"},  // 195 is missing: foreign ends are skipped
+        {23, "2 21 5 6 22"},           // no foreign-element words at all
+        // Holding the start but not the end, the root is skipped whole; without an open
+        // root its children are refused (17, then 20 at their end).
+        {22, "2 1 1"},
+        {3, "2 1 1"},
+        {1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        EXPECT_EQ(Read(xml, Words(c.words)).words(), c.calls);
+    }
+}
+
+TEST(ReadPartMended, TableSizesAndNullTables) {
+    host::KVDRecorder recorder(237);
+    host::MemInputStream source(Root() + kEnd);
+    zent::PrivateZentrovaIQVSInputStream input(source.context(), source.procs(), false);
+    zent::KVDReadRequest request;
+    request.handlers = recorder.table();
+    request.handlerContext = recorder.context();
+    xqvs::QVSError record;
+
+    const xqvs::QVSError* r = zent::ReadKVDPart(input, request, record);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->category, 4u);
+    EXPECT_EQ(r->code, 3);
+    EXPECT_EQ(r->severity, 0u);
+    EXPECT_EQ(recorder.calls.size(), 0u);
+    EXPECT_EQ(source.reads, 0);
+
+    request.handlers = nullptr;
+    r = zent::ReadKVDPart(input, request, record);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->category, 4u);
+    EXPECT_EQ(r->code, 4);
+
+    host::KVDRecorder tlf(30);
+    request.handlers = recorder.table();
+    request.tlfHandlers = tlf.table();
+    recorder.setWords(236);
+    r = zent::ReadKVDPart(input, request, record);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->code, 3);
+    EXPECT_EQ(source.reads, 0);
+}
+
+// ---- Reports and stops -----------------------------------------------------------------------
+
+TEST(ReadPartReports, TheHostsAnswerStopsTheParse) {
+    ReadOptions o;
+    o.setUp = [](host::KVDRecorder& r) {
+        r.onReportError = [&r](int32_t, const host::ReportedError&) { return r.stopRecord(); };
+    };
+    // A warning answered with a stop: the root still starts (the stop takes effect when the
+    // callback returns), nothing after it.
+    const Outcome out = Read(Root(" kvdVersion=\"2.2\" width=\"0\"") + "<folders/>" + kEnd, o);
+    EXPECT_EQ(out.words(), "2 1 224");
+    EXPECT_FALSE(out.result.failed);
+}
+
+TEST(ReadPartReports, AFailedOperationIsReportedWithItsOwnRecord) {
+    static ZentrovaError writerError{};
+    writerError.category = 2;
+    writerError.code = 5;
+    writerError.message = "Invalid element tag";
+    writerError.elementName = "Writer element";
+    ReadOptions o;
+    o.setUp = [](host::KVDRecorder& r) {
+        r.onCall = [](const host::RecordedCall& c) { return c.word == 224 ? &writerError : nullptr; };
+    };
+    const Outcome out = Read(Root() + "<folders/>" + kEnd, o);
+    EXPECT_EQ(out.words(), "2 224 1");
+    const auto& e = out.only(1).error;
+    EXPECT_EQ(e.category, 2u);
+    EXPECT_EQ(e.code, 5);
+    EXPECT_EQ(e.severity, 3u);
+    EXPECT_EQ(e.attributeName, kNs + "::DOMDocument");
+    EXPECT_EQ(e.attributeValue, "Invalid element tag");
+    EXPECT_EQ(e.elementName, "Writer element");
+    EXPECT_EQ(e.message, "");
+    EXPECT_GE(e.line, 1);
+}
+
+TEST(ReadPartReports, AFailedEndOperationNamesTheEndTag) {
+    static ZentrovaError writerError{};
+    writerError.category = 3;
+    writerError.code = 18;
+    ReadOptions o;
+    o.setUp = [](host::KVDRecorder& r) {
+        r.onCall = [](const host::RecordedCall& c) { return c.word == 6 ? &writerError : nullptr; };
+    };
+    const Outcome out = Read(Root() + "<folders/><fonts/>" + kEnd, o);
+    // Severity by the code for the reader's own category: the parse goes on.
+    EXPECT_EQ(out.words(), "2 224 5 6 1 5 6 1 202");
+    EXPECT_EQ(out.reports(), "18/1 18/1");
+    EXPECT_EQ(out.of(1)[0]->error.attributeName, kNs + "::folders");
+    EXPECT_EQ(out.of(1)[0]->error.attributeValue, "");
+}
+
+}  // namespace

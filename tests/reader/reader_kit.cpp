@@ -1,0 +1,118 @@
+#include "reader_kit.h"
+
+#include <gtest/gtest.h>
+
+#include "core/namespaces.h"
+#include "core/priv_attrs.h"
+#include "core/streams.h"
+#include "host/host.h"
+
+namespace reader_test {
+
+const std::string kNs = zent::kKVDNamespace;
+
+std::string Root(const std::string& attributes) {
+    return "<DOMDocument xmlns=\"" + kNs + "\"" + attributes + ">";
+}
+
+std::string DescribeSet(void* set) {
+    const auto* s = static_cast<const zent::RNPrivAttrs*>(set);
+    std::string out = "{";
+    for (const auto& entry : s->attributes()) {
+        if (out.size() > 1) out += ' ';
+        out += entry.first;
+        if (!entry.second.prefix.empty()) out += "(" + entry.second.prefix + ")";
+        out += "=" + entry.second.value;
+    }
+    return out + "}";
+}
+
+std::string Outcome::words() const {
+    std::string s;
+    for (const auto& c : calls) s += (s.empty() ? "" : " ") + std::to_string(c.word);
+    return s;
+}
+
+std::string Outcome::reports() const {
+    std::string s;
+    for (const auto& c : calls) {
+        if (c.word != 1) continue;
+        s += (s.empty() ? "" : " ") + std::to_string(c.error.code) + "/" + std::to_string(c.error.severity);
+    }
+    return s;
+}
+
+std::vector<const host::RecordedCall*> Outcome::of(int32_t word) const {
+    std::vector<const host::RecordedCall*> out;
+    for (const auto& c : calls)
+        if (c.word == word) out.push_back(&c);
+    return out;
+}
+
+const host::RecordedCall& Outcome::only(int32_t word) const {
+    static const host::RecordedCall none;
+    const auto found = of(word);
+    if (found.size() != 1) {
+        ADD_FAILURE() << "word " << word << " called " << found.size() << " times: " << words();
+        return none;
+    }
+    return *found[0];
+}
+
+std::vector<std::string> Transcript(const std::vector<host::RecordedCall>& calls) {
+    std::vector<std::string> out;
+    for (const auto& c : calls) {
+        std::string s = c.text();
+        if (c.error.present) {
+            s += " {" + c.error.message + "|" + c.error.elementName + "|" + c.error.attributeName + "|" +
+                 c.error.attributeValue + "}";
+        }
+        out.push_back(s);
+    }
+    return out;
+}
+
+namespace {
+
+Outcome ReadOnce(const std::string& xml, const ReadOptions& options, size_t chunk) {
+    host::KVDRecorder recorder(options.words);
+    recorder.describeAttributes = &DescribeSet;
+    if (options.setUp) options.setUp(recorder);
+    host::MemInputStream source(xml);
+    source.chunk = chunk;
+    zent::PrivateZentrovaIQVSInputStream input(source.context(), source.procs(), false);
+
+    zent::KVDReadRequest request;
+    request.handlers = recorder.table();
+    request.handlerContext = recorder.context();
+    request.checkRoot = options.checkRoot;
+    xqvs::QVSError record;
+    const xqvs::QVSError* r = zent::ReadKVDPart(input, request, record);
+
+    Outcome out;
+    if (r) {
+        out.result.failed = true;
+        out.result.category = r->category;
+        out.result.code = r->code;
+        out.result.severity = r->severity;
+        out.result.line = r->line;
+    }
+    out.calls = recorder.calls;
+    EXPECT_EQ(recorder.beyondTableCalls(), 0) << "a word at or beyond word 0 was called";
+    return out;
+}
+
+}  // namespace
+
+Outcome Read(const std::string& xml, const ReadOptions& options) {
+    Outcome whole = ReadOnce(xml, options, 0);
+    if (options.oneByteToo) {
+        Outcome bytewise = ReadOnce(xml, options, 1);
+        EXPECT_EQ(Transcript(whole.calls), Transcript(bytewise.calls)) << "one-byte reads differ";
+        EXPECT_EQ(whole.result.failed, bytewise.result.failed);
+        EXPECT_EQ(whole.result.code, bytewise.result.code);
+    }
+    return whole;
+}
+
+}  // namespace reader_test

@@ -1,0 +1,144 @@
+// Inner pieces of the reader that no element reaches through the host's tables yet: the
+// end rules of gradients and custom eases, the decimal version arithmetic and the
+// saturating integer readers.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cstdint>
+
+#include "core/vocab/vocab.h"
+#include "host/kvd_recorder.h"
+#include "reader/element_rules.h"
+#include "reader/kvd_reader.h"
+#include "reader/number_text.h"
+
+namespace {
+
+// A failed end rule is reported and the element still ends through its operation, so the
+// host's starts and ends stay balanced.
+TEST(EndRules, FailedRulesStillEndTheElement) {
+    struct Case {
+        int32_t id;
+        uint32_t count;  // entries or points read
+        const char* words;
+        const char* code;  // reported code, "" for none
+    } cases[] = {
+        {zent::kvd_id::LinearGradient, 1, "1 73", "22"},
+        {zent::kvd_id::LinearGradient, 2, "73", ""},
+        {zent::kvd_id::RadialGradient, 0, "1 75", "22"},
+        {zent::kvd_id::GradientGlowFilter, 1, "1 85", "22"},
+        {zent::kvd_id::GradientBevelFilter, 15, "83", ""},
+        {zent::kvd_id::CustomEase, 1, "1 111", "2"},
+        {zent::kvd_id::CustomEase, 2, "111", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        host::KVDRecorder recorder;
+        zent::KVDReadState state;
+        state.handlers = recorder.table();
+        state.handlerContext = recorder.context();
+        state.inGradient = true;
+        state.gradientEntryCount = c.count;
+        state.pointCount = c.count;
+        state.elementId = c.id;
+        EXPECT_EQ(zent::EndNativeElement(state, c.id), nullptr);
+        EXPECT_EQ(recorder.wordList(), c.words);
+        if (c.code[0]) {
+            EXPECT_EQ(std::to_string(recorder.calls[0].error.code), c.code);
+        }
+        if (c.id != zent::kvd_id::CustomEase) {
+            EXPECT_FALSE(state.inGradient);
+        }
+    }
+}
+
+TEST(EndRules, NewerEndFormsByTableSize) {
+    struct Case {
+        int32_t id;
+        uint64_t words;
+        const char* calls;
+    } cases[] = {
+        {zent::kvd_id::DOMSymbolInstance, 212, "54"}, {zent::kvd_id::DOMSymbolInstance, 213, "212"},
+        {zent::kvd_id::DOMTimeline, 204, "24"},       {zent::kvd_id::DOMTimeline, 205, "204"},
+        {zent::kvd_id::DOMDocument, 202, "22"},       {zent::kvd_id::DOMDocument, 236, "202"},
+        {zent::kvd_id::Framescript, 223, ""},  // its end word lies beyond the table: not called
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " with " + std::to_string(c.words));
+        host::KVDRecorder recorder(c.words);
+        zent::KVDReadState state;
+        state.handlers = recorder.table();
+        state.handlerContext = recorder.context();
+        zent::EndNativeElement(state, c.id);
+        EXPECT_EQ(recorder.wordList(), c.calls);
+        EXPECT_EQ(recorder.beyondTableCalls(), 0);
+    }
+}
+
+TEST(DecimalVersion, RulesTakenOnTheDecimalValue) {
+    struct Case {
+        const char* text;
+        bool floor;
+        double value, major, minor;
+    } cases[] = {
+        {"2.4", false, 2.4, 2, 4},
+        {"2.3", true, 2.3, 2, 3},
+        {"2.157", true, 2.15, 2, 1.5},
+        {"2.157", false, 2.157, 2, 1.5},
+        {"2.999", true, 2.99, 2, 9.9},
+        {" +3.05e1xyz", false, 30.5, 30, 5},
+        {"1e-5", true, 0, 0, 0},
+        {"-2.4", false, -2.4, -2, -4},
+        {"-2.999", true, -3, -3, 0},  // floor moves down
+        {"-0.001", true, -0.01, 0, -0.1},
+        {"12345678901234567890.75", false, 12345678901234567890.75, 12345678901234567890.0, 7.5},
+        {"1e999999999", false, DBL_MAX, DBL_MAX, 0},
+        {"-1e400", true, -DBL_MAX, -DBL_MAX, 0},
+        {"abc", false, 0, 0, 0},
+        {".", false, 0, 0, 0},
+        {nullptr, false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "(null)");
+        const zent::VersionNumbers v = zent::ParseDecimalVersion(c.text, c.floor);
+        EXPECT_EQ(v.value, c.value);
+        EXPECT_EQ(v.major, c.major);
+        EXPECT_EQ(v.minor, c.minor);
+    }
+    // A mantissa of thousands of digits stays bounded and exact enough.
+    const std::string many = "2." + std::string(5000, '9');
+    EXPECT_EQ(zent::ParseDecimalVersion(many.c_str(), true).value, 2.99);
+}
+
+TEST(IntegerText, SaturatesInsteadOfOverflowing) {
+    struct Case {
+        const char* text;
+        int32_t value;
+        bool saturated;
+    } cases[] = {{"42", 42, false},          {" -17x", -17, false},          {"2147483647", 2147483647, false},
+                 {"2147483648", INT32_MAX, true}, {"-2147483648", INT32_MIN, false}, {"-2147483649", INT32_MIN, true},
+                 {"", 0, false},             {"+", 0, false}};
+    for (const Case& c : cases) {
+        bool saturated = false;
+        EXPECT_EQ(zent::ReadLeadingInt32(c.text, &saturated), c.value) << c.text;
+        EXPECT_EQ(saturated, c.saturated) << c.text;
+    }
+    const std::string huge(400, '9');
+    bool saturated = false;
+    EXPECT_EQ(zent::ReadLeadingInt32(huge.c_str(), &saturated), INT32_MAX);
+    EXPECT_TRUE(saturated);
+    EXPECT_EQ(zent::ReadUnsigned32("4294967295", &saturated), UINT32_MAX);
+    EXPECT_FALSE(saturated);
+    EXPECT_EQ(zent::ReadUnsigned32(huge.c_str(), &saturated), UINT32_MAX);
+    EXPECT_TRUE(saturated);
+}
+
+TEST(PartNames, EntryOfAPartName) {
+    EXPECT_EQ(zent::KVDPartEntryName(nullptr), "DOMDocument.xml");
+    EXPECT_EQ(zent::KVDPartEntryName("DOMDocument.xml"), "DOMDocument.xml");
+    EXPECT_EQ(zent::KVDPartEntryName("PaintBrushDefinitions.xml"), "PaintBrushDefinitions.xml");
+    EXPECT_EQ(zent::KVDPartEntryName("Symbol 1.xml"), "LIBRARY/Symbol 1.xml");
+    EXPECT_EQ(zent::KVDPartEntryName("LIBRARY/a.xml"), "LIBRARY/LIBRARY/a.xml");
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// The document writer (suite 6): KVD XML written to an output stream, one procedure per
+// document handler operation. This header is what the rest of the library uses of it:
+//
+//   CreateKVDWriter / DestroyKVDWriter   the writer state over a host output-stream table
+//                                        (the document package makes its writers this way)
+//   GetKVDWriterSuite                    the 236-word constant table KVDWriterSuite
+//   WriteStartTag / WriteEndTag          tags by element id, with the content-model check,
+//                                        indentation, root declarations and element stack
+//                                        (also the tag writers of a TLF writer on a
+//                                        document handle, and of the JSX writer)
+//   DeclareNamespacePrefix, WriteNamespaceDecls
+//                                        namespace declarations of foreign start tags
+//   CheckVersionGate, SetDocumentVersion the writer's document version
+//   WriterEntry                          the entry shell every procedure runs in
+//
+// The handle a host holds is the ZentrovaKVDWriterData itself.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/error.h"
+#include "core/priv_attrs.h"
+#include "core/state/writer_state.h"
+#include "zentrova.h"
+
+namespace zent {
+
+// ---- Writer states ------------------------------------------------------------------------
+
+// A writer over a host output stream table (not owned unless ownsStream). writesDocument:
+// the part written is the document root "DOMDocument.xml" (its first element must be
+// DOMDocument); any other part gets the root declarations on its first element instead.
+// Throws zent::error: 9 for a null table, 6 for a table announcing too many procedures.
+ZentrovaKVDWriterData* CreateKVDWriter(void* streamContext, const ZentrovaOutputStreamProcs* stream,
+                                       bool writesDocument, bool ownsStream = false);
+void DestroyKVDWriter(ZentrovaKVDWriterData* state);
+
+// Makes a document writer serve the TLF writer too: the document tag writers with tag base
+// 353 (TLF tag t is document element 352 + t), and the document namespace pushed.
+void PrepareKVDWriterForTLF(ZentrovaKVDWriterData& state);
+
+// ---- Suite 6 ------------------------------------------------------------------------------
+
+// Stores the address of the constant table KVDWriterSuite and returns 0.
+uint32_t GetKVDWriterSuite(const uint64_t** table);
+// True once every word of the table has its writer procedure.
+bool KVDWriterSuiteComplete();
+
+// ---- Tags ---------------------------------------------------------------------------------
+
+// Raise zent::error on failure (through CheckWriterCondition: 6 id outside 1..380, 13 child
+// refused by the content model, 12 end tag not matching the open element).
+void WriteStartTag(ZentrovaKVDWriterData& state, int32_t id);
+void WriteEndTag(ZentrovaKVDWriterData& state, int32_t id);
+// The same as tag-writer procedures (the state must be a document writer).
+void KVDStartTagWriter(ZentrovaTLFWriterData* state, int32_t id);
+void KVDEndTagWriter(ZentrovaTLFWriterData* state, int32_t id);
+
+// ---- Namespaces of foreign start tags -----------------------------------------------------
+
+// Adds prefix -> uri to declarations unless the newest binding in scope already says so; a
+// prefix bound to two URIs within declarations raises 8. The empty prefix is the default
+// namespace.
+void DeclareNamespacePrefix(ZentrovaKVDWriterData& state, NamespaceScope& declarations, const std::string& prefix,
+                            const std::string& uri);
+// Writes the attributes of the set (xmlns ones become declarations), pushes the element's
+// scope, then writes a declaration for each new binding in byte order of its prefix. With
+// defer everything goes to pendingAttributes instead of the output. Answers whether the set
+// held any attribute.
+bool WriteNamespaceDecls(ZentrovaKVDWriterData& state, const RNPrivAttrs* attributes,
+                         const NamespaceScope* initialDeclarations, bool defer);
+
+// ---- Versions -----------------------------------------------------------------------------
+
+// Passes when the writer's (major, minor) is at least (major, minor), compared in order;
+// else raises 5 ("Invalid element tag").
+void CheckVersionGate(ZentrovaKVDWriterData& state, int major, int minor);
+// From a kvdVersion text with decimal arithmetic: one number floor(v * 100) / 100, major its
+// integer part, minor floor(fraction * 100) / 10 ("2.3" gives 2.3, 2 and 3).
+void SetDocumentVersion(ZentrovaKVDWriterData& state, const char* kvdVersion);
+
+// ---- Entry shell --------------------------------------------------------------------------
+
+// The record a procedure returns for a null handle.
+xqvs::QVSError* NullWriterHandleRecord();
+
+// The code an unexpected (non-library) exception is recorded with in word w: 9 in the words
+// that take parameter records, 11 elsewhere.
+int32_t UnexpectedWriterCode(int32_t word);
+
+// Runs body(state) for word `word`: a failed writer (severity 2 or 3) returns its record at
+// once; otherwise the record is cleared first. body returns the procedure's result; a
+// zent::error is recorded with its code, anything else with UnexpectedWriterCode(word), and
+// the record is returned. Nothing is flushed.
+template <class Body>
+inline ZentrovaError* WriterEntry(void* handle, int32_t word, Body&& body) noexcept {
+    if (!handle) return ToC(NullWriterHandleRecord());
+    ZentrovaKVDWriterData& state = *static_cast<ZentrovaKVDWriterData*>(handle);
+    if (state.error.severity >= 2) return ToC(&state.error);
+    state.error.clear();
+    try {
+        return ToC(body(state));
+    } catch (const error& e) {
+        SetWriterError(&state.error, static_cast<int32_t>(e.code), 3);
+    } catch (...) {
+        SetWriterError(&state.error, UnexpectedWriterCode(word), 3);
+    }
+    return ToC(&state.error);
+}
+
+// The writer's record when it holds anything, else null.
+inline xqvs::QVSError* RecordIfSet(ZentrovaKVDWriterData& state) {
+    return state.error.severity != 0 ? &state.error : nullptr;
+}
+
+}  // namespace zent

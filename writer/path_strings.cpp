@@ -1,0 +1,232 @@
+// Parsers of the path data, edges and cubics strings.
+#include "writer/path_strings.h"
+
+#include "core/records/real.h"
+#include "core/values/fixed_coordinate.h"
+#include "core/values/values.h"
+#include "core/ops/kvd_ops.h"
+
+namespace zent {
+
+namespace {
+
+constexpr int32_t kMalformed = 9;
+
+// Replays into a handler table, or does nothing when there is none.
+class Replay {
+public:
+    Replay(void* context, const uint64_t* handlers)
+        : context_(context), handlers_(context && handlers ? handlers : nullptr) {}
+
+    // The word is called only when the table holds it (CallKVD checks the table's size).
+    template <int Word, class... Args>
+    void call(Args... args) const {
+        if (handlers_) CallKVD<Word>(handlers_, context_, args...);
+    }
+
+private:
+    void* context_;
+    const uint64_t* handlers_;
+};
+
+// A bare number as the handler receives it: both tags, no source text.
+inline ZTRealRecord Real(double v) { return RecordFromValue(v); }
+
+inline bool StartsNumber(char c) { return IsDecimalDigit(c) || c == '+' || c == '-' || c == '.'; }
+inline bool StartsCoordinate(char c) { return StartsNumber(c) || c == '#'; }
+
+// After separators (commas included), does a number or coordinate start here?
+inline bool NumberFollows(const char* text, std::size_t position, std::size_t end, bool coordinate) {
+    position = SkipPathSeparators(text, position, end, true);
+    if (position >= end) return false;
+    return coordinate ? StartsCoordinate(text[position]) : StartsNumber(text[position]);
+}
+
+template <std::size_t N>
+bool ReadNumbers(const char* text, std::size_t& position, std::size_t end, double (&out)[N], int count) {
+    for (int k = 0; k < count; ++k)
+        if (!ScanPathNumber(text, position, end, out[k])) return false;
+    return true;
+}
+
+template <std::size_t N>
+bool ReadCoordinates(const char* text, std::size_t& position, std::size_t end, FixedCoordinate (&out)[N],
+                     int count) {
+    for (int k = 0; k < count; ++k)
+        if (!ParseFixedCoordinate(text, position, end, out[k])) return false;
+    return true;
+}
+
+// Path data letters, in the order of kPathDataCommands.
+void ReplayPathCommand(const Replay& r, int32_t command, const double* n) {
+    const uint32_t relative = static_cast<uint32_t>(command & 1);
+    const ZTRealRecord zero = Real(0.0);
+    switch (command >> 1) {
+        case 0: {  // M m
+            const ZTRealRecord x = Real(n[0]), y = Real(n[1]);
+            r.call<7>(&x, &y, relative);
+            break;
+        }
+        case 1: {  // L l
+            const ZTRealRecord x = Real(n[0]), y = Real(n[1]);
+            r.call<8>(&x, &y, 0u, relative);
+            break;
+        }
+        case 2: {  // H h
+            const ZTRealRecord x = Real(n[0]);
+            r.call<8>(&x, &zero, 1u, relative);
+            break;
+        }
+        case 3: {  // V v
+            const ZTRealRecord y = Real(n[0]);
+            r.call<8>(&zero, &y, 2u, relative);
+            break;
+        }
+        case 4: {  // Q q
+            const ZTRealRecord cx = Real(n[0]), cy = Real(n[1]), x = Real(n[2]), y = Real(n[3]);
+            r.call<9>(&cx, &cy, &x, &y, 1, relative);
+            break;
+        }
+        case 5: {  // T t
+            const ZTRealRecord x = Real(n[0]), y = Real(n[1]);
+            r.call<9>(&zero, &zero, &x, &y, 0, relative);
+            break;
+        }
+        case 6: {  // C c
+            const ZTRealRecord a = Real(n[0]), b = Real(n[1]), c = Real(n[2]), d = Real(n[3]),
+                               x = Real(n[4]), y = Real(n[5]);
+            r.call<10>(&a, &b, &c, &d, &x, &y, 1, relative);
+            break;
+        }
+        case 7: {  // S s
+            const ZTRealRecord c = Real(n[0]), d = Real(n[1]), x = Real(n[2]), y = Real(n[3]);
+            r.call<10>(&zero, &zero, &c, &d, &x, &y, 0, relative);
+            break;
+        }
+        default:  // Z z
+            r.call<11>();
+            break;
+    }
+}
+
+}  // namespace
+
+int32_t ParsePathData(const char* text, std::size_t length, void* context, const uint64_t* handlers) {
+    if (!text) return length == 0 ? 0 : kMalformed;
+    const Replay replay(context, handlers);
+    std::size_t p = 0;
+    bool first = true;
+    for (;;) {
+        p = SkipPathSeparators(text, p, length, true);
+        if (p >= length) return 0;
+        int32_t command = 0, count = 0;
+        if (!LookupPathCommand(text[p], command, count)) return kMalformed;
+        if (first && command > 1) return kMalformed;  // must begin with M or m
+        first = false;
+        ++p;
+        double n[6];
+        do {
+            if (!ReadNumbers(text, p, length, n, count)) return kMalformed;
+            ReplayPathCommand(replay, command, n);
+        } while (count > 0 && NumberFollows(text, p, length, false));
+    }
+}
+
+int32_t ParseEdges(const char* text, std::size_t length, void* context, const uint64_t* handlers) {
+    if (!text) return length == 0 ? 0 : kMalformed;
+    const Replay replay(context, handlers);
+    std::size_t p = 0;
+    bool first = true;
+    uint32_t style = 0;
+    for (;;) {
+        p = SkipPathSeparators(text, p, length, true);
+        if (p >= length) return 0;
+        int32_t command = 0, count = 0;
+        if (!LookupEdgeCommand(text[p], command, count)) return kMalformed;
+        if (first && command != 0) return kMalformed;  // must begin with "!"
+        first = false;
+        ++p;
+        p = SkipPathSeparators(text, p, length, true);
+        if (p >= length) return 0;  // a trailing letter has no effect
+        FixedCoordinate c[4];
+        do {
+            if (!ReadCoordinates(text, p, length, c, count)) return kMalformed;
+            switch (command) {
+                case 0:  // !
+                    replay.call<16>(c[0], c[1]);
+                    break;
+                case 1:  // S: the nearest whole number, halves up, low three bits
+                    style = static_cast<uint32_t>((static_cast<int64_t>(c[0]) + 128) >> 8) & 7u;
+                    break;
+                case 2:  // /
+                case 3:  // |
+                    replay.call<18>(c[0], c[1], command == 2 ? 1 : 0, style);
+                    break;
+                default:  // ] [
+                    replay.call<19>(c[0], c[1], c[2], c[3], command == 4 ? 1 : 0, style);
+                    break;
+            }
+        } while (NumberFollows(text, p, length, true));
+    }
+}
+
+int32_t ParseCubics(const char* text, std::size_t length, void* context, const uint64_t* handlers) {
+    if (!text) return length == 0 ? 0 : kMalformed;
+    const Replay replay(context, handlers);
+    std::size_t p = 0;
+    bool first = true;
+    bool segmentOpen = false;
+    for (;;) {
+        p = SkipPathSeparators(text, p, length, true);
+        if (p >= length) return 0;
+        int32_t command = 0, count = 0;
+        if (!LookupCubicCommand(text[p], command, count)) return kMalformed;
+        if (first && command != 0) return kMalformed;  // must begin with "!"
+        first = false;
+        ++p;
+        p = SkipPathSeparators(text, p, length, true);
+        if (p >= length) return 0;
+
+        if (command == 1 || command == 2) {  // ( or ): optional anchor, then ";"
+            if (segmentOpen == (command == 1)) return kMalformed;
+            FixedCoordinate anchor[2];
+            bool hasAnchor = false;
+            if (text[p] == ';') {
+                ++p;
+            } else {
+                if (!ReadCoordinates(text, p, length, anchor, 2)) return kMalformed;
+                hasAnchor = true;
+                p = SkipPathSeparators(text, p, length, true);
+                if (p >= length) return 0;
+                if (text[p] != ';') return kMalformed;
+                ++p;
+            }
+            const FixedCoordinate* ax = hasAnchor ? &anchor[0] : nullptr;
+            const FixedCoordinate* ay = hasAnchor ? &anchor[1] : nullptr;
+            if (command == 1) {
+                FixedCoordinate a[6];
+                if (!ReadCoordinates(text, p, length, a, 6)) return kMalformed;
+                segmentOpen = true;
+                replay.call<14>(a[0], a[1], a[2], a[3], a[4], a[5], ax, ay);
+            } else {
+                segmentOpen = false;
+                replay.call<15>(ax, ay);
+            }
+        } else {
+            FixedCoordinate c[2];
+            do {
+                if (!ReadCoordinates(text, p, length, c, 2)) return kMalformed;
+                if (command == 0) {
+                    replay.call<17>(c[0], c[1]);
+                } else {  // Q q P p
+                    const int32_t upper = (command == 3 || command == 5) ? 1 : 0;
+                    const int32_t kind = command >= 5 ? 1 : 0;
+                    replay.call<20>(c[0], c[1], upper, kind);
+                }
+            } while (NumberFollows(text, p, length, true));
+        }
+        if (p >= length) return segmentOpen ? kMalformed : 0;
+    }
+}
+
+}  // namespace zent

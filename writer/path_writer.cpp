@@ -1,0 +1,363 @@
+// Words 7 to 20: the path data of an open Path start tag and the edges and cubics strings
+// of an open Edge, built call by call in three buffers of the writer state. Tokens
+// (letters, the style digit, separators) go through the line-break rule; numbers are
+// appended directly, so a line never breaks inside or in front of a number. What is written
+// here reads back through the parsers of writer/path_strings.h into the same calls.
+#include <cmath>
+#include <string>
+
+#include "core/emit/format.h"
+#include "core/emit/layout.h"
+#include "core/values/fixed_coordinate.h"
+#include "writer/kvd_writer.h"
+#include "writer/value_writers.h"
+#include "writer/writer_words.h"
+
+namespace zent {
+
+namespace {
+
+// Last-command values.
+constexpr uint32_t kPathIdle = 18;     // no path data under way
+constexpr uint32_t kPathStarted = 19;  // started, no command yet
+constexpr uint32_t kPathClose = 16;    // "Z"
+constexpr uint32_t kNoCommand = 255;   // edges and cubics: nothing since the Edge start
+
+constexpr const char kPathLetters[] = "MmLlHhVvQqTtCcSsZz";
+constexpr const char kEdgeLetters[] = "!S/|][";
+constexpr const char kCubicLetters[] = "!()QqPp";
+
+// The line-break rule of the edges and cubics buffers (the path data's is the core's).
+void AppendToken(const ZentrovaKVDWriterData& state, std::string& buffer, uint64_t& lineStart, const char* token) {
+    const uint64_t limit = 247u - static_cast<uint64_t>(state.precision);
+    if (state.precision <= 247 && buffer.size() - lineStart > limit) {
+        buffer.append(state.newline);
+        lineStart = buffer.size();
+    }
+    buffer.append(token);
+}
+
+void AppendPathToken(ZentrovaKVDWriterData& state, const char* token) { AppendPathDataText(state, token); }
+void AppendEdgesToken(ZentrovaKVDWriterData& state, const char* token) {
+    AppendToken(state, state.edges, state.edgesLineStart, token);
+}
+void AppendCubicsToken(ZentrovaKVDWriterData& state, const char* token) {
+    AppendToken(state, state.cubics, state.cubicsLineStart, token);
+}
+
+// The letter, or a blank when it repeats the last command (an implicit repetition).
+template <class Append>
+void AppendLetter(ZentrovaKVDWriterData& state, uint32_t& last, uint32_t index, const char* letters, Append&& append) {
+    if (index == last) {
+        append(state, " ");
+        return;
+    }
+    const char token[2] = {letters[index], '\0'};
+    append(state, token);
+    last = index;
+}
+
+// A path-data number: its source text (when it is number text), else its value.
+void AppendPathNumber(ZentrovaKVDWriterData& state, const ZTRealRecord* real) {
+    if (const char* source = RealSourceText(*real))
+        state.pathData.append(source);
+    else
+        AppendDouble(state.pathData, real->value, state.precision);
+}
+
+// Numbers of a drawing call, separated by blank tokens.
+void AppendPathNumbers(ZentrovaKVDWriterData& state, std::initializer_list<const ZTRealRecord*> numbers) {
+    bool first = true;
+    for (const ZTRealRecord* n : numbers) {
+        if (!first) AppendPathToken(state, " ");
+        first = false;
+        AppendPathNumber(state, n);
+    }
+}
+
+// A coordinate the path parsers can read back: present and finite (its source text, when it
+// has one, is number text or is not used).
+bool UsableReal(const ZTRealRecord* real) { return real && std::isfinite(real->value); }
+
+void CheckReals(ZentrovaKVDWriterData& state, std::initializer_list<const ZTRealRecord*> numbers) {
+    for (const ZTRealRecord* n : numbers) CheckWriterCondition(UsableReal(n), &state.error, 9);
+}
+
+void AppendFixed(ZentrovaKVDWriterData& state, std::string& buffer, FixedCoordinate v) {
+    FormatFixedCoordinate(v, state.scratchText);
+    buffer.append(state.scratchText);
+}
+
+// Coordinates with separator tokens between them.
+template <class Append>
+void AppendCoordinates(ZentrovaKVDWriterData& state, std::string& buffer, Append&& append,
+                       std::initializer_list<FixedCoordinate> values, const char* const* separators) {
+    int k = 0;
+    for (FixedCoordinate v : values) {
+        if (k) append(state, separators[k - 1]);
+        AppendFixed(state, buffer, v);
+        ++k;
+    }
+}
+
+constexpr const char* kBlanks[] = {" ", " ", " ", " ", " "};
+constexpr const char* kSegmentSeparators[] = {",", " ", ",", " ", ","};
+
+// A warning (code 41) for a word used outside its element; the call writes nothing.
+bool RefuseOutside(ZentrovaKVDWriterData& state, bool inside) {
+    if (inside) return false;
+    SetWriterError(&state.error, 41, 1);
+    return true;
+}
+
+}  // namespace
+
+void BeginPathData(ZentrovaKVDWriterData& state) { state.pathState = 1; }
+
+void BeginEdgeStrings(ZentrovaKVDWriterData& state) {
+    state.edges.clear();
+    state.cubics.clear();
+    state.edgesLineStart = 0;
+    state.cubicsLineStart = 0;
+    state.lastEdgesCommand = kNoCommand;
+    state.lastCubicsCommand = kNoCommand;
+    state.edgeStyle = 0;
+    state.insideEdge = 1;
+    state.cubicsFree = 1;
+    state.segmentOpen = 0;
+}
+
+// ---- Path data ----------------------------------------------------------------------------
+
+ZentrovaError* KVDWriter_StartPathData(void* handle) {
+    return WriterEntry(handle, 12, [&](ZentrovaKVDWriterData& state) -> xqvs::QVSError* {
+        CheckWriterCondition(state.pathState == 1, &state.error, 38);
+        state.pathState = 2;
+        state.lastPathCommand = kPathStarted;
+        state.pathLineStart = 0;
+        return nullptr;
+    });
+}
+
+ZentrovaError* KVDWriter_MoveTo(void* handle, const ZTRealRecord* x, const ZTRealRecord* y, uint32_t relative) {
+    return WriterEntry(handle, 7, [&](ZentrovaKVDWriterData& state) {
+        CheckWriterCondition(state.lastPathCommand != kPathIdle, &state.error, 9);
+        CheckWriterCondition(relative <= 1, &state.error, 9);
+        CheckReals(state, {x, y});
+        AppendLetter(state, state.lastPathCommand, relative, kPathLetters, AppendPathToken);
+        AppendPathNumbers(state, {x, y});
+        return RecordIfSet(state);
+    });
+}
+
+namespace {
+void CheckDrawing(ZentrovaKVDWriterData& state, uint32_t relative) {
+    CheckWriterCondition(state.lastPathCommand != kPathIdle && state.lastPathCommand != kPathStarted, &state.error,
+                         9);
+    CheckWriterCondition(relative <= 1, &state.error, 9);
+}
+}  // namespace
+
+ZentrovaError* KVDWriter_LineTo(void* handle, const ZTRealRecord* x, const ZTRealRecord* y, uint32_t kind,
+                                uint32_t relative) {
+    return WriterEntry(handle, 8, [&](ZentrovaKVDWriterData& state) {
+        CheckDrawing(state, relative);
+        CheckWriterCondition(kind <= 2, &state.error, 9);
+        // Only the numbers that are written must be usable.
+        if (kind == 1)
+            CheckReals(state, {x});
+        else if (kind == 2)
+            CheckReals(state, {y});
+        else
+            CheckReals(state, {x, y});
+        AppendLetter(state, state.lastPathCommand, 2 + 2 * kind + relative, kPathLetters, AppendPathToken);
+        if (kind == 1)
+            AppendPathNumbers(state, {x});
+        else if (kind == 2)
+            AppendPathNumbers(state, {y});
+        else
+            AppendPathNumbers(state, {x, y});
+        return RecordIfSet(state);
+    });
+}
+
+ZentrovaError* KVDWriter_QuadraticCurveTo(void* handle, const ZTRealRecord* cx, const ZTRealRecord* cy,
+                                          const ZTRealRecord* x, const ZTRealRecord* y, int32_t controlGiven,
+                                          uint32_t relative) {
+    return WriterEntry(handle, 9, [&](ZentrovaKVDWriterData& state) {
+        CheckDrawing(state, relative);
+        if (controlGiven)
+            CheckReals(state, {cx, cy, x, y});
+        else
+            CheckReals(state, {x, y});
+        AppendLetter(state, state.lastPathCommand, (controlGiven ? 8u : 10u) + relative, kPathLetters,
+                     AppendPathToken);
+        if (controlGiven)
+            AppendPathNumbers(state, {cx, cy, x, y});
+        else
+            AppendPathNumbers(state, {x, y});
+        return RecordIfSet(state);
+    });
+}
+
+ZentrovaError* KVDWriter_CubicCurveTo(void* handle, const ZTRealRecord* c1x, const ZTRealRecord* c1y,
+                                      const ZTRealRecord* c2x, const ZTRealRecord* c2y, const ZTRealRecord* x,
+                                      const ZTRealRecord* y, int32_t firstControlGiven, uint32_t relative) {
+    return WriterEntry(handle, 10, [&](ZentrovaKVDWriterData& state) {
+        CheckDrawing(state, relative);
+        if (firstControlGiven)
+            CheckReals(state, {c1x, c1y, c2x, c2y, x, y});
+        else
+            CheckReals(state, {c2x, c2y, x, y});
+        AppendLetter(state, state.lastPathCommand, (firstControlGiven ? 12u : 14u) + relative, kPathLetters,
+                     AppendPathToken);
+        if (firstControlGiven)
+            AppendPathNumbers(state, {c1x, c1y, c2x, c2y, x, y});
+        else
+            AppendPathNumbers(state, {c2x, c2y, x, y});
+        return RecordIfSet(state);
+    });
+}
+
+ZentrovaError* KVDWriter_ClosePath(void* handle) {
+    return WriterEntry(handle, 11, [&](ZentrovaKVDWriterData& state) {
+        CheckWriterCondition(state.pathState == 2 && state.lastPathCommand != kPathIdle &&
+                                 state.lastPathCommand != kPathStarted,
+                             &state.error, 9);
+        if (!state.pathData.empty() && state.lastPathCommand != kPathClose) state.pathData.push_back('Z');
+        state.lastPathCommand = kPathClose;
+        return RecordIfSet(state);
+    });
+}
+
+ZentrovaError* KVDWriter_EndPathData(void* handle) {
+    return WriterEntry(handle, 13, [&](ZentrovaKVDWriterData& state) {
+        CheckWriterCondition(state.pathState == 2, &state.error, 38);
+        state.pathState = 0;
+        if (!state.pathData.empty()) {
+            std::string& out = state.emitBuffer;
+            out.assign(" data=\"");
+            out.append(state.pathData);
+            out.append("\" ");
+            state.output.write(out.data(), out.size());
+            state.pathData.clear();
+            state.lastPathCommand = kPathIdle;
+        }
+        return RecordIfSet(state);
+    });
+}
+
+// ---- Edges --------------------------------------------------------------------------------
+
+ZentrovaError* KVDWriter_EdgeMoveTo(void* handle, int32_t x, int32_t y) {
+    return WriterEntry(handle, 16, [&](ZentrovaKVDWriterData& state) {
+        if (RefuseOutside(state, state.insideEdge != 0)) return RecordIfSet(state);
+        AppendEdgesToken(state, "!");
+        state.lastEdgesCommand = 0;
+        AppendCoordinates(state, state.edges, AppendEdgesToken, {x, y}, kBlanks);
+        return RecordIfSet(state);
+    });
+}
+
+namespace {
+// A line or curve: the style first when it changed, then the letter.
+void AppendEdgeLetter(ZentrovaKVDWriterData& state, uint32_t index, uint32_t style) {
+    if (style != state.edgeStyle) {
+        AppendEdgesToken(state, "S");
+        const char digit[2] = {static_cast<char>('0' + (style & 7u)), '\0'};
+        AppendEdgesToken(state, digit);
+        state.edgeStyle = style;
+        const char letter[2] = {kEdgeLetters[index], '\0'};
+        AppendEdgesToken(state, letter);
+        state.lastEdgesCommand = index;
+        return;
+    }
+    AppendLetter(state, state.lastEdgesCommand, index, kEdgeLetters, AppendEdgesToken);
+}
+}  // namespace
+
+ZentrovaError* KVDWriter_EdgeLineTo(void* handle, int32_t x, int32_t y, int32_t form, uint32_t style) {
+    return WriterEntry(handle, 18, [&](ZentrovaKVDWriterData& state) {
+        if (RefuseOutside(state, state.insideEdge != 0)) return RecordIfSet(state);
+        CheckWriterCondition(state.lastEdgesCommand != kNoCommand, &state.error, 9);
+        AppendEdgeLetter(state, form == 1 ? 2 : 3, style);
+        AppendCoordinates(state, state.edges, AppendEdgesToken, {x, y}, kBlanks);
+        return RecordIfSet(state);
+    });
+}
+
+ZentrovaError* KVDWriter_EdgeQuadraticCurveTo(void* handle, int32_t cx, int32_t cy, int32_t x, int32_t y,
+                                              int32_t form, uint32_t style) {
+    return WriterEntry(handle, 19, [&](ZentrovaKVDWriterData& state) {
+        if (RefuseOutside(state, state.insideEdge != 0)) return RecordIfSet(state);
+        CheckWriterCondition(state.lastEdgesCommand != kNoCommand, &state.error, 9);
+        AppendEdgeLetter(state, form == 1 ? 4 : 5, style);
+        AppendCoordinates(state, state.edges, AppendEdgesToken, {cx, cy, x, y}, kBlanks);
+        return RecordIfSet(state);
+    });
+}
+
+// ---- Cubics -------------------------------------------------------------------------------
+
+ZentrovaError* KVDWriter_CubicsMoveTo(void* handle, int32_t x, int32_t y) {
+    return WriterEntry(handle, 17, [&](ZentrovaKVDWriterData& state) {
+        if (RefuseOutside(state, state.cubicsFree != 0)) return RecordIfSet(state);
+        AppendCubicsToken(state, "!");
+        state.lastCubicsCommand = 0;
+        AppendCoordinates(state, state.cubics, AppendCubicsToken, {x, y}, kBlanks);
+        return RecordIfSet(state);
+    });
+}
+
+namespace {
+// "," between the anchor's coordinates, then ";".
+void AppendAnchor(ZentrovaKVDWriterData& state, const int32_t* anchorX, const int32_t* anchorY) {
+    if (anchorX) {
+        AppendFixed(state, state.cubics, *anchorX);
+        AppendCubicsToken(state, ",");
+        AppendFixed(state, state.cubics, *anchorY);
+    }
+    AppendCubicsToken(state, ";");
+}
+}  // namespace
+
+ZentrovaError* KVDWriter_StartCubicsSegment(void* handle, int32_t a0, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
+                                            int32_t a5, const int32_t* anchorX, const int32_t* anchorY) {
+    return WriterEntry(handle, 14, [&](ZentrovaKVDWriterData& state) {
+        if (RefuseOutside(state, state.cubicsFree != 0)) return RecordIfSet(state);
+        CheckWriterCondition(state.lastCubicsCommand != kNoCommand, &state.error, 9);
+        CheckWriterCondition((anchorX == nullptr) == (anchorY == nullptr), &state.error, 9);
+        state.cubicsFree = 0;
+        state.segmentOpen = 1;
+        AppendCubicsToken(state, "(");
+        AppendAnchor(state, anchorX, anchorY);
+        state.lastCubicsCommand = 1;
+        AppendCoordinates(state, state.cubics, AppendCubicsToken, {a0, a1, a2, a3, a4, a5}, kSegmentSeparators);
+        return RecordIfSet(state);
+    });
+}
+
+ZentrovaError* KVDWriter_EndCubicsSegment(void* handle, const int32_t* anchorX, const int32_t* anchorY) {
+    return WriterEntry(handle, 15, [&](ZentrovaKVDWriterData& state) {
+        CheckWriterCondition(state.segmentOpen != 0, &state.error, 9);
+        CheckWriterCondition((anchorX == nullptr) == (anchorY == nullptr), &state.error, 9);
+        state.cubicsFree = 1;
+        state.segmentOpen = 0;
+        AppendCubicsToken(state, ")");
+        AppendAnchor(state, anchorX, anchorY);
+        state.lastCubicsCommand = 2;
+        return RecordIfSet(state);
+    });
+}
+
+ZentrovaError* KVDWriter_CubicsSegmentPoint(void* handle, int32_t x, int32_t y, int32_t upper, int32_t pointKind) {
+    return WriterEntry(handle, 20, [&](ZentrovaKVDWriterData& state) {
+        if (RefuseOutside(state, state.segmentOpen != 0)) return RecordIfSet(state);
+        const uint32_t index = pointKind == 1 ? (upper == 1 ? 5u : 6u) : (upper == 1 ? 3u : 4u);
+        AppendLetter(state, state.lastCubicsCommand, index, kCubicLetters, AppendCubicsToken);
+        AppendCoordinates(state, state.cubics, AppendCubicsToken, {x, y}, kBlanks);
+        return RecordIfSet(state);
+    });
+}
+
+}  // namespace zent

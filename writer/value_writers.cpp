@@ -1,0 +1,150 @@
+// Attribute value writers of the document writer.
+#include "writer/value_writers.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "core/emit/format.h"
+#include "core/values/values.h"
+#include "writer/attribute_output.h"
+
+namespace zent {
+
+namespace {
+
+constexpr FixedCoordinate kPointLimit = 29491200;  // 115200 units of 1/256
+
+// A real cut to a 32-bit integer toward zero; beyond the range its nearest end.
+int64_t CutToInt32(double v) {
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return -2147483648LL;
+    return static_cast<int64_t>(v);
+}
+
+}  // namespace
+
+const char* RealSourceText(const ZTRealRecord& real) {
+    if (real.tag1 != kZTRealTag1 || real.tag2 != kZTRealTag2 || !real.text || !*real.text) return nullptr;
+    return IsNumberText(real.text, 0, false) ? real.text : nullptr;
+}
+
+xqvs::QVSError* RecordRangeWarning(ZentrovaKVDWriterData& state) {
+    xqvs::QVSError* record = &state.error;
+    if (record->severity == 1 && record->category == kCategoryWriter && record->code == 3) return record;
+    return SetWriterError(record, 3, 1);
+}
+
+xqvs::QVSError* WriteIntAttribute(ZentrovaKVDWriterData& state, const char* name, const int32_t* value,
+                                  const int32_t* defaultValue, const int32_t* maximum, const int32_t* minimum) {
+    if (!value) throw kExportInvalidValue;
+    int32_t v = *value;
+    if (!state.writeDefaults && defaultValue && v == *defaultValue) return nullptr;
+    xqvs::QVSError* warning = nullptr;
+    if (minimum && v < *minimum) {
+        v = *minimum;
+        warning = RecordRangeWarning(state);
+    } else if (maximum && v > *maximum) {
+        v = *maximum;
+        warning = RecordRangeWarning(state);
+    }
+    WriteAttributeText(state, name, FormatInt(&v, state.numberStream, 0));
+    return warning;
+}
+
+xqvs::QVSError* WriteUIntAttribute(ZentrovaKVDWriterData& state, const char* name, const uint32_t* value,
+                                   const uint32_t* defaultValue, const uint32_t* maximum,
+                                   const uint32_t* minimum) {
+    if (!value) throw kExportInvalidValue;
+    uint32_t v = *value;
+    if (!state.writeDefaults && defaultValue && v == *defaultValue) return nullptr;
+    xqvs::QVSError* warning = nullptr;
+    if (minimum && v < *minimum) {
+        v = *minimum;
+        warning = RecordRangeWarning(state);
+    } else if (maximum && v > *maximum) {
+        v = *maximum;
+        warning = RecordRangeWarning(state);
+    }
+    WriteAttributeText(state, name, FormatNumber(&v, state.numberStream, 0));
+    return warning;
+}
+
+xqvs::QVSError* WriteDoubleAttribute(ZentrovaKVDWriterData& state, const char* name, const ZTRealRecord* value,
+                                     const double* defaultValue, const double* maximum, const double* minimum) {
+    if (!value) throw kExportInvalidValue;
+    double v = value->value;
+    if (std::isnan(v)) return nullptr;
+    if (std::isinf(v)) return maximum ? RecordRangeWarning(state) : nullptr;
+
+    // The value text: the source text as read, else the value at the writer's precision.
+    // The text is kept in scratchText, which the number stream below does not touch.
+    std::string& text = state.scratchText;
+    if (const char* source = RealSourceText(*value)) {
+        text.assign(source);
+        v = ParseNumberText(source);
+    } else {
+        text = FormatDouble(&v, state.numberStream, state.precision);
+    }
+
+    if (defaultValue && !state.writeDefaults) {
+        const double d = *defaultValue;
+        bool isDefault = v == d;
+        if (!isDefault && std::isfinite(d)) {
+            const int64_t a = CutToInt32(v), b = CutToInt32(d);
+            isDefault = (a > b ? a - b : b - a) <= 1 && text == FormatDouble(&d, state.numberStream, state.precision);
+        }
+        if (isDefault) return nullptr;
+    }
+
+    xqvs::QVSError* warning = nullptr;
+    // The range applies to the text as written, read back.
+    const double readBack = minimum || maximum ? ParseNumberText(text.c_str()) : v;
+    if (minimum && readBack < *minimum) {
+        text = FormatDouble(minimum, state.numberStream, state.precision);
+        warning = RecordRangeWarning(state);
+    } else if (maximum && readBack > *maximum) {
+        text = FormatDouble(maximum, state.numberStream, state.precision);
+        warning = RecordRangeWarning(state);
+    }
+    WriteAttributeText(state, name, text);
+    return warning;
+}
+
+xqvs::QVSError* ClampPoint(ZentrovaKVDWriterData& state, FixedCoordinate x, FixedCoordinate y, FixedPoint& out) {
+    auto clamp = [](FixedCoordinate c) {
+        return c < -kPointLimit ? -kPointLimit : (c > kPointLimit ? kPointLimit : c);
+    };
+    out.x = clamp(x);
+    out.y = clamp(y);
+    if (out.x != x || out.y != y) return RecordRangeWarning(state);
+    return nullptr;
+}
+
+xqvs::QVSError* WriteBlendModeAttribute(ZentrovaKVDWriterData& state, int32_t code) {
+    if (code < 0 || code >= kBlendModeCount) return SetWriterError(&state.error, 7, 1);
+    const char* text = kBlendModeNames[code];
+    if (!state.writeDefaults && std::strcmp(text, "normal") == 0) return nullptr;
+    WriteAttributeText(state, "blendMode", text);
+    return nullptr;
+}
+
+void WriteMatrix3DAttribute(ZentrovaKVDWriterData& state, const char* name, const double* matrix) {
+    if (!matrix) return;
+    for (int k = 0; k < 16; ++k)
+        if (!std::isfinite(matrix[k])) return;
+    std::string& text = state.scratchText;
+    text.clear();
+    for (int k = 0; k < 16; ++k) {
+        if (k) text.push_back(' ');
+        AppendDouble(text, matrix[k], state.precision);
+    }
+    WriteAttributeText(state, name, text);
+}
+
+void WriteBoolAttribute(ZentrovaKVDWriterData& state, const char* name, int32_t value, const int32_t* defaultValue) {
+    if (!state.writeDefaults && defaultValue && *defaultValue == value) return;
+    WriteAttributeText(state, name, value != 0 ? "true" : "false");
+}
+
+}  // namespace zent

@@ -1,0 +1,288 @@
+// Writer core: writer states, tags by element id, namespace declarations, versions and the
+// entry shell's helpers.
+#include <cmath>
+
+#include "core/emit/emitters.h"
+#include "core/emit/escape.h"
+#include "core/emit/layout.h"
+#include "core/fxg_version.h"
+#include "core/namespaces.h"
+#include "core/vocab/vocab.h"
+#include "writer/kvd_writer.h"
+#include "writer/writer_content.h"
+
+namespace zent {
+
+namespace {
+
+constexpr const char* kXsiNamespace = "http://www.w3.org/2001/XMLSchema-instance";
+constexpr const char* kXmlnsNamespace = "http://www.w3.org/2000/xmlns/";
+
+constexpr int32_t kPathId = kvd_id::Path;  // 305
+
+// Whether a tag takes a line break (and indentation) in front of it.
+bool StartTakesLineBreak(const ZentrovaKVDWriterData& state, int32_t id) {
+    if (id == kvd_id::br || id == kvd_id::tab) return false;
+    if ((id >= kvd_id::div && id <= kvd_id::linkActiveFormat) || id == kvd_id::img) return state.whiteSpaceCollapse == 2;
+    return true;
+}
+bool EndTakesLineBreak(const ZentrovaKVDWriterData& state, int32_t id) {
+    if (id == kvd_id::br || id == kvd_id::tab) return false;
+    if ((id >= kvd_id::div && id <= kvd_id::linkActiveFormat) || id == kvd_id::img) return state.whiteSpaceCollapse == 2;
+    if (id == kvdprop_id::characters || id == kvdprop_id::script) return false;
+    return !state.rawXml;
+}
+
+// Writes the pending path data of an open Path start tag as its data attribute (no trailing
+// blank) and makes the path command state idle.
+void FlushPendingPathData(ZentrovaKVDWriterData& state) {
+    const ElementStackEntry* top = InnermostElement(state);
+    if (!top || top->id != kPathId || state.pathData.empty()) return;
+    std::string& out = state.emitBuffer;
+    out.assign(" data=\"");
+    out.append(state.pathData);
+    out.push_back('"');
+    state.output.write(out.data(), out.size());
+    state.pathData.clear();
+    state.lastPathCommand = 18;
+}
+
+void AppendPendingWhiteSpace(ZentrovaKVDWriterData& state, std::string& out) {
+    out.append(state.pendingText);
+    state.pendingText.clear();
+}
+
+// Escaped in attribute mode (quotes as the escaping asks), appended to out.
+void AppendQuotedUri(ZentrovaKVDWriterData& state, std::string& out, const char* uri) {
+    const std::size_t quote = out.size();
+    out.push_back('"');
+    uint8_t apostrophes = 0;
+    if (AppendEscapedXml(state, uri, out, &apostrophes, true)) throw error(8);
+    if (apostrophes) out[quote] = '\'';
+    out.push_back(out[quote]);
+}
+
+}  // namespace
+
+// ---- Writer states ------------------------------------------------------------------------
+
+ZentrovaKVDWriterData* CreateKVDWriter(void* streamContext, const ZentrovaOutputStreamProcs* stream,
+                                       bool writesDocument, bool ownsStream) {
+    if (!stream) throw error(9);
+    auto* state = new ZentrovaKVDWriterData(writesDocument);
+    try {
+        state->output.setCallbacks(streamContext, stream, ownsStream);
+    } catch (...) {
+        delete state;
+        throw;
+    }
+    return state;
+}
+
+void DestroyKVDWriter(ZentrovaKVDWriterData* state) { delete state; }
+
+void PrepareKVDWriterForTLF(ZentrovaKVDWriterData& state) {
+    state.tlf.startTagWriter = &KVDStartTagWriter;
+    state.tlf.endTagWriter = &KVDEndTagWriter;
+    state.tlf.baseTagId = kvd_id::TextFlow;
+    PushNamespaceURI(state, kKVDNamespace);
+}
+
+// ---- Tags ---------------------------------------------------------------------------------
+
+void WriteStartTag(ZentrovaKVDWriterData& state, int32_t id) {
+    const bool lineBreak = StartTakesLineBreak(state, id);
+    CheckWriterCondition(id >= 1 && id <= kvd_id::kOutsideVocabulary, &state.error, 6);
+    CheckWriterCondition(!RefusedByContentModel(state, id), &state.error, 13);
+    const char* name = GetKVDElementName(id);
+    if (state.pathState == 1) state.pathState = 0;
+
+    std::string& out = state.emitBuffer;
+    out.clear();
+    if (state.tagState == 1) {
+        FlushPendingPathData(state);  // uses emitBuffer: build the tag text after it
+        out.clear();
+        out.append(state.preserveSpace || !lineBreak ? ">" : state.tagClose.c_str());
+        if (lineBreak) ++state.depth;
+        if (state.preserveSpace) AppendPendingWhiteSpace(state, out);
+        if (lineBreak) AppendIndent(state, out);
+    } else if (state.tagState == 2) {
+        if (state.preserveSpace) {
+            AppendPendingWhiteSpace(state, out);
+        } else if (lineBreak) {
+            out.append(state.newline);
+            AppendIndent(state, out);
+        }
+    }
+    out.push_back('<');
+    out.append(name);
+    state.output.write(out.data(), out.size());
+    state.tagState = 1;
+
+    if (!state.rootWritten || id == kvd_id::DOMDocument) {
+        out.assign(" xmlns:xsi=");
+        AppendQuotedUri(state, out, kXsiNamespace);
+        out.append(" xmlns=");
+        AppendQuotedUri(state, out, kKVDNamespace);
+        state.output.write(out.data(), out.size());
+        state.rootWritten = true;
+        state.rootOpen = true;
+    }
+    StartElementEntry(state, id);
+}
+
+void WriteEndTag(ZentrovaKVDWriterData& state, int32_t id) {
+    const bool lineBreak = EndTakesLineBreak(state, id);
+    CheckWriterCondition(id >= 1 && id <= kvd_id::kOutsideVocabulary, &state.error, 6);
+    const ElementStackEntry* top = InnermostElement(state);
+    CheckWriterCondition(top && top->id == id, &state.error, 12);
+
+    std::string& out = state.emitBuffer;
+    if (state.tagState == 1) {
+        if (id == kPathId) FlushPendingPathData(state);
+        out.assign("/>");
+        if (state.preserveSpace) AppendPendingWhiteSpace(state, out);
+    } else {
+        out.clear();
+        if (lineBreak && state.tagState == 2) {
+            if (state.depth > 0) --state.depth;
+            if (state.preserveSpace) {
+                AppendPendingWhiteSpace(state, out);
+            } else {
+                out.append(state.newline);
+                AppendIndent(state, out);
+            }
+        }
+        out.append("</");
+        out.append(GetKVDElementName(id));
+        out.push_back('>');
+    }
+    state.output.write(out.data(), out.size());
+    PopElement(state);
+    state.tagState = 2;
+    if (!state.namespaceScopes.empty()) state.namespaceScopes.pop_back();
+}
+
+void KVDStartTagWriter(ZentrovaTLFWriterData* state, int32_t id) {
+    if (!state) throw error(9);
+    WriteStartTag(*static_cast<ZentrovaKVDWriterData*>(state), id);
+}
+
+void KVDEndTagWriter(ZentrovaTLFWriterData* state, int32_t id) {
+    if (!state) throw error(9);
+    WriteEndTag(*static_cast<ZentrovaKVDWriterData*>(state), id);
+}
+
+// ---- Namespaces ---------------------------------------------------------------------------
+
+void DeclareNamespacePrefix(ZentrovaKVDWriterData& state, NamespaceScope& declarations, const std::string& prefix,
+                            const std::string& uri) {
+    const auto own = declarations.find(prefix);
+    if (own != declarations.end()) {
+        CheckWriterCondition(own->second == uri, &state.error, 8);
+        return;
+    }
+    for (auto scope = state.namespaceScopes.rbegin(); scope != state.namespaceScopes.rend(); ++scope) {
+        const auto bound = scope->find(prefix);
+        if (bound == scope->end()) continue;
+        if (bound->second == uri) return;
+        break;
+    }
+    declarations.emplace(prefix, uri);
+}
+
+bool WriteNamespaceDecls(ZentrovaKVDWriterData& state, const RNPrivAttrs* attributes,
+                         const NamespaceScope* initialDeclarations, bool defer) {
+    NamespaceScope declarations = initialDeclarations ? *initialDeclarations : NamespaceScope();
+    if (defer) state.pendingAttributes.clear();
+
+    // An attribute goes to the output, or through scratchText to the pending attributes.
+    auto emit = [&](const char* name, const char* value) {
+        if (defer) {
+            state.scratchText.clear();
+            EmitEscapedAttribute(state, name, value, nullptr, true);
+            state.pendingAttributes.append(state.scratchText);
+        } else {
+            EmitEscapedAttribute(state, name, value, nullptr, false);
+        }
+    };
+
+    bool any = false;
+    if (attributes) {
+        std::string qualified;
+        for (const auto& entry : attributes->attributes()) {
+            const PrivAttr& a = entry.second;
+            any = true;
+            if (a.namespaceURI == kXmlnsNamespace) {
+                DeclareNamespacePrefix(state, declarations, a.localName, a.value);
+                continue;
+            }
+            if (!a.prefix.empty() || !a.namespaceURI.empty())
+                DeclareNamespacePrefix(state, declarations, a.prefix, a.namespaceURI);
+            qualified.clear();
+            if (!a.prefix.empty()) qualified.append(a.prefix).push_back(':');
+            qualified.append(a.localName);
+            emit(qualified.c_str(), a.value.c_str());
+        }
+    }
+
+    state.namespaceScopes.push_back(declarations);
+
+    std::string text;
+    for (const auto& d : declarations) {  // std::map: ascending byte order of the prefix
+        if (d.second.empty()) continue;
+        text.assign(" xmlns");
+        if (!d.first.empty()) text.append(":").append(d.first);
+        text.push_back('=');
+        AppendQuotedUri(state, text, d.second.c_str());
+        if (defer)
+            state.pendingAttributes.append(text);
+        else
+            state.output.write(text.data(), text.size());
+    }
+    return any;
+}
+
+// ---- Versions -----------------------------------------------------------------------------
+
+void CheckVersionGate(ZentrovaKVDWriterData& state, int major, int minor) {
+    const bool passes = state.majorVersion > major || (state.majorVersion == major && state.minorVersion >= minor);
+    CheckWriterCondition(passes, &state.error, 5);
+}
+
+void SetDocumentVersion(ZentrovaKVDWriterData& state, const char* kvdVersion) {
+    const double number = FloorVersionText(kvdVersion);
+    if (!std::isfinite(number) || std::fabs(number) > 1e15) {
+        // Beyond any version: keep the number, and let the parts saturate.
+        state.documentVersion = number;
+        state.majorVersion = number;
+        state.minorVersion = 0.0;
+        return;
+    }
+    const double major = std::trunc(number);
+    // number holds whole hundredths: their count past the integer part, rounded back to the
+    // integer it stands for.
+    const double hundredths = std::round((number - major) * 100.0);
+    state.documentVersion = number;
+    state.majorVersion = major;
+    state.minorVersion = hundredths / 10.0;
+}
+
+// ---- Entry shell --------------------------------------------------------------------------
+
+xqvs::QVSError* NullWriterHandleRecord() {
+    static xqvs::QVSError record;
+    record.clear();
+    SetWriterError(&record, 9, 3);
+    return &record;
+}
+
+int32_t UnexpectedWriterCode(int32_t word) {
+    if ((word >= 115 && word <= 122) || word == 127 || (word >= 132 && word <= 139) ||
+        (word >= 141 && word <= 145) || (word >= 147 && word <= 149) || (word >= 151 && word <= 159) ||
+        (word >= 170 && word <= 188) || word == 194 || word == 195 || word == 222 || word == 223)
+        return 9;
+    return 11;
+}
+
+}  // namespace zent

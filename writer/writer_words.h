@@ -1,0 +1,68 @@
+// The words of suite 6 as the writer's sources define them: the element descriptors of the
+// table-driven words and the procedures written by hand. writer/suite.cpp assembles the
+// table from these (every word's type is checked against core/ops/kvd_ops.def).
+#pragma once
+
+#include <cstdint>
+
+#include "core/records/real.h"
+#include "writer/element_table.h"
+#include "zentrova.h"
+
+namespace zent {
+
+// ---- Element descriptors ------------------------------------------------------------------------
+
+extern const ElementDescriptor kDocumentDescriptor;      // 21
+extern const ElementDescriptor kDocumentV2Descriptor;    // 201
+extern const ElementDescriptor kDocumentV3Descriptor;    // 224
+extern const ElementDescriptor kDocumentEndDescriptor;   // 22, 202, 225
+
+extern const ElementDescriptor kBitmapInstanceDescriptor;           // 47
+extern const ElementDescriptor kCompiledClipInstanceDescriptor;     // 49
+extern const ElementDescriptor kComponentInstanceDescriptor;        // 51
+extern const ElementDescriptor kSymbolInstanceDescriptor;           // 53
+extern const ElementDescriptor kVideoInstanceDescriptor;            // 55
+extern const ElementDescriptor kVideoDeprecatedInstanceDescriptor;  // 160
+extern const ElementDescriptor kSoundInstanceDescriptor;            // 207
+extern const ElementDescriptor kFontInstanceDescriptor;             // 208
+extern const ElementDescriptor kSymbolInstanceV2Descriptor;         // 211
+extern const ElementDescriptor kComponentInstanceV2Descriptor;      // 213
+
+// ---- Procedures written by hand -----------------------------------------------------------
+
+ZentrovaError* KVDWriter_ReportError(void* handle, int32_t severity, ZentrovaError* error);
+ZentrovaError* KVDWriter_SetParser(void* handle, void* parser);
+ZentrovaError* KVDWriter_SetExportProperty(void* handle, const char* key, const void* value);
+ZentrovaError* KVDWriter_GetExportProperty(void* handle, const char* key, void* out);
+ZentrovaError* KVDWriter_StartCollection(void* handle, int32_t id);
+ZentrovaError* KVDWriter_EndCollection(void* handle, int32_t id);
+
+ZentrovaError* KVDWriter_MoveTo(void* handle, const ZTRealRecord* x, const ZTRealRecord* y, uint32_t relative);
+ZentrovaError* KVDWriter_LineTo(void* handle, const ZTRealRecord* x, const ZTRealRecord* y, uint32_t kind,
+                                uint32_t relative);
+ZentrovaError* KVDWriter_QuadraticCurveTo(void* handle, const ZTRealRecord* cx, const ZTRealRecord* cy,
+                                          const ZTRealRecord* x, const ZTRealRecord* y, int32_t controlGiven,
+                                          uint32_t relative);
+ZentrovaError* KVDWriter_CubicCurveTo(void* handle, const ZTRealRecord* c1x, const ZTRealRecord* c1y,
+                                      const ZTRealRecord* c2x, const ZTRealRecord* c2y, const ZTRealRecord* x,
+                                      const ZTRealRecord* y, int32_t firstControlGiven, uint32_t relative);
+ZentrovaError* KVDWriter_ClosePath(void* handle);
+ZentrovaError* KVDWriter_StartPathData(void* handle);
+ZentrovaError* KVDWriter_EndPathData(void* handle);
+ZentrovaError* KVDWriter_StartCubicsSegment(void* handle, int32_t a0, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
+                                            int32_t a5, const int32_t* anchorX, const int32_t* anchorY);
+ZentrovaError* KVDWriter_EndCubicsSegment(void* handle, const int32_t* anchorX, const int32_t* anchorY);
+ZentrovaError* KVDWriter_EdgeMoveTo(void* handle, int32_t x, int32_t y);
+ZentrovaError* KVDWriter_CubicsMoveTo(void* handle, int32_t x, int32_t y);
+ZentrovaError* KVDWriter_EdgeLineTo(void* handle, int32_t x, int32_t y, int32_t form, uint32_t style);
+ZentrovaError* KVDWriter_EdgeQuadraticCurveTo(void* handle, int32_t cx, int32_t cy, int32_t x, int32_t y,
+                                              int32_t form, uint32_t style);
+ZentrovaError* KVDWriter_CubicsSegmentPoint(void* handle, int32_t x, int32_t y, int32_t upper, int32_t pointKind);
+
+// The state the Edge start (written with the other shape elements) and the Path start set up
+// for the edges, cubics and path-data words.
+void BeginEdgeStrings(ZentrovaKVDWriterData& state);
+void BeginPathData(ZentrovaKVDWriterData& state);
+
+}  // namespace zent
