@@ -1,6 +1,6 @@
 // The document reader over a generated 100 MB DOMDocument.xml (collections, foreign
 // elements, raw XML, long texts) into a handler table that does nothing, beside the XML
-// parser alone with callbacks that do nothing, on the same bytes and in the same pieces.
+// parser alone with callbacks that do nothing, on the same bytes and in the same chunks.
 #include <benchmark/benchmark.h>
 #include <expat.h>
 

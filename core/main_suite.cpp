@@ -3,6 +3,7 @@
 #include "core/fxg_version.h"
 #include "core/parse/xml_parser.h"
 #include "core/suites.h"
+#include "package/kvd_file.h"
 #include "package/xml_tree.h"
 
 namespace zent {
@@ -54,9 +55,9 @@ uint32_t LoadMainSuite(const SuiteWord** table) {
         notBuilt,                           // 4 CreateFXGWriter
         notBuilt,                           // 5 DestroyFXGWriter
         Word(&Zentrova_GetParserPosition),  // 6
-        notBuilt,                           // 7 OpenKVDFile
-        notBuilt,                           // 8 SaveKVDFile
-        notBuilt,                           // 9 CloseKVDFile
+        Word(&Zentrova_OpenKVDFile),        // 7
+        Word(&Zentrova_SaveKVDFile),        // 8
+        Word(&Zentrova_CloseKVDFile),       // 9
         notBuilt,                           // 10 MangleFXGName
         notBuilt,                           // 11 GetCurrentChecksum
         notBuilt,                           // 12 GetLastChecksum
@@ -64,8 +65,8 @@ uint32_t LoadMainSuite(const SuiteWord** table) {
         reserved,                           // 14
         reserved,                           // 15
         reserved,                           // 16
-        notBuilt,                           // 17 OpenKVDFileFromContainer
-        notBuilt,                           // 18 SaveKVDFileV2
+        Word(&Zentrova_OpenKVDFileFromContainer),  // 17
+        Word(&Zentrova_SaveKVDFile),        // 18
         reserved,                           // 19
         reserved,                           // 20
         Word(&Zentrova_ReadFXGVersion),     // 21

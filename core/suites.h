@@ -14,6 +14,10 @@ uint32_t LoadPrivAttrsSuite(const SuiteWord** table);
 uint32_t LoadPrivChecksumSuite(const SuiteWord** table);
 // Suite 13: XML tree; refilled in place on every request.
 uint32_t LoadXmlTreeSuite(const SuiteWord** table);
+// Suite 4: the document package; refilled in place on every request.
+uint32_t LoadKVDFileSuite(const SuiteWord** table);
+// Suite 6: the document writer's constant table.
+uint32_t GetKVDWriterSuite(const SuiteWord** table);
 
 // Build a table word from a procedure.
 template <class Proc>

@@ -335,6 +335,132 @@ enum {
     ZENTROVA_XML_TREE_PARSE_DOUBLE = 7
 };
 
+/* ---- Document packages (main-suite words 7, 8, 9, 17, 18 and suite 4) ---------------- */
+
+/* Open modes: 0 read; 1 create or rewrite (mimetype, proxy marker and the standard folders
+ * are written; a zip package then takes its changes at close); 3 mimetype and folders, no
+ * marker. A package opened by path in mode 1 is saved by its close: save refuses it. */
+enum { ZENTROVA_OPEN_READ = 0, ZENTROVA_OPEN_CREATE = 1, ZENTROVA_OPEN_PREPARE = 3 };
+
+typedef ZentrovaError* (*Zentrova_OpenKVDFileProc)(const char* path, uint32_t mode, void** package,
+                                                   void* fileSystemContext, const char* proxyName,
+                                                   const ZentrovaFileSystemProcs* fileSystem);
+typedef ZentrovaError* (*Zentrova_OpenKVDFileFromContainerProc)(void* containerContext,
+                                                                const ZentrovaContainerProcs* container,
+                                                                uint32_t mode, void** package, const char* proxyName);
+typedef ZentrovaError* (*Zentrova_SaveKVDFileProc)(void* package, const char* target, const char* proxyName,
+                                                   const char* dropEntry);
+typedef ZentrovaError* (*Zentrova_CloseKVDFileProc)(void* package);
+
+/* Top-level folders (folder index) and settings files (settings index). */
+enum {
+    ZENTROVA_FOLDER_LIBRARY = 0,         /* "LIBRARY/" */
+    ZENTROVA_FOLDER_BIN = 1,             /* "bin/" */
+    ZENTROVA_FOLDER_RESERVED = 2,        /* "reserved/" */
+    ZENTROVA_FOLDER_SCRIPTS = 3,         /* "scripts/" */
+    ZENTROVA_FOLDER_PUBLISHTEMPLATES = 4 /* "publishtemplates/" */
+};
+enum {
+    ZENTROVA_SETTINGS_METADATA = 0, /* "META-INF/metadata.xml" */
+    ZENTROVA_SETTINGS_MOBILE = 1,   /* "MobileSettings.xml" */
+    ZENTROVA_SETTINGS_PUBLISH = 2   /* "PublishSettings.xml" */
+};
+
+/* An item handle points at its table of operations, called with the item first:
+ *   const ZentrovaItemOps* ops = *(const ZentrovaItemOps* const*)item;
+ *   const char* path = ops->getPath(item);
+ * Items from words 7, 10 and 12 belong to the package; those from word 11 to the host,
+ * which ends them with destroy. Folder paths end in "/". Sizes are all ones for a folder. */
+typedef struct ZentrovaItemOps {
+    uint8_t (*isFolder)(void* item);
+    const char* (*getPath)(void* item);                       /* valid until the next call */
+    uint64_t (*getSize)(void* item);
+    uint64_t (*getCompressedSize)(void* item);
+    uint8_t (*getModificationTime)(void* item, uint32_t* time); /* MS-DOS date high, time low */
+    uint8_t (*getCRC32)(void* item, uint32_t* crc);
+    uint8_t (*remove)(void* item);
+    void (*finish)(void* item);  /* not for hosts */
+    void (*destroy)(void* item);
+} ZentrovaItemOps;
+
+/* Flags marked (1 = yes) count only when exactly 1. A stream table argument is the address
+ * of the host's pointer to its own table, whose count the host sets (input below 10, output
+ * below 7); the library fills that many procedures and the stream context. The host then
+ * drives the stream itself and ends it through the table's word 1, which finishes the entry. */
+typedef ZentrovaError* (*KVDFile_DestroyProc)(void* package);
+typedef ZentrovaError* (*KVDFile_CreateProc)(void* unused, void** package);
+typedef ZentrovaError* (*KVDFile_ReadDocumentProc)(void* package, const uint64_t* handlers, const char* name,
+                                                   void* context);
+typedef ZentrovaError* (*KVDFile_OpenDocumentWriterProc)(void* package, const char* name, uint32_t replace,
+                                                         uint32_t compress, void** writer);
+typedef ZentrovaError* (*KVDFile_CloseDocumentWriterProc)(void* package, void* writer);
+typedef ZentrovaError* (*KVDFile_RenameFileProc)(void* package, const char* oldPath, const char* newPath);
+typedef ZentrovaError* (*KVDFile_AddLibraryFolderProc)(void* package, const char* name, void** item, uint32_t folder);
+typedef ZentrovaError* (*KVDFile_DeleteLibraryFolderProc)(void* package, void* item);
+typedef ZentrovaError* (*KVDFile_RenameLibraryFolderProc)(void* package, void* item, const char* newName,
+                                                          uint32_t folder);
+typedef ZentrovaError* (*KVDFile_CopyLibraryFolderProc)(void* package, void* item, const char* newName,
+                                                        void** newItem, uint32_t overwrite, uint32_t folder);
+typedef ZentrovaError* (*KVDFile_GetNextItemProc)(void* package, void* previous, void** item, uint32_t folder);
+typedef ZentrovaError* (*KVDFile_FindItemProc)(void* package, const char* name, void** item, uint32_t folder);
+typedef ZentrovaError* (*KVDFile_OpenFileForReadingProc)(void* package, const char* name, void** stream,
+                                                         ZentrovaInputStreamProcs** procs, uint32_t folder);
+typedef ZentrovaError* (*KVDFile_OpenItemForReadingProc)(void* package, void* item, void** stream,
+                                                         ZentrovaInputStreamProcs** procs);
+typedef ZentrovaError* (*KVDFile_OpenFileForWritingProc)(void* package, const char* name, void** stream,
+                                                         ZentrovaOutputStreamProcs** procs, uint32_t replace,
+                                                         uint32_t compress, uint32_t folder,
+                                                         const uint32_t* entryTime, uint32_t streamFlag);
+typedef ZentrovaError* (*KVDFile_OpenItemForWritingProc)(void* package, void* item, void** stream,
+                                                         ZentrovaOutputStreamProcs** procs, uint32_t compress,
+                                                         const uint32_t* entryTime, uint32_t streamFlag);
+typedef ZentrovaError* (*KVDFile_OpenSettingsForReadingProc)(void* package, uint32_t settings, void** stream,
+                                                             ZentrovaInputStreamProcs** procs);
+typedef ZentrovaError* (*KVDFile_OpenSettingsForWritingProc)(void* package, uint32_t settings, void** stream,
+                                                             ZentrovaOutputStreamProcs** procs, uint32_t compress,
+                                                             const uint32_t* entryTime);
+typedef ZentrovaError* (*KVDFile_ReadDocumentHeaderProc)(void* package, const char* name, const char** kvdVersion,
+                                                         const char** creatorInfo, const char** platform,
+                                                         const char** versionInfo, uint32_t* majorVersion,
+                                                         uint32_t* minorVersion, uint32_t* buildNumber);
+typedef ZentrovaError* (*KVDFile_ReadSettingsTreeProc)(void* package, uint32_t settings, void** tree);
+
+enum {
+    ZENTROVA_KVDFILE_DESTROY = 1,
+    ZENTROVA_KVDFILE_CREATE = 2,
+    ZENTROVA_KVDFILE_READ_DOCUMENT = 3,
+    ZENTROVA_KVDFILE_OPEN_DOCUMENT_WRITER = 4,
+    ZENTROVA_KVDFILE_CLOSE_DOCUMENT_WRITER = 5,
+    ZENTROVA_KVDFILE_RENAME_FILE = 6,
+    ZENTROVA_KVDFILE_ADD_LIBRARY_FOLDER = 7,
+    ZENTROVA_KVDFILE_DELETE_LIBRARY_FOLDER = 8,
+    ZENTROVA_KVDFILE_RENAME_LIBRARY_FOLDER = 9,
+    ZENTROVA_KVDFILE_COPY_LIBRARY_FOLDER = 10,
+    ZENTROVA_KVDFILE_GET_NEXT_ITEM = 11,
+    ZENTROVA_KVDFILE_FIND_ITEM = 12,
+    ZENTROVA_KVDFILE_OPEN_FILE_FOR_READING = 13,
+    ZENTROVA_KVDFILE_OPEN_ITEM_FOR_READING = 14,
+    ZENTROVA_KVDFILE_OPEN_FILE_FOR_WRITING = 15,
+    ZENTROVA_KVDFILE_OPEN_ITEM_FOR_WRITING = 16,
+    ZENTROVA_KVDFILE_RESERVED_17 = 17,
+    ZENTROVA_KVDFILE_OPEN_SETTINGS_FOR_READING = 18,
+    ZENTROVA_KVDFILE_OPEN_SETTINGS_FOR_WRITING = 19,
+    ZENTROVA_KVDFILE_CHECK_REFERENCES = 20,
+    ZENTROVA_KVDFILE_CHECK_LIBRARY_REFERENCES = 21,
+    ZENTROVA_KVDFILE_MAKE_FOLDER_PATH = 22,
+    ZENTROVA_KVDFILE_READ_DOCUMENT_HEADER = 23,
+    ZENTROVA_KVDFILE_PERCENT_ENCODE_HREF = 24,
+    ZENTROVA_KVDFILE_MAKE_SCRIPT_IDENTIFIER = 25,
+    ZENTROVA_KVDFILE_READ_DOCUMENT_WITH_TLF = 26,
+    ZENTROVA_KVDFILE_OPEN_DOCUMENT_WRITER_WITH_TLF = 27,
+    ZENTROVA_KVDFILE_CLOSE_TLF_WRITER = 28,
+    ZENTROVA_KVDFILE_READ_TLF = 29,
+    ZENTROVA_KVDFILE_CREATE_TLF_WRITER = 30,
+    ZENTROVA_KVDFILE_READ_SETTINGS_TREE = 31,
+    ZENTROVA_KVDFILE_OPEN_JSX_WRITER = 32,
+    ZENTROVA_KVDFILE_CLOSE_JSX_WRITER = 33
+};
+
 /* ---- Exports -------------------------------------------------------------------------- */
 
 ZENTROVA_EXPORT int32_t Zentrova_GetVersion(uint32_t* packed, const char** text, uint32_t* reserved,

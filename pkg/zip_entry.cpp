@@ -573,7 +573,6 @@ void ZipPkgDirectory::noteChange() {
 }
 
 void ZipPkgDirectory::remove() {
-    ZipPackage& p = zip();
     removeRecords();
     deleted_ = true;
 }

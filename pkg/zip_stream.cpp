@@ -47,7 +47,7 @@ constexpr uint64_t kMaxPosition = static_cast<uint64_t>(INT64_MAX) / 2;
 
 // ---- codec state ------------------------------------------------------------------------------
 
-ZipPkgStreamData::ZipPkgStreamData() : input(new uint8_t[kChunk]) {}
+ZipPkgStreamData::ZipPkgStreamData() {}
 
 ZipPkgStreamData::~ZipPkgStreamData() {
     if (inflater) {
@@ -67,6 +67,7 @@ void ZipPkgStreamData::initInflate() {
         ThrowPackage(kPkgDecompress);
     }
     inflater = s;
+    if (!input) input.reset(new uint8_t[kInflateChunk]);
 }
 
 void ZipPkgStreamData::initDeflate() {
@@ -137,7 +138,7 @@ int64_t ZipPkgStreamData::read(char* buffer, int64_t count) {
     inflater->avail_out = space;
     while (inflateResult == Z_OK) {
         if (inflater->avail_in == 0 && end - filePosition > 0) {
-            const uint32_t n = static_cast<uint32_t>(std::min<int64_t>(kChunk, end - filePosition));
+            const uint32_t n = static_cast<uint32_t>(std::min<int64_t>(kInflateChunk, end - filePosition));
             const uint32_t k = readFile(input.get(), n);
             filePosition += k;
             inflater->next_in = input.get();

@@ -18,7 +18,11 @@ class ZipPackage;
 // The codec state: where the bytes go or come from, and the zlib streams.
 class ZipPkgStreamData {
 public:
+    // Deflate output goes out in 4096-byte blocks. Inflate input comes in larger blocks:
+    // zlib copies its window after every call, and feeding it 4 KiB at a time cost about a
+    // sixth of the read time against zlib used directly.
     static constexpr size_t kChunk = 4096;
+    static constexpr size_t kInflateChunk = 65536;
 
     ZipPkgStreamData();
     virtual ~ZipPkgStreamData();

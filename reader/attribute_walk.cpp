@@ -1,5 +1,7 @@
 #include "reader/attribute_walk.h"
 
+#include <cstring>
+
 #include "core/error.h"
 #include "core/values/fixed_coordinate.h"
 #include "core/values/values.h"
@@ -161,6 +163,25 @@ void Convert(ZentrovaKVDReaderData& state, const AttrRow& row, const char* name,
 }
 
 }  // namespace
+
+void ParseMatrix3DValue(ZentrovaKVDReaderData& state, const char* text, double values[16]) {
+    auto report = [&] { ReportReaderError(state, 18, "matrix3D", text, kCategoryDocument, nullptr); };
+    const char* cursor = text && *text ? text : nullptr;  // null once exhausted
+    for (int slot = 0; slot < 16; ++slot) {
+        if (!cursor) {
+            report();
+            return;
+        }
+        const char* space = std::strchr(cursor, ' ');
+        const std::size_t length = space ? static_cast<std::size_t>(space - cursor) : std::strlen(cursor);
+        // An empty token (two blanks in a row, a leading blank) is no number.
+        if (length > 0 && IsNumberText(cursor, length, false))
+            values[slot] = ParseNumberText(cursor);  // reads up to the blank
+        else
+            report();
+        cursor = space ? space + 1 : nullptr;
+    }
+}
 
 void SetAttributeDefaults(const ElementAttributes& element, AttrWalk& walk) {
     for (int32_t s = 0; s < element.slotCount; ++s) walk.slots[s] = AttrSlot();

@@ -204,6 +204,12 @@ struct AttrWalk {
 void WalkAttributes(ZentrovaKVDReaderData& state, const ElementAttributes& element,
                     const char** attributes, AttrWalk& walk);
 
+// The 16 numbers of a matrix3D value, separated by single spaces, into the caller's slots
+// (which keep their values where the text gives none). A token that is no number, or a text
+// that ends before the sixteenth number, is reported as 18 with the name "matrix3D" and the
+// whole text; numbers after the sixteenth are ignored.
+void ParseMatrix3DValue(ZentrovaKVDReaderData& state, const char* text, double values[16]);
+
 // Defaults only (no attribute list), as the walk sets them before the first attribute.
 void SetAttributeDefaults(const ElementAttributes& element, AttrWalk& walk);
 

@@ -122,7 +122,10 @@ constexpr RuleRow kEndRows[] = {
     {kvd_id::GradientEntry, Flags(ElementRule::kGradientEntry)},
 };
 
-// Start routines and the oldest start operation each calls.
+// Start routines and the oldest start operation each calls. An element is read natively
+// once it has a row here: its routine walks an attribute table (reader/attribute_walk.h)
+// and calls the newest form of its operation (CallNewestWithSlots), or reads the few
+// attributes of an element that the dispatcher handles itself.
 struct StartRow {
     int32_t id;
     StartRoutine start;

@@ -38,8 +38,8 @@ void Report(ZentrovaKVDReaderData& state, int32_t code) {
 // ---- Start of an element ------------------------------------------------------------------
 
 // The operation that receives a known element's start; its result.
-ZentrovaError* DispatchStart(ZentrovaKVDReaderData& state, int32_t id, const char* delivered, const char** attributes,
-                             bool& refused) {
+ZentrovaError* DispatchStart(ZentrovaKVDReaderData& state, int32_t id, const char* delivered, const NameParts& name,
+                             const char** attributes, bool& refused) {
     if (IsCollection(id)) {
         ZentrovaError* result = CallHandler<kKVDWord_StartCollection>(state, id);
         if (IsRawCollection(id)) {
@@ -66,7 +66,7 @@ ZentrovaError* DispatchStart(ZentrovaKVDReaderData& state, int32_t id, const cha
     } else {
         // TLF markup, elements this library does not read natively, and elements whose
         // operations the host's table does not hold.
-        result = StartForeignElement(state, delivered, attributes);
+        result = StartForeignElement(state, delivered, name, attributes);
     }
     if (rule.has(ElementRule::kTlfTextObject)) state.capturingRawXml = false;
     return result;
@@ -80,7 +80,7 @@ bool StartOpenElement(ZentrovaKVDReaderData& state, int32_t id, const char* deli
     ZentrovaError* result = nullptr;
     if (foreign) {
         state.elementId = kvd_id::kOutsideVocabulary;
-        result = StartForeignElement(state, delivered, attributes);
+        result = StartForeignElement(state, delivered, name, attributes);
     } else {
         if (name.uri != CurrentNamespaceURI(state)) {
             if (id == kvd_id::TextFlow && name.uri == kTLFNamespace) {
@@ -96,7 +96,7 @@ bool StartOpenElement(ZentrovaKVDReaderData& state, int32_t id, const char* deli
         }
         state.elementId = id;
         bool refused = false;
-        result = DispatchStart(state, id, delivered, attributes, refused);
+        result = DispatchStart(state, id, delivered, name, attributes, refused);
         if (refused) return false;
     }
     if (result) pending = result;
@@ -122,8 +122,7 @@ bool StartOpenElement(ZentrovaKVDReaderData& state, int32_t id, const char* deli
 void StartElement(ZentrovaKVDReaderData& state, const char* delivered, const char** attributes) {
     state.currentAttributes = attributes;
     const NameParts name = SplitDeliveredName(delivered);
-    std::string scratch;
-    const int32_t id = LookupElementId(state, TerminatedLocalName(name, scratch));
+    const int32_t id = LookupElementId(state, name);
 
     KVDReadState* own = AsReadState(state);
     if (own) own->strayTextReported = false;
@@ -151,9 +150,9 @@ void StartElement(ZentrovaKVDReaderData& state, const char* delivered, const cha
 // ---- End of an element --------------------------------------------------------------------
 
 // The end operation of a known element whose top entry matched; its result.
-ZentrovaError* DispatchEnd(ZentrovaKVDReaderData& state, int32_t id, const char* delivered) {
+ZentrovaError* DispatchEnd(ZentrovaKVDReaderData& state, int32_t id, const char* delivered, const NameParts& name) {
     if (IsCollection(id)) return CallHandler<kKVDWord_EndCollection>(state, id);
-    ZentrovaError* result = IsTLFMarkup(id) || !ReadsNatively(state, id) ? EndForeignElement(state, delivered)
+    ZentrovaError* result = IsTLFMarkup(id) || !ReadsNatively(state, id) ? EndForeignElement(state, delivered, name)
                                                                          : EndNativeElement(state, id);
     if (KVDElementRule(id).has(ElementRule::kTlfTextObject)) state.capturingRawXml = true;
     return result;
@@ -161,8 +160,7 @@ ZentrovaError* DispatchEnd(ZentrovaKVDReaderData& state, int32_t id, const char*
 
 void EndElement(ZentrovaKVDReaderData& state, const char* delivered) {
     const NameParts name = SplitDeliveredName(delivered);
-    std::string scratch;
-    const int32_t id = LookupElementId(state, TerminatedLocalName(name, scratch));
+    const int32_t id = LookupElementId(state, name);
 
     KVDReadState* own = AsReadState(state);
     if (own) own->strayTextReported = false;
@@ -200,31 +198,29 @@ void EndElement(ZentrovaKVDReaderData& state, const char* delivered) {
         }
     }
 
-    const std::string key = foreign ? name.keyText() : std::string();
     const ElementStackEntry* top = InnermostElement(state);
     ZentrovaError* result = nullptr;
     bool nested = false;
     if (foreign) {
         nested = own && own->innermostIsNestedForeign();
-        const bool matches = nested ? own->innermostNestedForeignKey() == key
-                                    : top && top->id == kvd_id::kOutsideVocabulary && top->name == key;
+        const bool matches = nested ? name.keyEquals(own->innermostNestedForeignKey())
+                                    : top && top->id == kvd_id::kOutsideVocabulary && name.keyEquals(top->name);
         if (!matches) {
             Report(state, kCodeForeignMismatch);
             return;
         }
-        result = EndForeignElement(state, delivered);
+        result = EndForeignElement(state, delivered, name);
     } else {
         // Collections are checked like objects.
         if (!top || top->id != id) {
             Report(state, kCodeMismatchedTag);
             return;
         }
-        result = DispatchEnd(state, id, delivered);
+        result = DispatchEnd(state, id, delivered, name);
     }
     if (result) pending = result;
     if (pending) {
-        ReportReaderError(state, pending->code, foreign ? key.c_str() : name.keyText().c_str(), nullptr,
-                          pending->category, nullptr);
+        ReportReaderError(state, pending->code, name.keyText().c_str(), nullptr, pending->category, nullptr);
     }
     if (nested)
         own->closeNestedForeign();

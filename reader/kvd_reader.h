@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -27,6 +28,8 @@ namespace zent {
 class NameTexts {
 public:
     void split(const char* delivered);
+    // The same from a name already split (uri, local and prefix are views into it).
+    void split(const char* delivered, std::string_view uri, std::string_view local, std::string_view prefix);
     const char* uri() const { return buffer_.data() + uri_; }
     const char* local() const { return buffer_.data() + local_; }
     const char* prefix() const { return buffer_.data() + prefix_; }
@@ -48,7 +51,7 @@ public:
     // the capture ends only at that collection's own end tag, whatever the names inside.
     uint64_t rawDepth = 0;
     // Captured character data since the last captured tag or CDATA boundary, passed on as
-    // one piece of raw XML text, however the parser split it.
+    // one call of raw XML text, however the parser split it.
     std::string rawText;
     // Start tags open outside raw capture, and those of them whose start was refused (by
     // their number in that count): their end tags must not pop an entry.
@@ -72,7 +75,32 @@ public:
     // Scratch for the parts of names passed on to the host.
     NameTexts nameTexts;
 
+    // Element ids of the local names met last, so that the names of a document, which
+    // repeat, are looked up in the vocabulary tables about once each. Null when the name
+    // is not held.
+    const int32_t* cachedElementId(std::string_view local) const {
+        const IdCacheEntry& e = idCache_[IdCacheSlot(local)];
+        return e.id != kNoId && e.name == local ? &e.id : nullptr;
+    }
+    void cacheElementId(std::string_view local, int32_t id) {
+        IdCacheEntry& e = idCache_[IdCacheSlot(local)];
+        e.name.assign(local);
+        e.id = id;
+    }
+
 private:
+    static constexpr int32_t kNoId = -2;
+    struct IdCacheEntry {
+        std::string name;
+        int32_t id = kNoId;
+    };
+    static std::size_t IdCacheSlot(std::string_view local) {
+        const std::size_t n = local.size();
+        return n ? (n * 31u + static_cast<unsigned char>(local[0]) * 7u + static_cast<unsigned char>(local[n - 1])) & 127u
+                 : 0;
+    }
+    IdCacheEntry idCache_[128];
+
     struct NestedForeign {
         std::size_t stackSize;  // element-stack size when it started: its foreign parent is on top
         uint32_t key;           // index into foreignKeys_

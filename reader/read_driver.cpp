@@ -1,5 +1,5 @@
 // The two read drivers of a document part: the full pass and the header pass, each over
-// the entry's input stream, read in pieces of 16192 bytes.
+// the entry's input stream, read in chunks of 16192 bytes.
 #include <memory>
 
 #include "core/namespaces.h"

@@ -79,6 +79,29 @@ void NameTexts::split(const char* delivered) {
     prefix_ = second + 1;
 }
 
+void NameTexts::split(const char* delivered, std::string_view uri, std::string_view local, std::string_view prefix) {
+    // The parts lie in the delivered name in this order, one separator apart.
+    const std::size_t n = (prefix.empty() ? local.data() + local.size() : prefix.data() + prefix.size()) - delivered;
+    buffer_.resize(n + 2);
+    char* b = &buffer_[0];
+    std::memcpy(b, delivered, n);
+    b[n] = b[n + 1] = '\0';
+    const std::size_t empty = n + 1;
+    uri_ = uri.empty() ? empty : 0;
+    local_ = static_cast<std::size_t>(local.data() - delivered);
+    b[local_ + local.size()] = '\0';
+    prefix_ = prefix.empty() ? empty : static_cast<std::size_t>(prefix.data() - delivered);
+    if (!uri.empty()) b[uri.size()] = '\0';
+}
+
+bool NameParts::keyEquals(const std::string& key) const {
+    const std::size_t n = uri.size() + prefix.size() + local.size() + 2;
+    if (key.size() != n) return false;
+    std::string_view k(key);
+    return k.substr(0, uri.size()) == uri && k[uri.size()] == ':' && k.substr(uri.size() + 1, prefix.size()) == prefix &&
+           k[uri.size() + 1 + prefix.size()] == ':' && k.substr(n - local.size()) == local;
+}
+
 std::string NameParts::keyText() const {
     std::string key;
     key.reserve(uri.size() + prefix.size() + local.size() + 2);
@@ -106,6 +129,17 @@ const char* TerminatedLocalName(const NameParts& parts, std::string& scratch) {
 int32_t LookupElementId(const ZentrovaKVDReaderData& state, const char* localName) {
     const uint32_t id = LookupKVDElementId(state.collectionNames, state.elementNames, localName);
     return id == kHashMiss ? static_cast<int32_t>(kvd_id::kOutsideVocabulary) : static_cast<int32_t>(id);
+}
+
+int32_t LookupElementId(ZentrovaKVDReaderData& state, const NameParts& name) {
+    KVDReadState* own = AsReadState(state);
+    if (own) {
+        if (const int32_t* id = own->cachedElementId(name.local)) return *id;
+    }
+    std::string scratch;
+    const int32_t id = LookupElementId(state, TerminatedLocalName(name, scratch));
+    if (own) own->cacheElementId(name.local, id);
+    return id;
 }
 
 KVDReadState* AsReadState(ZentrovaKVDReaderData& state) {
@@ -170,7 +204,8 @@ int32_t CollectPrivateAttributes(ZentrovaKVDReaderData& state, const char** attr
     return result;
 }
 
-ZentrovaError* StartForeignElement(ZentrovaKVDReaderData& state, const char* delivered, const char** attributes) {
+ZentrovaError* StartForeignElement(ZentrovaKVDReaderData& state, const char* delivered, const NameParts& parts,
+                                   const char** attributes) {
     RNPrivAttrs set;
     if (attributes && attributes[0]) {
         const int32_t code = CollectPrivateAttributes(state, attributes, set);
@@ -179,16 +214,16 @@ ZentrovaError* StartForeignElement(ZentrovaKVDReaderData& state, const char* del
     KVDReadState* own = AsReadState(state);
     NameTexts local;
     NameTexts& name = own ? own->nameTexts : local;
-    name.split(delivered);
+    name.split(delivered, parts.uri, parts.local, parts.prefix);
     return CallHandler<kKVDWord_StartForeignElement>(
         state, name.local(), set.isEmpty() ? nullptr : static_cast<void*>(&set), name.prefix(), name.uri());
 }
 
-ZentrovaError* EndForeignElement(ZentrovaKVDReaderData& state, const char* delivered) {
+ZentrovaError* EndForeignElement(ZentrovaKVDReaderData& state, const char* delivered, const NameParts& parts) {
     KVDReadState* own = AsReadState(state);
     NameTexts local;
     NameTexts& name = own ? own->nameTexts : local;
-    name.split(delivered);
+    name.split(delivered, parts.uri, parts.local, parts.prefix);
     return CallHandler<kKVDWord_EndForeignElement>(state, name.local(), name.prefix(), name.uri());
 }
 

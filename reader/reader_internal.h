@@ -1,4 +1,4 @@
-// Pieces the document reader's callbacks share: the split of the names the XML parser
+// What the document reader's callbacks share: the split of the names the XML parser
 // delivers, the element-id lookup, the text flush, foreign elements and raw capture.
 #pragma once
 
@@ -20,6 +20,7 @@ struct NameParts {
 
     // "uri:prefix:local".
     std::string keyText() const;
+    bool keyEquals(const std::string& key) const;
     // "prefix:local", or the local name alone.
     std::string qualifiedName() const;
     void appendQualifiedName(std::string& out) const;
@@ -33,6 +34,7 @@ const char* TerminatedLocalName(const NameParts& parts, std::string& scratch);
 // Element id of a local name: a collection id (1..63), an object id (257..379), or
 // kvd_id::kOutsideVocabulary when neither table knows it.
 int32_t LookupElementId(const ZentrovaKVDReaderData& state, const char* localName);
+int32_t LookupElementId(ZentrovaKVDReaderData& state, const NameParts& name);
 
 // Raw collections: their content is passed on as XML text.
 inline bool IsRawCollection(int32_t id) {
@@ -55,16 +57,17 @@ ZentrovaError* PassText(ZentrovaKVDReaderData& state, int word, const char* text
 
 // Word 194 with the element's namespaced and plain attributes as a private-attribute set;
 // reports 10 when an attribute could not be added.
-ZentrovaError* StartForeignElement(ZentrovaKVDReaderData& state, const char* delivered, const char** attributes);
+ZentrovaError* StartForeignElement(ZentrovaKVDReaderData& state, const char* delivered, const NameParts& name,
+                                   const char** attributes);
 // Word 195.
-ZentrovaError* EndForeignElement(ZentrovaKVDReaderData& state, const char* delivered);
+ZentrovaError* EndForeignElement(ZentrovaKVDReaderData& state, const char* delivered, const NameParts& name);
 
 // Attributes of a foreign element into a set: 0, or 10 when one or more could not be
 // added (the others are added).
 int32_t CollectPrivateAttributes(ZentrovaKVDReaderData& state, const char** attributes, RNPrivAttrs& set);
 
 // Raw capture: a start tag with its attributes and the namespace declarations its names
-// use, an end tag, and a piece of character data, each through word 112.
+// use, an end tag, and a run of character data, each through word 112.
 void CaptureStartTag(ZentrovaKVDReaderData& state, const NameParts& name, const char** attributes);
 void CaptureEndTag(ZentrovaKVDReaderData& state, const NameParts& name);
 // False when the text could not be escaped (its code was reported).

@@ -119,12 +119,23 @@ bool PeekElement(const ZentrovaUserData& block, ElementStackEntry& out) {
     return true;
 }
 
+namespace {
+// The MD5 digest of no bytes: what an element whose digest received nothing finishes with
+// (all elements of a writer that does not hash).
+constexpr uint8_t kEmptyDigest[16] = {0xd4, 0x1d, 0x8c, 0xd9, 0x8f, 0x00, 0xb2, 0x04,
+                                      0xe9, 0x80, 0x09, 0x98, 0xec, 0xf8, 0x42, 0x7e};
+}  // namespace
+
 void PopElement(ZentrovaUserData& block) {
     if (block.elementStack.empty()) return;
-    // The entry's own stream is discarded right after, so finishing it is the same as
-    // finishing a copy of it.
-    const uint8_t* digest = block.elementStack.back().digest.finish();
-    std::memcpy(block.lastDigest, digest, sizeof block.lastDigest);
+    xqvs::MD5BinBufferedOutputStream& stream = block.elementStack.back().digest;
+    if (!stream.started()) {
+        std::memcpy(block.lastDigest, kEmptyDigest, sizeof block.lastDigest);
+    } else {
+        // The entry's own stream is discarded right after, so finishing it is the same as
+        // finishing a copy of it.
+        std::memcpy(block.lastDigest, stream.finish(), sizeof block.lastDigest);
+    }
     block.elementStack.pop_back();
 }
 

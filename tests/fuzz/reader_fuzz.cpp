@@ -12,10 +12,10 @@
 
 namespace {
 
-// An input stream over bytes in memory, handing out at most `piece` bytes per read.
+// An input stream over bytes in memory, handing out at most `chunk` bytes per read.
 class MemoryStream : public xqvs::IQVSInputStream {
 public:
-    MemoryStream(const uint8_t* data, size_t size, size_t piece) : data_(data), size_(size), piece_(piece) {}
+    MemoryStream(const uint8_t* data, size_t size, size_t chunk) : data_(data), size_(size), chunk_(chunk) {}
     uint64_t getPosition() override { return pos_; }
     uint64_t getValueA() override { return 0; }
     uint64_t getValueB() override { return 0; }
@@ -23,7 +23,7 @@ public:
     uint64_t read(void* buffer, uint64_t size) override {
         size_t n = size_ - pos_;
         if (n > size) n = static_cast<size_t>(size);
-        if (n > piece_) n = piece_;
+        if (n > chunk_) n = chunk_;
         if (n) std::memcpy(buffer, data_ + pos_, n);
         pos_ += n;
         return n;
@@ -35,7 +35,7 @@ public:
 private:
     const uint8_t* data_;
     size_t size_;
-    size_t piece_;
+    size_t chunk_;
     size_t pos_ = 0;
 };
 
@@ -72,7 +72,7 @@ template <int W>
 using CountingProc = Counting<W>;
 
 const uint64_t kTableWords[] = {236, 225, 212, 203, 201, 195, 23, 3};
-const size_t kPieces[] = {16192, 1, 7, 4096};
+const size_t kChunks[] = {16192, 1, 7, 4096};
 
 }  // namespace
 
@@ -98,9 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     host.record.category = (options & 0x80) ? 2 : 3;
     host.record.code = 5;
 
-    const size_t piece = kPieces[(options >> 4) & 3];
+    const size_t chunk = kChunks[(options >> 4) & 3];
     {
-        MemoryStream input(data, size, piece);
+        MemoryStream input(data, size, chunk);
         zent::KVDReadRequest request;
         request.handlers = words;
         request.handlerContext = &host;
@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         zent::ReadKVDPart(input, request, record);
     }
     {
-        MemoryStream input(data, size, piece);
+        MemoryStream input(data, size, chunk);
         xqvs::QVSError record;
         zent::KVDDocumentHeader header;
         zent::ReadKVDPartHeader(input, record, header, words, &host);

@@ -702,3 +702,119 @@ TEST_F(WriteTest, KilledWhileCommitting) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WriteTest, FreshPackagesAndDirectories) {
+    auto p = ZipPackageFactory_GetInstance()->openPath(path("fresh.zip"), kOpenWrite, nullptr, nullptr, nullptr);
+    EXPECT_EQ(p->getMimeType(), "");
+    EXPECT_FALSE(p->isModified());
+    auto d = p->getDirectory("d", false);
+    EXPECT_EQ(d->getPath(), "d/");
+    d->create();
+    EXPECT_EQ(CodeOf([&] { d->create(); }), kPkgDirectoryExists);
+    EXPECT_TRUE(p->isModified());  // created outside an update: it waits for one
+    p->beginUpdate();
+    p->getDirectory("d/e/", false)->create();
+    p->commit();
+    EXPECT_EQ(CodeOf([&] { p->getDirectory("d/", true)->create(); }), kPkgDirectoryExists);
+    p->close();
+    expectValidArchive("fresh.zip");
+    check("fresh.zip", R"PY(
+z = zipfile.ZipFile(PATH)
+if [i.filename for i in z.infolist()] != ['d/', 'd/e/']: fail(z.namelist())
+if any(i.external_attr & 0x10 == 0 for i in z.infolist()): fail('directory attribute')
+)PY");
+}
+
+}  // namespace
+
+namespace {
+
+// Opt-in (ZENTROVA_PKG_LARGE=1): an entry of more than 4 GiB, announced and not.
+TEST_F(WriteTest, LargerThanFourGigabytes) {
+    if (!std::getenv("ZENTROVA_PKG_LARGE")) GTEST_SKIP() << "set ZENTROVA_PKG_LARGE=1 to write 4 GiB entries";
+    const uint64_t size = (1ull << 32) + 12345;
+    const std::string block(1 << 20, '\0');
+    auto p = create("large.zip");
+    auto write = [&](const char* name, bool announce) {
+        auto f = p->getFile(name, false);
+        if (announce) f->setSize(size);
+        auto s = f->openStream(kOpenWrite, false);
+        for (uint64_t done = 0; done < size;) {
+            const size_t n = static_cast<size_t>(std::min<uint64_t>(block.size(), size - done));
+            s->writeDirect(block.data(), static_cast<std::streamsize>(n));
+            done += n;
+        }
+        s->close();
+    };
+    write("announced.bin", true);
+    EXPECT_EQ(CodeOf([&] { write("unannounced.bin", false); }), kPkgFileTooBig);
+    p->getFile("unannounced.bin", true)->remove();
+    p->commit();
+    p->close();
+    check("large.zip", R"PY(
+z = zipfile.ZipFile(PATH)
+i = z.getinfo('announced.bin')
+if i.file_size != (1 << 32) + 12345: fail(i.file_size)
+if z.testzip(): fail('testzip')
+)PY");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WriteTest, DescriptorPolicies) {
+    // Option 0 = 2: a data descriptor after every entry, even on a file that can seek.
+    {
+        pkgtest::Options o;
+        o.descriptor = 2;
+        auto p = create("always.zip", nullptr, &o);
+        put(*p, "x.xml", text(3000), kMethodDeflated);
+        p->commit();
+        p->close();
+        expectValidArchive("always.zip");
+        check("always.zip", "z = zipfile.ZipFile(PATH)\n"
+                            "if [i.flag_bits for i in z.infolist()] != [0x0808, 0x080A]: fail([hex(i.flag_bits) for i in z.infolist()])\n");
+    }
+    // Option 0 = 3 on an output that cannot seek: the announced sizes go into the local
+    // header; an entry that then ends with another size cannot be corrected (code 17).
+    zent::ZentrovaPkgFileSystem fs(std::make_unique<pkgtest::HostFileSystem>(false));
+    pkgtest::Options o;
+    o.descriptor = 3;
+    auto p = ZipPackageFactory_GetInstance()->openPath(path("announced.zip"), kOpenWrite | kOpenCreate, &fs, &o,
+                                                       nullptr);
+    p->beginUpdate();
+    auto f = p->getFile("five.txt", false);
+    f->setCompression(kMethodStored);
+    f->setSize(5);
+    f->setCRC(0x8587D865u);  // CRC-32 of "hello"
+    auto s = f->openStream(kOpenWrite, false);
+    s->write("hello", 5);
+    s->close();
+    auto g = p->getFile("six.txt", false);
+    g->setCompression(kMethodStored);
+    g->setSize(5);
+    EXPECT_EQ(CodeOf([&] {
+                  auto t = g->openStream(kOpenWrite, false);
+                  t->write("sixsix", 6);
+                  t->close();
+              }),
+              kPkgHeaderFixed);
+    p->abortUpdate();
+    p->close();
+}
+
+TEST_F(WriteTest, MimetypeIsItsFirstWord) {
+    ASSERT_EQ(python("import zipfile\nwith zipfile.ZipFile('m.zip', 'w') as z: z.writestr('mimetype', b'  one two\\n')\n"), 0);
+    auto p = open("m.zip", kOpenRead | kOpenWrite);
+    EXPECT_EQ(p->getMimeType(), "one");
+    p->beginUpdate();
+    p->setMimeType("application/x-other");
+    p->commit();
+    p->close();
+    check("m.zip", "z = zipfile.ZipFile(PATH)\nif z.read('mimetype') != b'application/x-other': fail(z.read('mimetype'))\n");
+}
+
+}  // namespace

@@ -124,6 +124,32 @@ TEST(ReadPart, RawCaptureCarriesTheNamespaceDeclarationsItsNamesUse) {
     EXPECT_EQ(out.reports(), "");
 }
 
+TEST(ReadPart, RawCaptureTextsAndCdata) {
+    // Text around a CDATA section goes out as raw XML text, the section's own text through
+    // word 109, each run in one call however the parser splits it.
+    const Outcome out = Read(Root() +
+                             "<externalTPD><PrivateDataItem><privateData>a &amp; b<![CDATA[<c>]]>d\ne"
+                             "</privateData></PrivateDataItem></externalTPD>" +
+                             kEnd);
+    EXPECT_EQ(out.words(), "2 224 5 194 5 112 109 112 6 195 6 202");
+    EXPECT_EQ(out.of(112)[0]->args[0], "a &amp; b");
+    EXPECT_EQ(out.only(109).args[0], "<c>");
+    EXPECT_EQ(out.of(112)[1]->args[0], "d\ne");
+}
+
+TEST(ReadPart, TlfTextObjectInterruptsTheCaptureOfItsMarkup) {
+    const std::string xml = "<DOMTLFText xmlns=\"" + kNs + "\"><markup><a/><tlfTextObject><TextFlow xmlns=\"" +
+                            zent::kTLFNamespace + "\"><p/></TextFlow></tlfTextObject><b/></markup></DOMTLFText>";
+    ReadOptions o = NamedPart();
+    o.withTLF = true;
+    Outcome out = Read(xml, o);
+    EXPECT_EQ(out.words(), "2 194 5 112 112 194 194 194 195 195 195 112 112 6 195");
+    EXPECT_EQ(out.reports(), "");
+    // Without a TLF table the whole markup is captured.
+    out = Read(xml, NamedPart());
+    EXPECT_EQ(out.words(), "2 194 5 112 112 112 112 112 112 112 112 112 112 6 195");
+}
+
 TEST(ReadPart, ForeignElementsCarryTheirAttributesAsAPrivateSet) {
     const Outcome out = Read(Root() + "<x:foo xmlns:x=\"urn:x\" x:a=\"1\"><bar/></x:foo>" + kEnd);
     EXPECT_EQ(out.words(), "2 224 194 194 195 195 202");
@@ -223,6 +249,14 @@ TEST(ReadPartMended, RefusedCollectionEndPopsNothing) {
     EXPECT_EQ(out.words(), "2 224 1 1 5 6 202");
     EXPECT_EQ(out.reports(), "17/2 20/2");
     EXPECT_EQ(out.calls[3].error.message, "Mismatched tag encountered");
+}
+
+TEST(ReadPartMended, RefusedElementNamedLikeItsParentKeepsTheParent) {
+    // A refused start is remembered, so its end does not take the parent's entry even when
+    // the parent has the same id.
+    const Outcome out = Read(Root() + "<DOMDocument kvdVersion=\"2.2\"></DOMDocument><folders/>" + kEnd);
+    EXPECT_EQ(out.words(), "2 224 1 1 5 6 202");
+    EXPECT_EQ(out.reports(), "17/2 20/2");
 }
 
 TEST(ReadPartMended, RawCaptureEndsOnlyAtItsOwnCollection) {

@@ -86,6 +86,11 @@ Outcome ReadOnce(const std::string& xml, const ReadOptions& options, size_t chun
     request.handlers = recorder.table();
     request.handlerContext = recorder.context();
     request.checkRoot = options.checkRoot;
+    host::KVDRecorder tlf(29);  // the TLF handler table: its words are never called here
+    if (options.withTLF) {
+        request.tlfHandlers = tlf.table();
+        request.tlfHandlerContext = tlf.context();
+    }
     xqvs::QVSError record;
     const xqvs::QVSError* r = zent::ReadKVDPart(input, request, record);
 
@@ -98,6 +103,7 @@ Outcome ReadOnce(const std::string& xml, const ReadOptions& options, size_t chun
         out.result.line = r->line;
     }
     out.calls = recorder.calls;
+    EXPECT_TRUE(tlf.calls.empty());
     EXPECT_EQ(recorder.beyondTableCalls(), 0) << "a word at or beyond word 0 was called";
     return out;
 }

@@ -39,6 +39,7 @@ struct ReadOptions {
     uint64_t words = 236;         // word 0 of the handler table
     bool checkRoot = true;        // no part name given
     bool oneByteToo = true;       // also read one byte per stream read and compare
+    bool withTLF = false;         // the host also gives a TLF handler table
     std::function<void(host::KVDRecorder&)> setUp;  // scripts answers of the table
 };
 

@@ -1,13 +1,15 @@
-// Inner pieces of the reader that no element reaches through the host's tables yet: the
+// Inner parts of the reader that no element reaches through the host's tables yet: the
 // end rules of gradients and custom eases, the decimal version arithmetic and the
 // saturating integer readers.
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cstdint>
+#include <string>
 
 #include "core/vocab/vocab.h"
 #include "host/kvd_recorder.h"
+#include "reader/attribute_walk.h"
 #include "reader/element_rules.h"
 #include "reader/kvd_reader.h"
 #include "reader/number_text.h"
@@ -131,6 +133,45 @@ TEST(IntegerText, SaturatesInsteadOfOverflowing) {
     EXPECT_FALSE(saturated);
     EXPECT_EQ(zent::ReadUnsigned32(huge.c_str(), &saturated), UINT32_MAX);
     EXPECT_TRUE(saturated);
+}
+
+TEST(Matrix3D, SixteenNumbersFromOneText) {
+    auto numbers = [](int from, int count) {
+        std::string s;
+        for (int k = 0; k < count; ++k) s += (k ? " " : "") + std::to_string(from + k);
+        return s;
+    };
+    struct Case {
+        std::string text;
+        const char* reports;  // codes reported
+        double slot3, slot15;
+    } cases[] = {
+        {numbers(1, 16), "", 4, 16},
+        {numbers(1, 17), "", 4, 16},
+        {numbers(1, 15), "18", 4, -1},                      // slot 15 keeps the caller's value
+        {"1 2 3 x 5 6 7 8 9 10 11 12 13 14 15 16", "18", -1, 16},
+        {"1 2 3  5 6 7 8 9 10 11 12 13 14 15 16", "18", -1, 16},  // two blanks: an empty token
+        {"", "18", -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        host::KVDRecorder recorder;
+        zent::KVDReadState state;
+        state.handlers = recorder.table();
+        state.handlerContext = recorder.context();
+        double values[16];
+        for (double& v : values) v = -1;
+        zent::ParseMatrix3DValue(state, c.text.c_str(), values);
+        std::string codes;
+        for (const auto& call : recorder.calls) {
+            codes += (codes.empty() ? "" : " ") + std::to_string(call.error.code);
+            EXPECT_EQ(call.error.attributeName, "matrix3D");
+            EXPECT_EQ(call.error.attributeValue, c.text);
+        }
+        EXPECT_EQ(codes, c.reports);
+        EXPECT_EQ(values[3], c.slot3);
+        EXPECT_EQ(values[15], c.slot15);
+    }
 }
 
 TEST(PartNames, EntryOfAPartName) {

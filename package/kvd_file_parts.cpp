@@ -1,0 +1,291 @@
+// Package words that move parts and raw entries in and out: reading a part into the
+// host's handler table, its header, writers on entries, renaming a file, raw streams on
+// files, items and settings files, and a settings file as an XML tree.
+#include <cstring>
+#include <vector>
+
+#include "core/streams.h"
+#include "package/kvd_file_words.h"
+#include "package/xml_tree.h"
+#include "reader/kvd_reader.h"
+#include "writer/kvd_writer.h"
+
+namespace zent {
+
+namespace {
+
+constexpr uint64_t kDoc = kCategoryDocument;
+constexpr uint64_t kWriter = kCategoryWriter;
+constexpr size_t kCopyChunk = 16192;
+
+// ---- Stream hand-over -------------------------------------------------------------------
+
+// The host's table must be there and announce no more procedures than a stream has; it
+// is checked before anything is opened or changed.
+void RequireHostTable(void** context, ZentrovaInputStreamProcs** table) {
+    if (!context || !table || !*table || (*table)->count > ZENTROVA_INPUT_STREAM_PROCS) throw error(9);
+}
+void RequireHostTable(void** context, ZentrovaOutputStreamProcs** table) {
+    if (!context || !table || !*table || (*table)->count > ZENTROVA_OUTPUT_STREAM_PROCS) throw error(9);
+}
+
+// The stream's context and procedures go to the host, and the library's adapter forgets
+// them, so that releasing it leaves the stream open for the host.
+template <class Adapter, class Stream, class Procs>
+void HandOver(const std::shared_ptr<Stream>& stream, void** context, Procs** table) {
+    auto* hostStyle = dynamic_cast<Adapter*>(stream->stream());
+    if (!hostStyle) throw error(1);
+    void* ctx = nullptr;
+    hostStyle->getCallbacks(&ctx, *table, nullptr);
+    hostStyle->owns = false;
+    hostStyle->context = nullptr;
+    hostStyle->procs = {};
+    *context = ctx;
+}
+
+void HandOverInput(const EntryRef& entry, void** context, ZentrovaInputStreamProcs** table) {
+    HandOver<PrivateZentrovaIQVSInputStream>(entry->openInputStream(), context, table);
+}
+
+void HandOverOutput(const EntryRef& entry, uint32_t compress, const uint32_t* entryTime, uint8_t streamFlag,
+                    void** context, ZentrovaOutputStreamProcs** table) {
+    entry->setCompressed(compress != 0 ? 1 : 0);
+    HandOver<PrivateZentrovaIQVSOutputStream>(entry->openOutputStream(entryTime, streamFlag), context, table);
+}
+
+bool IsFile(ZentrovaCustomContainer& c, const std::string& path) { return c.getEntryKind(path.c_str()) == kEntryFile; }
+
+void RemoveFileIfThere(ZentrovaCustomContainer& c, const std::string& path) {
+    if (IsFile(c, path)) c.getFile(path.c_str(), 1)->remove();
+}
+
+}  // namespace
+
+// ---- Reading parts ----------------------------------------------------------------------
+
+ZentrovaError* KVDFile_ReadDocument(void* package, const uint64_t* handlers, const char* name, void* context) {
+    return PackageWord(package, kDoc, 9, [&](KVDFile& f) -> xqvs::QVSError* {
+        if (!handlers) return f.fail(kCategoryGeneral, 4);
+        if (handlers[0] > kKVDHandlerWordsMax) return f.fail(kCategoryGeneral, 3);
+        const std::string entry = PartEntry(name);
+        auto input = f.requireContainer().getFile(entry.c_str(), 1)->openInputStream();
+        KVDReadRequest request;
+        request.handlers = handlers;
+        request.handlerContext = context;
+        request.checkRoot = name == nullptr;
+        return ReadKVDPart(*input->stream(), request, f.error);
+    });
+}
+
+ZentrovaError* KVDFile_ReadDocumentHeader(void* package, const char* name, const char** kvdVersion,
+                                          const char** creatorInfo, const char** platform, const char** versionInfo,
+                                          uint32_t* majorVersion, uint32_t* minorVersion, uint32_t* buildNumber) {
+    return PackageWord(package, kDoc, 9, [&](KVDFile& f) -> xqvs::QVSError* {
+        const std::string entry = PartEntry(name);
+        auto input = f.requireContainer().getFile(entry.c_str(), 1)->openInputStream();
+        KVDDocumentHeader header;
+        if (xqvs::QVSError* r = ReadKVDPartHeader(*input->stream(), f.error, header)) return r;
+        f.headerVersion = std::move(header.version);
+        f.headerCreator = std::move(header.creator);
+        f.headerPlatform = std::move(header.platform);
+        f.headerVersionInfo = std::move(header.versionInfo);
+        if (kvdVersion) *kvdVersion = f.headerVersion.c_str();
+        if (creatorInfo) *creatorInfo = f.headerCreator.c_str();
+        if (platform) *platform = f.headerPlatform.c_str();
+        if (versionInfo) *versionInfo = f.headerVersionInfo.c_str();
+        if (majorVersion) *majorVersion = header.majorVersion;
+        if (minorVersion) *minorVersion = header.minorVersion;
+        if (buildNumber) *buildNumber = header.buildNumber;
+        return nullptr;
+    });
+}
+
+// ---- Writers on entries -----------------------------------------------------------------
+
+ZentrovaError* KVDFile_OpenDocumentWriter(void* package, const char* name, uint32_t replace, uint32_t compress,
+                                          void** writer) {
+    return PackageWord(package, kWriter, 15, [&](KVDFile& f) -> xqvs::QVSError* {
+        if (!writer) throw error(9);
+        const std::string entry = PartEntry(name);
+        ZentrovaCustomContainer& c = f.requireContainer();
+        const bool exists = IsFile(c, entry);
+        if (exists && !FlagSet(replace)) return f.fail(kWriter, 10);
+        if (exists) c.getFile(entry.c_str(), 1)->remove();
+
+        EntryRef e = c.getFile(entry.c_str(), 0);
+        e->setCompressed(compress != 0 ? 1 : 0);
+        auto stream = e->openOutputStream(nullptr, 0);
+        auto* hostStyle = dynamic_cast<PrivateZentrovaIQVSOutputStream*>(stream->stream());
+        if (!hostStyle) throw error(1);
+        // The writer takes the entry's stream over: it alone finishes the entry.
+        ZentrovaOutputStreamProcs table = hostStyle->procs;
+        table.count = ZENTROVA_OUTPUT_STREAM_PROCS;
+        ZentrovaKVDWriterData* state =
+            CreateKVDWriter(hostStyle->context, &table, entry == "DOMDocument.xml", hostStyle->owns);
+        hostStyle->owns = false;
+        hostStyle->context = nullptr;
+        hostStyle->procs = {};
+        *writer = state;
+        return nullptr;
+    });
+}
+
+// The entry is finished by closing the writer's stream here, so that a close the stream
+// refuses is reported instead of being lost with the writer.
+ZentrovaError* KVDFile_CloseDocumentWriter(void* package, void* writer) {
+    return PackageWord(package, kWriter, 37, [&](KVDFile& f) -> xqvs::QVSError* {
+        if (!writer) return nullptr;
+        auto* state = static_cast<ZentrovaKVDWriterData*>(writer);
+        PrivateZentrovaIQVSOutputStream& out = state->output;
+        bool finished = FinishEntryData(&out) == 0;
+        if (out.owns) {
+            out.owns = false;
+            try {
+                if (!out.procs.close || out.procs.close(out.context) != 0) finished = false;
+            } catch (...) {
+                finished = false;
+            }
+            out.context = nullptr;
+        }
+        DestroyKVDWriter(state);
+        return finished ? nullptr : f.fail(kWriter, 37);
+    });
+}
+
+// ---- Renaming a file --------------------------------------------------------------------
+
+ZentrovaError* KVDFile_RenameFile(void* package, const char* oldPath, const char* newPath) {
+    return PackageWord(package, kWriter, 16, [&](KVDFile& f) -> xqvs::QVSError* {
+        RequireSafeName(oldPath);
+        RequireSafeName(newPath);
+        ZentrovaCustomContainer& c = f.requireContainer();
+        if (std::strcmp(oldPath, newPath) == 0) {
+            // Onto its own path: nothing to do, as long as there is such a file.
+            return IsFile(c, oldPath) ? nullptr : f.fail(kWriter, 16);
+        }
+        EntryRef source = c.getFile(oldPath, 1);
+        auto in = source->openInputStream();
+        EntryRef target = c.getFile(newPath, 0);
+        auto out = target->openOutputStream(nullptr, 0);
+
+        std::vector<char> buffer(kCopyChunk);
+        uint64_t copied = 0;
+        for (;;) {
+            const uint64_t n = in->read(buffer.data(), buffer.size());
+            if (n == 0) break;
+            if (n > buffer.size()) throw error(1);
+            out->write(buffer.data(), n);  // a short write throws
+            copied += n;
+        }
+        in.reset();
+        FinishOutput(out);
+        uint64_t size = 0;
+        if (target->getSize(&size) == kContainerOk && size != copied) throw error(1);
+        // Only a complete copy lets the source go.
+        source->remove();
+        return nullptr;
+    });
+}
+
+// ---- Raw streams ------------------------------------------------------------------------
+
+ZentrovaError* KVDFile_OpenFileForReading(void* package, const char* name, void** stream,
+                                          ZentrovaInputStreamProcs** procs, uint32_t folder) {
+    return PackageWord(package, kDoc, 9, [&](KVDFile& f) -> xqvs::QVSError* {
+        RequireHostTable(stream, procs);
+        const std::string path = FolderEntry(folder, name);
+        HandOverInput(f.requireContainer().getFile(path.c_str(), 1), stream, procs);
+        return nullptr;
+    });
+}
+
+ZentrovaError* KVDFile_OpenItemForReading(void* package, void* item, void** stream, ZentrovaInputStreamProcs** procs) {
+    return PackageWord(package, kDoc, 9, [&](KVDFile& f) -> xqvs::QVSError* {
+        KVDItem& k = ItemOf(item);
+        if (k.isFolder()) return f.fail(kWriter, 10);
+        RequireHostTable(stream, procs);
+        ZentrovaCustomContainer& c = f.requireContainer();
+        const std::string path = k.getEntry()->getPath();
+        HandOverInput(c.getFile(path.c_str(), 1), stream, procs);
+        return nullptr;
+    });
+}
+
+ZentrovaError* KVDFile_OpenSettingsForReading(void* package, uint32_t settings, void** stream,
+                                              ZentrovaInputStreamProcs** procs) {
+    return PackageWord(package, kDoc, 9, [&](KVDFile& f) -> xqvs::QVSError* {
+        if (stream) *stream = nullptr;
+        const char* name = KVDSettingsName(settings);
+        if (!name) throw error(9);
+        RequireHostTable(stream, procs);
+        ZentrovaCustomContainer& c = f.requireContainer();
+        if (!IsFile(c, name)) return nullptr;  // nothing to hand out
+        HandOverInput(c.getFile(name, 1), stream, procs);
+        return nullptr;
+    });
+}
+
+ZentrovaError* KVDFile_OpenFileForWriting(void* package, const char* name, void** stream,
+                                          ZentrovaOutputStreamProcs** procs, uint32_t replace, uint32_t compress,
+                                          uint32_t folder, const uint32_t* entryTime, uint32_t streamFlag) {
+    return PackageWord(package, kWriter, 10, [&](KVDFile& f) -> xqvs::QVSError* {
+        RequireHostTable(stream, procs);
+        const std::string path = FolderEntry(folder, name);
+        ZentrovaCustomContainer& c = f.requireContainer();
+        const bool exists = IsFile(c, path);
+        if (exists && !FlagSet(replace)) return f.fail(kWriter, 10);
+        if (exists) c.getFile(path.c_str(), 1)->remove();
+        HandOverOutput(c.getFile(path.c_str(), 0), compress, entryTime, FlagSet(streamFlag) ? 1 : 0, stream, procs);
+        return nullptr;
+    });
+}
+
+ZentrovaError* KVDFile_OpenItemForWriting(void* package, void* item, void** stream, ZentrovaOutputStreamProcs** procs,
+                                          uint32_t compress, const uint32_t* entryTime, uint32_t streamFlag) {
+    return PackageWord(package, kWriter, 10, [&](KVDFile& f) -> xqvs::QVSError* {
+        KVDItem& k = ItemOf(item);
+        if (k.isFolder()) return f.fail(kWriter, 10);
+        RequireHostTable(stream, procs);
+        ZentrovaCustomContainer& c = f.requireContainer();
+        const std::string path = k.getEntry()->getPath();
+        RemoveFileIfThere(c, path);
+        EntryRef e = c.getFile(path.c_str(), 0);
+        k.setEntry(e);
+        HandOverOutput(e, compress, entryTime, FlagSet(streamFlag) ? 1 : 0, stream, procs);
+        return nullptr;
+    });
+}
+
+ZentrovaError* KVDFile_OpenSettingsForWriting(void* package, uint32_t settings, void** stream,
+                                              ZentrovaOutputStreamProcs** procs, uint32_t compress,
+                                              const uint32_t* entryTime) {
+    return PackageWord(package, kWriter, 10, [&](KVDFile& f) -> xqvs::QVSError* {
+        const char* name = KVDSettingsName(settings);
+        if (!name) throw error(9);
+        RequireHostTable(stream, procs);
+        ZentrovaCustomContainer& c = f.requireContainer();
+        RemoveFileIfThere(c, name);
+        HandOverOutput(c.getFile(name, 0), compress, entryTime, 0, stream, procs);
+        return nullptr;
+    });
+}
+
+// ---- Settings as an XML tree ------------------------------------------------------------
+
+ZentrovaError* KVDFile_ReadSettingsTree(void* package, uint32_t settings, void** tree) {
+    return PackageWord(package, kDoc, 9, [&](KVDFile& f) -> xqvs::QVSError* {
+        if (!tree) throw error(9);
+        *tree = nullptr;
+        const char* name = KVDSettingsName(settings);
+        if (!name) throw error(9);
+        ZentrovaCustomContainer& c = f.requireContainer();
+        if (!IsFile(c, name)) return f.fail(kDoc, 9);
+        auto input = c.getFile(name, 1)->openInputStream();
+        ZTXmlTree* result = nullptr;
+        if (xqvs::QVSError* r = ParseXmlTree(input->stream(), &result)) return r;
+        *tree = result;
+        return nullptr;
+    });
+}
+
+}  // namespace zent

@@ -1,0 +1,178 @@
+// Library folders and items: iteration, look-up, the item operations a host calls, and
+// adding, deleting, renaming and copying folders.
+#include <gtest/gtest.h>
+
+#include "tests/package/kvd_file_kit.h"
+
+namespace {
+
+using namespace kvdt;
+using Paths = std::vector<std::string>;
+
+const Rec kLookupFailed{3, 9, 0};
+const Rec kAddFailed{2, 17, 0};
+const Rec kDeleteFailed{2, 18, 0};
+const Rec kCopyFailed{2, 19, 0};
+const Rec kRenameFailed{2, 20, 0};
+
+class Items : public PackageTest {
+protected:
+    void SetUp() override {
+        mem.putFolder("LIBRARY/");
+        mem.putFile("LIBRARY/a.xml", "<a/>");
+        mem.putFolder("LIBRARY/sub/");
+        mem.putFile("LIBRARY/sub/b.xml", "<b/>");
+        mem.putFolder("LIBRARYX/");
+        mem.putFile("LIBRARYX/c.xml", "<c/>");
+        mem.putFile("LIBRARY.xml", "<d/>");
+        mem.putFolder("bin/");
+        mem.putFile("bin/m.dat", "m");
+        mem.items["LIBRARY/sub/b.xml"].hasTime = true;
+        mem.items["LIBRARY/sub/b.xml"].time = 0x5A21632E;
+        openOver();
+    }
+    ZentrovaError* deleteFolder(void* item) {
+        return P<KVDFile_DeleteLibraryFolderProc>(s.pkg, ZENTROVA_KVDFILE_DELETE_LIBRARY_FOLDER)(package, item);
+    }
+    ZentrovaError* renameFolder(void* item, const char* name, uint32_t folder = 0) {
+        return P<KVDFile_RenameLibraryFolderProc>(s.pkg, ZENTROVA_KVDFILE_RENAME_LIBRARY_FOLDER)(package, item, name,
+                                                                                                folder);
+    }
+    ZentrovaError* copyFolder(void* item, const char* name, void** out, uint32_t overwrite, uint32_t folder = 0) {
+        return P<KVDFile_CopyLibraryFolderProc>(s.pkg, ZENTROVA_KVDFILE_COPY_LIBRARY_FOLDER)(package, item, name, out,
+                                                                                            overwrite, folder);
+    }
+    void* find(const char* name, uint32_t folder = 0) {
+        void* item = nullptr;
+        EXPECT_EQ(R(findItem(name, &item, folder)), kOk) << name;
+        return item;
+    }
+    Paths under(const std::string& prefix) const {
+        Paths out;
+        for (const std::string& p : mem.list())
+            if (p.compare(0, prefix.size(), prefix) == 0) out.push_back(p);
+        return out;
+    }
+};
+
+// Files at any depth under the folder, in the container's order; never a folder, never a
+// sibling whose name only begins the same way.
+TEST_F(Items, IterationStaysInsideTheFolder) {
+    EXPECT_EQ(walk(ZENTROVA_FOLDER_LIBRARY), (Paths{"LIBRARY/a.xml", "LIBRARY/sub/b.xml"}));
+    EXPECT_EQ(walk(ZENTROVA_FOLDER_BIN), (Paths{"bin/m.dat"}));
+    EXPECT_EQ(walk(ZENTROVA_FOLDER_SCRIPTS), Paths{});
+    void* item = reinterpret_cast<void*>(0x1);
+    EXPECT_EQ(CC(nextItem(nullptr, &item, 5)), kLookupFailed);
+    EXPECT_EQ(CC(nextItem(nullptr, nullptr, 0)), kLookupFailed);
+    mem.failOn("getNextEntry", 4);
+    EXPECT_EQ(CC(nextItem(nullptr, &item, 0)), kLookupFailed);
+}
+
+TEST_F(Items, FindAndTheItemOperations) {
+    void* item = reinterpret_cast<void*>(0x1);
+    EXPECT_EQ(R(findItem("none.xml", &item)), kOk);
+    EXPECT_EQ(item, nullptr);
+
+    void* folder = find("sub");
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(Ops(folder).isFolder(folder), 1);
+    EXPECT_EQ(Ops(folder).getSize(folder), ~uint64_t(0));
+    EXPECT_EQ(Ops(folder).getCompressedSize(folder), ~uint64_t(0));
+    EXPECT_EQ(ItemPath(folder), "LIBRARY/sub/");
+
+    void* file = find("sub/b.xml");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Ops(file).isFolder(file), 0);
+    EXPECT_EQ(ItemPath(file), "LIBRARY/sub/b.xml");
+    EXPECT_EQ(Ops(file).getSize(file), 4u);
+    uint32_t time = 0, crc = 0;
+    EXPECT_EQ(Ops(file).getModificationTime(file, &time), 1);
+    EXPECT_EQ(time, 0x5A21632Eu);
+    EXPECT_EQ(Ops(file).getCRC32(file, &crc), 1);
+    EXPECT_EQ(crc, host::Crc32("<b/>", 4));
+    EXPECT_EQ(Ops(file).remove(file), 1);
+    EXPECT_FALSE(mem.isFile("LIBRARY/sub/b.xml"));
+    EXPECT_EQ(Ops(file).remove(file), 0);  // gone already: a failure, nothing thrown
+
+    EXPECT_NE(find("m.dat", ZENTROVA_FOLDER_BIN), nullptr);
+    EXPECT_EQ(CC(findItem("../LIBRARYX/c.xml", &item)), kLookupFailed);
+    EXPECT_EQ(CC(findItem("a.xml", &item, 5)), kLookupFailed);
+    EXPECT_EQ(CC(findItem("a.xml", nullptr)), kLookupFailed);
+}
+
+TEST_F(Items, AddAndDeleteFolders) {
+    void* added = nullptr;
+    ASSERT_EQ(R(addFolder("new", &added)), kOk);
+    EXPECT_TRUE(mem.isFolder("LIBRARY/new/"));
+    EXPECT_EQ(Ops(added).isFolder(added), 1);
+    ASSERT_EQ(R(addFolder("new", &added)), kOk);  // an existing folder is success
+    EXPECT_EQ(CC(addFolder("x", &added, 7)), kAddFailed);
+    EXPECT_EQ(CC(addFolder("../x", &added)), kAddFailed);
+    EXPECT_EQ(CC(addFolder("x", nullptr)), kAddFailed);
+    EXPECT_FALSE(mem.isFolder("x/"));
+
+    mem.calls.clear();
+    EXPECT_EQ(CC(deleteFolder(find("a.xml"))), kDeleteFailed);
+    EXPECT_EQ(CC(deleteFolder(nullptr)), kDeleteFailed);
+    EXPECT_TRUE(mem.changingCalls().empty());
+    EXPECT_TRUE(mem.isFile("LIBRARY/a.xml"));
+    ASSERT_EQ(R(deleteFolder(find("sub"))), kOk);
+    EXPECT_EQ(under("LIBRARY/sub"), Paths{});
+    EXPECT_TRUE(mem.isFile("LIBRARY/a.xml"));
+}
+
+// A move onto itself, below itself or onto a folder holding it would remove what it moves:
+// refused before anything changes. An empty name names LIBRARY/ itself.
+TEST_F(Items, RenameRefusesOverlaps) {
+    mem.putFolder("LIBRARY/sub/deep/");
+    void* sub = find("sub");
+    void* deep = find("sub/deep");
+    const Paths before = mem.list();
+    mem.calls.clear();
+    struct Case {
+        void* item;
+        const char* name;
+    } cases[] = {
+        {sub, "sub"}, {sub, "sub/"}, {sub, "sub/inner"}, {sub, ""}, {deep, "sub"}, {deep, ""},
+        {find("a.xml"), "z"}, {nullptr, "z"}, {sub, "../z"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CC(renameFolder(c.item, c.name)), kRenameFailed) << c.name;
+    EXPECT_EQ(CC(renameFolder(sub, "z", 5)), kRenameFailed);
+    EXPECT_TRUE(mem.changingCalls().empty());
+    EXPECT_EQ(mem.list(), before);
+
+    ASSERT_EQ(R(renameFolder(sub, "moved")), kOk);
+    EXPECT_EQ(under("LIBRARY/sub"), Paths{});
+    EXPECT_EQ(under("LIBRARY/moved/"), (Paths{"LIBRARY/moved/", "LIBRARY/moved/b.xml", "LIBRARY/moved/deep/"}));
+    EXPECT_EQ(mem.fileData("LIBRARY/moved/b.xml"), "<b/>");
+}
+
+TEST_F(Items, CopyKeepsTimesAndHonoursOverwrite) {
+    void* sub = find("sub");
+    void* copy = nullptr;
+    ASSERT_EQ(R(copyFolder(sub, "copy", &copy, 0)), kOk);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(ItemPath(copy), "LIBRARY/copy/");
+    EXPECT_EQ(mem.fileData("LIBRARY/copy/b.xml"), "<b/>");
+    EXPECT_EQ(mem.items["LIBRARY/copy/b.xml"].time, 0x5A21632Eu);
+    EXPECT_TRUE(mem.isFile("LIBRARY/sub/b.xml"));
+
+    // Overwrite counts only as exactly 1.
+    mem.putFile("LIBRARY/copy/extra", "e");
+    EXPECT_EQ(CC(copyFolder(sub, "copy", &copy, 2)), kCopyFailed);
+    EXPECT_TRUE(mem.isFile("LIBRARY/copy/extra"));
+    ASSERT_EQ(R(copyFolder(sub, "copy", &copy, 1)), kOk);
+    EXPECT_FALSE(mem.isFile("LIBRARY/copy/extra"));
+
+    mem.calls.clear();
+    for (const char* name : {"sub", "sub/in", "", "../c"}) {
+        EXPECT_EQ(CC(copyFolder(sub, name, &copy, 1)), kCopyFailed) << name;
+    }
+    EXPECT_EQ(CC(copyFolder(find("a.xml"), "f", &copy, 1)), kCopyFailed);
+    EXPECT_EQ(CC(copyFolder(sub, "f", nullptr, 1)), kCopyFailed);
+    EXPECT_EQ(CC(copyFolder(sub, "f", &copy, 1, 9)), kCopyFailed);
+    EXPECT_TRUE(mem.changingCalls().empty());
+    EXPECT_TRUE(mem.isFile("LIBRARY/sub/b.xml"));
+}
+
+}  // namespace

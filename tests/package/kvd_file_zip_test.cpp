@@ -1,0 +1,292 @@
+// Packages kept in zip files, opened by path (main-suite word 7), checked against Python's
+// zipfile and xmllint.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/records/records.h"
+#include "core/vocab/vocab.h"
+#include "tests/package/kvd_file_kit.h"
+#include "tests/writer/writer_kit.h"
+
+namespace {
+
+using namespace kvdt;
+namespace fs = std::filesystem;
+namespace kvd = zent::kvd_id;
+namespace prop = zent::kvdprop_id;
+
+template <int W>
+ZentrovaError* CallFlat(const uint64_t* suite, void* w, const testw::FlatArgs& a) {
+    using Proc = typename zent::KVDOp<W>::Proc;
+    return testw::detail::Unpack<Proc>::call(reinterpret_cast<Proc>(suite[W]), w, a,
+                                             std::make_index_sequence<zent::KVDOp<W>::kFlatCount>());
+}
+
+// A root with a folder and a symbol instance on its one frame.
+void WriteDocument(const Suites& s, void* w) {
+    testw::FlatArgs root(21);
+    testw::FillFromRecord(root, zent::CKVDocumentAttributes("2.2"));
+    testw::FillFromRecord(root, zent::CKVAccessAttribGroup());
+    root.text("ignoredText", "");
+    ASSERT_EQ(R(CallFlat<21>(s.writer, w, root)), kOk);
+    auto open = [&](int32_t id) { ASSERT_EQ(R(StartCollection(s, w, id)), kOk) << id; };
+    auto close = [&](int32_t id) { ASSERT_EQ(R(EndCollection(s, w, id)), kOk) << id; };
+    open(prop::folders);
+    open(kvd::DOMFolderItem);
+    close(kvd::DOMFolderItem);
+    close(prop::folders);
+    open(prop::timelines);
+    open(kvd::DOMTimeline);
+    open(prop::layers);
+    open(kvd::DOMLayer);
+    open(prop::frames);
+    open(kvd::DOMFrame);
+    open(prop::elements);
+    testw::FlatArgs instance(53);
+    testw::FillFromRecord(instance, zent::CKVElementAttrs());
+    testw::FillFromRecord(instance, zent::CKVAccessAttribGroup());
+    instance.text("libraryItemName", "Symbol 1");
+    for (const char* name : {"symbolType", "blendMode", "isVisible"})
+        if (instance.has(name)) instance.number(name, std::string(name) == "blendMode" ? 11 : name[0] == 's' ? 2 : 1);
+    ASSERT_EQ(R(CallFlat<53>(s.writer, w, instance)), kOk);
+    ASSERT_EQ(R(reinterpret_cast<ZentrovaError* (*)(void*)>(s.writer[54])(w)), kOk);
+    for (int32_t id : {int32_t(prop::elements), int32_t(kvd::DOMFrame), int32_t(prop::frames), int32_t(kvd::DOMLayer),
+                       int32_t(prop::layers), int32_t(kvd::DOMTimeline), int32_t(prop::timelines)})
+        close(id);
+    ASSERT_EQ(R(reinterpret_cast<ZentrovaError* (*)(void*)>(s.writer[22])(w)), kOk);
+}
+
+// The elements a read reported, in order: "+name" at a start, "-name" at an end (also for
+// elements the reader passes on as foreign ones), so that a read can be set against what
+// was written whatever form of an operation the reader chose.
+std::string ElementTrace(const host::RecorderBase& rec) {
+    std::string out;
+    for (const host::RecordedCall& c : rec.calls) {
+        const std::string op = c.name();
+        const bool start = op.rfind("Start", 0) == 0, end = op.rfind("End", 0) == 0;
+        if (!start && !end) continue;
+        std::string name;
+        if (c.op->elementId)
+            name = zent::GetKVDElementName(c.op->elementId);
+        else if (c.word == 5 || c.word == 6)
+            name = zent::GetKVDElementName(std::stoi(c.flat(1)));
+        else if (c.word == 194 || c.word == 195)
+            name = c.arg("localName");
+        else
+            continue;
+        out += (out.empty() ? "" : " ") + std::string(start ? "+" : "-") + name;
+    }
+    return out;
+}
+
+class ZipPackage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = host::TempDir() + "/kvd_zip_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        if (package) {
+            EXPECT_EQ(close(), kOk);
+        }
+    }
+    std::string path(const std::string& name) const { return dir + "/" + name; }
+
+    Rec open(const std::string& file, uint32_t mode, const char* marker = nullptr) {
+        return R(P<Zentrova_OpenKVDFileProc>(s.main, ZENTROVA_MAIN_OPEN_KVD_FILE)(file.c_str(), mode, &package,
+                                                                                   nullptr, marker, nullptr));
+    }
+    Rec close() {
+        Rec r = R(P<Zentrova_CloseKVDFileProc>(s.main, ZENTROVA_MAIN_CLOSE_KVD_FILE)(package));
+        if (r == kOk) package = nullptr;
+        return r;
+    }
+    Rec save(const std::string& target, const char* marker, const char* drop) {
+        return R(P<Zentrova_SaveKVDFileProc>(s.main, ZENTROVA_MAIN_SAVE_KVD_FILE)(package, target.c_str(), marker,
+                                                                                   drop));
+    }
+    Rec writeRaw(const char* name, const std::string& data, uint32_t folder, const uint32_t* time = nullptr) {
+        HostOut out;
+        Rec r = R(P<KVDFile_OpenFileForWritingProc>(s.pkg, 15)(package, name, &out.context, &out.tablePtr, 1, 1,
+                                                               folder, time, 0));
+        if (!(r == kOk)) return r;
+        EXPECT_TRUE(out.write(data));
+        EXPECT_EQ(out.close(), 0u);
+        return r;
+    }
+    std::string readRaw(const char* name, uint32_t folder) {
+        HostIn in;
+        EXPECT_EQ(R(P<KVDFile_OpenFileForReadingProc>(s.pkg, 13)(package, name, &in.context, &in.tablePtr, folder)),
+                  kOk);
+        std::string data = in.context ? in.readAll() : "";
+        in.close();
+        return data;
+    }
+    // Runs a Python snippet with the archive path as sys.argv[1]; its output.
+    std::string python(const std::string& code, const std::string& archive) {
+        const std::string script = path("check.py");
+        std::ofstream(script) << "import sys, zipfile\n" << code;
+        std::string out;
+        EXPECT_EQ(host::Run("python3 " + script + " " + archive + " 2>&1", &out), 0) << out;
+        return out;
+    }
+
+    Suites s;
+    std::string dir;
+    void* package = nullptr;
+};
+
+// Written through word 4 and suite 6, committed by the close, read by zipfile and xmllint,
+// then read back into a recording table.
+TEST_F(ZipPackage, RoundTripThroughAZipFile) {
+    const std::string file = path("doc.kvd");
+    ASSERT_EQ(open(file, 1), kOk);
+    void* w = nullptr;
+    ASSERT_EQ(R(P<KVDFile_OpenDocumentWriterProc>(s.pkg, 4)(package, "DOMDocument.xml", 1, 1, &w)), kOk);
+    WriteDocument(s, w);
+    ASSERT_EQ(R(P<KVDFile_CloseDocumentWriterProc>(s.pkg, 5)(package, w)), kOk);
+    ASSERT_EQ(close(), kOk);
+
+    EXPECT_EQ(python("z = zipfile.ZipFile(sys.argv[1])\n"
+                     "i = z.infolist()[0]\n"
+                     "print(i.filename, i.compress_type, i.header_offset, z.read(i).decode())\n"
+                     "print(z.testzip())\n"
+                     "names = z.namelist()\n"
+                     "print(all(n in names for n in ['LIBRARY/', 'META-INF/', 'publishtemplates/']))\n"
+                     "print(z.getinfo('DOMDocument.xml').compress_type)\n"
+                     "open(sys.argv[1] + '.xml', 'wb').write(z.read('DOMDocument.xml'))\n",
+                     file),
+              "mimetype 0 0 application/vnd.tarvo.kvd\nNone\nTrue\n8\n");
+    std::string lint;
+    EXPECT_EQ(host::Run("xmllint --noout " + file + ".xml 2>&1", &lint), 0) << lint;
+
+    ASSERT_EQ(open(file, 0), kOk);
+    host::KVDRecorder rec;
+    ASSERT_EQ(R(P<KVDFile_ReadDocumentProc>(s.pkg, 3)(package, rec.table(), nullptr, rec.context())), kOk);
+    EXPECT_EQ(ElementTrace(rec),
+              "+DOMDocument +folders +DOMFolderItem -DOMFolderItem -folders +timelines +DOMTimeline +layers "
+              "+DOMLayer +frames +DOMFrame +elements +DOMSymbolInstance -DOMSymbolInstance -elements -DOMFrame "
+              "-frames -DOMLayer -layers -DOMTimeline -timelines -DOMDocument");
+    EXPECT_EQ(rec.calls.at(1).arg("kvdVersion"), "2.2");
+
+    // The same calls as a read of what the same writer calls give over a memory container.
+    host::MemoryContainer mem;
+    void* memPackage = nullptr;
+    ASSERT_EQ(R(P<Zentrova_OpenKVDFileFromContainerProc>(s.main, 17)(mem.context(), mem.procs(), 1, &memPackage,
+                                                                     nullptr)),
+              kOk);
+    ASSERT_EQ(R(P<KVDFile_OpenDocumentWriterProc>(s.pkg, 4)(memPackage, nullptr, 1, 1, &w)), kOk);
+    WriteDocument(s, w);
+    ASSERT_EQ(R(P<KVDFile_CloseDocumentWriterProc>(s.pkg, 5)(memPackage, w)), kOk);
+    host::KVDRecorder reference;
+    ASSERT_EQ(R(P<KVDFile_ReadDocumentProc>(s.pkg, 3)(memPackage, reference.table(), nullptr, reference.context())),
+              kOk);
+    EXPECT_EQ(R(P<Zentrova_CloseKVDFileProc>(s.main, 9)(memPackage)), kOk);
+    EXPECT_EQ(CallTexts(rec), CallTexts(reference));
+}
+
+// Raw entries: the bytes come back; an entry time becomes the zip entry's date and time.
+TEST_F(ZipPackage, RawStreamsAndEntryTimes) {
+    const std::string file = path("raw.kvd");
+    std::string data(100000, '\0');
+    for (size_t i = 0; i < data.size(); ++i) data[i] = char((i * 7919) >> 3);
+    const uint32_t time = (uint32_t(2021 - 1980) << 9 | 3u << 5 | 14u) << 16 | (15u << 11 | 9u << 5 | 26u / 2);
+    ASSERT_EQ(open(file, 1), kOk);
+    ASSERT_EQ(writeRaw("media/data.bin", data, ZENTROVA_FOLDER_BIN, &time), kOk);
+    ASSERT_EQ(close(), kOk);
+    EXPECT_EQ(python("z = zipfile.ZipFile(sys.argv[1])\n"
+                     "print(z.testzip(), z.getinfo('bin/media/data.bin').date_time)\n",
+                     file),
+              "None (2021, 3, 14, 15, 9, 26)\n");
+    ASSERT_EQ(open(file, 0), kOk);
+    EXPECT_EQ(readRaw("media/data.bin", ZENTROVA_FOLDER_BIN), data);
+}
+
+// A zip package in mode 1 is saved by its close: a save is refused before it drops or
+// marks anything, so the close does not commit a half-done save.
+TEST_F(ZipPackage, FailedSaveInModeOneChangesNothing) {
+    const std::string file = path("mode1.kvd");
+    ASSERT_EQ(open(file, 1), kOk);
+    ASSERT_EQ(writeRaw("keep.dat", "kept", ZENTROVA_FOLDER_BIN), kOk);
+    EXPECT_EQ(save(path("elsewhere.kvd"), "PROXY", "bin/keep.dat"), (Rec{3, 4, 0}));
+    ASSERT_EQ(close(), kOk);
+    EXPECT_FALSE(fs::exists(path("elsewhere.kvd")));
+    EXPECT_EQ(python("z = zipfile.ZipFile(sys.argv[1])\n"
+                     "print(z.read('bin/keep.dat').decode(), 'PROXY' in z.namelist())\n",
+                     file),
+              "kept False\n");
+}
+
+// A package opened for reading saves a copy with the marker and without the dropped entry.
+TEST_F(ZipPackage, SaveWritesACopy) {
+    const std::string file = path("source.kvd");
+    ASSERT_EQ(open(file, 1), kOk);
+    ASSERT_EQ(writeRaw("a.dat", "A", ZENTROVA_FOLDER_BIN), kOk);
+    ASSERT_EQ(writeRaw("b.dat", "B", ZENTROVA_FOLDER_BIN), kOk);
+    ASSERT_EQ(close(), kOk);
+    ASSERT_EQ(open(file, 0), kOk);
+    ASSERT_EQ(save(path("copy.kvd"), "PROXY", "bin/b.dat"), kOk);
+    ASSERT_EQ(close(), kOk);
+    EXPECT_EQ(python("z = zipfile.ZipFile(sys.argv[1])\n"
+                     "i = z.getinfo('PROXY')\n"
+                     "print(z.testzip(), z.namelist()[0], z.read('bin/a.dat').decode(), 'bin/b.dat' in z.namelist(),\n"
+                     "      z.read(i).decode(), i.compress_type)\n",
+                     path("copy.kvd")),
+              "None mimetype A False PROXY-RT5 0\n");
+}
+
+// An archive another tool made: iteration stays inside LIBRARY/, a folder copy keeps the
+// entry times, a look-up of a missing name finds nothing.
+TEST_F(ZipPackage, ItemsOfAnArchiveMadeElsewhere) {
+    const std::string file = path("made.kvd");
+    python("z = zipfile.ZipFile(sys.argv[1], 'w')\n"
+           "z.writestr(zipfile.ZipInfo('mimetype'), 'application/vnd.tarvo.kvd')\n"
+           "for n in ['LIBRARY/', 'LIBRARY/sub/', 'LIBRARYX/']: z.writestr(zipfile.ZipInfo(n), '')\n"
+           "z.writestr('LIBRARY/a.xml', '<a/>')\n"
+           "z.writestr(zipfile.ZipInfo('LIBRARY/sub/b.xml', (2020, 5, 17, 10, 30, 20)), '<b/>',\n"
+           "           zipfile.ZIP_DEFLATED)\n"
+           "z.writestr('LIBRARYX/c.xml', '<c/>')\n"
+           "z.close()\n",
+           file);
+    ASSERT_EQ(open(file, 0), kOk);
+    std::vector<std::string> paths;
+    void* previous = nullptr;
+    for (;;) {
+        void* item = nullptr;
+        ASSERT_EQ(R(P<KVDFile_GetNextItemProc>(s.pkg, 11)(package, previous, &item, 0)), kOk);
+        if (previous) Ops(previous).destroy(previous);
+        if (!item) break;
+        paths.push_back(ItemPath(item));
+        previous = item;
+    }
+    EXPECT_EQ(paths, (std::vector<std::string>{"LIBRARY/a.xml", "LIBRARY/sub/b.xml"}));
+
+    void* item = reinterpret_cast<void*>(0x1);
+    ASSERT_EQ(R(P<KVDFile_FindItemProc>(s.pkg, 12)(package, "none.xml", &item, 0)), kOk);
+    EXPECT_EQ(item, nullptr);
+    void* sub = nullptr;
+    ASSERT_EQ(R(P<KVDFile_FindItemProc>(s.pkg, 12)(package, "sub/", &sub, 0)), kOk);
+    ASSERT_NE(sub, nullptr);
+    void* copy = nullptr;
+    ASSERT_EQ(R(P<KVDFile_CopyLibraryFolderProc>(s.pkg, 10)(package, sub, "copy", &copy, 0, 0)), kOk);
+    ASSERT_EQ(save(path("copied.kvd"), nullptr, nullptr), kOk);
+    ASSERT_EQ(close(), kOk);
+    EXPECT_EQ(python("z = zipfile.ZipFile(sys.argv[1])\n"
+                     "print(z.testzip(), z.read('LIBRARY/copy/b.xml').decode(),\n"
+                     "      z.getinfo('LIBRARY/copy/b.xml').date_time)\n",
+                     path("copied.kvd")),
+              "None <b/> (2020, 5, 17, 10, 30, 20)\n");
+}
+
+TEST_F(ZipPackage, OpenFailures) {
+    EXPECT_EQ(open(path("missing.kvd"), 0), (Rec{3, 2, 3}));
+    EXPECT_EQ(package, nullptr);
+    std::ofstream(path("not-a-zip.kvd")) << "plain text";
+    EXPECT_EQ(open(path("not-a-zip.kvd"), 0), (Rec{3, 2, 3}));
+    EXPECT_EQ(package, nullptr);
+}
+
+}  // namespace

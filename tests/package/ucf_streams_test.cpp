@@ -1,0 +1,332 @@
+// Zip container entries and their streams: CRC-32 and size recorded when an output stream
+// is finished, entry times, compression, reads, damaged data, archives opened through a
+// host file system, and entries that cannot be finished.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/error.h"
+#include "host/host.h"
+#include "package/bridges.h"
+#include "package/c_tables.h"
+#include "ucf_kit.h"
+
+namespace {
+
+using namespace ucftest;
+
+constexpr const char* kMime = "application/vnd.tarvo.kvd";
+
+uint32_t Crc(const std::string& s) {
+    return static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(s.data()), static_cast<uInt>(s.size())));
+}
+
+// A host file system over stdio, handed to the library as a host table. Writes fail once
+// the budget is spent.
+class BudgetFile : public xqvs::IQVSFile {
+public:
+    BudgetFile(FILE* f, std::string path, uint32_t mode, int64_t* budget)
+        : f_(f), path_(std::move(path)), mode_(mode), budget_(budget) {}
+    ~BudgetFile() override {
+        if (f_) fclose(f_);
+    }
+    uint32_t getMode() override { return mode_; }
+    bool close() override {
+        const bool ok = f_ && fclose(f_) == 0;
+        f_ = nullptr;
+        return ok;
+    }
+    bool read(void* b, uint64_t n, uint64_t* got) override {
+        *got = fread(b, 1, n, f_);
+        return !ferror(f_);
+    }
+    bool write(const void* b, uint64_t n) override {
+        if (*budget_ >= 0) {
+            if (static_cast<int64_t>(n) > *budget_) return false;
+            *budget_ -= static_cast<int64_t>(n);
+        }
+        return fwrite(b, 1, n, f_) == n;
+    }
+    bool seek(int64_t o, int32_t origin) override { return fseeko(f_, o, origin) == 0; }
+    bool tell(int64_t* p) override {
+        *p = ftello(f_);
+        return *p >= 0;
+    }
+    bool flush() override { return fflush(f_) == 0; }
+    bool truncate(int64_t l) override { return fflush(f_) == 0 && ftruncate(fileno(f_), l) == 0; }
+    xqvs::IQVSFileSystem* getFileSystem() override { return nullptr; }
+    const char* getPath() override { return path_.c_str(); }
+    uint32_t getFlags() override { return 31; }
+
+private:
+    FILE* f_;
+    std::string path_;
+    uint32_t mode_;
+    int64_t* budget_;
+};
+
+class BudgetFileSystem : public xqvs::IQVSFileSystem {
+public:
+    std::vector<std::string> opened;  // "path mode"
+    int64_t budget = -1;              // bytes writes may still take; -1 without limit
+
+    xqvs::IQVSFile* openFile(const char* path, uint32_t mode) override {
+        static const char* const texts[] = {"rb", "wb", "w+b"};
+        opened.push_back(std::string(path) + " " + std::to_string(mode));
+        if (mode > 2) return nullptr;
+        FILE* f = fopen(path, texts[mode]);
+        return f ? new BudgetFile(f, path, mode, &budget) : nullptr;
+    }
+    xqvs::IQVSFile* createTempFile() override {
+        FILE* f = tmpfile();
+        return f ? new BudgetFile(f, "", 2, &budget) : nullptr;
+    }
+    xqvs::IQVSFile* openExistingFile(const char* path, uint32_t mode) override {
+        FILE* f = fopen(path, mode == 2 ? "r+b" : "rb");
+        return f ? new BudgetFile(f, path, mode, &budget) : nullptr;
+    }
+    bool removeFile(const char* path) override { return *path && ::remove(path) == 0; }
+};
+
+class UcfStreams : public UcfTest {
+protected:
+    void SetUp() override {
+        UcfTest::SetUp();
+        makeZip("in.zip", {{"mimetype", kMime}, {"data.bin", std::string(100, 'q'), true}});
+    }
+};
+
+TEST_F(UcfStreams, OutputStreamRecordsSizeAndCrc) {
+    struct Case {
+        uint32_t mode;
+        uint8_t keepCRC;
+        bool crcKnown;  // in an update the package library computes it itself
+    } cases[] = {{0, 1, true}, {0, 0, false}, {3, 1, true}, {1, 1, true}, {1, 0, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE("mode " + std::to_string(k.mode) + " crc flag " + std::to_string(k.keepCRC));
+        const std::string name = "out" + std::to_string(k.mode) + std::to_string(k.keepCRC) + ".zip";
+        if (k.mode != 1) makeZip(name, {{"mimetype", kMime}});
+        ContainerPtr c = open(name, k.mode);
+        ASSERT_TRUE(c);
+        EntryPtr f = File(*c, "x.bin", 0);
+        uint64_t size = 99;
+        ASSERT_EQ(f->getSize(&size), 0u);
+        EXPECT_EQ(size, 0u) << "a file never written";
+        xqvs::IQVSOutputStream* out = nullptr;
+        ASSERT_EQ(f->openOutputStream(&out, nullptr, k.keepCRC), 0u);
+        EXPECT_EQ(out->write("abc", 3), 3u);
+        EXPECT_EQ(out->write("", 0), 0u);
+        EXPECT_EQ(out->write("def", 3), 3u);
+        delete out;
+        ASSERT_EQ(f->getSize(&size), 0u);
+        EXPECT_EQ(size, 6u);
+        uint32_t crc = 1;
+        ASSERT_EQ(f->getCRC32(&crc), 0u);
+        EXPECT_EQ(crc, k.crcKnown ? Crc("abcdef") : 0u);
+        if (k.mode == 1) {
+            ASSERT_EQ(c->close(), 0u);
+        } else {
+            ASSERT_EQ(c->saveAs(path("saved.zip").c_str()), 0u);
+        }
+        const std::string file = k.mode == 1 ? name : "saved.zip";
+        EXPECT_EQ(pythonRead(file, "x.bin"), "abcdef");
+        EXPECT_NE(pythonList(file).find("testzip None"), std::string::npos);
+    }
+}
+
+TEST_F(UcfStreams, ReadGivesTheDataThenTheEnd) {
+    ContainerPtr c = open("in.zip", 0);
+    EntryPtr f = File(*c, "data.bin");
+    xqvs::IQVSInputStream* raw = nullptr;
+    ASSERT_EQ(f->openInputStream(&raw), 0u);
+    std::unique_ptr<xqvs::IQVSInputStream> in(raw);
+    std::vector<char> buffer(16192);
+    EXPECT_EQ(in->read(buffer.data(), buffer.size()), 100u);
+    EXPECT_EQ(std::string(buffer.data(), 100), std::string(100, 'q'));
+    EXPECT_EQ(in->read(buffer.data(), buffer.size()), 0u);
+    EXPECT_EQ(in->getPosition(), 100u);
+    // Two streams of one file one after another, and one beside the other.
+    EXPECT_EQ(Get(*c, "data.bin", 3), std::string(100, 'q'));
+}
+
+// Damaged data is a failure of the read, never a short entry that looks complete.
+TEST_F(UcfStreams, DamagedDataFailsTheRead) {
+    const std::string payload(1000, 'A');
+    for (bool deflated : {false, true}) {
+        SCOPED_TRACE(deflated ? "deflated" : "stored");
+        makeZip("bad.zip", {{"mimetype", kMime}, {"data.bin", payload, deflated}});
+        std::string bytes = ReadFile(path("bad.zip"));
+        // The local header of data.bin follows the mimetype entry; spoil a byte in the middle
+        // of its data.
+        const size_t header = bytes.find("data.bin");
+        ASSERT_NE(header, std::string::npos);
+        bytes[header + 8 + (deflated ? 5 : 500)] ^= 0x55;
+        WriteFile(path("bad.zip"), bytes);
+        ContainerPtr c = open("bad.zip", 0);
+        ASSERT_TRUE(c);
+        EntryPtr f = File(*c, "data.bin");
+        xqvs::IQVSInputStream* raw = nullptr;
+        ASSERT_EQ(f->openInputStream(&raw), 0u);
+        std::unique_ptr<xqvs::IQVSInputStream> in(raw);
+        EXPECT_THROW(ReadStream(*in, 64), zent::error);
+    }
+}
+
+TEST_F(UcfStreams, EntryTimesAreKeptAsMsDosDateAndTime) {
+    ContainerPtr c = open("in.zip", 0);
+    {
+        EntryPtr fresh = File(*c, "never.xml", 0);
+        uint32_t time = 99;
+        ASSERT_EQ(fresh->getModificationTime(&time), 0u);
+        EXPECT_EQ(time, 0u) << "never set";
+    }
+    EntryPtr f = File(*c, "t.xml", 0);
+    const uint32_t odd = 0x12345678;
+    xqvs::IQVSOutputStream* out = nullptr;
+    ASSERT_EQ(f->openOutputStream(&out, &odd, 0), 0u);
+    out->write("one", 3);
+    delete out;
+    uint32_t time = 0;
+    ASSERT_EQ(f->getModificationTime(&time), 0u);
+    EXPECT_EQ(time, odd);
+
+    // Once written since the open, the time can no longer change: with a time the call
+    // fails and the data stays; without one the data is replaced.
+    const uint32_t other = 0x11112222;
+    out = nullptr;
+    EXPECT_EQ(f->openOutputStream(&out, &other, 0), 1u);
+    EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(Get(*c, "t.xml"), "one");
+    ASSERT_EQ(f->openOutputStream(&out, nullptr, 0), 0u);
+    out->write("two", 3);
+    delete out;
+    EXPECT_EQ(Get(*c, "t.xml"), "two");
+
+    const uint32_t when = DosTime({"", "", false, 2010, 6, 15, 12, 30, 44});
+    ASSERT_EQ(Put(*c, "when.xml", "<w/>", 1, &when), 0u);
+    ASSERT_EQ(c->saveAs(path("out.zip").c_str()), 0u);
+    const std::string listing = pythonList("out.zip");
+    EXPECT_NE(listing.find("when.xml 8 "), std::string::npos) << listing;
+    EXPECT_NE(listing.find("2010-06-15 12:30:44"), std::string::npos) << listing;
+}
+
+TEST_F(UcfStreams, CompressionFlag) {
+    struct Case {
+        const char* name;
+        uint32_t flag;
+        int method;
+    } cases[] = {{"one.txt", 1, 8}, {"two.txt", 2, 0}, {"zero.txt", 0, 0}, {"big.txt", 0xFFFFFFFF, 0}};
+    ContainerPtr c = open("in.zip", 0);
+    const std::string data(400, 'z');
+    for (const Case& k : cases) ASSERT_EQ(Put(*c, k.name, data, k.flag), 0u) << k.name;
+    ASSERT_EQ(c->saveAs(path("out.zip").c_str()), 0u);
+    const std::string listing = pythonList("out.zip");
+    for (const Case& k : cases)
+        EXPECT_NE(listing.find(std::string(k.name) + " " + std::to_string(k.method) + " "), std::string::npos)
+            << k.name << "\n" << listing;
+    EXPECT_NE(listing.find("testzip None"), std::string::npos) << listing;
+}
+
+// Through a host file system: the access modes the host sees, and the container's own copy
+// of the bridge after the factory and its bridge are gone.
+TEST_F(UcfStreams, HostFileSystemCarriesTheArchive) {
+    BudgetFileSystem fs;
+    ContainerPtr writer;
+    {
+        zent::PrivateZentrovaIQVSFileSystem bridge(static_cast<xqvs::IQVSFileSystem*>(&fs),
+                                                   zent::GetQVSFileSystemProcs(), false);
+        writer = open("host.zip", 1, &bridge);
+    }
+    ASSERT_TRUE(writer);
+    ASSERT_EQ(fs.opened.size(), 1u);
+    EXPECT_EQ(fs.opened[0], path("host.zip") + " 1");
+    ASSERT_EQ(writer->setMimeType(kMime), 0u);
+    ASSERT_EQ(Put(*writer, "DOMDocument.xml", std::string(3000, 'w'), 1, nullptr, 1), 0u);
+    ASSERT_EQ(writer->close(), 0u);
+    writer.reset();
+    EXPECT_TRUE(unzipTests("host.zip"));
+    EXPECT_EQ(pythonRead("host.zip", "DOMDocument.xml"), std::string(3000, 'w'));
+
+    zent::PrivateZentrovaIQVSFileSystem bridge(static_cast<xqvs::IQVSFileSystem*>(&fs),
+                                               zent::GetQVSFileSystemProcs(), false);
+    ContainerPtr reader = open("host.zip", 3, &bridge);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(fs.opened.back(), path("host.zip") + " 0");
+    EXPECT_EQ(Get(*reader, "DOMDocument.xml"), std::string(3000, 'w'));
+}
+
+// A writer's close must be able to tell that its entry could not be finished.
+TEST_F(UcfStreams, FinishingReportsAnEntryThatCouldNotBeCompleted) {
+    BudgetFileSystem fs;
+    zent::PrivateZentrovaIQVSFileSystem bridge(static_cast<xqvs::IQVSFileSystem*>(&fs),
+                                               zent::GetQVSFileSystemProcs(), false);
+    ContainerPtr c = open("host.zip", 1, &bridge);
+    ASSERT_TRUE(c);
+    ASSERT_EQ(c->setMimeType(kMime), 0u);
+
+    // A complete entry finishes with 0, once; deleting the stream afterwards changes nothing.
+    EntryPtr good = File(*c, "good.xml", 0);
+    xqvs::IQVSOutputStream* out = nullptr;
+    ASSERT_EQ(good->openOutputStream(&out, nullptr, 1), 0u);
+    out->write("<good/>", 7);
+    EXPECT_EQ(zent::FinishZipEntryStream(out), 0u);
+    EXPECT_EQ(zent::FinishZipEntryStream(out), 0u);
+    delete out;
+
+    // The archive file takes the written bytes but refuses the rest of the entry's data at
+    // the end: the entry cannot be completed.
+    EntryPtr bad = File(*c, "DOMDocument.xml", 0);
+    out = nullptr;
+    ASSERT_EQ(bad->openOutputStream(&out, nullptr, 1), 0u);
+    EXPECT_EQ(out->write("<DOMDocument/>", 14), 14u);
+    fs.budget = 0;
+    EXPECT_EQ(zent::FinishZipEntryStream(out), 1u);
+    EXPECT_EQ(zent::FinishZipEntryStream(out), 1u) << "the first result stays";
+    delete out;
+
+    // A write that did not go through leaves the entry incomplete as well.
+    EntryPtr short_ = File(*c, "LIBRARY/a.xml", 0);
+    ASSERT_EQ(short_->setCompressed(0), 0u);
+    out = nullptr;
+    ASSERT_EQ(short_->openOutputStream(&out, nullptr, 0), 0u);
+    EXPECT_THROW(out->write("<a/>", 4), zent::error) << "a short write";
+    EXPECT_EQ(zent::FinishZipEntryStream(out), 1u);
+    delete out;
+
+    // Streams that are not a zip entry's have nothing to report.
+    host::MemOutputSink sink;
+    zent::PrivateZentrovaIQVSOutputStream plain(sink.context(), sink.procs(), false);
+    EXPECT_EQ(zent::FinishZipEntryStream(&plain), 0u);
+    EXPECT_EQ(zent::FinishZipEntryStream(nullptr), 0u);
+}
+
+// Entries and streams may outlive their container without harm.
+TEST_F(UcfStreams, EntriesAndStreamsOutliveTheContainer) {
+    BudgetFileSystem fs;
+    EntryPtr entry;
+    xqvs::IQVSOutputStream* out = nullptr;
+    {
+        zent::PrivateZentrovaIQVSFileSystem bridge(static_cast<xqvs::IQVSFileSystem*>(&fs),
+                                                   zent::GetQVSFileSystemProcs(), false);
+        ContainerPtr c = open("in.zip", 0, &bridge);
+        ASSERT_TRUE(c);
+        ASSERT_EQ(Put(*c, "written.xml", "<w/>"), 0u);  // held as temporary data
+        entry = File(*c, "written.xml");
+        EntryPtr other = File(*c, "other.xml", 0);
+        ASSERT_EQ(other->openOutputStream(&out, nullptr, 1), 0u);
+        zent::ICustomContainerEntry* e = nullptr;
+        ASSERT_EQ(c->getFirstEntry(&e), 0u);  // an iteration under way
+        delete e;
+    }
+    const char* p = nullptr;
+    ASSERT_EQ(entry->getPath(&p), 0u);
+    EXPECT_STREQ(p, "written.xml");
+    out->write("late", 4);
+    delete out;
+    entry.reset();
+}
+
+}  // namespace
