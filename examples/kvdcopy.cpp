@@ -13,16 +13,13 @@
 #include <dlfcn.h>
 #include <sys/stat.h>
 
-#include <cstdint>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <memory>
-#include <set>
 #include <string>
-#include <vector>
 
+#include "kvdcopy_copy.h"
 #include "host/host_container.h"
-#include "zentrova.h"
 
 #ifndef KVDCOPY_DEFAULT_LIBRARY
 #define KVDCOPY_DEFAULT_LIBRARY "libzentrova.so"
@@ -30,280 +27,9 @@
 
 namespace {
 
-constexpr int kHandlerWords = ZENTROVA_DOCUMENT_WRITER_SUITE_WORDS;
-const char* const kFolderTexts[] = {"LIBRARY/", "bin/", "reserved/", "scripts/", "publishtemplates/"};
-
-struct Api {
-    const uint64_t* main = nullptr;
-    const uint64_t* pkg = nullptr;
-    const uint64_t* writer = nullptr;
-    template <class Proc>
-    Proc mainWord(int w) const { return reinterpret_cast<Proc>(main[w]); }
-    template <class Proc>
-    Proc pkgWord(int w) const { return reinterpret_cast<Proc>(pkg[w]); }
-};
-
-// ---- Reports ----------------------------------------------------------------------------
-
-std::string gPart;     // the part being read, for the reports
-int gFatalReports = 0;
-
-const char* SeverityText(uint64_t s) { return s >= 3 ? "fatal" : s == 2 ? "error" : s == 1 ? "warning" : "note"; }
-
-void PrintRecord(const char* where, const ZentrovaError* e) {
-    std::fprintf(stderr, "kvdcopy: %s", where);
-    if (e->line > 0) std::fprintf(stderr, ":%lld:%llu", static_cast<long long>(e->line),
-                                  static_cast<unsigned long long>(e->column));
-    std::fprintf(stderr, ": %s: %s (category %llu, code %lld)", SeverityText(e->severity),
-                 e->message ? e->message : "(no text)", static_cast<unsigned long long>(e->category),
-                 static_cast<long long>(e->code));
-    if (e->elementName) std::fprintf(stderr, " element %s", e->elementName);
-    if (e->attributeName) std::fprintf(stderr, " attribute %s", e->attributeName);
-    if (e->attributeValue) std::fprintf(stderr, " value \"%s\"", e->attributeValue);
-    std::fputc('\n', stderr);
-}
-
-// Word 1 of the handler table the reader calls: its reports. The writer's own word 1 would
-// drop them.
-ZentrovaError* ReportToUser(void*, int32_t severity, ZentrovaError* e) {
-    if (e) {
-        ZentrovaError shown = *e;
-        if (shown.severity == 0) shown.severity = static_cast<uint64_t>(severity);
-        PrintRecord(gPart.c_str(), &shown);
-    }
-    if (severity >= 3) ++gFatalReports;
-    return nullptr;
-}
-
-struct Failure {
-    std::string text;
-};
-
-void Check(ZentrovaError* e, const std::string& what) {
-    if (!e) return;
-    PrintRecord(what.c_str(), e);
-    throw Failure{what};
-}
-
-// ---- Packages ---------------------------------------------------------------------------
-
 bool IsDirectory(const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-class Package {
-public:
-    Package(const Api& api, const std::string& path, uint32_t mode, bool folder) : api_(api) {
-        if (folder) {
-            folder_ = std::make_unique<host::FolderContainer>(path);
-            Check(api.mainWord<Zentrova_OpenKVDFileFromContainerProc>(ZENTROVA_MAIN_OPEN_KVD_FILE_FROM_CONTAINER)(
-                      folder_->context(), folder_->procs(), mode, &handle_, nullptr),
-                  "open " + path);
-        } else {
-            Check(api.mainWord<Zentrova_OpenKVDFileProc>(ZENTROVA_MAIN_OPEN_KVD_FILE)(path.c_str(), mode, &handle_,
-                                                                                     nullptr, nullptr, nullptr),
-                  "open " + path);
-        }
-    }
-    ~Package() {
-        if (handle_) api_.mainWord<Zentrova_CloseKVDFileProc>(ZENTROVA_MAIN_CLOSE_KVD_FILE)(handle_);
-    }
-    void close(const std::string& what) {
-        void* h = handle_;
-        handle_ = nullptr;
-        Check(api_.mainWord<Zentrova_CloseKVDFileProc>(ZENTROVA_MAIN_CLOSE_KVD_FILE)(h), "close " + what);
-    }
-    void* handle() const { return handle_; }
-
-private:
-    const Api& api_;
-    std::unique_ptr<host::FolderContainer> folder_;
-    void* handle_ = nullptr;
-};
-
-// ---- Copying ----------------------------------------------------------------------------
-
-class Copier {
-public:
-    Copier(const Api& api, Package& in, Package& out) : api_(api), in_(in.handle()), out_(out.handle()) {
-        for (int w = 0; w < kHandlerWords; ++w) table_[w] = api.writer[w];
-        table_[1] = reinterpret_cast<uint64_t>(&ReportToUser);
-    }
-
-    // A part through the reader into a writer on the same part of OUT. The name is the
-    // part's name as suite 4 takes it: null for the document root.
-    void copyPart(const char* name, const std::string& shown) {
-        void* writer = nullptr;
-        Check(api_.pkgWord<KVDFile_OpenDocumentWriterProc>(ZENTROVA_KVDFILE_OPEN_DOCUMENT_WRITER)(out_, name, 1, 1,
-                                                                                                  &writer),
-              "writer for " + shown);
-        gPart = shown;
-        ZentrovaError* read =
-            api_.pkgWord<KVDFile_ReadDocumentProc>(ZENTROVA_KVDFILE_READ_DOCUMENT)(in_, table_, name, writer);
-        // A part that is not well-formed was reported through word 1 already.
-        if (read && read->category != 0) PrintRecord(("read " + shown).c_str(), read);
-        ZentrovaError* closed =
-            api_.pkgWord<KVDFile_CloseDocumentWriterProc>(ZENTROVA_KVDFILE_CLOSE_DOCUMENT_WRITER)(out_, writer);
-        if (read) throw Failure{"read " + shown};
-        Check(closed, "finish " + shown);
-        ++parts;
-    }
-
-    // PaintBrushDefinitions.xml is optional: its header read tells whether it is there.
-    bool hasPart(const char* name) {
-        const char *a, *b, *c, *d;
-        uint32_t x, y, z;
-        ZentrovaError* e = api_.pkgWord<KVDFile_ReadDocumentHeaderProc>(ZENTROVA_KVDFILE_READ_DOCUMENT_HEADER)(
-            in_, name, &a, &b, &c, &d, &x, &y, &z);
-        return !(e && e->category == 3 && e->code == 9);
-    }
-
-    // Every file under a top-level folder, as its path in the package.
-    std::vector<std::string> files(uint32_t folder) {
-        std::vector<std::string> paths;
-        void* previous = nullptr;
-        for (;;) {
-            void* item = nullptr;
-            ZentrovaError* e =
-                api_.pkgWord<KVDFile_GetNextItemProc>(ZENTROVA_KVDFILE_GET_NEXT_ITEM)(in_, previous, &item, folder);
-            if (previous) (*static_cast<const ZentrovaItemOps* const*>(previous))->destroy(previous);
-            Check(e, std::string("list ") + kFolderTexts[folder]);
-            if (!item) break;
-            const char* p = (*static_cast<const ZentrovaItemOps* const*>(item))->getPath(item);
-            if (p) paths.push_back(p);
-            previous = item;
-        }
-        return paths;
-    }
-
-    // The folders above a file, made in OUT (zip packages keep no folder entries otherwise).
-    void makeFolders(uint32_t folder, const std::string& name) {
-        for (size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash + 1)) {
-            const std::string sub = name.substr(0, slash);
-            if (!made_.insert(std::to_string(folder) + sub).second) continue;
-            void* item = nullptr;
-            Check(api_.pkgWord<KVDFile_AddLibraryFolderProc>(ZENTROVA_KVDFILE_ADD_LIBRARY_FOLDER)(out_, sub.c_str(),
-                                                                                                 &item, folder),
-                  std::string("folder ") + kFolderTexts[folder] + sub);
-        }
-    }
-
-    // A file as bytes, with its entry time.
-    void copyRaw(uint32_t folder, const std::string& path) {
-        const std::string name = path.substr(std::strlen(kFolderTexts[folder]));
-        void* item = nullptr;
-        Check(api_.pkgWord<KVDFile_FindItemProc>(ZENTROVA_KVDFILE_FIND_ITEM)(in_, name.c_str(), &item, folder),
-              "find " + path);
-        if (!item) throw Failure{"find " + path};
-        const ZentrovaItemOps& ops = **static_cast<const ZentrovaItemOps* const*>(item);
-        uint32_t time = 0;
-        const bool hasTime = ops.getModificationTime(item, &time) != 0 && time != 0;
-
-        Stream in(true);
-        Check(api_.pkgWord<KVDFile_OpenItemForReadingProc>(ZENTROVA_KVDFILE_OPEN_ITEM_FOR_READING)(
-                  in_, item, &in.context, &in.inPtr),
-              "read " + path);
-        Stream out(false);
-        Check(api_.pkgWord<KVDFile_OpenFileForWritingProc>(ZENTROVA_KVDFILE_OPEN_FILE_FOR_WRITING)(
-                  out_, name.c_str(), &out.context, &out.outPtr, 1, 1, folder, hasTime ? &time : nullptr, 0),
-              "write " + path);
-        pump(in, out, path);
-        ++raws;
-    }
-
-    // A settings file, when IN has it.
-    void copySettings(uint32_t index, const char* shown) {
-        Stream in(true);
-        Check(api_.pkgWord<KVDFile_OpenSettingsForReadingProc>(ZENTROVA_KVDFILE_OPEN_SETTINGS_FOR_READING)(
-                  in_, index, &in.context, &in.inPtr),
-              std::string("read ") + shown);
-        if (!in.context) return;
-        Stream out(false);
-        Check(api_.pkgWord<KVDFile_OpenSettingsForWritingProc>(ZENTROVA_KVDFILE_OPEN_SETTINGS_FOR_WRITING)(
-                  out_, index, &out.context, &out.outPtr, 1, nullptr),
-              std::string("write ") + shown);
-        pump(in, out, shown);
-        ++raws;
-    }
-
-    int parts = 0;
-    int raws = 0;
-
-private:
-    // A stream handed over by a package word; ended through its own table.
-    struct Stream {
-        explicit Stream(bool input) : isInput(input) {
-            inTable.count = ZENTROVA_INPUT_STREAM_PROCS;
-            outTable.count = ZENTROVA_OUTPUT_STREAM_PROCS;
-        }
-        ~Stream() { end(); }
-        uint32_t end() {
-            void* c = context;
-            context = nullptr;
-            if (!c) return 0;
-            return isInput ? inTable.close(c) : outTable.close(c);
-        }
-        bool isInput;
-        void* context = nullptr;
-        ZentrovaInputStreamProcs inTable{};
-        ZentrovaOutputStreamProcs outTable{};
-        ZentrovaInputStreamProcs* inPtr = &inTable;
-        ZentrovaOutputStreamProcs* outPtr = &outTable;
-    };
-
-    void pump(Stream& in, Stream& out, const std::string& what) {
-        std::vector<char> buffer(1 << 16);
-        for (;;) {
-            uint64_t n = 0;
-            if (in.inTable.read(in.context, buffer.data(), buffer.size(), &n) != 0) throw Failure{"read " + what};
-            if (n == 0) break;
-            uint64_t written = 0;
-            if (out.outTable.write(out.context, buffer.data(), n, &written) != 0 || written != n)
-                throw Failure{"write " + what};
-        }
-        in.end();
-        if (out.end() != 0) throw Failure{"finish " + what};  // closing finishes the entry
-    }
-
-    const Api& api_;
-    void* in_;
-    void* out_;
-    uint64_t table_[kHandlerWords];
-    std::set<std::string> made_;
-};
-
-int Copy(const Api& api, const std::string& inPath, const std::string& outPath) {
-    const bool inFolder = IsDirectory(inPath);
-    const bool outFolder = IsDirectory(outPath) || (!outPath.empty() && outPath.back() == '/');
-    Package in(api, inPath, ZENTROVA_OPEN_READ, inFolder);
-    Package out(api, outPath, ZENTROVA_OPEN_CREATE, outFolder);
-    Copier copier(api, in, out);
-
-    copier.copyPart(nullptr, "DOMDocument.xml");
-    if (copier.hasPart("PaintBrushDefinitions.xml"))
-        copier.copyPart("PaintBrushDefinitions.xml", "PaintBrushDefinitions.xml");
-    for (uint32_t folder = 0; folder < 5; ++folder) {
-        const size_t prefix = std::strlen(kFolderTexts[folder]);
-        for (const std::string& path : copier.files(folder)) {
-            const std::string name = path.substr(prefix);
-            copier.makeFolders(folder, name);
-            const bool xmlPart = folder == ZENTROVA_FOLDER_LIBRARY && name.size() > 4 &&
-                                 name.compare(name.size() - 4, 4, ".xml") == 0;
-            if (xmlPart)
-                copier.copyPart(name.c_str(), path);
-            else
-                copier.copyRaw(folder, path);
-        }
-    }
-    const char* settings[] = {"META-INF/metadata.xml", "MobileSettings.xml", "PublishSettings.xml"};
-    for (uint32_t k = 0; k < 3; ++k) copier.copySettings(k, settings[k]);
-
-    out.close(outPath);
-    in.close(inPath);
-    std::printf("kvdcopy: %s -> %s: %d parts through the reader and writer, %d files as streams\n",
-                inPath.c_str(), outPath.c_str(), copier.parts, copier.raws);
-    return gFatalReports == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -321,17 +47,26 @@ int main(int argc, char** argv) {
         return 1;
     }
     auto getAPI = reinterpret_cast<Zentrova_GetAPIFn>(dlsym(lib, "Zentrova_GetAPI"));
-    Api api;
+    kvdcopy::Api api;
     if (!getAPI || getAPI(ZENTROVA_SUITE_MAIN, &api.main) != ZENTROVA_API_OK ||
         getAPI(ZENTROVA_SUITE_PACKAGE, &api.pkg) != ZENTROVA_API_OK ||
         getAPI(ZENTROVA_SUITE_DOCUMENT_WRITER, &api.writer) != ZENTROVA_API_OK) {
         std::fprintf(stderr, "kvdcopy: %s does not hand out the package and writer suites\n", libPath);
         return 1;
     }
+    const std::string in = argv[1], out = argv[2];
     int status = 1;
     try {
-        status = Copy(api, argv[1], argv[2]);
-    } catch (const Failure& f) {
+        // Folder packages live in host containers over the file system.
+        std::unique_ptr<host::FolderContainer> inFolder, outFolder;
+        if (IsDirectory(in)) inFolder = std::make_unique<host::FolderContainer>(in);
+        if (IsDirectory(out) || (!out.empty() && out.back() == '/'))
+            outFolder = std::make_unique<host::FolderContainer>(out);
+        auto ref = [](const std::unique_ptr<host::FolderContainer>& f) {
+            return f ? kvdcopy::HostContainerRef{f->context(), f->procs()} : kvdcopy::HostContainerRef{};
+        };
+        status = kvdcopy::Copy(api, in, out, ref(inFolder), ref(outFolder));
+    } catch (const kvdcopy::Failure& f) {
         std::fprintf(stderr, "kvdcopy: failed: %s\n", f.text.c_str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "kvdcopy: failed: %s\n", e.what());

@@ -13,6 +13,7 @@
 #include "pkg/errors.h"
 #include "pkg/paths.h"
 #include "pkg/zip_factory.h"
+#include "pkg/zip_package.h"
 
 namespace zent {
 
@@ -57,7 +58,8 @@ constexpr uint32_t kWriteTruncate = pkg::kOpenWrite | pkg::kOpenCreate;  // 48
 // ---- factory ----------------------------------------------------------------------------------
 
 uint32_t UCF_ContainerFactory::open(const char* path, uint32_t mode, ICustomContainer** container, void*) {
-    if (!path || !container) return kContainerFailed;
+    // An empty path is no path: the package library would make a file without a name.
+    if (!path || !*path || !container) return kContainerFailed;
     return Guard([&]() -> uint32_t {
         // Declared first: on failure the package goes before the file system it uses.
         UCFFileSystemRef fileSystem;
@@ -165,6 +167,7 @@ uint32_t UCF_Container::getFile(const char* path, ICustomContainerEntry** entry,
 uint32_t UCF_Container::getFirstEntry(ICustomContainerEntry** entry) {
     if (!entry) return kContainerFailed;
     iteration_.reset();
+    walked_.clear();
     const uint32_t status = Guard([&] {
         iteration_ = package_->createEntryIterator(nullptr, std::string());
         return kContainerOk;
@@ -176,25 +179,25 @@ uint32_t UCF_Container::getFirstEntry(ICustomContainerEntry** entry) {
 uint32_t UCF_Container::getNextEntry(ICustomContainerEntry** entry) {
     if (!entry) return kContainerFailed;
     return Guard([&] {
-        if (!iteration_) {
-            *entry = nullptr;
-            return kContainerOk;
-        }
-        if (!iteration_->hasMore()) {
-            iteration_.reset();
-            *entry = nullptr;
-            return kContainerOk;
-        }
-        std::shared_ptr<pkg::IPkgEntry> current = iteration_->current();
         std::unique_ptr<UCF_CustomContainerEntry> made;
-        if (current) {
-            const uint32_t type = current->getKind();
-            if (type == pkg::kEntryDirectory)
-                made = std::make_unique<UCF_CustomContainerEntry>(current->asDirectory(), fileSystem_);
-            else if (type == pkg::kEntryFile)
-                made = std::make_unique<UCF_CustomContainerEntry>(current->asFile(), fileSystem_);
+        while (iteration_ && !made) {
+            if (!iteration_->hasMore()) {
+                iteration_.reset();
+                walked_.clear();
+                break;
+            }
+            std::shared_ptr<pkg::IPkgEntry> current = iteration_->current();
+            // The package library lists an archive entry whose data was replaced since the
+            // open a second time, among the entries written since: that one is passed over.
+            if (current && walked_.insert(current->getPath()).second) {
+                const uint32_t type = current->getKind();
+                if (type == pkg::kEntryDirectory)
+                    made = std::make_unique<UCF_CustomContainerEntry>(current->asDirectory(), fileSystem_);
+                else if (type == pkg::kEntryFile)
+                    made = std::make_unique<UCF_CustomContainerEntry>(current->asFile(), fileSystem_);
+            }
+            iteration_->advance();
         }
-        iteration_->advance();
         *entry = made.release();
         return kContainerOk;
     });

@@ -20,12 +20,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "package/container.h"
 #include "pkg/host_file_system.h"
 #include "pkg/package.h"
-#include "pkg/zip_package.h"
+
+namespace pkg::zip {
+class ZipPackage;
+}
 
 namespace zent {
 
@@ -77,7 +81,8 @@ public:
     uint32_t getFolder(const char* path, ICustomContainerEntry** entry, uint8_t mustExist) override;
     uint32_t getFile(const char* path, ICustomContainerEntry** entry, uint8_t mustExist) override;
     // The archive's entries in their stored order, then those made since while no update runs;
-    // entries made during an update appear only after the commit.
+    // entries made during an update appear only after the commit. Each path comes once per
+    // walk, also an archive entry whose data was replaced since the open.
     uint32_t getFirstEntry(ICustomContainerEntry** entry) override;
     uint32_t getNextEntry(ICustomContainerEntry** entry) override;
 
@@ -90,6 +95,7 @@ private:
     UCFFileSystemRef fileSystem_;
     std::shared_ptr<pkg::zip::ZipPackage> package_;
     std::shared_ptr<pkg::IPkgEntryIterator> iteration_;
+    std::set<std::string> walked_;  // paths handed out by the current walk
 };
 
 class UCF_CustomContainerEntry : public ICustomContainerEntry {

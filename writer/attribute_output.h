@@ -12,10 +12,27 @@ namespace zent {
 
 inline void WriteAttributeText(ZentrovaWriterUserData& state, const char* name, const char* value,
                                std::size_t valueLength) {
+    const std::size_t nameLength = std::strlen(name);
+    // Most attributes are short: assembled on the stack, without the string's bookkeeping.
+    constexpr std::size_t kShort = 256;
+    if (nameLength + valueLength + 4 <= kShort) {
+        char text[kShort];
+        char* p = text;
+        *p++ = ' ';
+        std::memcpy(p, name, nameLength);
+        p += nameLength;
+        *p++ = '=';
+        *p++ = '"';
+        std::memcpy(p, value, valueLength);
+        p += valueLength;
+        *p++ = '"';
+        state.output.write(text, static_cast<uint64_t>(p - text));
+        return;
+    }
     std::string& out = state.emitBuffer;
     out.clear();
     out.push_back(' ');
-    out.append(name);
+    out.append(name, nameLength);
     out.append("=\"", 2);
     out.append(value, valueLength);
     out.push_back('"');

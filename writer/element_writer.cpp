@@ -1,4 +1,5 @@
 // The element operation pattern over descriptor rows, and the shared attribute groups.
+#include <cmath>
 #include <cstring>
 
 #include "core/emit/emitters.h"
@@ -19,6 +20,7 @@ void WriteRow(ZentrovaKVDWriterData& state, const AttrRow& row, uint8_t form, co
     auto slot = [&](int k) -> const ArgSlot& { return args[map ? map[k] : k]; };
     switch (row.kind) {
         case AttrKind::kText:
+            if (!slot(row.slot).text) break;  // absent: nothing (the common case, decided here)
             EmitEscapedAttribute(state, row.name, slot(row.slot).text, row.defaultText, false);
             break;
         case AttrKind::kColour:
@@ -26,6 +28,8 @@ void WriteRow(ZentrovaKVDWriterData& state, const AttrRow& row, uint8_t form, co
                                Channel(slot(row.slot + 2)), row.defaultText, false);
             break;
         case AttrKind::kReal: {
+            const ZTRealRecord* real = slot(row.slot).real;
+            if (real && std::isnan(real->value)) break;  // unset: nothing (decided here)
             const double d = row.defaultValue, lo = row.minimum, hi = row.maximum;
             WriteDoubleAttribute(state, row.name, slot(row.slot).real, row.hasDefault ? &d : nullptr,
                                  row.hasMaximum ? &hi : nullptr, row.hasMinimum ? &lo : nullptr);
@@ -56,12 +60,16 @@ void WriteRow(ZentrovaKVDWriterData& state, const AttrRow& row, uint8_t form, co
         }
         case AttrKind::kFlagOne: {
             const int32_t d = static_cast<int32_t>(row.defaultValue);
-            WriteBoolAttribute(state, row.name, slot(row.slot).i32 == 1 ? 1 : 0, &d);
+            const int32_t v = slot(row.slot).i32 == 1 ? 1 : 0;
+            if (v == d && !state.writeDefaults) break;  // at its default: nothing (decided here)
+            WriteBoolAttribute(state, row.name, v, &d);
             break;
         }
         case AttrKind::kFlagNonZero: {
             const int32_t d = static_cast<int32_t>(row.defaultValue);
-            WriteBoolAttribute(state, row.name, slot(row.slot).i32, &d);
+            const int32_t v = slot(row.slot).i32;
+            if (v == d && !state.writeDefaults) break;
+            WriteBoolAttribute(state, row.name, v, &d);
             break;
         }
         case AttrKind::kBlendMode:

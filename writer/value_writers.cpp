@@ -80,7 +80,8 @@ xqvs::QVSError* WriteDoubleAttribute(ZentrovaKVDWriterData& state, const char* n
     // The value text: the source text as read, else the value at the writer's precision.
     // The text is kept in scratchText, which the number stream below does not touch.
     std::string& text = state.scratchText;
-    if (const char* source = RealSourceText(*value)) {
+    const char* source = RealSourceText(*value);
+    if (source) {
         text.assign(source);
         v = ParseNumberText(source);
     } else {
@@ -98,8 +99,8 @@ xqvs::QVSError* WriteDoubleAttribute(ZentrovaKVDWriterData& state, const char* n
     }
 
     xqvs::QVSError* warning = nullptr;
-    // The range applies to the text as written, read back.
-    const double readBack = minimum || maximum ? ParseNumberText(text.c_str()) : v;
+    // The range applies to the text as written, read back (a source text was read already).
+    const double readBack = (minimum || maximum) && !source ? ParseNumberText(text.c_str()) : v;
     if (minimum && readBack < *minimum) {
         text = FormatDouble(minimum, state.numberStream, state.precision);
         warning = RecordRangeWarning(state);

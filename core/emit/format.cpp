@@ -64,15 +64,15 @@ void IntegerDigits(uint64_t m, int scale, DecimalDigits& out) {
 }
 
 // A text of at most `precision` significant digits with a few decimals that reads back to
-// the non-integral magnitude: m / 10^q for the smallest q that works (at most 22), m below
-// 10^precision. A scale whose product is not close to an integer is passed over without the
-// exact test (a missed text only costs the slower way).
+// the non-integral magnitude: m / 10^q for the first q up to 22 that gives one, m at most
+// 10^precision (there is only one such text). A scale whose product is not close to an
+// integer is passed over without the exact test (a missed text only costs the slower way).
 bool ScaledDigits(double magnitude, int precision, DecimalDigits& out) {
     const double limit = kPowersOfTen[precision];
     for (int q = 1; q <= 22; ++q) {
         const double scaled = magnitude * kPowersOfTen[q];
         if (!(scaled < limit)) return false;
-        const double m = static_cast<double>(static_cast<uint64_t>(scaled + 0.5));
+        const double m = static_cast<double>(static_cast<int64_t>(scaled + 0.5));
         if (!(std::fabs(scaled - m) <= scaled * 1e-15)) continue;
         // m and 10^q are exact, so the quotient is the double nearest to m / 10^q.
         if (m != 0.0 && m / kPowersOfTen[q] == magnitude) {
@@ -170,7 +170,7 @@ void AppendGeneral(std::string& out, bool negative, const DecimalDigits& d, int 
         for (int k = x + 1; k < 0; ++k) *p++ = '0';
         p = PutDigits(p, d.digits, d.count);
     }
-    out.append(text, p);
+    out.append(text, static_cast<std::size_t>(p - text));
 }
 
 // Integral values of at most `precision` digits (below 2^53, where integral doubles convert
@@ -183,7 +183,7 @@ bool AppendIntegral(std::string& out, double value, uint32_t precision) {
     const auto result = std::to_chars(text, text + sizeof text, whole);
     const auto digits = static_cast<uint32_t>(result.ptr - text) - (whole < 0 ? 1u : 0u);
     if (digits > precision) return false;
-    out.append(text, result.ptr);
+    out.append(text, static_cast<std::size_t>(result.ptr - text));
     return true;
 }
 
@@ -193,7 +193,7 @@ void AppendDoubleGeneral(std::string& out, double value, uint32_t precision) {
     char buffer[kBufferSize];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
                                 static_cast<int>(precision));
-    out.append(buffer, result.ptr);
+    out.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
 }
 
 }  // namespace
@@ -220,19 +220,19 @@ void AppendDouble(std::string& out, double value, uint32_t precision) {
 void AppendDoubleFixed1(std::string& out, double value) {
     char buffer[kBufferSize];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
-    out.append(buffer, result.ptr);
+    out.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
 }
 
 void AppendInt(std::string& out, int64_t value) {
     char buffer[24];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
+    out.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
 }
 
 void AppendUInt(std::string& out, uint64_t value) {
     char buffer[24];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
+    out.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
 }
 
 const std::string& FormatDouble(const double* value, NumberStream& stream, uint32_t precision) {

@@ -13,7 +13,15 @@ void SetIndentSpaces(ZentrovaWriterUserData& state, const int32_t* width) {
 
 int32_t AppendIndent(const ZentrovaWriterUserData& state, std::string& text) {
     if (state.preserveSpace) return 0;
-    for (int32_t k = 0; k < state.depth; ++k) text.append(state.indentUnit);
+    if (state.depth <= 0) return state.depth;
+    const std::string& unit = state.indentUnit;
+    const auto count = static_cast<std::size_t>(state.depth);
+    // A unit of blanks (as SetIndentSpaces builds it) is one run of blanks, appended at once.
+    if (unit.find_first_not_of(' ') == std::string::npos) {
+        text.append(count * unit.size(), ' ');
+    } else {
+        for (std::size_t k = 0; k < count; ++k) text.append(unit);
+    }
     return state.depth;
 }
 

@@ -36,7 +36,7 @@ struct ElementStackEntry {
         name.clear();
         std::memset(marks, 0, sizeof marks);
         marks[0] = 1;
-        digest.reset();
+        if (digest.started()) digest.reset();  // a stream that never started is fresh already
     }
 };
 

@@ -373,7 +373,8 @@ TEST(EmitAttributeTest, RealsEqualWithinOne) {
     } cases[] = {
         {3, 4, true},          {3, 4.99, true},       {3, 5, false},     {-0.5, 0.5, true},
         {-1.5, 0.5, true},     {kNaNValue, 1, false}, {kInf, 1, false},  {1, kNaNValue, false},
-        {3e9, 3e9, false},  // both saturate high: never equal there      {3e9, -3e9, false},    {-3e9, -3e9, false}, {-3e9, 1, false},
+        {3e9, 3e9, false},  // both saturate high: never equal there
+        {3e9, -3e9, false},    {-3e9, -3e9, false}, {-3e9, 1, false},
         {2147483647.0, 2147483646.0, true},
     };
     for (const Case& c : cases) EXPECT_EQ(RealsEqualWithinOne(&c.a, &c.b), c.equal) << c.a << " " << c.b;

@@ -137,6 +137,35 @@ TEST(StateTest, PopKeepsTheDigestOfWhatTheElementReceived) {
     EXPECT_EQ(Hex(state.lastDigest), kAbcMd5);
 }
 
+// Whether the stream ran or not, a pop gives the digest of exactly what the element
+// received, nested elements included.
+TEST(StateTest, PopGivesTheDigestOfWhatReachedTheElementInEveryMode) {
+    const std::string longText(150, 'x');  // more than the stream's 64-byte buffer
+    struct Case {
+        const char* what;
+        uint32_t mode;
+        std::function<void(ZentrovaBinBufferedOStream&)> write;
+        std::string inner, outer;  // the bytes each element received
+    } cases[] = {
+        {"inactive, writes dropped", 0, [](auto& s) { s.writeString("abc"); }, "", ""},
+        {"active, nothing written", 1, [](auto&) {}, "", ""},
+        {"active, only a null text", 1, [](auto& s) { s.writeString(nullptr); }, "", ""},
+        {"active", 1, [](auto& s) { s.writeString("abc"); }, "abc", "abc"},
+        {"mode two, long text", 2, [&](auto& s) { s.writeString(longText.c_str()); }, longText, longText},
+    };
+    for (const Case& c : cases) {
+        ZentrovaFXGWriterData state;
+        state.digestStream.setMode(c.mode);
+        StartElementEntry(state, 22);
+        StartElementEntry(state, 23);
+        c.write(state.digestStream);
+        PopElement(state);
+        EXPECT_EQ(Hex(state.lastDigest), Md5Of(c.inner.data(), c.inner.size())) << c.what;
+        PopElement(state);
+        EXPECT_EQ(Hex(state.lastDigest), Md5Of(c.outer.data(), c.outer.size())) << c.what;
+    }
+}
+
 TEST(StateTest, PeekCopiesWithoutDisturbingTheLiveEntry) {
     ZentrovaFXGWriterData state;
     state.digestStream.setMode(1);

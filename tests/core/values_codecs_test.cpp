@@ -98,7 +98,7 @@ TEST(PathText, ScanPathNumberSequences) {
         {"10-20", {10, -20}, false, 5},
         {"0.5.5", {0.5, 0.5}, false, 5},
         {" , ,7", {7}, false, 5},
-        {".5.5", {}, true, 4},
+        {".5.5", {}, true, 4},  // a '.' in the first byte does not count: taken whole, refused
         {"1e5+3", {}, true, 5},
         {"1-2", {1, -2}, false, 3},
         {"1e-2,3", {1 * 1e-2, 3}, false, 6},

@@ -96,6 +96,19 @@ TEST_F(Parts, PartNames) {
     }
 }
 
+// Only a read without a name checks the root against the content model: a named part's
+// root is exempt, even when the name is the document root's.
+TEST_F(Parts, OnlyTheUnnamedReadChecksTheRoot) {
+    mem.putFile("DOMDocument.xml", "<folders xmlns=\"http://ns.tarvo.com/kvd/2008/\"/>");
+    openOver();
+    host::KVDRecorder unnamed, named;
+    EXPECT_EQ(R(readDocument(unnamed, nullptr)), kOk);
+    EXPECT_EQ(R(readDocument(named, "DOMDocument.xml")), kOk);
+    EXPECT_NE(unnamed.find(1), nullptr);  // reported
+    EXPECT_EQ(named.find(1), nullptr);
+    EXPECT_NE(named.find(5), nullptr);  // read as a collection
+}
+
 // The header read stops after the root's start tag, however long the part.
 TEST_F(Parts, HeaderReadStopsAtTheRoot) {
     std::string big = kRoot + "\n";
@@ -375,6 +388,18 @@ TEST_F(Parts, ItemStreams) {
 
 // Every word refuses a null package with a record instead of touching it.
 TEST_F(Parts, NullPackageHandle) {
+    EXPECT_EQ(s.pkg[0], uint64_t(ZENTROVA_PACKAGE_SUITE_WORDS));
+    EXPECT_EQ(s.writer[0], uint64_t(ZENTROVA_DOCUMENT_WRITER_SUITE_WORDS));
+    EXPECT_EQ(host::Library::get().suite(ZENTROVA_SUITE_PACKAGE), s.pkg);  // refilled in place
+    // Word 2: an object of no container, ended by word 1.
+    void* made = nullptr;
+    ASSERT_EQ(R(P<KVDFile_CreateProc>(s.pkg, ZENTROVA_KVDFILE_CREATE)(nullptr, &made)), kOk);
+    ASSERT_NE(made, nullptr);
+    void* item = nullptr;
+    EXPECT_EQ(CC(P<KVDFile_FindItemProc>(s.pkg, 12)(made, "a", &item, 0)), kCantOpen);
+    EXPECT_EQ(R(P<KVDFile_DestroyProc>(s.pkg, 1)(made)), kOk);
+    EXPECT_NE(P<KVDFile_CreateProc>(s.pkg, ZENTROVA_KVDFILE_CREATE)(nullptr, nullptr), nullptr);
+
     host::KVDRecorder rec;
     EXPECT_NE(P<KVDFile_ReadDocumentProc>(s.pkg, 3)(nullptr, rec.table(), nullptr, rec.context()), nullptr);
     void* w = nullptr;

@@ -177,6 +177,8 @@ TEST_F(UcfContainer, OpenFailuresHandOutNothing) {
         {"missing file, mode 3", path("missing.zip"), 3},
         {"not a zip", path("text.zip"), 0},
         {"folder that does not exist", path("no/such/folder/out.zip"), 1},
+        {"empty path", "", 1},
+        {"empty path, mode 0", "", 0},
     };
     for (const Case& k : cases) {
         auto* marker = reinterpret_cast<zent::ICustomContainer*>(8);
@@ -315,6 +317,18 @@ TEST_F(UcfContainer, ReadModesNeverWriteTheArchive) {
         EXPECT_EQ(c->saveAs(path("late.zip").c_str()), 1u);
         EXPECT_EQ(e, nullptr);
     }
+}
+
+// An archive entry whose data was replaced since the open is still one entry of the walk,
+// so a folder copy meets it once.
+TEST_F(UcfContainer, ReplacedEntryIsWalkedOnce) {
+    ContainerPtr c = open("in.zip", 3);
+    ASSERT_EQ(Put(*c, "LIBRARY/a.xml", "<a>new</a>"), 0u);
+    std::vector<std::string> expected;
+    for (const ZipItem& i : items) expected.push_back(i.name);
+    EXPECT_EQ(Walk(*c), expected);
+    EXPECT_EQ(c->copyFolder("LIBRARY/", "COPY/", 0), 0u);
+    EXPECT_EQ(Get(*c, "COPY/a.xml"), "<a>new</a>");
 }
 
 TEST_F(UcfContainer, SaveAsWritesTheWholePackage) {

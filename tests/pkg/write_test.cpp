@@ -78,11 +78,15 @@ protected:
         PkgTest::SetUp();
         before_ = ucfFiles();
     }
+    // Temporary and sibling files of this process (their names carry its id, so tests
+    // running at the same time in other processes do not count).
     std::set<std::string> ucfFiles() {
+        char mark[16];
+        snprintf(mark, sizeof mark, "ucf%05X", static_cast<unsigned>(getpid()));
         std::set<std::string> v;
         for (const std::string& folder : {pkgtest::TemporaryItemsFolder(), dir_})
             for (const std::string& n : pkgtest::ListFolder(folder))
-                if (n.find("ucf") != std::string::npos) v.insert(folder + "/" + n);
+                if (n.find(mark) != std::string::npos) v.insert(folder + "/" + n);
         return v;
     }
     // Temporary and sibling files made since the test began and not removed.
