@@ -1,22 +1,19 @@
 #include "core/fxg_version.h"
 
-#include <cfloat>
-#include <charconv>
 #include <cstring>
-#include <string>
+#include <memory>
 
 #include "core/namespaces.h"
 #include "core/parse/xml_parser.h"
 #include "core/state/reader_state.h"
 #include "core/streams.h"
 #include "core/values/values.h"
+#include "core/values/version.h"
 
 namespace zent {
 namespace {
 
 constexpr size_t kPieceSize = 16384;
-// Digits kept before the result is certainly beyond the double range.
-constexpr int64_t kMaxKeptDigits = 400;
 
 xqvs::QVSError gVersionRecord;
 
@@ -31,68 +28,7 @@ bool IsElement(const char* name, const char* uri, const char* local) {
 
 }  // namespace
 
-double FloorVersionText(const char* text) {
-    if (!text) return 0.0;
-    const char* p = text;
-    while (IsNumberWhiteSpace(*p)) ++p;
-    bool negative = false;
-    if (*p == '+' || *p == '-') negative = *p++ == '-';
-    std::string digits;
-    int64_t point = 0;  // digits before the decimal point
-    for (; IsDecimalDigit(*p); ++p) {
-        if (digits.empty() && *p == '0') continue;  // leading zeros carry nothing
-        digits += *p;
-        ++point;
-    }
-    if (*p == '.') {
-        for (++p; IsDecimalDigit(*p); ++p) {
-            if (digits.empty() && *p == '0') {
-                --point;
-                continue;
-            }
-            digits += *p;
-        }
-    }
-    if ((*p == 'e' || *p == 'E') && !digits.empty()) {
-        const char* e = p + 1;
-        bool expNegative = false;
-        if (*e == '+' || *e == '-') expNegative = *e++ == '-';
-        if (IsDecimalDigit(*e)) {
-            int64_t exponent = 0;
-            for (; IsDecimalDigit(*e); ++e)
-                if (exponent < 1000000) exponent = exponent * 10 + (*e - '0');
-            point += expNegative ? -exponent : exponent;
-        }
-    }
-    // The value is 0.digits * 10^point; keep the digits down to the hundredths.
-    const int64_t keep = point + 2;
-    if (keep > kMaxKeptDigits) return negative ? -DBL_MAX : DBL_MAX;
-    std::string kept;
-    bool dropped = false;
-    if (keep <= 0) {
-        dropped = !digits.empty();
-    } else if (static_cast<size_t>(keep) <= digits.size()) {
-        kept.assign(digits, 0, static_cast<size_t>(keep));
-        dropped = digits.find_first_not_of('0', static_cast<size_t>(keep)) != std::string::npos;
-    } else {
-        kept = digits + std::string(static_cast<size_t>(keep) - digits.size(), '0');
-    }
-    if (kept.empty()) kept = "0";
-    // Flooring a negative value that lost digits moves it one hundredth down.
-    if (negative && dropped) {
-        size_t k = kept.size();
-        while (k > 0 && kept[k - 1] == '9') kept[--k] = '0';
-        if (k == 0)
-            kept.insert(kept.begin(), '1');
-        else
-            ++kept[k - 1];
-    }
-    kept += "e-2";
-    double value = 0.0;
-    const auto r = std::from_chars(kept.data(), kept.data() + kept.size(), value);
-    if (r.ec == std::errc::result_out_of_range) value = DBL_MAX;
-    return negative ? -value : value;
-}
+double FloorVersionText(const char* text) { return ParseDecimalVersion(text, true).value; }
 
 void FXGVersionSniff_StartElement(void* state, const char* name, const char** attributes) {
     ZentrovaFXGReaderData* s = static_cast<ZentrovaFXGReaderData*>(state);

@@ -7,8 +7,7 @@
 namespace zent {
 
 // floor(v * 100) / 100 of a number text, taken on its decimal digits so that "2.3" stays
-// 2.3 (binary arithmetic would give 2.29). Blanks around, a sign and an exponent are
-// allowed, as number texts have them; beyond the double range the result saturates.
+// 2.3 (binary arithmetic would give 2.29): the value of ParseDecimalVersion(text, true).
 double FloorVersionText(const char* text);
 
 // Parser callbacks of the query: the version of the first FXG Graphic carrying a numeric

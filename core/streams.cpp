@@ -33,18 +33,24 @@ void GiveTable(const Procs& src, Procs* table) {
     for (size_t k = 1; k <= table->count; ++k) out[k] = in[k];
 }
 
+// Closes an owned host stream (word 1); a destructor or an assignment has no one to hand a
+// failure to, so whatever the host's close throws is dropped.
+template <class Procs>
+void CloseIfOwned(bool owns, const Procs& procs, void* context) {
+    if (!owns || !procs.close) return;
+    try {
+        procs.close(context);
+    } catch (...) {
+    }
+}
+
 }  // namespace
 
 static_assert(sizeof(ZentrovaInputStreamProcs) == 10 * 8, "input table: count + 9 words");
 static_assert(sizeof(ZentrovaOutputStreamProcs) == 7 * 8, "output table: count + 6 words");
 
 PrivateZentrovaIQVSInputStream::~PrivateZentrovaIQVSInputStream() {
-    if (owns && procs.close) {
-        try {
-            procs.close(context);
-        } catch (...) {
-        }
-    }
+    CloseIfOwned(owns, procs, context);
 }
 
 void PrivateZentrovaIQVSInputStream::setCallbacks(void* ctx, const ZentrovaInputStreamProcs* table, bool own) {
@@ -101,22 +107,12 @@ uint32_t PrivateZentrovaIQVSInputStream::notify() {
 }
 
 PrivateZentrovaIQVSOutputStream::~PrivateZentrovaIQVSOutputStream() {
-    if (owns && procs.close) {
-        try {
-            procs.close(context);
-        } catch (...) {
-        }
-    }
+    CloseIfOwned(owns, procs, context);
 }
 
 PrivateZentrovaIQVSOutputStream& PrivateZentrovaIQVSOutputStream::operator=(const PrivateZentrovaIQVSOutputStream& o) {
     if (this == &o) return *this;
-    if (owns && procs.close) {
-        try {
-            procs.close(context);
-        } catch (...) {
-        }
-    }
+    CloseIfOwned(owns, procs, context);
     owns = o.owns;
     context = o.context;
     procs = o.procs;

@@ -241,6 +241,11 @@ std::shared_ptr<IPkgFSFile> BasePkgFileSystem::openFile(const std::shared_ptr<IP
 std::shared_ptr<IPkgFSFile> BasePkgFileSystem::openStaged(const std::shared_ptr<IPkgFSFileName>& name,
                                                           uint32_t mode) {
     const std::string target = name->getName();
+    // A name that cannot name a file ("", "x/", "x/.", "x/..") gets no sibling: the C
+    // library refuses it before anything is made.
+    const size_t slash = target.rfind('/');
+    const std::string last = slash == std::string::npos ? target : target.substr(slash + 1);
+    if (last.empty() || last == "." || last == "..") return nullptr;
     struct stat st;
     const bool exists = stat(target.c_str(), &st) == 0;
     if (exists && !S_ISREG(st.st_mode)) return nullptr;  // let the C library answer for it

@@ -321,6 +321,10 @@ std::shared_ptr<IPkgStream> ZipPkgFile::openStream(uint32_t mode, bool raw) {
         deleted_ = false;
         if (!p.updating() || p.inPlaceEntry()) {
             noteChange();
+            // The CRC-32 known so far describes the data being replaced; the new data's stays
+            // unknown (0) until the writer tells it (setCRC) or a commit counts it.
+            crcHint_ = 0;
+            tempWritten_ = true;
             if (hasTempData()) {
                 if (auto t = getTempFile(false)) t->truncate(0);
             } else {
@@ -364,18 +368,23 @@ void ZipPkgFile::finishStreams() {
 
 uint64_t ZipPkgFile::getSize() {
     if (deleted_) return 0;
+    // Data replaced outside an update is read from the temporary file; the stored record
+    // describes the data it replaced.
+    if (dataIsInTemp()) return sizeHint_;
     const ZpCentralDirEntry* r = newCentral_ ? newCentral_.get() : currentCentral_.get();
     if (r && r->uncompressedSize64 != 0) return r->uncompressedSize64;
     return sizeHint_;
 }
 
 uint64_t ZipPkgFile::getCompressedSize() {
+    if (dataIsInTemp()) return 0;  // not compressed yet: no record describes it
     const ZpCentralDirEntry* r = newCentral_ ? newCentral_.get() : currentCentral_.get();
     return r ? r->compressedSize64 : 0;
 }
 
 uint32_t ZipPkgFile::getCRC() {
     if (deleted_) return 0;
+    if (dataIsInTemp()) return crcHint_;
     const ZpCentralDirEntry* r = newCentral_ ? newCentral_.get() : currentCentral_.get();
     if (r && r->crc32 != 0) return r->crc32;
     return crcHint_;
@@ -509,6 +518,7 @@ void ZipPkgFile::closeTempFile() {
 }
 
 void ZipPkgFile::discardTempData() {
+    tempWritten_ = false;
     if (!tempName_) return;
     if (tempFile_) {
         try {

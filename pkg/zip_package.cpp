@@ -339,9 +339,35 @@ uint32_t ZipPackage::entryType(const std::string& path) {
     checkOpen();
     const std::string n = normalizePath(context(), path, false);
     const auto it = table_.find(n);
-    if (it != table_.end()) return it->second->isDeleted() ? kEntryNone : it->second->getKind();
+    if (it != table_.end()) {
+        const ZipPkgEntry& e = *it->second;
+        if (e.isDeleted()) return kEntryNone;
+        // Asked for with must-exist 0 and never written or created: nothing is there yet.
+        if (!e.currentCentral_ && !e.newCentral_) {
+            if (e.getKind() == kEntryFile && !static_cast<const ZipPkgFile&>(e).hasTempData()) return kEntryNone;
+            if (e.getKind() == kEntryDirectory && &e != root_.get() && e.written_ && e.creationPending_ &&
+                !holdsEntriesUnder(n))
+                return kEntryNone;
+        }
+        return e.getKind();
+    }
     if (cd_->findByName(n) == ZpCentralDir::npos) return kEntryNone;
     return n.back() == context().separator ? kEntryDirectory : kEntryFile;
+}
+
+// A folder the archive has no record of still stands where entries lie under it (the
+// iterator hands such folders out).
+bool ZipPackage::holdsEntriesUnder(const std::string& folder) const {
+    auto under = [&](const std::string& name) {
+        return name.size() > folder.size() && name.compare(0, folder.size(), folder) == 0;
+    };
+    for (const auto& r : cd_->records()) {
+        if (!under(r->name)) continue;
+        const auto it = table_.find(r->name);
+        if (it == table_.end() || !it->second->isDeleted()) return true;
+    }
+    return std::any_of(pending_.begin(), pending_.end(),
+                       [&](const std::shared_ptr<ZipPkgEntry>& e) { return !e->isDeleted() && under(e->path()); });
 }
 
 uint32_t ZipPackage::entryTypeRelative(const std::shared_ptr<IPkgDirectory>& directory, const std::string& path) {
@@ -522,8 +548,14 @@ void ZipPackage::ZipPkgEntryIteratorImpl::settle() {
     package_->checkOpen();
     const char S = package_->context().separator;
     while (!current_ && index_ < records_.size() + pending_.size()) {
+        if (index_ >= records_.size() && !secondRun_) {
+            secondRun_ = true;
+            if (!pending_.empty())
+                for (const auto& r : records_) recordNames_.insert(r->name);
+        }
         std::shared_ptr<ZipPkgEntry> c = candidate(index_);
-        if (c->isDeleted()) {
+        // An archive entry rewritten since the open is pending too: the first run had it.
+        if (c->isDeleted() || (index_ >= records_.size() && recordNames_.count(c->path()))) {
             ++index_;
             continue;
         }

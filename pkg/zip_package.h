@@ -94,6 +94,9 @@ public:
     void extractToTemp();
     bool hasTempData() const { return tempName_ != nullptr; }
     uint32_t tempKind() const { return tempKind_; }
+    // The temporary file holds data written since the last commit (not a copy of the
+    // stored data): its size and CRC-32 are the hints, not the stored record's.
+    bool dataIsInTemp() const { return tempWritten_ && hasTempData() && !newCentral_; }
 
     // Closes every open stream (failures are passed on after all were closed).
     void finishStreams();
@@ -108,6 +111,7 @@ private:
     uint32_t tempKind_ = kTempData;
     std::shared_ptr<IPkgFSFile> tempFile_;
     std::shared_ptr<IPkgFSFileName> tempName_;
+    bool tempWritten_ = false;
 };
 
 class ZipPkgDirectory : public ZipPkgEntry, public IPkgDirectory {
@@ -205,6 +209,7 @@ private:
     void checkOpen() const { BasePackage::checkOpen(); }
     std::string joinRelative(const std::shared_ptr<IPkgDirectory>& directory, const std::string& path);
     std::string readFirstWord(ZipPkgFile& file);
+    bool holdsEntriesUnder(const std::string& folder) const;
 
     // Update machinery.
     void startUpdate(std::shared_ptr<IPkgFSFile> output, uint32_t savedMode, bool rewrite);
@@ -272,6 +277,8 @@ private:
     size_t index_ = 0;
     std::shared_ptr<ZipPkgEntry> current_;
     std::set<std::string> seenDirectories_;
+    std::set<std::string> recordNames_;  // filled when the second run starts
+    bool secondRun_ = false;
 };
 
 // Record steps of a write in place, shared by the entries and their streams.

@@ -63,6 +63,7 @@ void ZipPackage::copyAll(bool rewrite) {
     for (const auto& record : records) {
         std::shared_ptr<ZipPkgEntry> e = entryForRecord(record);
         if (e->currentCentral_ != record) continue;  // a second record of the same name
+        if (e->copiedInUpdate_) continue;             // "mimetype", copied first
         if (e->isDeleted()) {
             cdMustBeWritten_ = true;
             continue;
@@ -124,6 +125,16 @@ void ZipPackage::rewriteEntries() {
         first->copyToOutput();
         pending_.erase(pending_.begin());
         mimetypeFirst_ = false;
+    } else {
+        // A new archive is a package: its "mimetype" comes first, wherever the archive it
+        // is made from kept it.
+        const auto it = table_.find("mimetype");
+        std::shared_ptr<ZipPkgEntry> m;
+        if (it != table_.end()) m = it->second;
+        else if (auto record = cd_->recordByName("mimetype")) m = entryForRecord(record);
+        if (m && m->getKind() == kEntryFile && !m->isDeleted() &&
+            (m->currentCentral_ || static_cast<ZipPkgFile&>(*m).hasTempData()))
+            m->copyToOutput();
     }
     copyAll(true);
 }

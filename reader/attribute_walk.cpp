@@ -4,8 +4,8 @@
 
 #include "core/error.h"
 #include "core/values/fixed_coordinate.h"
+#include "core/values/integer_text.h"
 #include "core/values/values.h"
-#include "reader/number_text.h"
 #include "reader/reader_errors.h"
 
 namespace zent {

@@ -1,9 +1,9 @@
 // The document root DOMDocument: its 91 attributes, the document version it records in the
 // reader state and the newest form of its start operation that the host's table holds.
 #include "core/ops/kvd_ops.h"
+#include "core/values/version.h"
 #include "core/vocab/vocab.h"
 #include "reader/element_rules.h"
-#include "reader/number_text.h"
 
 namespace zent {
 

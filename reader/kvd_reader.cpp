@@ -6,10 +6,11 @@
 
 #include "core/content_model/content_model.h"
 #include "core/namespaces.h"
+#include "core/values/integer_text.h"
 #include "core/values/values.h"
+#include "core/values/version.h"
 #include "core/vocab/vocab.h"
 #include "reader/element_rules.h"
-#include "reader/number_text.h"
 #include "reader/reader_errors.h"
 #include "reader/reader_internal.h"
 

@@ -22,6 +22,21 @@ int64_t CutToInt32(double v) {
     return static_cast<int64_t>(v);
 }
 
+// An integer outside the row's range is written as the nearest bound, with the range
+// warning.
+template <class T>
+xqvs::QVSError* ClampIntoRange(ZentrovaKVDWriterData& state, T& v, const T* maximum, const T* minimum) {
+    if (minimum && v < *minimum) {
+        v = *minimum;
+        return RecordRangeWarning(state);
+    }
+    if (maximum && v > *maximum) {
+        v = *maximum;
+        return RecordRangeWarning(state);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 const char* RealSourceText(const ZTRealRecord& real) {
@@ -40,14 +55,7 @@ xqvs::QVSError* WriteIntAttribute(ZentrovaKVDWriterData& state, const char* name
     if (!value) throw kExportInvalidValue;
     int32_t v = *value;
     if (!state.writeDefaults && defaultValue && v == *defaultValue) return nullptr;
-    xqvs::QVSError* warning = nullptr;
-    if (minimum && v < *minimum) {
-        v = *minimum;
-        warning = RecordRangeWarning(state);
-    } else if (maximum && v > *maximum) {
-        v = *maximum;
-        warning = RecordRangeWarning(state);
-    }
+    xqvs::QVSError* warning = ClampIntoRange(state, v, maximum, minimum);
     WriteAttributeText(state, name, FormatInt(&v, state.numberStream, 0));
     return warning;
 }
@@ -58,14 +66,7 @@ xqvs::QVSError* WriteUIntAttribute(ZentrovaKVDWriterData& state, const char* nam
     if (!value) throw kExportInvalidValue;
     uint32_t v = *value;
     if (!state.writeDefaults && defaultValue && v == *defaultValue) return nullptr;
-    xqvs::QVSError* warning = nullptr;
-    if (minimum && v < *minimum) {
-        v = *minimum;
-        warning = RecordRangeWarning(state);
-    } else if (maximum && v > *maximum) {
-        v = *maximum;
-        warning = RecordRangeWarning(state);
-    }
+    xqvs::QVSError* warning = ClampIntoRange(state, v, maximum, minimum);
     WriteAttributeText(state, name, FormatNumber(&v, state.numberStream, 0));
     return warning;
 }

@@ -1,12 +1,10 @@
 // Writer core: writer states, tags by element id, namespace declarations, versions and the
 // entry shell's helpers.
-#include <cmath>
-
 #include "core/emit/emitters.h"
 #include "core/emit/escape.h"
 #include "core/emit/layout.h"
-#include "core/fxg_version.h"
 #include "core/namespaces.h"
+#include "core/values/version.h"
 #include "core/vocab/vocab.h"
 #include "writer/kvd_writer.h"
 #include "writer/writer_content.h"
@@ -251,21 +249,10 @@ void CheckVersionGate(ZentrovaKVDWriterData& state, int major, int minor) {
 }
 
 void SetDocumentVersion(ZentrovaKVDWriterData& state, const char* kvdVersion) {
-    const double number = FloorVersionText(kvdVersion);
-    if (!std::isfinite(number) || std::fabs(number) > 1e15) {
-        // Beyond any version: keep the number, and let the parts saturate.
-        state.documentVersion = number;
-        state.majorVersion = number;
-        state.minorVersion = 0.0;
-        return;
-    }
-    const double major = std::trunc(number);
-    // number holds whole hundredths: their count past the integer part, rounded back to the
-    // integer it stands for.
-    const double hundredths = std::round((number - major) * 100.0);
-    state.documentVersion = number;
-    state.majorVersion = major;
-    state.minorVersion = hundredths / 10.0;
+    const VersionNumbers v = ParseDecimalVersion(kvdVersion, true);
+    state.documentVersion = v.value;
+    state.majorVersion = v.major;
+    state.minorVersion = v.minor;
 }
 
 // ---- Entry shell --------------------------------------------------------------------------
