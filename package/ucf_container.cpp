@@ -167,7 +167,6 @@ uint32_t UCF_Container::getFile(const char* path, ICustomContainerEntry** entry,
 uint32_t UCF_Container::getFirstEntry(ICustomContainerEntry** entry) {
     if (!entry) return kContainerFailed;
     iteration_.reset();
-    walked_.clear();
     const uint32_t status = Guard([&] {
         iteration_ = package_->createEntryIterator(nullptr, std::string());
         return kContainerOk;
@@ -183,13 +182,11 @@ uint32_t UCF_Container::getNextEntry(ICustomContainerEntry** entry) {
         while (iteration_ && !made) {
             if (!iteration_->hasMore()) {
                 iteration_.reset();
-                walked_.clear();
                 break;
             }
             std::shared_ptr<pkg::IPkgEntry> current = iteration_->current();
-            // The package library lists an archive entry whose data was replaced since the
-            // open a second time, among the entries written since: that one is passed over.
-            if (current && walked_.insert(current->getPath()).second) {
+            // Each entry is listed once; anything neither a file nor a folder is passed over.
+            if (current) {
                 const uint32_t type = current->getKind();
                 if (type == pkg::kEntryDirectory)
                     made = std::make_unique<UCF_CustomContainerEntry>(current->asDirectory(), fileSystem_);

@@ -20,7 +20,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "package/container.h"
@@ -95,7 +94,6 @@ private:
     UCFFileSystemRef fileSystem_;
     std::shared_ptr<pkg::zip::ZipPackage> package_;
     std::shared_ptr<pkg::IPkgEntryIterator> iteration_;
-    std::set<std::string> walked_;  // paths handed out by the current walk
 };
 
 class UCF_CustomContainerEntry : public ICustomContainerEntry {

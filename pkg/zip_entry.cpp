@@ -285,6 +285,10 @@ ZipPkgFile::~ZipPkgFile() {
         discardTempData();
     } catch (...) {
     }
+    try {
+        dropTempAside();
+    } catch (...) {
+    }
 }
 
 std::shared_ptr<IPkgFile> ZipPkgFile::asFile() {
@@ -324,6 +328,13 @@ std::shared_ptr<IPkgStream> ZipPkgFile::openStream(uint32_t mode, bool raw) {
             // The CRC-32 known so far describes the data being replaced; the new data's stays
             // unknown (0) until the writer tells it (setCRC) or a commit counts it.
             crcHint_ = 0;
+            if (p.updating()) {
+                writtenInUpdate_ = true;
+                // What the temporary file held before the update is still the entry's data
+                // should the update be aborted: write into a fresh file instead.
+                if (tempPredatesUpdate_ && hasTempData()) setTempAside();
+                tempPredatesUpdate_ = false;
+            }
             tempWritten_ = true;
             if (hasTempData()) {
                 if (auto t = getTempFile(false)) t->truncate(0);
@@ -332,6 +343,7 @@ std::shared_ptr<IPkgStream> ZipPkgFile::openStream(uint32_t mode, bool raw) {
             }
             stream = std::make_shared<ZipPkgStream>(self, mode, false);
         } else {
+            writtenInUpdate_ = true;
             if (changedInUpdate_) p.removeUpdatePending(this);
             prepareInPlaceRecords(raw);
             stream = std::make_shared<ZipPkgStream>(self, mode, raw);
@@ -482,9 +494,56 @@ void ZipPkgFile::resetAfterCommit() {
         sizeHint_ = currentCentral_->uncompressedSize64;
         crcHint_ = currentCentral_->crc32;
     }
-    // The data the temporary file held is in the archive now.
-    if (copiedInUpdate_) discardTempData();
+    // The data the temporary file held is in the archive now; an entry written in place
+    // has new data, so a copy of its old data made for seeking is stale.
+    if (copiedInUpdate_ || writtenInUpdate_) discardTempData();
     copiedInUpdate_ = false;
+    writtenInUpdate_ = false;
+    dropTempAside();
+}
+
+void ZipPkgFile::noteUpdateStart() {
+    tempPredatesUpdate_ = hasTempData();
+    writtenInUpdate_ = false;
+}
+
+void ZipPkgFile::setTempAside() {
+    dropTempAside();
+    asideFile_ = std::move(tempFile_);
+    asideName_ = std::move(tempName_);
+    asideKind_ = tempKind_;
+    asideWritten_ = tempWritten_;
+    tempKind_ = kTempData;
+    tempWritten_ = false;
+}
+
+// After an abort: the update's temporary file goes, the one kept aside comes back.
+void ZipPkgFile::restoreTempAside() {
+    writtenInUpdate_ = false;
+    tempPredatesUpdate_ = false;
+    if (!asideName_) return;
+    try {
+        discardTempData();
+    } catch (...) {
+    }
+    tempFile_ = std::move(asideFile_);
+    tempName_ = std::move(asideName_);
+    tempKind_ = asideKind_;
+    tempWritten_ = asideWritten_;
+}
+
+void ZipPkgFile::dropTempAside() {
+    tempPredatesUpdate_ = false;
+    if (!asideName_) return;
+    std::shared_ptr<IPkgFSFile> file = std::move(asideFile_);
+    std::shared_ptr<IPkgFSFileName> name = std::move(asideName_);
+    if (file) {
+        try {
+            file->close();
+        } catch (...) {
+        }
+    }
+    if (IPkgFileSystem* fs = name->getFileSystem()) fs->removeFile(name);
 }
 
 void ZipPkgFile::createTempData(uint32_t kind) {

@@ -98,6 +98,13 @@ public:
     // stored data): its size and CRC-32 are the hints, not the stored record's.
     bool dataIsInTemp() const { return tempWritten_ && hasTempData() && !newCentral_; }
 
+    // The temporary file an update finds is kept aside, untouched, when the update first
+    // writes the entry into a temporary file, so that an abort can put it back; a commit
+    // drops it.
+    void noteUpdateStart();
+    void restoreTempAside();
+    void dropTempAside();
+
     // Closes every open stream (failures are passed on after all were closed).
     void finishStreams();
     void addStream(ZipPkgStream* s) { streams_.push_back(s); }
@@ -112,6 +119,14 @@ private:
     std::shared_ptr<IPkgFSFile> tempFile_;
     std::shared_ptr<IPkgFSFileName> tempName_;
     bool tempWritten_ = false;
+
+    void setTempAside();
+    bool tempPredatesUpdate_ = false;  // the temporary file was there when the update began
+    bool writtenInUpdate_ = false;     // opened for writing during the current update
+    std::shared_ptr<IPkgFSFile> asideFile_;
+    std::shared_ptr<IPkgFSFileName> asideName_;
+    uint32_t asideKind_ = kTempData;
+    bool asideWritten_ = false;
 };
 
 class ZipPkgDirectory : public ZipPkgEntry, public IPkgDirectory {

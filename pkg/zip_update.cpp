@@ -28,7 +28,12 @@ void ZipPackage::startUpdate(std::shared_ptr<IPkgFSFile> output, uint32_t savedM
         s.sizeHint = e->sizeHint_;
         s.crcHint = e->crcHint_;
         s.currentCentral = e->currentCentral_;
-        s.hadTempData = e->getKind() == kEntryFile && static_cast<ZipPkgFile&>(*e).hasTempData();
+        s.hadTempData = false;
+        if (e->getKind() == kEntryFile) {
+            auto& f = static_cast<ZipPkgFile&>(*e);
+            s.hadTempData = f.hasTempData();
+            f.noteUpdateStart();
+        }
         snapshot_.entries.push_back(std::move(s));
     }
     snapshot_.pending = pending_;
@@ -279,7 +284,14 @@ void ZipPackage::finishCommit(bool written) {
             }
         }
     } else {
-        for (const auto& kv : table_) kv.second->revert();
+        for (const auto& kv : table_) {
+            kv.second->revert();
+            if (kv.second->getKind() != kEntryFile) continue;
+            try {
+                static_cast<ZipPkgFile&>(*kv.second).dropTempAside();
+            } catch (...) {
+            }
+        }
         newCd_.reset();
     }
     output_.reset();
@@ -292,7 +304,8 @@ void ZipPackage::finishCommit(bool written) {
 // Puts the package back as it was when the update began: the partial output is dropped
 // (a staged new file deleted, an in-place file cut back to its old length), entries new in
 // the update are forgotten, the others get their flags and records back, and data written
-// before the update stays pending with its temporary files.
+// before the update stays pending with its temporary files (a temporary file the update
+// wrote over was kept aside and comes back).
 void ZipPackage::rollBack() {
     if (inPlace_) {
         try {
@@ -341,6 +354,7 @@ void ZipPackage::rollBack() {
             e->sizeHint_ = s.sizeHint;
             e->crcHint_ = s.crcHint;
             e->currentCentral_ = s.currentCentral;
+            if (isFile) static_cast<ZipPkgFile*>(e)->restoreTempAside();
             if (isFile && !s.hadTempData) {
                 try {
                     static_cast<ZipPkgFile*>(e)->discardTempData();
