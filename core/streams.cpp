@@ -1,27 +1,17 @@
 #include "core/streams.h"
 
 #include "core/error.h"
+#include "core/host_table.h"
 
 namespace zent {
 namespace {
 
-// Absent procedure: error 8; non-zero status: that status as the error code.
-template <class Proc, class... Args>
-void CallHost(Proc proc, void* context, Args... args) {
-    if (!proc) throw error(8);
-    uint32_t status = proc(context, args...);
-    if (status != 0) throw error(status);
-}
+using hosttable::CallHost;
+using hosttable::ReleaseQuietly;
 
 template <class Procs, size_t Max>
 void TakeTable(Procs& dst, const Procs* table) {
-    using Word = uint64_t;
-    Word* out = reinterpret_cast<Word*>(&dst);
-    for (size_t k = 0; k <= Max; ++k) out[k] = 0;
-    if (!table) return;
-    if (table->count > Max) throw error(6);
-    const Word* in = reinterpret_cast<const Word*>(table);
-    for (size_t k = 1; k <= table->count; ++k) out[k] = in[k];
+    hosttable::CopyWords<Procs, Max>(dst, table, true);
 }
 
 template <class Procs, size_t Max>
@@ -34,14 +24,10 @@ void GiveTable(const Procs& src, Procs* table) {
 }
 
 // Closes an owned host stream (word 1); a destructor or an assignment has no one to hand a
-// failure to, so whatever the host's close throws is dropped.
+// failure to.
 template <class Procs>
 void CloseIfOwned(bool owns, const Procs& procs, void* context) {
-    if (!owns || !procs.close) return;
-    try {
-        procs.close(context);
-    } catch (...) {
-    }
+    if (owns) ReleaseQuietly(procs.close, context);
 }
 
 }  // namespace

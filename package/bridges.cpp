@@ -3,40 +3,15 @@
 #include <cstring>
 
 #include "core/error.h"
+#include "core/host_table.h"
 
 namespace zent {
 namespace {
 
-constexpr size_t kWord = sizeof(uint64_t);
-
-// Absent procedure: error 8; non-zero status: that status as the error code.
-template <class Proc, class... Args>
-void CallHost(Proc proc, void* context, Args... args) {
-    if (!proc) throw error(8);
-    uint32_t status = proc(context, args...);
-    if (status != 0) throw error(status);
-}
-
-// Words 1..min(count, N) of a host table; the rest stay null. Strict tables refuse a count
-// above N with error 6 before anything is stored.
-template <class Procs, size_t N>
-void CopyWords(Procs& dst, const Procs* table, bool strict) {
-    static_assert(sizeof(Procs) == (N + 1) * kWord, "count and N procedure words");
-    if (table && strict && table->count > N) throw error(6);
-    std::memset(static_cast<void*>(&dst), 0, sizeof dst);
-    if (!table) return;
-    const size_t n = table->count < N ? size_t(table->count) : N;
-    std::memcpy(reinterpret_cast<char*>(&dst) + kWord, reinterpret_cast<const char*>(table) + kWord, n * kWord);
-}
-
-template <class Release>
-void ReleaseQuietly(Release release, void* context) noexcept {
-    if (!release) return;
-    try {
-        release(context);
-    } catch (...) {
-    }
-}
+using hosttable::CallHost;
+using hosttable::CopyWords;
+using hosttable::kWord;
+using hosttable::ReleaseQuietly;
 
 }  // namespace
 
