@@ -121,31 +121,17 @@ constexpr AttrRow Bool(const char* name, int slot, bool d) {
     r.number = d ? 1.0 : 0.0;
     return r;
 }
-constexpr AttrRow Real(const char* name, int slot, double d) {
-    AttrRow r(name, AttrKind::real, slot);
+// A row whose default is a number.
+constexpr AttrRow NumericRow(const char* name, AttrKind kind, int slot, double d) {
+    AttrRow r(name, kind, slot);
     r.number = d;
     return r;
 }
-constexpr AttrRow Number(const char* name, int slot, double d) {
-    AttrRow r(name, AttrKind::number, slot);
-    r.number = d;
-    return r;
-}
-constexpr AttrRow Integer(const char* name, int slot, int32_t d) {
-    AttrRow r(name, AttrKind::integer, slot);
-    r.number = d;
-    return r;
-}
-constexpr AttrRow AtoiInteger(const char* name, int slot, int32_t d) {
-    AttrRow r(name, AttrKind::atoiInteger, slot);
-    r.number = d;
-    return r;
-}
-constexpr AttrRow Unsigned(const char* name, int slot, uint32_t d) {
-    AttrRow r(name, AttrKind::unsignedInt, slot);
-    r.number = d;
-    return r;
-}
+constexpr AttrRow Real(const char* name, int slot, double d) { return NumericRow(name, AttrKind::real, slot, d); }
+constexpr AttrRow Number(const char* name, int slot, double d) { return NumericRow(name, AttrKind::number, slot, d); }
+constexpr AttrRow Integer(const char* name, int slot, int32_t d) { return NumericRow(name, AttrKind::integer, slot, d); }
+constexpr AttrRow AtoiInteger(const char* name, int slot, int32_t d) { return NumericRow(name, AttrKind::atoiInteger, slot, d); }
+constexpr AttrRow Unsigned(const char* name, int slot, uint32_t d) { return NumericRow(name, AttrKind::unsignedInt, slot, d); }
 constexpr AttrRow Colour(const char* name, int slot, uint8_t red, uint8_t green, uint8_t blue) {
     AttrRow r(name, AttrKind::colour, slot);
     r.badCode = 7;
