@@ -5,6 +5,7 @@
 
 #include "core/elements/element_desc.h"
 #include "core/elements/groups.h"
+#include "core/elements/record_check.h"
 #include "core/vocab/vocab.h"
 
 namespace zent {
@@ -107,5 +108,17 @@ struct DOMDocumentDesc : ElementDescBase {
     };
 };
 static_assert(ElementFits<DOMDocumentDesc>(), "DOMDocument rows agree with its three forms");
+
+namespace document_records {
+constexpr RecordDefault kDocument[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVDocumentAttributes);
+constexpr RecordDefault kDocument2[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVDocumentAttributes2);
+constexpr RecordDefault kDocument3[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVDocumentAttributes3);
+constexpr RecordDefault kAccess[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVAccessAttribGroup);
+}  // namespace document_records
+static_assert(RecordAgrees<DOMDocumentDesc>(document_records::kDocument) &&
+                  RecordAgrees<DOMDocumentDesc>(document_records::kDocument2) &&
+                  RecordAgrees<DOMDocumentDesc>(document_records::kDocument3) &&
+                  RecordAgrees<DOMDocumentDesc>(document_records::kAccess),
+              "the document records start at the descriptor's defaults");
 
 }  // namespace zent

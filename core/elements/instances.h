@@ -4,6 +4,7 @@
 
 #include "core/elements/element_desc.h"
 #include "core/elements/groups.h"
+#include "core/elements/record_check.h"
 #include "core/vocab/vocab.h"
 
 namespace zent {
@@ -122,5 +123,18 @@ static_assert(ElementFits<DOMBitmapInstanceDesc>() && ElementFits<DOMCompiledCli
                   ElementFits<DOMVideoInstanceDesc>() && ElementFits<DOMVideoDeprecatedInstanceDesc>() &&
                   ElementFits<DOMSoundInstanceDesc>() && ElementFits<DOMFontInstanceDesc>(),
               "instance rows agree with every form of their operations");
+
+namespace instance_records {
+constexpr RecordDefault kElement[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVElementAttrs);
+constexpr RecordDefault kAccess[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVAccessAttribGroup);
+template <class... E>
+constexpr bool AllAgree() {
+    return ((RecordAgrees<E>(kElement) && RecordAgrees<E>(kAccess)) && ...);
+}
+}  // namespace instance_records
+static_assert(instance_records::AllAgree<DOMBitmapInstanceDesc, DOMCompiledClipInstanceDesc, DOMSymbolInstanceDesc,
+                                         DOMComponentInstanceDesc, DOMVideoInstanceDesc,
+                                         DOMVideoDeprecatedInstanceDesc>(),
+              "the element and accessibility records start at the instances' defaults");
 
 }  // namespace zent
