@@ -68,6 +68,21 @@ xqvs::QVSError* ParseKVDEntry(xqvs::IQVSInputStream& input, KVDReadState& state,
         parser->setCommentHandler(c.comment);
 
         const ParseEnd end = parser->parseStream(input, kKVDReadChunk);
+        if (end == ParseEnd::kStopped && state.fatalReport.severity == 3) {
+            // The reader's own stop after a fatal report: the document was cut short there.
+            const xqvs::QVSError& kept = state.fatalReport;
+            record.clear();
+            record.category = kept.category;
+            record.code = kept.code;
+            record.line = kept.line;
+            record.column = kept.column;
+            record.severity = kept.severity;
+            record.message = kept.message;
+            record.elementName = kept.elementName;
+            record.attributeName = kept.attributeName;
+            record.attributeValue = kept.attributeValue;
+            return &record;
+        }
         if (end == ParseEnd::kComplete || end == ParseEnd::kStopped) return nullptr;
         parser->fillErrorRecord(record);
         if (state.handlers) {
@@ -93,7 +108,20 @@ xqvs::QVSError* ReadKVDPart(xqvs::IQVSInputStream& input, const KVDReadRequest& 
         state.tlfHandlerContext = request.tlfHandlerContext;
         PushNamespaceURI(state, kKVDNamespace);
         state.rootWritten = request.checkRoot;
-        return ParseKVDEntry(input, state, record);
+        xqvs::QVSError* result = ParseKVDEntry(input, state, record);
+        if (result == &record && record.attributeName == state.fatalReport.attributeName) {
+            // The texts outlive the state only in the caller's keeping.
+            static const char kEmpty[] = "";
+            if (request.texts) {
+                request.texts->elementName = state.fatalTexts[0];
+                request.texts->attributeName = state.fatalTexts[1];
+                request.texts->attributeValue = state.fatalTexts[2];
+            }
+            record.elementName = request.texts ? request.texts->elementName.c_str() : kEmpty;
+            record.attributeName = request.texts ? request.texts->attributeName.c_str() : kEmpty;
+            record.attributeValue = request.texts ? request.texts->attributeValue.c_str() : kEmpty;
+        }
+        return result;
     } catch (...) {
         return Fail(record, kCategoryDocument, kCodeUnreadableEntry, 3);
     }
