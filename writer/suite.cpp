@@ -22,32 +22,32 @@ template <int W>
 struct Hand {
     static constexpr bool kHas = false;
 };
-#define ZW_HAND(w, fn)                                                          \
-    template <>                                                                 \
-    struct Hand<w> {                                                            \
-        static constexpr bool kHas = true;                                      \
-        static constexpr typename KVDOp<w>::Proc proc = &fn;                    \
+#define ZW_HAND(name)                                                                        \
+    template <>                                                                              \
+    struct Hand<kKVDWord_##name> {                                                           \
+        static constexpr bool kHas = true;                                                   \
+        static constexpr typename KVDOp<kKVDWord_##name>::Proc proc = &KVDWriter_##name;     \
     };
-ZW_HAND(1, KVDWriter_ReportError)
-ZW_HAND(2, KVDWriter_SetParser)
-ZW_HAND(3, KVDWriter_SetExportProperty)
-ZW_HAND(4, KVDWriter_GetExportProperty)
-ZW_HAND(5, KVDWriter_StartCollection)
-ZW_HAND(6, KVDWriter_EndCollection)
-ZW_HAND(7, KVDWriter_MoveTo)
-ZW_HAND(8, KVDWriter_LineTo)
-ZW_HAND(9, KVDWriter_QuadraticCurveTo)
-ZW_HAND(10, KVDWriter_CubicCurveTo)
-ZW_HAND(11, KVDWriter_ClosePath)
-ZW_HAND(12, KVDWriter_StartPathData)
-ZW_HAND(13, KVDWriter_EndPathData)
-ZW_HAND(14, KVDWriter_StartCubicsSegment)
-ZW_HAND(15, KVDWriter_EndCubicsSegment)
-ZW_HAND(16, KVDWriter_EdgeMoveTo)
-ZW_HAND(17, KVDWriter_CubicsMoveTo)
-ZW_HAND(18, KVDWriter_EdgeLineTo)
-ZW_HAND(19, KVDWriter_EdgeQuadraticCurveTo)
-ZW_HAND(20, KVDWriter_CubicsSegmentPoint)
+ZW_HAND(ReportError)
+ZW_HAND(SetParser)
+ZW_HAND(SetExportProperty)
+ZW_HAND(GetExportProperty)
+ZW_HAND(StartCollection)
+ZW_HAND(EndCollection)
+ZW_HAND(MoveTo)
+ZW_HAND(LineTo)
+ZW_HAND(QuadraticCurveTo)
+ZW_HAND(CubicCurveTo)
+ZW_HAND(ClosePath)
+ZW_HAND(StartPathData)
+ZW_HAND(EndPathData)
+ZW_HAND(StartCubicsSegment)
+ZW_HAND(EndCubicsSegment)
+ZW_HAND(EdgeMoveTo)
+ZW_HAND(CubicsMoveTo)
+ZW_HAND(EdgeLineTo)
+ZW_HAND(EdgeQuadraticCurveTo)
+ZW_HAND(CubicsSegmentPoint)
 #undef ZW_HAND
 
 // ---- Table-driven words -------------------------------------------------------------------
@@ -71,31 +71,31 @@ struct EndOf {
 };
 #define ZW_END(w, ...) ZW_DESCRIBED(w, (EndOf<w, ##__VA_ARGS__>::desc))
 
-ZW_DESCRIBED(21, kDocumentDescriptor)
-ZW_DESCRIBED(22, kDocumentEndDescriptor)
-ZW_DESCRIBED(201, kDocumentV2Descriptor)
-ZW_DESCRIBED(202, kDocumentEndDescriptor)
-ZW_DESCRIBED(224, kDocumentV3Descriptor)
-ZW_DESCRIBED(225, kDocumentEndDescriptor)
+ZW_DESCRIBED(kKVDWord_StartDOMDocument, kDocumentDescriptor)
+ZW_DESCRIBED(kKVDWord_EndDOMDocument, kDocumentEndDescriptor)
+ZW_DESCRIBED(kKVDWord_StartDOMDocumentV2, kDocumentV2Descriptor)
+ZW_DESCRIBED(kKVDWord_EndDOMDocumentV2, kDocumentEndDescriptor)
+ZW_DESCRIBED(kKVDWord_StartDOMDocumentV3, kDocumentV3Descriptor)
+ZW_DESCRIBED(kKVDWord_EndDOMDocumentV3, kDocumentEndDescriptor)
 
-ZW_DESCRIBED(47, kBitmapInstanceDescriptor)
-ZW_END(48)
-ZW_DESCRIBED(49, kCompiledClipInstanceDescriptor)
-ZW_END(50)
-ZW_DESCRIBED(51, kComponentInstanceDescriptor)
-ZW_END(52)
-ZW_DESCRIBED(53, kSymbolInstanceDescriptor)
-ZW_END(54)
-ZW_DESCRIBED(55, kVideoInstanceDescriptor)
-ZW_END(56)
-ZW_DESCRIBED(160, kVideoDeprecatedInstanceDescriptor)
-ZW_END(161)
-ZW_DESCRIBED(207, kSoundInstanceDescriptor)
-ZW_DESCRIBED(208, kFontInstanceDescriptor)
-ZW_DESCRIBED(211, kSymbolInstanceV2Descriptor)
-ZW_END(212, 2, 1)
-ZW_DESCRIBED(213, kComponentInstanceV2Descriptor)
-ZW_END(214, 2, 1)
+ZW_DESCRIBED(kKVDWord_StartDOMBitmapInstance, kBitmapInstanceDescriptor)
+ZW_END(kKVDWord_EndDOMBitmapInstance)
+ZW_DESCRIBED(kKVDWord_StartDOMCompiledClipInstance, kCompiledClipInstanceDescriptor)
+ZW_END(kKVDWord_EndDOMCompiledClipInstance)
+ZW_DESCRIBED(kKVDWord_StartDOMComponentInstance, kComponentInstanceDescriptor)
+ZW_END(kKVDWord_EndDOMComponentInstance)
+ZW_DESCRIBED(kKVDWord_StartDOMSymbolInstance, kSymbolInstanceDescriptor)
+ZW_END(kKVDWord_EndDOMSymbolInstance)
+ZW_DESCRIBED(kKVDWord_StartDOMVideoInstance, kVideoInstanceDescriptor)
+ZW_END(kKVDWord_EndDOMVideoInstance)
+ZW_DESCRIBED(kKVDWord_StartDOMVideoDeprecatedInstance, kVideoDeprecatedInstanceDescriptor)
+ZW_END(kKVDWord_EndDOMVideoDeprecatedInstance)
+ZW_DESCRIBED(kKVDWord_StartDOMSoundInstance, kSoundInstanceDescriptor)
+ZW_DESCRIBED(kKVDWord_StartDOMFontInstance, kFontInstanceDescriptor)
+ZW_DESCRIBED(kKVDWord_StartDOMSymbolInstanceV2, kSymbolInstanceV2Descriptor)
+ZW_END(kKVDWord_EndDOMSymbolInstanceV2, 2, 1)
+ZW_DESCRIBED(kKVDWord_StartDOMComponentInstanceV2, kComponentInstanceV2Descriptor)
+ZW_END(kKVDWord_EndDOMComponentInstanceV2, 2, 1)
 #undef ZW_END
 #undef ZW_DESCRIBED
 
