@@ -23,8 +23,8 @@ protected:
     void SetUp() override {
         mem.putFolder("LIBRARY/");
         gReports.clear();
-        for (uint64_t w = 0; w < ZENTROVA_DOCUMENT_WRITER_SUITE_WORDS; ++w) table[w] = s.writer[w];
-        table[1] = reinterpret_cast<uint64_t>(&CollectReport);
+        for (uint64_t w = 0; w < ZENTROVA_KVD_TABLE_WORDS; ++w) table[w] = s.writer[w];
+        table[ZENTROVA_KVD_WORD_ReportError] = reinterpret_cast<uint64_t>(&CollectReport);
     }
     // Reads DOMDocument.xml into a writer on LIBRARY/out.xml; the read's record, the close's.
     std::pair<Rec, Rec> copy(const std::string& xml, ZentrovaError** readRecord = nullptr) {
@@ -37,7 +37,7 @@ protected:
         const Rec readRec = R(read);
         return {readRec, R(closeWriter(writer))};
     }
-    uint64_t table[ZENTROVA_DOCUMENT_WRITER_SUITE_WORDS];
+    uint64_t table[ZENTROVA_KVD_TABLE_WORDS];
 };
 
 const std::string kOpen = "<DOMDocument xmlns=\"http://ns.tarvo.com/kvd/2008/\"";
