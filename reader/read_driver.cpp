@@ -70,17 +70,7 @@ xqvs::QVSError* ParseKVDEntry(xqvs::IQVSInputStream& input, KVDReadState& state,
         const ParseEnd end = parser->parseStream(input, kKVDReadChunk);
         if (end == ParseEnd::kStopped && state.fatalReport.severity == 3) {
             // The reader's own stop after a fatal report: the document was cut short there.
-            const xqvs::QVSError& kept = state.fatalReport;
-            record.clear();
-            record.category = kept.category;
-            record.code = kept.code;
-            record.line = kept.line;
-            record.column = kept.column;
-            record.severity = kept.severity;
-            record.message = kept.message;
-            record.elementName = kept.elementName;
-            record.attributeName = kept.attributeName;
-            record.attributeValue = kept.attributeValue;
+            record = state.fatalReport;
             return &record;
         }
         if (end == ParseEnd::kComplete || end == ParseEnd::kStopped) return nullptr;
@@ -111,15 +101,15 @@ xqvs::QVSError* ReadKVDPart(xqvs::IQVSInputStream& input, const KVDReadRequest& 
         xqvs::QVSError* result = ParseKVDEntry(input, state, record);
         if (result == &record && record.attributeName == state.fatalReport.attributeName) {
             // The texts outlive the state only in the caller's keeping.
-            static const char kEmpty[] = "";
+            static const KVDReadTexts kNoTexts;
+            const KVDReadTexts* texts = &kNoTexts;
             if (request.texts) {
-                request.texts->elementName = state.fatalTexts[0];
-                request.texts->attributeName = state.fatalTexts[1];
-                request.texts->attributeValue = state.fatalTexts[2];
+                *request.texts = KVDReadTexts{state.fatalTexts[0], state.fatalTexts[1], state.fatalTexts[2]};
+                texts = request.texts;
             }
-            record.elementName = request.texts ? request.texts->elementName.c_str() : kEmpty;
-            record.attributeName = request.texts ? request.texts->attributeName.c_str() : kEmpty;
-            record.attributeValue = request.texts ? request.texts->attributeValue.c_str() : kEmpty;
+            record.elementName = texts->elementName.c_str();
+            record.attributeName = texts->attributeName.c_str();
+            record.attributeValue = texts->attributeValue.c_str();
         }
         return result;
     } catch (...) {

@@ -30,12 +30,7 @@ void KeepFatalReport(ZentrovaKVDReaderData& state) {
     state.fatalTexts[1].assign(e.attributeName ? e.attributeName : "");
     state.fatalTexts[2].assign(e.attributeValue ? e.attributeValue : "");
     xqvs::QVSError& kept = state.fatalReport;
-    kept.category = e.category;
-    kept.code = e.code;
-    kept.line = e.line;
-    kept.column = e.column;
-    kept.severity = e.severity;
-    kept.message = e.message;
+    kept = e;
     kept.elementName = state.fatalTexts[0].c_str();
     kept.attributeName = state.fatalTexts[1].c_str();
     kept.attributeValue = state.fatalTexts[2].c_str();
