@@ -9,12 +9,13 @@
 #include <new>
 #include <string>
 
+#include "bench/allocation_count.h"
 #include "core/emit/emitters.h"
 #include "core/state/writer_state.h"
 
 namespace {
 
-std::atomic<uint64_t> gAllocations{0};
+using bench_kit::gAllocations;
 
 // A host output stream that keeps the last megabyte of what it receives.
 struct MemorySink {
@@ -77,14 +78,3 @@ BENCHMARK(BM_EmitAttributes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmitAttributesHashed)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// Counting allocator: every heap allocation of the program passes here. (The replacement
-// delete frees what the replacement new took from malloc.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }

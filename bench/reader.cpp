@@ -10,6 +10,7 @@
 #include "core/namespaces.h"
 #include "core/ops/kvd_ops.h"
 #include "core/streams.h"
+#include "tests/host/inner_kit.h"
 #include "reader/kvd_reader.h"
 
 namespace {
@@ -52,28 +53,7 @@ const std::string& Document() {
     return doc;
 }
 
-class MemoryStream : public xqvs::IQVSInputStream {
-public:
-    explicit MemoryStream(const std::string& data) : data_(data) {}
-    uint64_t getPosition() override { return pos_; }
-    uint64_t getValueA() override { return 0; }
-    uint64_t getValueB() override { return 0; }
-    bool getFlag() override { return false; }
-    uint64_t read(void* buffer, uint64_t size) override {
-        size_t n = data_.size() - pos_;
-        if (n > size) n = static_cast<size_t>(size);
-        std::memcpy(buffer, data_.data() + pos_, n);
-        pos_ += n;
-        return n;
-    }
-    uint32_t setWord(uint32_t) override { return 0; }
-    uint64_t exchangeValue(uint64_t) override { return 0; }
-    uint32_t notify() override { return 0; }
-
-private:
-    const std::string& data_;
-    size_t pos_ = 0;
-};
+using MemoryStream = host::BytesInputStream;
 
 template <int W, class P = typename zent::KVDOp<W>::Proc>
 struct Nothing;

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 
+#include "bench/allocation_count.h"
 #include "core/ops/kvd_ops.h"
 #include "core/records/real.h"
 #include "core/records/records.h"
@@ -19,24 +20,9 @@
 #include "writer/kvd_writer.h"
 #include "writer/writer_words.h"
 
-// ---- Allocation counting ----------------------------------------------------------------------
-// The global operators are replaced by malloc and free with a counter; the compiler cannot
-// see that they pair up.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 namespace {
-std::atomic<uint64_t> gAllocations{0};
-}
 
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
+using bench_kit::gAllocations;
 
 using namespace zent;
 

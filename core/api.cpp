@@ -35,12 +35,12 @@ uint32_t gInitCount = 0;
 
 uint32_t GetSuite(int32_t id, const SuiteWord** table) {
     switch (id) {
-        case 1: return LoadMainSuite(table);
-        case 2: return LoadPrivAttrsSuite(table);
-        case 4: return LoadKVDFileSuite(table);
-        case 6: return GetKVDWriterSuite(table);
-        case 12: return LoadPrivChecksumSuite(table);
-        case 13: return LoadXmlTreeSuite(table);
+        case ZENTROVA_SUITE_MAIN: return LoadMainSuite(table);
+        case ZENTROVA_SUITE_PRIVATE_ATTRIBUTES: return LoadPrivAttrsSuite(table);
+        case ZENTROVA_SUITE_PACKAGE: return LoadKVDFileSuite(table);
+        case ZENTROVA_SUITE_DOCUMENT_WRITER: return GetKVDWriterSuite(table);
+        case ZENTROVA_SUITE_PRIVATE_CHECKSUM: return LoadPrivChecksumSuite(table);
+        case ZENTROVA_SUITE_XML_TREE: return LoadXmlTreeSuite(table);
         default: return ZENTROVA_API_NOT_PROVIDED;
     }
 }

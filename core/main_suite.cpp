@@ -3,8 +3,6 @@
 #include "core/fxg_version.h"
 #include "core/parse/xml_parser.h"
 #include "core/suites.h"
-#include "package/kvd_file.h"
-#include "package/xml_tree.h"
 
 namespace zent {
 namespace {
@@ -45,34 +43,26 @@ SuiteWord gMainSuite[ZENTROVA_MAIN_SUITE_WORDS];
 }  // namespace
 
 uint32_t LoadMainSuite(const SuiteWord** table) {
-    const SuiteWord notBuilt = Word(&Zentrova_NotBuilt);
-    const SuiteWord reserved = Word(&Zentrova_Reserved);
-    const SuiteWord words[ZENTROVA_MAIN_SUITE_WORDS] = {
-        ZENTROVA_MAIN_SUITE_WORDS,
-        Word(&Zentrova_DestroyObject),      // 1
-        Word(&Zentrova_CreateObject),       // 2
-        notBuilt,                           // 3 ReadFXG
-        notBuilt,                           // 4 CreateFXGWriter
-        notBuilt,                           // 5 DestroyFXGWriter
-        Word(&Zentrova_GetParserPosition),  // 6
-        Word(&Zentrova_OpenKVDFile),        // 7
-        Word(&Zentrova_SaveKVDFile),        // 8
-        Word(&Zentrova_CloseKVDFile),       // 9
-        notBuilt,                           // 10 MangleFXGName
-        notBuilt,                           // 11 GetCurrentChecksum
-        notBuilt,                           // 12 GetLastChecksum
-        notBuilt,                           // 13 HasAttribute
-        reserved,                           // 14
-        reserved,                           // 15
-        reserved,                           // 16
-        Word(&Zentrova_OpenKVDFileFromContainer),  // 17
-        Word(&Zentrova_SaveKVDFile),        // 18
-        reserved,                           // 19
-        reserved,                           // 20
-        Word(&Zentrova_ReadFXGVersion),     // 21
-        Word(&Zentrova_DestroyXmlTree),     // 22
-        Word(&Zentrova_ParseXmlTree),       // 23
+    // Words 3-5 and 10-13 (FXG, checksums, attribute lookup) answer "not built" until their
+    // subsystems land.
+    const SuiteSlot own[] = {
+        Slot<Zentrova_DestroyObjectProc>(ZENTROVA_MAIN_DESTROY_OBJECT, &Zentrova_DestroyObject),
+        Slot<Zentrova_CreateObjectProc>(ZENTROVA_MAIN_CREATE_OBJECT, &Zentrova_CreateObject),
+        Slot<Zentrova_GetParserPositionProc>(ZENTROVA_MAIN_GET_PARSER_POSITION, &Zentrova_GetParserPosition),
+        Slot<Zentrova_ReservedProc>(14, &Zentrova_Reserved),
+        Slot<Zentrova_ReservedProc>(15, &Zentrova_Reserved),
+        Slot<Zentrova_ReservedProc>(16, &Zentrova_Reserved),
+        Slot<Zentrova_ReservedProc>(19, &Zentrova_Reserved),
+        Slot<Zentrova_ReservedProc>(20, &Zentrova_Reserved),
+        Slot<Zentrova_ReadFXGVersionProc>(ZENTROVA_MAIN_READ_FXG_VERSION, &Zentrova_ReadFXGVersion),
     };
+    PackageMainWords package;
+    FillPackageMainWords(package);
+    SuiteWord words[ZENTROVA_MAIN_SUITE_WORDS];
+    ClearSuite(words, Word(&Zentrova_NotBuilt));
+    PlaceSlots(words, own);
+    PlaceSlots(words, package.slots);
+    // Every word is stored with its final value: a host may be reading the table meanwhile.
     for (int k = 0; k < ZENTROVA_MAIN_SUITE_WORDS; ++k) gMainSuite[k] = words[k];
     *table = gMainSuite;
     return 0;

@@ -15,7 +15,7 @@
 
 namespace kvdcopy {
 
-constexpr int kHandlerWords = ZENTROVA_DOCUMENT_WRITER_SUITE_WORDS;
+constexpr int kHandlerWords = ZENTROVA_KVD_TABLE_WORDS;
 const char* const kFolderTexts[] = {"LIBRARY/", "bin/", "reserved/", "scripts/", "publishtemplates/"};
 
 struct Api {
@@ -120,7 +120,8 @@ class Copier {
 public:
     Copier(const Api& api, Package& in, Package& out) : api_(api), in_(in.handle()), out_(out.handle()) {
         for (int w = 0; w < kHandlerWords; ++w) table_[w] = api.writer[w];
-        table_[1] = reinterpret_cast<uint64_t>(&ReportToUser);
+        const KVDWriter_ReportErrorProc report = &ReportToUser;
+        table_[ZENTROVA_KVD_WORD_ReportError] = reinterpret_cast<uint64_t>(report);
     }
 
     // A part through the reader into a writer on the same part of OUT. The name is the

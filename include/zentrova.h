@@ -86,6 +86,15 @@ typedef struct ZentrovaError {
     uint64_t reserved[3];
 } ZentrovaError;
 
+/* A real number crossing the handler tables. The text (the number as read, NUL-terminated,
+ * borrowed) counts only when both tags hold their marks; any other record is a bare number. */
+typedef struct ZTRealRecord {
+    double value;     /* NaN: not set */
+    uint32_t tag1;
+    uint32_t tag2;
+    const char* text;
+} ZTRealRecord;
+
 /* ---- Host callback tables ------------------------------------------------------------- */
 
 typedef uint32_t (*ZentrovaStreamCloseProc)(void* context);
@@ -475,5 +484,8 @@ typedef uint32_t (*Zentrova_GetAPIFn)(int32_t, const uint64_t**);
 #ifdef __cplusplus
 }
 #endif
+
+/* The words and procedure types of the handler tables. */
+#include "zentrova_kvd_ops.h"
 
 #endif /* ZENTROVA_H */

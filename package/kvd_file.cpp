@@ -7,6 +7,7 @@
 #include "core/suites.h"
 #include "core/streams.h"
 #include "package/kvd_file_words.h"
+#include "package/xml_tree.h"
 
 namespace zent {
 
@@ -198,47 +199,57 @@ uint64_t gKVDFileSuite[ZENTROVA_PACKAGE_SUITE_WORDS];
 }  // namespace
 
 uint32_t LoadKVDFileSuite(const uint64_t** table) {
-    const uint64_t notBuilt = Word(&KVDFile_NotBuilt);
-    const uint64_t noText = Word(&KVDFile_NoText);
-    const uint64_t words[ZENTROVA_PACKAGE_SUITE_WORDS] = {
-        ZENTROVA_PACKAGE_SUITE_WORDS,
-        Word(&KVDFile_Destroy),                 // 1
-        Word(&KVDFile_Create),                  // 2
-        Word(&KVDFile_ReadDocument),            // 3
-        Word(&KVDFile_OpenDocumentWriter),      // 4
-        Word(&KVDFile_CloseDocumentWriter),     // 5
-        Word(&KVDFile_RenameFile),              // 6
-        Word(&KVDFile_AddLibraryFolder),        // 7
-        Word(&KVDFile_DeleteLibraryFolder),     // 8
-        Word(&KVDFile_RenameLibraryFolder),     // 9
-        Word(&KVDFile_CopyLibraryFolder),       // 10
-        Word(&KVDFile_GetNextItem),             // 11
-        Word(&KVDFile_FindItem),                // 12
-        Word(&KVDFile_OpenFileForReading),      // 13
-        Word(&KVDFile_OpenItemForReading),      // 14
-        Word(&KVDFile_OpenFileForWriting),      // 15
-        Word(&KVDFile_OpenItemForWriting),      // 16
-        Word(&KVDFile_Reserved17),              // 17
-        Word(&KVDFile_OpenSettingsForReading),  // 18
-        Word(&KVDFile_OpenSettingsForWriting),  // 19
-        notBuilt,                               // 20 CheckReferences
-        notBuilt,                               // 21 CheckLibraryReferences
-        noText,                                 // 22 MakeFolderPath
-        Word(&KVDFile_ReadDocumentHeader),      // 23
-        noText,                                 // 24 PercentEncodeHref
-        noText,                                 // 25 MakeScriptIdentifier
-        notBuilt,                               // 26 ReadDocumentWithTLF
-        notBuilt,                               // 27 OpenDocumentWriterWithTLF
-        notBuilt,                               // 28 CloseTLFWriter
-        notBuilt,                               // 29 ReadTLF
-        notBuilt,                               // 30 CreateTLFWriter
-        Word(&KVDFile_ReadSettingsTree),        // 31
-        notBuilt,                               // 32 OpenJSXWriter
-        notBuilt,                               // 33 CloseJSXWriter
+    // Words 20, 21 and 26-30, 32, 33 (reference scans, TLF, JSX) answer "not built" until their
+    // subsystems land; 22, 24 and 25 answer no text.
+    using NoTextProc = const char* (*)();
+    const SuiteSlot slots[] = {
+        Slot<KVDFile_DestroyProc>(ZENTROVA_KVDFILE_DESTROY, &KVDFile_Destroy),
+        Slot<KVDFile_CreateProc>(ZENTROVA_KVDFILE_CREATE, &KVDFile_Create),
+        Slot<KVDFile_ReadDocumentProc>(ZENTROVA_KVDFILE_READ_DOCUMENT, &KVDFile_ReadDocument),
+        Slot<KVDFile_OpenDocumentWriterProc>(ZENTROVA_KVDFILE_OPEN_DOCUMENT_WRITER, &KVDFile_OpenDocumentWriter),
+        Slot<KVDFile_CloseDocumentWriterProc>(ZENTROVA_KVDFILE_CLOSE_DOCUMENT_WRITER, &KVDFile_CloseDocumentWriter),
+        Slot<KVDFile_RenameFileProc>(ZENTROVA_KVDFILE_RENAME_FILE, &KVDFile_RenameFile),
+        Slot<KVDFile_AddLibraryFolderProc>(ZENTROVA_KVDFILE_ADD_LIBRARY_FOLDER, &KVDFile_AddLibraryFolder),
+        Slot<KVDFile_DeleteLibraryFolderProc>(ZENTROVA_KVDFILE_DELETE_LIBRARY_FOLDER, &KVDFile_DeleteLibraryFolder),
+        Slot<KVDFile_RenameLibraryFolderProc>(ZENTROVA_KVDFILE_RENAME_LIBRARY_FOLDER, &KVDFile_RenameLibraryFolder),
+        Slot<KVDFile_CopyLibraryFolderProc>(ZENTROVA_KVDFILE_COPY_LIBRARY_FOLDER, &KVDFile_CopyLibraryFolder),
+        Slot<KVDFile_GetNextItemProc>(ZENTROVA_KVDFILE_GET_NEXT_ITEM, &KVDFile_GetNextItem),
+        Slot<KVDFile_FindItemProc>(ZENTROVA_KVDFILE_FIND_ITEM, &KVDFile_FindItem),
+        Slot<KVDFile_OpenFileForReadingProc>(ZENTROVA_KVDFILE_OPEN_FILE_FOR_READING, &KVDFile_OpenFileForReading),
+        Slot<KVDFile_OpenItemForReadingProc>(ZENTROVA_KVDFILE_OPEN_ITEM_FOR_READING, &KVDFile_OpenItemForReading),
+        Slot<KVDFile_OpenFileForWritingProc>(ZENTROVA_KVDFILE_OPEN_FILE_FOR_WRITING, &KVDFile_OpenFileForWriting),
+        Slot<KVDFile_OpenItemForWritingProc>(ZENTROVA_KVDFILE_OPEN_ITEM_FOR_WRITING, &KVDFile_OpenItemForWriting),
+        Slot<Zentrova_ReservedProc>(ZENTROVA_KVDFILE_RESERVED_17, &KVDFile_Reserved17),
+        Slot<KVDFile_OpenSettingsForReadingProc>(ZENTROVA_KVDFILE_OPEN_SETTINGS_FOR_READING,
+                                                 &KVDFile_OpenSettingsForReading),
+        Slot<KVDFile_OpenSettingsForWritingProc>(ZENTROVA_KVDFILE_OPEN_SETTINGS_FOR_WRITING,
+                                                 &KVDFile_OpenSettingsForWriting),
+        Slot<NoTextProc>(ZENTROVA_KVDFILE_MAKE_FOLDER_PATH, &KVDFile_NoText),
+        Slot<KVDFile_ReadDocumentHeaderProc>(ZENTROVA_KVDFILE_READ_DOCUMENT_HEADER, &KVDFile_ReadDocumentHeader),
+        Slot<NoTextProc>(ZENTROVA_KVDFILE_PERCENT_ENCODE_HREF, &KVDFile_NoText),
+        Slot<NoTextProc>(ZENTROVA_KVDFILE_MAKE_SCRIPT_IDENTIFIER, &KVDFile_NoText),
+        Slot<KVDFile_ReadSettingsTreeProc>(ZENTROVA_KVDFILE_READ_SETTINGS_TREE, &KVDFile_ReadSettingsTree),
     };
+    uint64_t words[ZENTROVA_PACKAGE_SUITE_WORDS];
+    ClearSuite(words, Word(&KVDFile_NotBuilt));
+    PlaceSlots(words, slots);
+    // Every word is stored with its final value: a host may be reading the table meanwhile.
     for (int k = 0; k < ZENTROVA_PACKAGE_SUITE_WORDS; ++k) gKVDFileSuite[k] = words[k];
     *table = gKVDFileSuite;
     return 0;
+}
+
+void FillPackageMainWords(PackageMainWords& words) {
+    words = PackageMainWords{{
+        Slot<Zentrova_OpenKVDFileProc>(ZENTROVA_MAIN_OPEN_KVD_FILE, &Zentrova_OpenKVDFile),
+        Slot<Zentrova_SaveKVDFileProc>(ZENTROVA_MAIN_SAVE_KVD_FILE, &Zentrova_SaveKVDFile),
+        Slot<Zentrova_CloseKVDFileProc>(ZENTROVA_MAIN_CLOSE_KVD_FILE, &Zentrova_CloseKVDFile),
+        Slot<Zentrova_OpenKVDFileFromContainerProc>(ZENTROVA_MAIN_OPEN_KVD_FILE_FROM_CONTAINER,
+                                                    &Zentrova_OpenKVDFileFromContainer),
+        Slot<Zentrova_SaveKVDFileProc>(ZENTROVA_MAIN_SAVE_KVD_FILE_V2, &Zentrova_SaveKVDFile),
+        Slot<Zentrova_DestroyXmlTreeProc>(ZENTROVA_MAIN_DESTROY_XML_TREE, &Zentrova_DestroyXmlTree),
+        Slot<Zentrova_ParseXmlTreeProc>(ZENTROVA_MAIN_PARSE_XML_TREE, &Zentrova_ParseXmlTree),
+    }};
 }
 
 }  // namespace zent

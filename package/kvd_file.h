@@ -17,6 +17,7 @@
 #include "core/vocab/hash_tables.h"
 #include "package/bridges.h"
 #include "package/container_wrappers.h"
+#include "reader/kvd_reader.h"
 #include "zentrova.h"
 
 namespace zent {
@@ -96,6 +97,7 @@ public:
     KVD_Function_Hash_Table functionNames;
     KVD_Keyword_Hash_Table keywords;
     std::string headerVersion, headerCreator, headerPlatform, headerVersionInfo;
+    KVDReadTexts readTexts;  // texts of the record a read that a report stopped returns
     std::vector<IZTItem*> ownedItems;
     void* referenceCallbacks[3] = {nullptr, nullptr, nullptr};
     uint8_t hasContainer = 0;

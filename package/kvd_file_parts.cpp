@@ -73,6 +73,7 @@ ZentrovaError* KVDFile_ReadDocument(void* package, const uint64_t* handlers, con
         request.handlers = handlers;
         request.handlerContext = context;
         request.checkRoot = name == nullptr;
+        request.texts = &f.readTexts;
         return ReadKVDPart(*input->stream(), request, f.error);
     });
 }

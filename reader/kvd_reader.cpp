@@ -30,22 +30,26 @@ constexpr uint32_t kGradientEntryLimit = 15;
 
 constexpr const char* kMotionNamespace = ZENTROVA_NS("/kvd/2008/motion");
 
-ZentrovaKVDReaderData& StateOf(void* userData) { return *static_cast<ZentrovaKVDReaderData*>(userData); }
+KVDReadState& StateOf(void* userData) { return *static_cast<KVDReadState*>(userData); }
 
 void Report(ZentrovaKVDReaderData& state, int32_t code) {
     ReportReaderError(state, code, nullptr, nullptr, kCategoryDocument, nullptr);
 }
 
+// Whether a handler operation did its work: no record, or a warning beside the work done (a
+// writer that clamped a value). The root counts as open or closed by this.
+bool OperationDone(const ZentrovaError* result) { return !result || result->severity == 1; }
+
 // ---- Start of an element ------------------------------------------------------------------
 
 // The operation that receives a known element's start; its result.
-ZentrovaError* DispatchStart(ZentrovaKVDReaderData& state, int32_t id, const char* delivered, const NameParts& name,
+ZentrovaError* DispatchStart(KVDReadState& state, int32_t id, const char* delivered, const NameParts& name,
                              const char** attributes, bool& refused) {
     if (IsCollection(id)) {
         ZentrovaError* result = CallHandler<kKVDWord_StartCollection>(state, id);
         if (IsRawCollection(id)) {
             state.capturingRawXml = true;
-            if (KVDReadState* own = AsReadState(state)) own->rawDepth = 0;
+            state.rawDepth = 0;
         }
         return result;
     }
@@ -63,7 +67,7 @@ ZentrovaError* DispatchStart(ZentrovaKVDReaderData& state, int32_t id, const cha
             state.gradientEntryCount = 0;
         }
         result = rule.start(state, attributes, id);
-        if (rule.has(ElementRule::kDocumentRoot) && !result) state.rootOpen = true;
+        if (rule.has(ElementRule::kDocumentRoot) && OperationDone(result)) state.rootOpen = true;
     } else {
         // TLF markup, elements this library does not read natively, and elements whose
         // operations the host's table does not hold.
@@ -74,7 +78,7 @@ ZentrovaError* DispatchStart(ZentrovaKVDReaderData& state, int32_t id, const cha
 }
 
 // Steps of the start of an element outside raw capture; true when it was pushed.
-bool StartOpenElement(ZentrovaKVDReaderData& state, int32_t id, const char* delivered, const NameParts& name,
+bool StartOpenElement(KVDReadState& state, int32_t id, const char* delivered, const NameParts& name,
                       const char** attributes) {
     ZentrovaError* pending = FlushReaderText(state);
     const bool foreign = id == kvd_id::kOutsideVocabulary;
@@ -104,13 +108,11 @@ bool StartOpenElement(ZentrovaKVDReaderData& state, int32_t id, const char* deli
 
     const std::string key = foreign || pending ? name.keyText() : std::string();
     if (pending) {
-        ReportReaderError(state, pending->code, key.c_str(), pending->message, pending->category,
-                          pending->elementName);
+        ReportHandlerRecord(state, *pending, key.c_str(), pending->message, pending->elementName);
     }
     const ElementStackEntry* top = InnermostElement(state);
-    KVDReadState* own = AsReadState(state);
-    if (foreign && own && top && top->id == kvd_id::kOutsideVocabulary)
-        own->openNestedForeign(key);
+    if (foreign && top && top->id == kvd_id::kOutsideVocabulary)
+        state.openNestedForeign(key);
     else
         StartElementEntry(state, id, foreign ? key.c_str() : nullptr);
     if (!state.rootWritten) {
@@ -120,24 +122,23 @@ bool StartOpenElement(ZentrovaKVDReaderData& state, int32_t id, const char* deli
     return true;
 }
 
-void StartElement(ZentrovaKVDReaderData& state, const char* delivered, const char** attributes) {
+void StartElement(KVDReadState& state, const char* delivered, const char** attributes) {
     state.currentAttributes = attributes;
     const NameParts name = SplitDeliveredName(delivered);
     const int32_t id = LookupElementId(state, name);
 
-    KVDReadState* own = AsReadState(state);
-    if (own) own->strayTextReported = false;
+    state.strayTextReported = false;
     if (id == kvd_id::tlfTextObject && state.tlfHandlers && state.capturingRawXml) {
         FlushCapturedText(state);
         state.capturingRawXml = false;
     }
     if (state.capturingRawXml) {
         CaptureStartTag(state, name, attributes);
-        if (own) ++own->rawDepth;
+        ++state.rawDepth;
         return;
     }
 
-    if (own) ++own->openTags;
+    ++state.openTags;
     bool pushed = false;
     try {
         pushed = StartOpenElement(state, id, delivered, name, attributes);
@@ -145,13 +146,13 @@ void StartElement(ZentrovaKVDReaderData& state, const char* delivered, const cha
         ReportCaught(state);
     }
     // Its end tag will find this mark instead of taking its parent's entry for its own.
-    if (!pushed && own) own->refusedTags.push_back(own->openTags);
+    if (!pushed) state.refusedTags.push_back(state.openTags);
 }
 
 // ---- End of an element --------------------------------------------------------------------
 
 // The end operation of a known element whose top entry matched; its result.
-ZentrovaError* DispatchEnd(ZentrovaKVDReaderData& state, int32_t id, const char* delivered, const NameParts& name) {
+ZentrovaError* DispatchEnd(KVDReadState& state, int32_t id, const char* delivered, const NameParts& name) {
     if (IsCollection(id)) return CallHandler<kKVDWord_EndCollection>(state, id);
     ZentrovaError* result = IsTLFMarkup(id) || !ReadsNatively(state, id) ? EndForeignElement(state, delivered, name)
                                                                          : EndNativeElement(state, id);
@@ -159,18 +160,16 @@ ZentrovaError* DispatchEnd(ZentrovaKVDReaderData& state, int32_t id, const char*
     return result;
 }
 
-void EndElement(ZentrovaKVDReaderData& state, const char* delivered) {
+void EndElement(KVDReadState& state, const char* delivered) {
     const NameParts name = SplitDeliveredName(delivered);
     const int32_t id = LookupElementId(state, name);
 
-    KVDReadState* own = AsReadState(state);
-    if (own) own->strayTextReported = false;
+    state.strayTextReported = false;
     if (state.capturingRawXml) {
         // Inside the capture every end tag is passed on, down to the capture's own
         // collection, whatever the names in between.
-        const bool inside = own ? own->rawDepth > 0 : !IsRawCollection(id);
-        if (inside) {
-            if (own) --own->rawDepth;
+        if (state.rawDepth > 0) {
+            --state.rawDepth;
             CaptureEndTag(state, name);
             return;
         }
@@ -189,22 +188,20 @@ void EndElement(ZentrovaKVDReaderData& state, const char* delivered) {
 
     // The end of an element whose start was refused: it was never pushed, so it must
     // neither reach the host nor take the entry on top (its parent's, maybe of the same id).
-    if (own) {
-        const uint64_t tag = own->openTags;
-        if (own->openTags > 0) --own->openTags;
-        if (!own->refusedTags.empty() && own->refusedTags.back() == tag) {
-            own->refusedTags.pop_back();
-            Report(state, foreign ? kCodeForeignMismatch : kCodeMismatchedTag);
-            return;
-        }
+    const uint64_t tag = state.openTags;
+    if (state.openTags > 0) --state.openTags;
+    if (!state.refusedTags.empty() && state.refusedTags.back() == tag) {
+        state.refusedTags.pop_back();
+        Report(state, foreign ? kCodeForeignMismatch : kCodeMismatchedTag);
+        return;
     }
 
     const ElementStackEntry* top = InnermostElement(state);
     ZentrovaError* result = nullptr;
     bool nested = false;
     if (foreign) {
-        nested = own && own->innermostIsNestedForeign();
-        const bool matches = nested ? name.keyEquals(own->innermostNestedForeignKey())
+        nested = state.innermostIsNestedForeign();
+        const bool matches = nested ? name.keyEquals(state.innermostNestedForeignKey())
                                     : top && top->id == kvd_id::kOutsideVocabulary && name.keyEquals(top->name);
         if (!matches) {
             Report(state, kCodeForeignMismatch);
@@ -221,17 +218,17 @@ void EndElement(ZentrovaKVDReaderData& state, const char* delivered) {
     }
     if (result) pending = result;
     if (pending) {
-        ReportReaderError(state, pending->code, name.keyText().c_str(), nullptr, pending->category, nullptr);
+        ReportHandlerRecord(state, *pending, name.keyText().c_str(), nullptr, nullptr);
     }
     if (nested)
-        own->closeNestedForeign();
+        state.closeNestedForeign();
     else
         PopOpenElement(state);
 }
 
 // ---- Text -----------------------------------------------------------------------------------
 
-void CharacterData(ZentrovaKVDReaderData& state, const char* text, int length) {
+void CharacterData(KVDReadState& state, const char* text, int length) {
     if (!text || length <= 0) return;
     const std::size_t n = static_cast<std::size_t>(length);
     if (state.capturingRawXml) {
@@ -248,14 +245,13 @@ void CharacterData(ZentrovaKVDReaderData& state, const char* text, int length) {
         return;
     }
     if (IsWhiteSpaceText(text, length)) return;
-    KVDReadState* own = AsReadState(state);
-    if (own && own->strayTextReported) return;
-    if (own) own->strayTextReported = true;
+    if (state.strayTextReported) return;
+    state.strayTextReported = true;
     Report(state, kCodeWrongChild);
 }
 
-void CdataBoundary(ZentrovaKVDReaderData& state, bool opening) {
-    if (KVDReadState* own = AsReadState(state)) own->strayTextReported = false;
+void CdataBoundary(KVDReadState& state, bool opening) {
+    state.strayTextReported = false;
     // Text before the section goes out as characters (or raw XML text), the section's own
     // text as CDATA; their results are not reported.
     if (state.capturingRawXml) FlushCapturedText(state);
@@ -271,7 +267,7 @@ void StoreHeaderNumber(const char* value, uint32_t& field) {
     if (v >= 0) field = static_cast<uint32_t>(v);
 }
 
-void HeaderStartElement(ZentrovaKVDReaderData& state, const char* delivered, const char** attributes) {
+void HeaderStartElement(KVDReadState& state, const char* delivered, const char** attributes) {
     const NameParts name = SplitDeliveredName(delivered);
     std::string scratch;
     const uint32_t position = state.elementNames.lookup(TerminatedLocalName(name, scratch));
@@ -333,7 +329,7 @@ ZentrovaError* EndNativeElement(ZentrovaKVDReaderData& state, int32_t id) {
     if (rule.has(ElementRule::kCustomEase) && state.pointCount < 2) Report(state, kCodeCustomEasePoints);
     const NoArgumentCall& call = rule.endNew.word && HandlerHolds(state, rule.endNew.word) ? rule.endNew : rule.end;
     ZentrovaError* result = call.word ? call.call(state.handlers, state.handlerContext) : nullptr;
-    if (rule.has(ElementRule::kDocumentRoot) && !result) state.rootOpen = false;
+    if (rule.has(ElementRule::kDocumentRoot) && OperationDone(result)) state.rootOpen = false;
     return result;
 }
 
@@ -353,7 +349,7 @@ void KVDReadState::openNestedForeign(const std::string& key) {
 // ---- The callbacks: exception barriers ------------------------------------------------------
 
 void KVDReader_StartElement(void* userData, const char* name, const char** attributes) {
-    ZentrovaKVDReaderData& state = StateOf(userData);
+    KVDReadState& state = StateOf(userData);
     try {
         StartElement(state, name, attributes);
     } catch (...) {
@@ -362,7 +358,7 @@ void KVDReader_StartElement(void* userData, const char* name, const char** attri
 }
 
 void KVDReader_EndElement(void* userData, const char* name) {
-    ZentrovaKVDReaderData& state = StateOf(userData);
+    KVDReadState& state = StateOf(userData);
     try {
         EndElement(state, name);
     } catch (...) {
@@ -371,7 +367,7 @@ void KVDReader_EndElement(void* userData, const char* name) {
 }
 
 void KVDReader_CharacterData(void* userData, const char* text, int length) {
-    ZentrovaKVDReaderData& state = StateOf(userData);
+    KVDReadState& state = StateOf(userData);
     try {
         CharacterData(state, text, length);
     } catch (...) {
@@ -380,7 +376,7 @@ void KVDReader_CharacterData(void* userData, const char* text, int length) {
 }
 
 void KVDReader_StartCdata(void* userData) {
-    ZentrovaKVDReaderData& state = StateOf(userData);
+    KVDReadState& state = StateOf(userData);
     try {
         CdataBoundary(state, true);
     } catch (...) {
@@ -389,7 +385,7 @@ void KVDReader_StartCdata(void* userData) {
 }
 
 void KVDReader_EndCdata(void* userData) {
-    ZentrovaKVDReaderData& state = StateOf(userData);
+    KVDReadState& state = StateOf(userData);
     try {
         CdataBoundary(state, false);
     } catch (...) {
@@ -398,7 +394,7 @@ void KVDReader_EndCdata(void* userData) {
 }
 
 void KVDReader_HeaderStartElement(void* userData, const char* name, const char** attributes) {
-    ZentrovaKVDReaderData& state = StateOf(userData);
+    KVDReadState& state = StateOf(userData);
     try {
         HeaderStartElement(state, name, attributes);
     } catch (const std::bad_alloc&) {

@@ -149,6 +149,12 @@ constexpr std::size_t kKVDReadChunk = 16192;
 constexpr uint64_t kKVDHandlerWordsMax = 236;
 constexpr uint64_t kTLFHandlerWordsMax = 29;
 
+// Texts of a record the full pass returns after a report stopped it: the parse's state is
+// gone by then, so the record points into texts its caller keeps.
+struct KVDReadTexts {
+    std::string elementName, attributeName, attributeValue;
+};
+
 // What the host gives a full read.
 struct KVDReadRequest {
     const uint64_t* handlers = nullptr;  // required
@@ -158,21 +164,25 @@ struct KVDReadRequest {
     // The content check of the root: on when the host named no part, off for a named
     // part, whose root is then exempt from the content model.
     bool checkRoot = true;
+    // Where the returned record's texts are kept; null: that record's texts are empty.
+    KVDReadTexts* texts = nullptr;
 };
 
 // "DOMDocument.xml" for a null name or that name, "PaintBrushDefinitions.xml" as is, any
 // other name under "LIBRARY/".
 std::string KVDPartEntryName(const char* name);
 
-// The full pass over the entry's stream. Null when the part was read (also when the reader
-// stopped the parse after reporting a problem to the host's word 1); otherwise the record,
-// cleared and set to: {4, 4} a null handler table, {4, 3} a document table of more than 236
-// words or a TLF table of more than 29 (nothing is called); {3, 8} no parser; {0, code}
-// with line and column for a part that is not well-formed (also reported to word 1 with
-// severity 3); {3, 9} a failing stream.
+// The full pass over the entry's stream. Null when the part was read, also when word 1 asked
+// for the stop after a report of severity 1 or 2. Otherwise the record, cleared and set to:
+// {4, 4} a null handler table, {4, 3} a document table of more than 236 words or a TLF table
+// of more than 29 (nothing is called); {3, 8} no parser; {0, code} with line and column for
+// a part that is not well-formed (also reported to word 1 with severity 3); {3, 9} a
+// failing stream; the report of severity 3 that stopped the parse (a missing required
+// attribute, a failed handler operation), as word 1 received it.
 xqvs::QVSError* ReadKVDPart(xqvs::IQVSInputStream& input, const KVDReadRequest& request, xqvs::QVSError& record);
 
-// The pass itself, on a state the caller prepared (tables, namespace, content check).
+// The pass itself, on a state the caller prepared (tables, namespace, content check). A
+// record of a report that stopped it points into the state's texts.
 xqvs::QVSError* ParseKVDEntry(xqvs::IQVSInputStream& input, KVDReadState& state, xqvs::QVSError& record);
 
 // What the header pass gives.

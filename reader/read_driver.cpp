@@ -68,6 +68,11 @@ xqvs::QVSError* ParseKVDEntry(xqvs::IQVSInputStream& input, KVDReadState& state,
         parser->setCommentHandler(c.comment);
 
         const ParseEnd end = parser->parseStream(input, kKVDReadChunk);
+        if (end == ParseEnd::kStopped && state.fatalReport.severity == 3) {
+            // The reader's own stop after a fatal report: the document was cut short there.
+            record = state.fatalReport;
+            return &record;
+        }
         if (end == ParseEnd::kComplete || end == ParseEnd::kStopped) return nullptr;
         parser->fillErrorRecord(record);
         if (state.handlers) {
@@ -93,7 +98,20 @@ xqvs::QVSError* ReadKVDPart(xqvs::IQVSInputStream& input, const KVDReadRequest& 
         state.tlfHandlerContext = request.tlfHandlerContext;
         PushNamespaceURI(state, kKVDNamespace);
         state.rootWritten = request.checkRoot;
-        return ParseKVDEntry(input, state, record);
+        xqvs::QVSError* result = ParseKVDEntry(input, state, record);
+        if (result == &record && record.attributeName == state.fatalReport.attributeName) {
+            // The texts outlive the state only in the caller's keeping.
+            static const KVDReadTexts kNoTexts;
+            const KVDReadTexts* texts = &kNoTexts;
+            if (request.texts) {
+                *request.texts = KVDReadTexts{state.fatalTexts[0], state.fatalTexts[1], state.fatalTexts[2]};
+                texts = request.texts;
+            }
+            record.elementName = texts->elementName.c_str();
+            record.attributeName = texts->attributeName.c_str();
+            record.attributeValue = texts->attributeValue.c_str();
+        }
+        return result;
     } catch (...) {
         return Fail(record, kCategoryDocument, kCodeUnreadableEntry, 3);
     }

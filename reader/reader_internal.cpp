@@ -1,7 +1,6 @@
 #include "reader/reader_internal.h"
 
 #include <algorithm>
-#include <typeinfo>
 #include <climits>
 #include <cstring>
 #include <utility>
@@ -126,29 +125,22 @@ const char* TerminatedLocalName(const NameParts& parts, std::string& scratch) {
     return scratch.c_str();
 }
 
-int32_t LookupElementId(const ZentrovaKVDReaderData& state, const char* localName) {
+int32_t LookupElementId(const KVDReadState& state, const char* localName) {
     const uint32_t id = LookupKVDElementId(state.collectionNames, state.elementNames, localName);
     return id == kHashMiss ? static_cast<int32_t>(kvd_id::kOutsideVocabulary) : static_cast<int32_t>(id);
 }
 
-int32_t LookupElementId(ZentrovaKVDReaderData& state, const NameParts& name) {
-    KVDReadState* own = AsReadState(state);
-    if (own) {
-        if (const int32_t* id = own->cachedElementId(name.local)) return *id;
-    }
+int32_t LookupElementId(KVDReadState& state, const NameParts& name) {
+    if (const int32_t* id = state.cachedElementId(name.local)) return *id;
     std::string scratch;
     const int32_t id = LookupElementId(state, TerminatedLocalName(name, scratch));
-    if (own) own->cacheElementId(name.local, id);
+    state.cacheElementId(name.local, id);
     return id;
-}
-
-KVDReadState* AsReadState(ZentrovaKVDReaderData& state) {
-    return typeid(state) == typeid(KVDReadState) ? static_cast<KVDReadState*>(&state) : nullptr;
 }
 
 // ---- Text ---------------------------------------------------------------------------------
 
-ZentrovaError* PassText(ZentrovaKVDReaderData& state, int word, const char* text, std::size_t length) {
+ZentrovaError* PassText(KVDReadState& state, int word, const char* text, std::size_t length) {
     ZentrovaError* result = nullptr;
     do {
         std::size_t n = length;
@@ -176,7 +168,7 @@ ZentrovaError* PassText(ZentrovaKVDReaderData& state, int word, const char* text
     return result;
 }
 
-ZentrovaError* FlushReaderText(ZentrovaKVDReaderData& state) {
+ZentrovaError* FlushReaderText(KVDReadState& state) {
     if (state.text.empty() || state.tlfState == 1) return nullptr;
     ZentrovaError* result = PassText(state, state.inCDATA ? kKVDWord_Cdata : kKVDWord_Characters, state.text.data(),
                                      state.text.size());
@@ -186,12 +178,10 @@ ZentrovaError* FlushReaderText(ZentrovaKVDReaderData& state) {
 
 // ---- Foreign elements -----------------------------------------------------------------------
 
-int32_t CollectPrivateAttributes(ZentrovaKVDReaderData& state, const char** attributes, RNPrivAttrs& set) {
+int32_t CollectPrivateAttributes(KVDReadState& state, const char** attributes, RNPrivAttrs& set) {
     int32_t result = 0;
     if (!attributes) return result;
-    KVDReadState* own = AsReadState(state);
-    NameTexts local;
-    NameTexts& parts = own ? own->nameTexts : local;
+    NameTexts& parts = state.nameTexts;
     for (const char** a = attributes; a[0]; a += 2) {
         parts.split(a[0]);
         if (parts.localEmpty()) {
@@ -204,30 +194,26 @@ int32_t CollectPrivateAttributes(ZentrovaKVDReaderData& state, const char** attr
     return result;
 }
 
-ZentrovaError* StartForeignElement(ZentrovaKVDReaderData& state, const char* delivered, const NameParts& parts,
+ZentrovaError* StartForeignElement(KVDReadState& state, const char* delivered, const NameParts& parts,
                                    const char** attributes) {
     RNPrivAttrs set;
     if (attributes && attributes[0]) {
         const int32_t code = CollectPrivateAttributes(state, attributes, set);
         if (code != 0) ReportReaderError(state, code, nullptr, nullptr, kCategoryDocument, nullptr);
     }
-    KVDReadState* own = AsReadState(state);
-    NameTexts local;
-    NameTexts& name = own ? own->nameTexts : local;
+    NameTexts& name = state.nameTexts;
     name.split(delivered, parts.uri, parts.local, parts.prefix);
     return CallHandler<kKVDWord_StartForeignElement>(
         state, name.local(), set.isEmpty() ? nullptr : static_cast<void*>(&set), name.prefix(), name.uri());
 }
 
-ZentrovaError* EndForeignElement(ZentrovaKVDReaderData& state, const char* delivered, const NameParts& parts) {
-    KVDReadState* own = AsReadState(state);
-    NameTexts local;
-    NameTexts& name = own ? own->nameTexts : local;
+ZentrovaError* EndForeignElement(KVDReadState& state, const char* delivered, const NameParts& parts) {
+    NameTexts& name = state.nameTexts;
     name.split(delivered, parts.uri, parts.local, parts.prefix);
     return CallHandler<kKVDWord_EndForeignElement>(state, name.local(), name.prefix(), name.uri());
 }
 
-void PopOpenElement(ZentrovaKVDReaderData& state) {
+void PopOpenElement(KVDReadState& state) {
     if (state.elementStack.empty()) return;
     if (state.digestStream.isActive())
         PopElement(state);
@@ -258,7 +244,7 @@ private:
 
 // Appends ` name="value"` with the value escaped for an attribute; false when the value
 // cannot be escaped.
-bool AppendAttribute(ZentrovaKVDReaderData& state, std::string& out, std::string_view name, const char* value,
+bool AppendAttribute(KVDReadState& state, std::string& out, std::string_view name, const char* value,
                      std::string& scratch) {
     scratch.clear();
     uint8_t singleQuote = 0;
@@ -270,7 +256,7 @@ bool AppendAttribute(ZentrovaKVDReaderData& state, std::string& out, std::string
 
 }  // namespace
 
-void CaptureStartTag(ZentrovaKVDReaderData& state, const NameParts& name, const char** attributes) {
+void CaptureStartTag(KVDReadState& state, const NameParts& name, const char** attributes) {
     FlushCapturedText(state);
     std::string& raw = state.rawXml;
     raw.assign(1, '<');
@@ -309,7 +295,7 @@ void CaptureStartTag(ZentrovaKVDReaderData& state, const NameParts& name, const 
     PassText(state, kKVDWord_RawXMLText, raw.data(), raw.size());
 }
 
-void CaptureEndTag(ZentrovaKVDReaderData& state, const NameParts& name) {
+void CaptureEndTag(KVDReadState& state, const NameParts& name) {
     FlushCapturedText(state);
     std::string& raw = state.rawXml;
     raw.assign("</");
@@ -322,7 +308,7 @@ namespace {
 
 // The text escaped into rawXml and passed on through word 112; false (its code reported)
 // when it cannot be escaped.
-bool PassCapturedText(ZentrovaKVDReaderData& state, const char* text) {
+bool PassCapturedText(KVDReadState& state, const char* text) {
     uint8_t unusedQuote = 0;
     state.rawXml.clear();
     if (AppendEscapedXml(state, text, state.rawXml, &unusedQuote, false) != nullptr) {
@@ -335,25 +321,21 @@ bool PassCapturedText(ZentrovaKVDReaderData& state, const char* text) {
 
 }  // namespace
 
-bool CaptureText(ZentrovaKVDReaderData& state, const char* text, std::size_t length) {
-    if (KVDReadState* own = AsReadState(state)) {
-        own->rawText.append(text, length);
-        return true;
-    }
-    return PassCapturedText(state, std::string(text, length).c_str());
+bool CaptureText(KVDReadState& state, const char* text, std::size_t length) {
+    state.rawText.append(text, length);
+    return true;
 }
 
-void FlushCapturedText(ZentrovaKVDReaderData& state) {
-    KVDReadState* own = AsReadState(state);
-    if (!own || own->rawText.empty()) return;
-    const std::string pending = std::move(own->rawText);
-    own->rawText.clear();
+void FlushCapturedText(KVDReadState& state) {
+    if (state.rawText.empty()) return;
+    const std::string pending = std::move(state.rawText);
+    state.rawText.clear();
     PassCapturedText(state, pending.c_str());
 }
 
 // ---- Failures -------------------------------------------------------------------------------
 
-void ReportCaught(ZentrovaKVDReaderData& state) noexcept {
+void ReportCaught(KVDReadState& state) noexcept {
     int64_t code = kCodeUserAbort;
     try {
         throw;

@@ -33,8 +33,8 @@ const char* TerminatedLocalName(const NameParts& parts, std::string& scratch);
 
 // Element id of a local name: a collection id (1..63), an object id (257..379), or
 // kvd_id::kOutsideVocabulary when neither table knows it.
-int32_t LookupElementId(const ZentrovaKVDReaderData& state, const char* localName);
-int32_t LookupElementId(ZentrovaKVDReaderData& state, const NameParts& name);
+int32_t LookupElementId(const KVDReadState& state, const char* localName);
+int32_t LookupElementId(KVDReadState& state, const NameParts& name);
 
 // Raw collections: their content is passed on as XML text.
 inline bool IsRawCollection(int32_t id) {
@@ -44,43 +44,40 @@ inline bool IsRawCollection(int32_t id) {
 inline bool IsCollection(int32_t id) { return id >= 1 && id <= 63; }
 inline bool IsTLFMarkup(int32_t id) { return id >= 353 && id <= 365; }
 
-// The state's own per-parse fields, when the state is exactly this library's KVDReadState.
-KVDReadState* AsReadState(ZentrovaKVDReaderData& state);
-
 // Passes buffered text on (word 109 in a CDATA section, else 108) unless a TLF text flow
 // owns it; empties it. Returns the handler's result.
-ZentrovaError* FlushReaderText(ZentrovaKVDReaderData& state);
+ZentrovaError* FlushReaderText(KVDReadState& state);
 
 // A text of any length as calls of word W, each at most 2^31 - 1 bytes and cut between
 // UTF-8 characters. Returns the result of the last call made.
-ZentrovaError* PassText(ZentrovaKVDReaderData& state, int word, const char* text, std::size_t length);
+ZentrovaError* PassText(KVDReadState& state, int word, const char* text, std::size_t length);
 
 // Word 194 with the element's namespaced and plain attributes as a private-attribute set;
 // reports 10 when an attribute could not be added.
-ZentrovaError* StartForeignElement(ZentrovaKVDReaderData& state, const char* delivered, const NameParts& name,
+ZentrovaError* StartForeignElement(KVDReadState& state, const char* delivered, const NameParts& name,
                                    const char** attributes);
 // Word 195.
-ZentrovaError* EndForeignElement(ZentrovaKVDReaderData& state, const char* delivered, const NameParts& name);
+ZentrovaError* EndForeignElement(KVDReadState& state, const char* delivered, const NameParts& name);
 
 // Attributes of a foreign element into a set: 0, or 10 when one or more could not be
 // added (the others are added).
-int32_t CollectPrivateAttributes(ZentrovaKVDReaderData& state, const char** attributes, RNPrivAttrs& set);
+int32_t CollectPrivateAttributes(KVDReadState& state, const char** attributes, RNPrivAttrs& set);
 
 // Raw capture: a start tag with its attributes and the namespace declarations its names
 // use, an end tag, and a run of character data, each through word 112.
-void CaptureStartTag(ZentrovaKVDReaderData& state, const NameParts& name, const char** attributes);
-void CaptureEndTag(ZentrovaKVDReaderData& state, const NameParts& name);
+void CaptureStartTag(KVDReadState& state, const NameParts& name, const char** attributes);
+void CaptureEndTag(KVDReadState& state, const NameParts& name);
 // False when the text could not be escaped (its code was reported).
-bool CaptureText(ZentrovaKVDReaderData& state, const char* text, std::size_t length);
+bool CaptureText(KVDReadState& state, const char* text, std::size_t length);
 // Passes the captured character data held since the last captured tag (KVDReadState).
-void FlushCapturedText(ZentrovaKVDReaderData& state);
+void FlushCapturedText(KVDReadState& state);
 
 // Pops the innermost element. In a read whose digest stream is inactive no element digest
 // is ever handed out, so none is computed.
-void PopOpenElement(ZentrovaKVDReaderData& state);
+void PopOpenElement(KVDReadState& state);
 
 // Reports what a callback caught, without letting anything escape: a library error with
 // its code, anything else as 1; when even the report fails the parse is stopped.
-void ReportCaught(ZentrovaKVDReaderData& state) noexcept;
+void ReportCaught(KVDReadState& state) noexcept;
 
 }  // namespace zent

@@ -24,32 +24,32 @@ template <int W>
 struct Hand {
     static constexpr bool kHas = false;
 };
-#define ZW_HAND(w, fn)                                                          \
-    template <>                                                                 \
-    struct Hand<w> {                                                            \
-        static constexpr bool kHas = true;                                      \
-        static constexpr typename KVDOp<w>::Proc proc = &fn;                    \
+#define ZW_HAND(name)                                                                        \
+    template <>                                                                              \
+    struct Hand<kKVDWord_##name> {                                                           \
+        static constexpr bool kHas = true;                                                   \
+        static constexpr typename KVDOp<kKVDWord_##name>::Proc proc = &KVDWriter_##name;     \
     };
-ZW_HAND(1, KVDWriter_ReportError)
-ZW_HAND(2, KVDWriter_SetParser)
-ZW_HAND(3, KVDWriter_SetExportProperty)
-ZW_HAND(4, KVDWriter_GetExportProperty)
-ZW_HAND(5, KVDWriter_StartCollection)
-ZW_HAND(6, KVDWriter_EndCollection)
-ZW_HAND(7, KVDWriter_MoveTo)
-ZW_HAND(8, KVDWriter_LineTo)
-ZW_HAND(9, KVDWriter_QuadraticCurveTo)
-ZW_HAND(10, KVDWriter_CubicCurveTo)
-ZW_HAND(11, KVDWriter_ClosePath)
-ZW_HAND(12, KVDWriter_StartPathData)
-ZW_HAND(13, KVDWriter_EndPathData)
-ZW_HAND(14, KVDWriter_StartCubicsSegment)
-ZW_HAND(15, KVDWriter_EndCubicsSegment)
-ZW_HAND(16, KVDWriter_EdgeMoveTo)
-ZW_HAND(17, KVDWriter_CubicsMoveTo)
-ZW_HAND(18, KVDWriter_EdgeLineTo)
-ZW_HAND(19, KVDWriter_EdgeQuadraticCurveTo)
-ZW_HAND(20, KVDWriter_CubicsSegmentPoint)
+ZW_HAND(ReportError)
+ZW_HAND(SetParser)
+ZW_HAND(SetExportProperty)
+ZW_HAND(GetExportProperty)
+ZW_HAND(StartCollection)
+ZW_HAND(EndCollection)
+ZW_HAND(MoveTo)
+ZW_HAND(LineTo)
+ZW_HAND(QuadraticCurveTo)
+ZW_HAND(CubicCurveTo)
+ZW_HAND(ClosePath)
+ZW_HAND(StartPathData)
+ZW_HAND(EndPathData)
+ZW_HAND(StartCubicsSegment)
+ZW_HAND(EndCubicsSegment)
+ZW_HAND(EdgeMoveTo)
+ZW_HAND(CubicsMoveTo)
+ZW_HAND(EdgeLineTo)
+ZW_HAND(EdgeQuadraticCurveTo)
+ZW_HAND(CubicsSegmentPoint)
 #undef ZW_HAND
 
 // ---- Words of the elements written from their descriptors -----------------------------

@@ -8,14 +8,10 @@
 #include <cstdint>
 #include <limits>
 
-// The flat form of a real that crosses the handler tables. The text counts only when both
-// tags hold exactly their values (and it is not null); any other record is a bare number.
-struct ZTRealRecord {
-    double value;        // NaN: not set
-    uint32_t tag1;       // kZTRealTag1 when the record carries a source text
-    uint32_t tag2;       // kZTRealTag2 likewise
-    const char* text;    // the number as read, NUL-terminated, borrowed
-};
+#include "zentrova.h"
+
+// The flat form of a real that crosses the handler tables (ZTRealRecord) is public: tag1 and
+// tag2 hold kZTRealTag1 and kZTRealTag2 when the record carries a source text.
 
 static_assert(sizeof(ZTRealRecord) == 24, "ZTRealRecord is 24 bytes");
 static_assert(offsetof(ZTRealRecord, value) == 0 && offsetof(ZTRealRecord, tag1) == 8 &&

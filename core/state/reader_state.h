@@ -72,6 +72,11 @@ public:
     uint32_t headerBuildNumber = 0;
     bool capturingRawXml = false;
     bool inGradient = false;
+    // The first report of severity 3, which stopped the parse, kept apart from `error` (later
+    // reports of the same callback overwrite that) with its element name, attribute name and
+    // value: the read returns it. Severity 0 while no such report was made.
+    xqvs::QVSError fatalReport;
+    std::string fatalTexts[3];
 };
 
 class ZentrovaFXGReaderData : public ZentrovaTLFReaderData {

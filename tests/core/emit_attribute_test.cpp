@@ -19,6 +19,7 @@
 #include "core/values/values.h"
 #include "core/vocab/vocab.h"
 #include "host/host.h"
+#include "host/inner_kit.h"
 
 namespace zent {
 namespace {
@@ -39,19 +40,8 @@ bool ParseAttributes(const std::string& attributes, std::vector<std::pair<std::s
     return ok;
 }
 
-std::string Md5Hex(const std::string& bytes) {
-    uint8_t d[16];
-    MD5Digest(bytes.data(), bytes.size(), d);
-    char text[33];
-    BytesToHex(d, 16, text);
-    return text;
-}
-
-std::string FloatBytes(float f) {
-    std::string s(4, '\0');
-    std::memcpy(&s[0], &f, 4);
-    return s;
-}
+using host::FloatBytes;
+using host::Md5Hex;
 
 // Character data written inside <e ...>: it must parse.
 void ExpectContentParses(const std::string& written) {

@@ -19,23 +19,13 @@
 #include "core/values/values.h"
 #include "core/vocab/vocab.h"
 #include "host/host.h"
+#include "host/inner_kit.h"
 
 namespace zent {
 namespace {
 
-std::string Md5Hex(const std::string& bytes) {
-    uint8_t d[16];
-    MD5Digest(bytes.data(), bytes.size(), d);
-    char text[33];
-    BytesToHex(d, 16, text);
-    return text;
-}
-
-std::string FloatBytes(float f) {
-    std::string s(4, '\0');
-    std::memcpy(&s[0], &f, 4);
-    return s;
-}
+using host::FloatBytes;
+using host::Md5Hex;
 
 // Element name -> its attributes as "uri^local" (or "local") -> value, from a namespace-aware
 // parse of the document.

@@ -12,21 +12,14 @@
 #include "core/error.h"
 #include "package/bridges.h"
 #include "package/c_tables.h"
+#include "host/inner_kit.h"
 
 namespace {
 
 using zent::PrivateZentrovaIQVSFile;
 using zent::PrivateZentrovaIQVSFileSystem;
 
-template <class F>
-uint32_t ErrorCode(F&& f) {
-    try {
-        f();
-    } catch (const zent::error& e) {
-        return e.code;
-    }
-    return 0;
-}
+using host::ErrorCode;
 
 // A file system held in memory, as a library-side object.
 struct Store {

@@ -8,6 +8,7 @@
 #include "host/host_container.h"
 #include "package/container_host.h"
 #include "package/container_wrappers.h"
+#include "host/inner_kit.h"
 
 namespace {
 
@@ -15,15 +16,7 @@ using zent::ContainerRef;
 using zent::EntryRef;
 using zent::ZentrovaCustomContainer;
 
-template <class F>
-uint32_t ErrorCode(F&& f) {
-    try {
-        f();
-    } catch (const zent::error& e) {
-        return e.code;
-    }
-    return 0;
-}
+using host::ErrorCode;
 
 class Wrappers : public ::testing::Test {
 protected:

@@ -85,6 +85,23 @@ TEST_F(KvdCopy, CopiesTheSamplePackage) {
     EXPECT_EQ(read(out, nullptr), original);
 }
 
+// A value the writer clamps is a warning: the copy is whole and the exit is 0.
+TEST_F(KvdCopy, AWarningDoesNotCutTheCopyShort) {
+    const std::string in = dir + "/in";
+    fs::copy(kSampleFolder, in, fs::copy_options::recursive);
+    std::ofstream(in + "/DOMDocument.xml", std::ios::trunc)
+        << "<DOMDocument xmlns=\"http://ns.tarvo.com/kvd/2008/\" kvdVersion=\"2.2\" gridSpacingX=\"500\">\n"
+           "  <folders/>\n  <fonts/>\n</DOMDocument>";
+    std::string text;
+    ASSERT_EQ(copy(in, dir + "/out/", &text), 0) << text;
+    EXPECT_NE(text.find("DOMDocument.xml:1:0: warning: Value is out of range (category 2, code 3)"), std::string::npos)
+        << text;
+    std::ifstream part(dir + "/out/DOMDocument.xml");
+    const std::string written((std::istreambuf_iterator<char>(part)), std::istreambuf_iterator<char>());
+    EXPECT_NE(written.find("gridSpacingX=\"288\""), std::string::npos) << written;
+    EXPECT_NE(written.find("<fonts/>"), std::string::npos) << written;
+}
+
 // folder -> folder -> zip, and a library part that goes through the reader and writer.
 TEST_F(KvdCopy, FoldersBothWays) {
     const std::string in = dir + "/in";
@@ -109,6 +126,14 @@ TEST_F(KvdCopy, ReportsAndFails) {
     std::string text;
     EXPECT_NE(copy(in, dir + "/out.kvd", &text), 0);
     EXPECT_NE(text.find("DOMDocument.xml:3:2: fatal: Mismatched tag encountered (category 0, code 7)"), std::string::npos) << text;
+    // A root without its version: the read fails with the reader's report.
+    std::ofstream(in + "/DOMDocument.xml", std::ios::trunc)
+        << "<DOMDocument xmlns=\"http://ns.tarvo.com/kvd/2008/\">\n  <folders/>\n</DOMDocument>";
+    EXPECT_NE(copy(in, dir + "/out2.kvd", &text), 0);
+    EXPECT_NE(text.find("read DOMDocument.xml:1:0: fatal: Required attribute is missing (category 3, code 6) in "
+                        "DOMDocument attribute kvdVersion=\"\""),
+              std::string::npos)
+        << text;
     EXPECT_NE(copy(dir + "/missing.kvd", dir + "/x.kvd", &text), 0);
     EXPECT_NE(text.find("Unable to open KVD file"), std::string::npos) << text;
     EXPECT_EQ(copy(kSample, "", &text), 1) << text;

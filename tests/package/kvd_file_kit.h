@@ -202,10 +202,10 @@ protected:
 
 // Writer words as a host calls them.
 inline ZentrovaError* StartCollection(const Suites& s, void* w, int32_t id) {
-    return reinterpret_cast<ZentrovaError* (*)(void*, int32_t)>(s.writer[5])(w, id);
+    return P<KVDWriter_StartCollectionProc>(s.writer, ZENTROVA_KVD_WORD_StartCollection)(w, id);
 }
 inline ZentrovaError* EndCollection(const Suites& s, void* w, int32_t id) {
-    return reinterpret_cast<ZentrovaError* (*)(void*, int32_t)>(s.writer[6])(w, id);
+    return P<KVDWriter_EndCollectionProc>(s.writer, ZENTROVA_KVD_WORD_EndCollection)(w, id);
 }
 
 // The recorded calls of a read, as texts.

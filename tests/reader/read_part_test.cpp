@@ -94,7 +94,12 @@ TEST(ReadPart, MissingVersionIsReportedAfterTheOtherAttributesAndStops) {
     EXPECT_EQ(out.calls[3].error.attributeName, "kvdVersion");
     EXPECT_EQ(out.calls[3].error.attributeValue, "");
     EXPECT_EQ(out.calls[3].error.elementName, "DOMDocument");
-    EXPECT_FALSE(out.result.failed) << "a stop the reader asks for is a normal end";
+    // The read that a fatal report stopped returns that report.
+    EXPECT_TRUE(out.result.failed);
+    EXPECT_EQ(out.result.category, 3u);
+    EXPECT_EQ(out.result.code, 6);
+    EXPECT_EQ(out.result.severity, 3u);
+    EXPECT_EQ(out.result.line, 1);
 }
 
 TEST(ReadPart, RawCaptureCarriesTheNamespaceDeclarationsItsNamesUse) {
@@ -366,6 +371,46 @@ TEST(ReadPartReports, AFailedOperationIsReportedWithItsOwnRecord) {
     EXPECT_EQ(e.elementName, "Writer element");
     EXPECT_EQ(e.message, "");
     EXPECT_GE(e.line, 1);
+}
+
+// A record a handler returns keeps its own severity: warnings and errors are reported as such
+// and the parse goes on; a fatal one stops it and the read returns it. A record without a
+// severity counts as fatal outside the reader's own category.
+TEST(ReadPartReports, AHandlersRecordKeepsItsOwnSeverity) {
+    struct Case {
+        uint64_t category, severity;
+        const char* words;
+        const char* reports;
+        bool failed;
+    } cases[] = {
+        {2, 1, "2 224 1 5 6 202", "3/1", false},
+        // An error: the root's start was not done, so its children are refused.
+        {2, 2, "2 224 1 1 1 202", "3/2 17/2 20/2", false},
+        {2, 3, "2 224 1", "3/3", true},
+        {2, 0, "2 224 1", "3/3", true},
+        {0, 7, "2 224 1", "3/3", true},  // no severity of the scale: fatal
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.category) + "/" + std::to_string(c.severity));
+        static ZentrovaError handlerError{};
+        handlerError = ZentrovaError{};
+        handlerError.category = c.category;
+        handlerError.code = 3;
+        handlerError.severity = c.severity;
+        ReadOptions o;
+        o.setUp = [](host::KVDRecorder& r) {
+            r.onCall = [](const host::RecordedCall& call) { return call.word == 224 ? &handlerError : nullptr; };
+        };
+        const Outcome out = Read(Root() + "<folders/>" + kEnd, o);
+        EXPECT_EQ(out.words(), c.words);
+        EXPECT_EQ(out.reports(), c.reports);
+        EXPECT_EQ(out.result.failed, c.failed);
+        if (c.failed) {
+            EXPECT_EQ(out.result.category, c.category);
+            EXPECT_EQ(out.result.code, 3);
+            EXPECT_EQ(out.result.severity, 3u);
+        }
+    }
 }
 
 TEST(ReadPartReports, AFailedEndOperationNamesTheEndTag) {
