@@ -43,12 +43,16 @@ install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # ---- Example hosts -------------------------------------------------------------------------
 # They dlopen "libzentrova.so"; their run path finds the library beside them: the build's in
-# the build tree, the installed one once installed.
+# the build tree, the installed one once installed. It is an old-style DT_RPATH because a
+# DT_RUNPATH serves only the object that calls dlopen, and under AddressSanitizer that object
+# is the sanitizer's runtime, which intercepts dlopen.
 if(TARGET zentrova-info AND TARGET kvdcopy)
   file(RELATIVE_PATH zentrova_bin_to_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
   set_target_properties(zentrova-info kvdcopy PROPERTIES
     BUILD_RPATH "$<TARGET_FILE_DIR:zentrova>"
     INSTALL_RPATH "$ORIGIN/${zentrova_bin_to_lib}")
+  target_link_options(zentrova-info PRIVATE -Wl,--disable-new-dtags)
+  target_link_options(kvdcopy PRIVATE -Wl,--disable-new-dtags)
   install(TARGETS zentrova-info kvdcopy RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
