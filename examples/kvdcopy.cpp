@@ -8,8 +8,9 @@
 // zip file. The reader's reports go to standard error with line and column; the exit
 // status is 0 only when everything was copied and no report was fatal.
 //
-// The library is loaded with dlopen from $ZENTROVA_LIBRARY, else from the path it was
-// built at.
+// The library is loaded with dlopen from $ZENTROVA_LIBRARY, else as "libzentrova.so", which
+// the program's run path finds: the build's library in the build tree, the installed one
+// once installed.
 #include <dlfcn.h>
 #include <sys/stat.h>
 
