@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/elements/instances.h"
+#include "reader/animation_starts.h"
 #include "core/vocab/vocab.h"
 
 namespace zent {
@@ -121,6 +122,7 @@ constexpr RuleRow kEndRows[] = {
     {kvd_id::paintbrushdefinition, Ends(EndCall<kKVDWord_Endpaintbrushdefinition>())},
     {kvd_id::PaintBrushStroke, Ends(EndCall<kKVDWord_EndPaintBrushStroke>())},
     {kvd_id::GradientEntry, Flags(ElementRule::kGradientEntry)},
+    {kvd_id::SoundEnvelopePoint, Flags(ElementRule::kEnvelopePoint)},
 };
 
 // Start rows: the elements read natively, each with the generic start routine over its
@@ -139,6 +141,22 @@ constexpr StartRow kStartRows[] = {
     StartOf<ReadStartRow<DOMSymbolInstanceDesc>>(),
     StartOf<ReadStartRow<DOMComponentInstanceDesc>>(),
     StartOf<ReadStartRow<DOMCompiledClipInstanceDesc>>(),
+    // Timelines, layers, frames, eases, envelopes and geometry.
+    StartOf<ReadStartRow<DOMTimelineDesc>>(),
+    StartOf<ReadStartRow<DOMLayerDesc>>(),
+    StartOf<ReadStartRow<DOMFrameDesc>>(),
+    StartOf<CustomEaseStart>(),
+    StartOf<PointStart>(),
+    StartOf<SoundEnvelopeStart>(),
+    StartOf<SoundEnvelopePointStart>(),
+    StartOf<PathStart>(),
+    StartOf<EdgeStart>(),
+    StartOf<ReadStartRow<MorphShapeDesc>>(),
+    StartOf<ReadStartRow<MorphSegmentDesc>>(),
+    StartOf<ReadStartRow<MorphCurvesDesc>>(),
+    StartOf<ReadStartRow<MorphHintDesc>>(),
+    StartOf<ReadStartRow<TaskDesc>>(),
+    StartOf<ReadStartRow<NodesDesc>>(),
 };
 
 constexpr std::array<ElementRule, kRuleCount> BuildRules() {

@@ -26,6 +26,7 @@ struct ElementRule {
         kGradientEntry = 4,      // counted against the open gradient's limit
         kCustomEase = 8,         // needs at least 2 points at its end
         kTlfTextObject = 16,     // interrupts the raw capture of its markup while open
+        kEnvelopePoint = 32,     // counted against the open sound envelope's limit
     };
 
     StartRoutine start = nullptr;  // null: not read natively (foreign element)

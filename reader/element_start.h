@@ -23,6 +23,9 @@ struct ReadStartRow {
     using Desc = E;
     // Runs after the walk and before the call; may change the values or refuse the call.
     static void afterWalk(ZentrovaKVDReaderData&, AttrWalk&) {}
+    // Runs after the call with its result (only when the operation was called); returns the
+    // start's result.
+    static ZentrovaError* afterCall(ZentrovaKVDReaderData&, AttrWalk&, ZentrovaError* result) { return result; }
 };
 
 // Walks the attributes of S's element and calls its operation; returns the operation's
@@ -34,7 +37,7 @@ ZentrovaError* ReadElementStart(ZentrovaKVDReaderData& state, const char** attri
     WalkAttributes(state, ReadTables<E>::kAttributes, attributes, walk);
     S::afterWalk(state, walk);
     if (!walk.callsOperation()) return nullptr;
-    return CallNewestForm<E>(state, walk.slots);
+    return S::afterCall(state, walk, CallNewestForm<E>(state, walk.slots));
 }
 
 

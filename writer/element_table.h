@@ -69,7 +69,9 @@ template <class E>
 struct WriteElementRow {
     using Desc = E;
     static constexpr WriterStartHook beforeStart = nullptr;  // after the checks, before the start tag
-    static constexpr WriterEndHook afterEnd = nullptr;       // after the end tag
+    static constexpr WriterStartHook afterRows = nullptr;    // after the rows (before a whole element's end tag)
+    static constexpr WriterEndHook beforeEnd = nullptr;      // after the end's gate, before the end tag
+    static constexpr WriterEndHook afterEnd = nullptr;       // after the end tag (a whole element's too)
 };
 
 // A version gate as one number, major * 256 + minor; 0 for none.
@@ -87,6 +89,8 @@ struct WrittenForm {
     const uint16_t* rowGates;  // each row: kNotCarried, or the gate of the oldest form that carries it
     int16_t guidPlace;         // place of the referenceID checked (9), -1 none
     WriterStartHook beforeStart;
+    WriterStartHook afterRows;
+    WriterEndHook beforeEnd;
     WriterEndHook afterEnd;
 };
 
@@ -127,6 +131,8 @@ struct FormTables {
                                        kRowGates.data(),
                                        static_cast<int16_t>(E::kGuidArg ? StorageOfArg<E>(E::kGuidArg) : -1),
                                        S::beforeStart,
+                                       S::afterRows,
+                                       S::beforeEnd,
                                        S::afterEnd};
 };
 

@@ -1,6 +1,7 @@
 // The element operation pattern over descriptor rows.
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "core/emit/emitters.h"
 #include "core/values/values.h"
@@ -20,6 +21,7 @@ inline uint16_t Channel(const ArgSlot& a) { return static_cast<uint16_t>(a.u32);
 void WriteRow(ZentrovaKVDWriterData& state, const AttrDesc& row, const ArgSlot* v) {
     const char* name = row.attr;
     const bool hasMin = row.has(AttrDesc::kWriteMin), hasMax = row.has(AttrDesc::kWriteMax);
+    const bool always = row.has(AttrDesc::kWriteAlways);
     switch (row.kind) {
         case AttrKind::ignored:
         case AttrKind::refused:
@@ -30,7 +32,8 @@ void WriteRow(ZentrovaKVDWriterData& state, const AttrDesc& row, const ArgSlot* 
             EmitEscapedAttribute(state, name, v->text, row.writeDefaultText, false);
             break;
         case AttrKind::colour:
-            EmitColorAttribute(state, name, Channel(v[0]), Channel(v[1]), Channel(v[2]), row.defaultHex, false);
+            EmitColorAttribute(state, name, Channel(v[0]), Channel(v[1]), Channel(v[2]),
+                               always ? nullptr : row.defaultHex, false);
             break;
         case AttrKind::real:
         case AttrKind::number: {
@@ -42,7 +45,8 @@ void WriteRow(ZentrovaKVDWriterData& state, const AttrDesc& row, const ArgSlot* 
         case AttrKind::unsignedInt: {
             const uint32_t d = static_cast<uint32_t>(row.number), lo = static_cast<uint32_t>(row.writeMin),
                            hi = static_cast<uint32_t>(row.writeMax);
-            WriteUIntAttribute(state, name, &v->u32, &d, hasMax ? &hi : nullptr, hasMin ? &lo : nullptr);
+            WriteUIntAttribute(state, name, &v->u32, always ? nullptr : &d, hasMax ? &hi : nullptr,
+                               hasMin ? &lo : nullptr);
             break;
         }
         case AttrKind::integer:
@@ -55,7 +59,8 @@ void WriteRow(ZentrovaKVDWriterData& state, const AttrDesc& row, const ArgSlot* 
         case AttrKind::enumeration: {
             const int32_t code = v->i32;
             if (code < 0 || code >= row.valueCount) throw error(9);
-            EmitPlainAttribute(state, name, row.values[code], row.values[static_cast<int32_t>(row.number)], false);
+            EmitPlainAttribute(state, name, row.values[code],
+                               always ? nullptr : row.values[static_cast<int32_t>(row.number)], false);
             break;
         }
         case AttrKind::boolean: {
@@ -72,8 +77,18 @@ void WriteRow(ZentrovaKVDWriterData& state, const AttrDesc& row, const ArgSlot* 
         case AttrKind::matrix3D:
             WriteMatrix3DAttribute(state, name, v->matrix);
             break;
-        case AttrKind::point:
-            throw error(11);  // no element writes a point attribute through its rows yet
+        case AttrKind::point: {
+            // Clamped (with the warning), then the point text, left out at the default's.
+            FixedPoint p{};
+            ClampPoint(state, v[0].i32, v[1].i32, p);
+            std::string text, defaultText;
+            FormatFixedPoint(p, text);
+            FormatFixedPoint(FixedPoint{static_cast<FixedCoordinate>(row.number),
+                                        static_cast<FixedCoordinate>(row.number2)},
+                             defaultText);
+            EmitPlainAttribute(state, name, text.c_str(), always ? nullptr : defaultText.c_str(), false);
+            break;
+        }
     }
 }
 
@@ -92,6 +107,8 @@ bool AtDefault(const AttrDesc& row, const ArgSlot* v) {
             return v->matrix == nullptr;
         case AttrKind::colour:
             return Channel(v[0]) == row.rgb[0] && Channel(v[1]) == row.rgb[1] && Channel(v[2]) == row.rgb[2];
+        case AttrKind::point:
+            return v[0].i32 == static_cast<int32_t>(row.number) && v[1].i32 == static_cast<int32_t>(row.number2);
         default:
             return static_cast<double>(row.kind == AttrKind::unsignedInt ? v->u32 : v->i32) == row.number;
     }
@@ -149,12 +166,17 @@ xqvs::QVSError* WriteElementStart(ZentrovaKVDWriterData& state, const WrittenFor
 
     WriteStartTag(state, form.elementId);
     WriteRows(state, form, values);
-    if (form.whole) WriteEndTag(state, form.elementId);
+    if (form.afterRows) form.afterRows(state, values);
+    if (form.whole) {
+        WriteEndTag(state, form.elementId);
+        if (form.afterEnd) form.afterEnd(state);
+    }
     return RecordIfSet(state);
 }
 
 xqvs::QVSError* WriteElementEnd(ZentrovaKVDWriterData& state, const WrittenForm& form) {
     if (form.gate) CheckVersionGate(state, form.gate >> 8, form.gate & 255);
+    if (form.beforeEnd) form.beforeEnd(state);
     WriteEndTag(state, form.elementId);
     if (form.afterEnd) form.afterEnd(state);
     return RecordIfSet(state);

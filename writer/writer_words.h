@@ -8,6 +8,7 @@
 #include "core/records/real.h"
 #include "core/elements/document.h"
 #include "core/elements/instances.h"
+#include "writer/animation_writing.h"
 #include "writer/element_table.h"
 #include "zentrova.h"
 
@@ -34,7 +35,13 @@ using WrittenElements =
                        WriteElementRow<DOMCompiledClipInstanceDesc>, WriteElementRow<DOMComponentInstanceDesc>,
                        WriteElementRow<DOMSymbolInstanceDesc>, WriteElementRow<DOMVideoInstanceDesc>,
                        WriteElementRow<DOMVideoDeprecatedInstanceDesc>, WriteElementRow<DOMSoundInstanceDesc>,
-                       WriteElementRow<DOMFontInstanceDesc>>;
+                       WriteElementRow<DOMFontInstanceDesc>,
+                       // Timelines, layers, frames, eases, envelopes and geometry.
+                       WriteElementRow<DOMTimelineDesc>, WriteElementRow<DOMLayerDesc>,
+                       WriteElementRow<DOMFrameDesc>, CustomEaseWriting, PointWriting, SoundEnvelopeWriting,
+                       SoundEnvelopePointWriting, PathWriting, EdgeWriting, WriteElementRow<MorphShapeDesc>,
+                       WriteElementRow<MorphSegmentDesc>, WriteElementRow<MorphCurvesDesc>,
+                       WriteElementRow<MorphHintDesc>>;
 
 // ---- Procedures written by hand -----------------------------------------------------------
 

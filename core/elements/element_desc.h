@@ -93,6 +93,7 @@ struct AttrDesc {
         kReadMin = 64,
         kReadMax = 128,
         kCopied = 256,          // the text is copied before it is passed
+        kAtoiRead = 512,        // unsigned: any number text, its leading integer as atoi reads it
     };
     // Writer columns.
     enum WriteFlag : uint8_t {
@@ -101,6 +102,7 @@ struct AttrDesc {
         kWriteRequired = 4,     // null or empty: code 2 before anything is written
         kNonZeroIsTrue = 8,     // a boolean written "true" for any non-zero argument
         kNotWritten = 16,       // passed to the writer but not written
+        kWriteAlways = 32,      // written whatever its value (the default is the reader's alone)
     };
 
     const char* attr = "";  // the attribute's name, one of the element's attribute-name array
@@ -280,8 +282,15 @@ struct FixedArg {
     bool hook = false;
 };
 
+// How the reader's walk treats an element's attribute list as a whole (ElementDescBase::kWalk).
+enum WalkFlag : uint8_t {
+    kWalkUnknownSilent = 1,  // names without a row are passed over without a report
+    kWalkBareReports = 2,    // 15 and the colour's 7 are reported without attribute texts
+};
+
 // Defaults of the optional members of a descriptor.
 struct ElementDescBase {
+    static constexpr uint8_t kWalk = 0;
     static constexpr FixedArg kFixed[] = {{"", nullptr, false}};
     static constexpr std::size_t kFixedCount = 0;
     static constexpr const char* kGuidArg = nullptr;

@@ -38,11 +38,13 @@ void WriteDocument(const Suites& s, void* w) {
     close(kvd::DOMFolderItem);
     close(prop::folders);
     open(prop::timelines);
-    open(kvd::DOMTimeline);
+    testw::FlatArgs timeline(23);
+    timeline.text("name", "Scene 1");
+    ASSERT_EQ(R(CallFlat<23>(s.writer, w, timeline)), kOk);
     open(prop::layers);
-    open(kvd::DOMLayer);
+    ASSERT_EQ(R(CallFlat<25>(s.writer, w, testw::FlatArgs(25))), kOk);
     open(prop::frames);
-    open(kvd::DOMFrame);
+    ASSERT_EQ(R(CallFlat<27>(s.writer, w, testw::FlatArgs(27))), kOk);
     open(prop::elements);
     testw::FlatArgs instance(53);
     testw::FillFromRecord(instance, zent::CKVElementAttrs());

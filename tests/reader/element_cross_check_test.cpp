@@ -13,6 +13,8 @@
 #include <utility>
 
 #include "core/elements/document.h"
+#include "core/elements/geometry.h"
+#include "core/elements/timelines.h"
 #include "core/elements/instances.h"
 #include "reader_kit.h"
 #include "tests/writer/writer_kit.h"
@@ -61,6 +63,10 @@ RowValue DefaultOf(const AttrDesc& row) {
         case AttrKind::matrix3D:
             v.text[0] = "(null)";
             break;
+        case AttrKind::point:
+            v.text[0] = Num(row.number);
+            v.text[1] = Num(row.number2);
+            break;
         default:
             break;
     }
@@ -72,6 +78,7 @@ RowValue OtherOf(const AttrDesc& row) {
     RowValue v = DefaultOf(row);
     auto pick = [&](double step) {
         double lo = -1e9, hi = 1e9;
+        if (row.kind == AttrKind::unsignedInt) lo = 0, hi = 4e9;
         if (row.readFlags & AttrDesc::kReadMin) lo = std::max(lo, row.readMin);
         if (row.writeFlags & AttrDesc::kWriteMin) lo = std::max(lo, row.writeMin);
         if (row.readFlags & AttrDesc::kReadMax) hi = std::min(hi, row.readMax);
@@ -93,6 +100,10 @@ RowValue OtherOf(const AttrDesc& row) {
         case AttrKind::blendMode: v.number = 12; break;
         case AttrKind::colour:
             for (int k = 0; k < 3; ++k) v.text[k] = std::to_string(k + 1);
+            break;
+        case AttrKind::point:  // (3, 5) in 1/256 units
+            v.text[0] = "768";
+            v.text[1] = "1280";
             break;
         case AttrKind::matrix3D: {
             std::string s;
@@ -125,12 +136,17 @@ void Put(testw::FlatArgs& a, const char* arg, const AttrDesc& row, const RowValu
                      static_cast<uint16_t>(std::atoi(v.text[2].c_str())));
             break;
         case AttrKind::matrix3D: a.matrix(arg, v.text[0] != "(null)" ? v.matrix : nullptr); break;
+        case AttrKind::point:
+            a.number((std::string(arg) + ".x").c_str(), std::atoi(v.text[0].c_str()));
+            a.number((std::string(arg) + ".y").c_str(), std::atoi(v.text[1].c_str()));
+            break;
         default: a.number(arg, static_cast<int64_t>(v.number)); break;
     }
 }
 
 // What the required attributes hold in every check.
 const char* RequiredValue(const AttrDesc& row) {
+    if (row.kind != AttrKind::text) return "0";
     return std::string(row.attr) == "kvdVersion" ? "2.2" : "s";
 }
 
@@ -234,7 +250,7 @@ template <class E, std::size_t... J>
 void CheckWriteDefaults(std::index_sequence<J...>) {
     std::set<std::string> required;
     for (const AttrDesc& row : E::kRows)
-        if (row.writeFlags & AttrDesc::kWriteRequired) required.insert(row.attr);
+        if (row.writeFlags & (AttrDesc::kWriteRequired | AttrDesc::kWriteAlways)) required.insert(row.attr);
     auto one = [&](auto form) {
         constexpr int W = E::kForms[decltype(form)::value].word;
         SCOPED_TRACE("word " + std::to_string(W));
@@ -301,6 +317,20 @@ TEST(ElementCrossCheck, InstancesWrittenOnly) {
     CheckWriteDefaults<DOMVideoDeprecatedInstanceDesc>(Forms<DOMVideoDeprecatedInstanceDesc>());
     CheckWriteDefaults<DOMSoundInstanceDesc>(Forms<DOMSoundInstanceDesc>());
     CheckWriteDefaults<DOMFontInstanceDesc>(Forms<DOMFontInstanceDesc>());
+}
+
+// Timelines, layers, frames, eases, envelopes and geometry.
+TEST(ElementCrossCheck, TimelinesAndGeometryReadAndWritten) {
+    CheckReadElement<DOMTimelineDesc>();
+    CheckReadElement<DOMLayerDesc>();
+    CheckReadElement<DOMFrameDesc>();
+    CheckReadElement<PointDesc>();
+    CheckReadElement<PathDesc>();
+    CheckReadElement<EdgeDesc>();
+    CheckReadElement<MorphShapeDesc>();
+    CheckReadElement<MorphSegmentDesc>();
+    CheckReadElement<MorphCurvesDesc>();
+    CheckReadElement<MorphHintDesc>();
 }
 
 }  // namespace

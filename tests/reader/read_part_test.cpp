@@ -217,9 +217,9 @@ TEST(ReadPart, NamespacesOfVocabularyElements) {
     EXPECT_EQ(out.reports(), "16/2 20/2");
 
     const std::string motion = zent::kKVDNamespace + std::string("motion");
-    const std::string frame = "<DOMFrame xmlns=\"" + kNs + "\">";
+    const std::string frame = "<DOMFrame xmlns=\"" + kNs + "\" index=\"0\">";
     out = Read(frame + "<motionObjectXML xmlns=\"" + motion + "\"><a/></motionObjectXML></DOMFrame>", NamedPart());
-    EXPECT_EQ(out.words(), "2 194 5 112 112 6 195");
+    EXPECT_EQ(out.words(), "2 27 5 112 112 6 28");
     out = Read(frame + "<motionObjectXML xmlns=\"urn:elsewhere\"/></DOMFrame>", NamedPart());
     EXPECT_EQ(out.reports(), "16/2 20/2");
 

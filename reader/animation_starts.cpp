@@ -1,0 +1,54 @@
+// Hooks of the timeline, ease, envelope and geometry elements: the counters the end rules
+// and the envelope limit read, and the replay of geometry strings.
+#include "reader/animation_starts.h"
+
+#include <cstring>
+
+#include "core/error.h"
+#include "core/state/reader_state.h"
+#include "reader/reader_errors.h"
+#include "writer/path_strings.h"
+
+namespace zent {
+
+namespace {
+
+constexpr int32_t kCodeBadValue = 18;
+
+using GeometryParser = int32_t (*)(const char*, std::size_t, void*, const uint64_t*);
+
+// Replays one geometry string; a syntax error is reported after what was replayed, with the
+// given name and the whole text.
+void Replay(ZentrovaKVDReaderData& state, const char* text, GeometryParser parse, const char* reportName) {
+    if (!text || !*text) return;
+    if (parse(text, std::strlen(text), state.handlerContext, state.handlers) != 0)
+        ReportReaderError(state, kCodeBadValue, reportName, text, kCategoryDocument, nullptr);
+}
+
+}  // namespace
+
+void CustomEaseStart::afterWalk(ZentrovaKVDReaderData& state, AttrWalk&) { state.pointCount = 0; }
+
+void PointStart::afterWalk(ZentrovaKVDReaderData& state, AttrWalk&) { ++state.pointCount; }
+
+void SoundEnvelopeStart::afterWalk(ZentrovaKVDReaderData& state, AttrWalk&) { state.soundEnvelopePointCount = 0; }
+
+void SoundEnvelopePointStart::afterWalk(ZentrovaKVDReaderData& state, AttrWalk&) { ++state.soundEnvelopePointCount; }
+
+ZentrovaError* PathStart::afterCall(ZentrovaKVDReaderData& state, AttrWalk& walk, ZentrovaError* result) {
+    const char* data = walk.slots[StorageOfArg<PathDesc>("data")].text;
+    if (result || !data || !*data) return result;
+    CallHandler<kKVDWord_StartPathData>(state);
+    Replay(state, data, &ParsePathData, "path");
+    CallHandler<kKVDWord_EndPathData>(state);
+    return nullptr;
+}
+
+ZentrovaError* EdgeStart::afterCall(ZentrovaKVDReaderData& state, AttrWalk& walk, ZentrovaError* result) {
+    if (result) return result;
+    Replay(state, walk.slots[StorageOfArg<EdgeDesc>("edges")].text, &ParseEdges, "edge");
+    Replay(state, walk.slots[StorageOfArg<EdgeDesc>("cubics")].text, &ParseCubics, "cubic");
+    return nullptr;
+}
+
+}  // namespace zent

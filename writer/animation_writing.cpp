@@ -1,0 +1,87 @@
+// Hooks of the timeline, ease, envelope and geometry elements.
+#include "writer/animation_writing.h"
+
+#include <cstring>
+
+#include "core/vocab/vocab.h"
+#include "writer/geometry_pending.h"
+#include "writer/kvd_writer.h"
+#include "writer/path_strings.h"
+#include "writer/writer_words.h"
+
+namespace zent {
+
+namespace {
+
+constexpr int32_t kCodeBadAttributeValue = 7;
+constexpr int32_t kCodeWrongChild = 13;
+constexpr int32_t kCodeMissingChild = 36;
+constexpr uint32_t kEnvelopePointLimit = 8;
+
+}  // namespace
+
+void CustomEaseWriting::startPoints(ZentrovaKVDWriterData& state, const ArgSlot*) { state.customEasePointCount = 0; }
+
+void CustomEaseWriting::checkPoints(ZentrovaKVDWriterData& state) {
+    CheckWriterCondition(state.customEasePointCount >= 2, &state.error, kCodeMissingChild);
+}
+
+void PointWriting::countPoint(ZentrovaKVDWriterData& state) { ++state.customEasePointCount; }
+
+void SoundEnvelopeWriting::checkParent(ZentrovaKVDWriterData& state, const ArgSlot*) {
+    const ElementStackEntry* top = InnermostElement(state);
+    CheckWriterCondition(top && top->id == kvd_id::DOMFrame, &state.error, kCodeWrongChild);
+}
+
+void SoundEnvelopeWriting::startPoints(ZentrovaKVDWriterData& state, const ArgSlot*) {
+    state.soundEnvelopePointCount = 0;
+}
+
+void SoundEnvelopePointWriting::takePlace(ZentrovaKVDWriterData& state, const ArgSlot*) {
+    CheckWriterCondition(state.soundEnvelopePointCount < kEnvelopePointLimit, &state.error, kCodeWrongChild);
+    ++state.soundEnvelopePointCount;  // before the start tag: a point the parent refuses still counts
+}
+
+void PathWriting::beginData(ZentrovaKVDWriterData& state, const ArgSlot* values) {
+    state.pathData.clear();
+    state.pathWatch = GeometryWatch();
+    BeginPathData(state);
+    const char* data = values[StorageOfArg<PathDesc>("data")].text;
+    if (!data || !*data) return;
+    CheckWriterCondition(ParsePathData(data, std::strlen(data), nullptr, nullptr) == 0, &state.error,
+                         kCodeBadAttributeValue);
+    AppendGivenGeometry(state, GeometryBuffer::path, data);
+}
+
+void PathWriting::endData(ZentrovaKVDWriterData& state) { state.pathState = 0; }
+
+void EdgeWriting::beginStrings(ZentrovaKVDWriterData& state, const ArgSlot* values) {
+    BeginEdgeStrings(state);
+    const char* edges = values[StorageOfArg<EdgeDesc>("edges")].text;
+    const char* cubics = values[StorageOfArg<EdgeDesc>("cubics")].text;
+    // A string with a syntax error is left out with a warning; after a faulty edges string
+    // the cubics are not looked at.
+    if (edges && *edges) {
+        if (ParseEdges(edges, std::strlen(edges), nullptr, nullptr) != 0) {
+            SetWriterError(&state.error, kCodeBadAttributeValue, 1);
+            return;
+        }
+        AppendGivenGeometry(state, GeometryBuffer::edges, edges);
+    }
+    if (cubics && *cubics) {
+        if (ParseCubics(cubics, std::strlen(cubics), nullptr, nullptr) != 0) {
+            SetWriterError(&state.error, kCodeBadAttributeValue, 1);
+            return;
+        }
+        AppendGivenGeometry(state, GeometryBuffer::cubics, cubics);
+    }
+}
+
+void EdgeWriting::writeStrings(ZentrovaKVDWriterData& state) { FlushPendingEdgeStrings(state); }
+
+void EdgeWriting::endStrings(ZentrovaKVDWriterData& state) {
+    state.insideEdge = 0;
+    state.cubicsFree = 0;
+}
+
+}  // namespace zent
