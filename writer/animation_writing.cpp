@@ -48,8 +48,10 @@ void PathWriting::beginData(ZentrovaKVDWriterData& state, const ArgSlot* values)
     BeginPathData(state);
     const char* data = values[StorageOfArg<PathDesc>("data")].text;
     if (!data || !*data) return;
-    CheckWriterCondition(ParsePathData(data, std::strlen(data), nullptr, nullptr) == 0, &state.error,
-                         kCodeBadAttributeValue);
+    if (ParsePathData(data, std::strlen(data), nullptr, nullptr) != 0) {
+        SetWriterError(&state.error, kCodeBadAttributeValue, 3);  // the code's own severity
+        return;
+    }
     AppendGivenGeometry(state, GeometryBuffer::path, data);
 }
 
