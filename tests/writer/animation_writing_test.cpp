@@ -10,6 +10,7 @@
 #include "core/vocab/vocab.h"
 #include "tests/writer/writer_kit.h"
 #include "writer/export_keys.h"
+#include "writer/geometry_pending.h"
 
 namespace {
 
@@ -281,6 +282,31 @@ TEST(AnimationWriting, MorphElementsClampTheirPoints) {
     PartWriter h;
     EXPECT_EQ(R(CallWith<115>(h, Defaults<zent::MorphHintDesc>(115))), kOk);
     EXPECT_EQ(Tag(h.out()), "<MorphHint/>");
+}
+
+}  // namespace
+
+namespace {
+
+// A foreign element (which the content model does not check) inside a Path or an Edge:
+// before its start tag closes the parent's, the pending geometry goes into it (what the
+// foreign start runs first), and an Edge takes no pieces after that.
+TEST(AnimationWriting, ForeignChildOfPathOrEdge) {
+    PartWriter p;
+    p.call<68>("M0 0L1 1", 0);
+    zent::FlushPendingGeometry(*p.state);
+    EXPECT_EQ(R(p.call<69>()), kOk);
+    EXPECT_EQ(Tag(p.out()), "<Path data=\"M0 0L1 1\"/>");
+
+    PartWriter e;
+    e.call<123>(0u, 0u, 0u, "!0 0|1 1", static_cast<const char*>(nullptr));
+    e.call<17>(0, 0);
+    zent::FlushPendingGeometry(*e.state);
+    EXPECT_EQ(R(e.call<16>(5, 5)), W(41, 1));
+    EXPECT_EQ(R(e.call<17>(5, 5)), W(41, 1));
+    EXPECT_EQ(R(e.call<124>()), kOk);
+    EXPECT_EQ(Tag(e.out()), "<Edge edges=\"!0 0|1 1\" cubics=\"!0 0\"/>");
+    EXPECT_REPARSES(e.out());
 }
 
 }  // namespace
