@@ -14,6 +14,12 @@ namespace zent {
 namespace {
 
 constexpr int32_t kCodeBadValue = 18;
+constexpr int32_t kCodeInvalidAttribute = 15;
+constexpr int32_t kCodeRequiredMissing = 6;
+
+void ReportBare(ZentrovaKVDReaderData& state, int32_t code) {
+    ReportReaderError(state, code, nullptr, nullptr, kCategoryDocument, nullptr);
+}
 
 using GeometryParser = int32_t (*)(const char*, std::size_t, void*, const uint64_t*);
 
@@ -49,6 +55,15 @@ ZentrovaError* EdgeStart::afterCall(ZentrovaKVDReaderData& state, AttrWalk& walk
     Replay(state, walk.slots[StorageOfArg<EdgeDesc>("edges")].text, &ParseEdges, "edge");
     Replay(state, walk.slots[StorageOfArg<EdgeDesc>("cubics")].text, &ParseCubics, "cubic");
     return nullptr;
+}
+
+void ExternalStart::afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) {
+    constexpr int kRow = RowOfArg<ExternalDesc>("href");
+    if (!walk.has(kRow)) ReportBare(state, kCodeInvalidAttribute);
+    if (!walk.has(kRow) || !*walk.slots[StorageOfArg<ExternalDesc>("href")].text) {
+        ReportBare(state, kCodeRequiredMissing);
+        walk.refuseCall = true;
+    }
 }
 
 }  // namespace zent

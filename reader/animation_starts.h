@@ -1,8 +1,9 @@
-// The start rows of the timeline, ease, envelope and geometry elements that have a hook of
-// their own (the others are data in reader/element_rules.cpp).
+// The start rows of the timeline, ease, envelope, geometry and inline elements that have a
+// hook of their own (the others are data in reader/element_rules.cpp).
 #pragma once
 
 #include "core/elements/geometry.h"
+#include "core/elements/inline.h"
 #include "core/elements/timelines.h"
 #include "reader/element_start.h"
 
@@ -30,6 +31,12 @@ struct PathStart : ReadStartRow<PathDesc> {
 };
 struct EdgeStart : ReadStartRow<EdgeDesc> {
     static ZentrovaError* afterCall(ZentrovaKVDReaderData& state, AttrWalk& walk, ZentrovaError* result);
+};
+
+// An external reference needs its href, wherever it stands in the list: none gives 15 and
+// 6, an empty one 6 (no texts), and no call.
+struct ExternalStart : ReadStartRow<ExternalDesc> {
+    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk);
 };
 
 }  // namespace zent

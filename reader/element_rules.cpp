@@ -157,6 +157,20 @@ constexpr StartRow kStartRows[] = {
     StartOf<ReadStartRow<MorphHintDesc>>(),
     StartOf<ReadStartRow<TaskDesc>>(),
     StartOf<ReadStartRow<NodesDesc>>(),
+    StartOf<ReadStartRow<DOMShapeDesc>>(),
+    StartOf<ReadStartRow<SolidColorDesc>>(),
+    StartOf<ReadStartRow<MatteColorDesc>>(),
+    StartOf<ReadStartRow<FillStyleDesc>>(),
+    StartOf<ReadStartRow<StrokeStyleDesc>>(),
+    StartOf<ReadStartRow<VideoDataHRefsDesc>>(),
+    StartOf<ReadStartRow<ClassDefinitionDesc>>(),
+    StartOf<ReadStartRow<AssetMapItemDesc>>(),
+    StartOf<ReadStartRow<MarkupElementDesc>>(),
+    StartOf<ReadStartRow<PrivateDataItemDesc>>(),
+    StartOf<ExternalStart>(),
+    StartOf<ReadStartRow<DOMTextRunDesc>>(),
+    StartOf<ReadStartRow<DOMSoundInstanceDesc>>(),
+    StartOf<ReadStartRow<DOMFontInstanceDesc>>(),
 };
 
 constexpr std::array<ElementRule, kRuleCount> BuildRules() {

@@ -96,12 +96,13 @@ struct DOMVideoDeprecatedInstanceDesc : ElementDescBase {
     static constexpr AttrDesc kRows[] = {ZD_LIBRARY_ITEM_NAME, ZD_ELEMENT};
 };
 
-// Whole elements of 2.1 documents.
+// Whole elements of 2.1 documents; the reader reports their unknown names without texts.
 struct DOMSoundInstanceDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::DOMSoundInstance;
     static constexpr const char* const* kNames = kDOMSoundInstanceAttributeNames;
     static constexpr ElementForm kForms[] = {ElementForm(kKVDWord_StartDOMSoundInstance).Gate(2, 1)};
     static constexpr bool kWhole = true;
+    static constexpr uint8_t kWalk = kWalkBareReports;
     static constexpr AttrDesc kRows[] = {desc::Text("libraryItemName")};
 };
 
@@ -110,6 +111,7 @@ struct DOMFontInstanceDesc : ElementDescBase {
     static constexpr const char* const* kNames = kDOMFontInstanceAttributeNames;
     static constexpr ElementForm kForms[] = {ElementForm(kKVDWord_StartDOMFontInstance).Gate(2, 1)};
     static constexpr bool kWhole = true;
+    static constexpr uint8_t kWalk = kWalkBareReports;
     static constexpr AttrDesc kRows[] = {desc::Text("libraryItemName")};
 };
 

@@ -184,4 +184,43 @@ TEST(AnimationElements, MorphElements) {
     for (const Case& c : cases) Check(c);
 }
 
+// The small elements read in the start dispatch: unknown names and bad colours are
+// reported without texts, counts are any number's leading integer and at least 0.
+TEST(AnimationElements, InlineElements) {
+    const Case cases[] = {
+        {"<SolidColor color=\"red\"/>", "2 1 71", "7/1",
+         "StartSolidColor(color.red=0, color.green=0, color.blue=0, alpha=1, colorReferenceID=0)"},
+        {"<SolidColor color=\"#FF8000\" alpha=\"0.5\" colorReferenceID=\"-1\"/>", "2 1 71", "21/1",
+         "StartSolidColor(color.red=255, color.green=128, color.blue=0, alpha=0.5 [0.5], colorReferenceID=0)"},
+        {"<SolidColor colorReferenceID=\"65535.9\"/>", "2 71", "",
+         "StartSolidColor(color.red=0, color.green=0, color.blue=0, alpha=1, colorReferenceID=65535)"},
+        {"<MatteColor colorReferenceID=\"3\"/>", "2 1 217", "15/2",
+         "StartMatteColor(color.red=255, color.green=255, color.blue=255, alpha=1)"},
+        {"<FillStyle index=\"-2\"/>", "2 1 119 120", "18/1", "StartFillStyle(index=0)"},
+        {"<StrokeStyle index=\"3.5\" x=\"1\"/>", "2 1 121 122", "15/2", "StartStrokeStyle(index=3)"},
+        {"<MarkupElement/>", "2 168 169", "", "StartMarkupElement(referenceID=(null), markupChildID=-1, referenceType=0)"},
+        {"<MarkupElement referenceType=\"Next\" markupChildID=\"-7\"/>", "2 1 168 169", "18/1", ""},
+        {"<PrivateDataItem owner=\"o\" ref=\"x\"/>", "2 1 189 190", "18/1", "StartPrivateDataItem(owner=o, ref=0)"},
+        {"<DOMShape isFloating=\"yes\" privateDataID=\"4\"/>", "2 1 57 58", "18/1", ""},
+        {"<DOMTextRun any=\"1\"/>", "2 64 65", "", ""},
+        {"<VideoDataHRefs href=\"v.flv\"/>", "2 138 139", "", "StartVideoDataHRefs(href=v.flv)"},
+        {"<ClassDefinition value=\"c\"/>", "2 144 145", "", "StartClassDefinition(value=c)"},
+        {"<AssetMapItem key=\"k\"/>", "2 148 149", "", "StartAssetMapItem(key=k)"},
+        // the reference is looked for across the whole list
+        {"<External other=\"1\" href=\"x.xml\"/>", "2 191 192", "", "StartExternal(href=x.xml)"},
+        {"<External other=\"1\"/>", "2 1 1", "15/2 6/3", ""},
+        {"<External href=\"\"/>", "2 1", "6/3", ""},
+    };
+    for (const Case& c : cases) Check(c);
+
+    const Outcome colour = Read(InNs("<SolidColor color=\"red\" bad=\"1\"/>"), Part());
+    for (const auto* report : colour.of(1)) {
+        EXPECT_EQ(report->error.attributeName, "");
+        EXPECT_EQ(report->error.attributeValue, "");
+    }
+    const Outcome index = Read(InNs("<FillStyle index=\"-2\"/>"), Part());
+    EXPECT_EQ(index.only(1).error.attributeName, "index");
+    EXPECT_EQ(index.only(1).error.attributeValue, "-2");
+}
+
 }  // namespace
