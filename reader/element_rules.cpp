@@ -131,10 +131,12 @@ struct StartRow {
     int32_t id;
     StartRoutine start;
     int16_t startWord;
+    const ElementAttributes* attributes;
 };
 template <class S>
 constexpr StartRow StartOf() {
-    return StartRow{S::Desc::kId, &ReadElementStart<S>, S::Desc::kForms[0].word};
+    return StartRow{S::Desc::kId, &ReadElementStart<S>, S::Desc::kForms[0].word,
+                    &ReadTables<typename S::Desc>::kAttributes};
 }
 constexpr StartRow kStartRows[] = {
     StartOf<DocumentStart>(),
@@ -185,6 +187,7 @@ constexpr std::array<ElementRule, kRuleCount> BuildRules() {
         ElementRule& r = rules[static_cast<std::size_t>(row.id - kFirstObject)];
         r.start = row.start;
         r.startWord = row.startWord;
+        r.attributes = row.attributes;
     }
     return rules;
 }

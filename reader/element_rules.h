@@ -30,6 +30,7 @@ struct ElementRule {
     };
 
     StartRoutine start = nullptr;  // null: not read natively (foreign element)
+    const ElementAttributes* attributes = nullptr;  // the start routine's rows
     int16_t startWord = 0;         // oldest start operation; the table must hold it
     NoArgumentCall end;            // oldest end operation (word 0: none)
     NoArgumentCall endNew;         // newer end operation, used when the table holds it
