@@ -9,7 +9,7 @@ namespace zent {
 
 // For elements whose attributes are all passed over: one name no attribute can have, for
 // the one ignored row such an element needs.
-constexpr const char* kNoAttributeNames[] = {"", nullptr};
+inline constexpr const char* kNoAttributeNames[] = {"", nullptr};
 
 // A count the reader takes as any number text's leading integer; a negative one is 18 and
 // keeps the default.

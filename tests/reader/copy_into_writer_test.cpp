@@ -75,6 +75,15 @@ TEST(CopyIntoWriter, GeometryIsCopiedOnce) {
         out.erase(out.find(testw::kRootDecls), std::string(testw::kRootDecls).size());
         EXPECT_EQ(out, c.written);
         EXPECT_REPARSES(w.out());
+        // Read back, the copy of a sound text gives the host the calls the original gave.
+        reader_test::ReadOptions o;
+        o.checkRoot = false;
+        o.oneByteToo = false;
+        const reader_test::Outcome original = reader_test::Read(xml, o);
+        if (original.reports().empty()) {
+            EXPECT_EQ(reader_test::Transcript(reader_test::Read(w.out(), o).calls),
+                      reader_test::Transcript(original.calls));
+        }
     }
 }
 

@@ -77,7 +77,9 @@ TEST(SmallTables, StartsAndEndsStayBalanced) {
             }
             const bool native = words > static_cast<uint64_t>(rule.startWord) &&
                                 (rule.end.word == 0 || words > static_cast<uint64_t>(rule.end.word));
-            if (id != kvd_id::SoundEnvelopePoint) EXPECT_EQ(b.nativeStarts, native ? 1 : 0) << out.words();
+            if (id != kvd_id::SoundEnvelopePoint) {
+                EXPECT_EQ(b.nativeStarts, native ? 1 : 0) << out.words();
+            }
             ++checked;
         }
     }

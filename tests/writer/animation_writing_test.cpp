@@ -155,7 +155,9 @@ TEST(AnimationWriting, PathData) {
         w.call<8>(&ten, &zero, 0u, 0u);
         w.call<8>(&ten, &ten, 0u, 0u);
         w.call<11>();
-        if (endData) EXPECT_EQ(R(w.call<13>()), kOk);
+        if (endData) {
+            EXPECT_EQ(R(w.call<13>()), kOk);
+        }
         EXPECT_EQ(R(w.call<69>()), kOk);
         EXPECT_EQ(Tag(w.out()), endData ? "<Path data=\"M0 0L10 0 10 10Z\" />" : "<Path data=\"M0 0L10 0 10 10Z\"/>");
         EXPECT_REPARSES(w.out());
