@@ -6,7 +6,9 @@
 
 #include "core/suites.h"
 #include "core/streams.h"
+#include "package/identifiers.h"
 #include "package/kvd_file_words.h"
+#include "package/reference_scan.h"
 
 namespace zent {
 
@@ -191,7 +193,6 @@ ZentrovaError* KVDFile_Reserved17() { return nullptr; }
 ZentrovaError* KVDFile_NotBuilt() {
     return EntryShell([]() -> xqvs::QVSError* { throw error(1); });
 }
-const char* KVDFile_NoText() { return nullptr; }
 
 uint64_t gKVDFileSuite[ZENTROVA_PACKAGE_SUITE_WORDS];
 
@@ -199,7 +200,6 @@ uint64_t gKVDFileSuite[ZENTROVA_PACKAGE_SUITE_WORDS];
 
 uint32_t LoadKVDFileSuite(const uint64_t** table) {
     const uint64_t notBuilt = Word(&KVDFile_NotBuilt);
-    const uint64_t noText = Word(&KVDFile_NoText);
     const uint64_t words[ZENTROVA_PACKAGE_SUITE_WORDS] = {
         ZENTROVA_PACKAGE_SUITE_WORDS,
         Word(&KVDFile_Destroy),                 // 1
@@ -221,12 +221,12 @@ uint32_t LoadKVDFileSuite(const uint64_t** table) {
         Word(&KVDFile_Reserved17),              // 17
         Word(&KVDFile_OpenSettingsForReading),  // 18
         Word(&KVDFile_OpenSettingsForWriting),  // 19
-        notBuilt,                               // 20 CheckReferences
-        notBuilt,                               // 21 CheckLibraryReferences
-        noText,                                 // 22 MakeFolderPath
+        Word(&KVDFile_CheckReferences),         // 20
+        Word(&KVDFile_CheckLibraryReferences),  // 21
+        Word(&KVDFile_MakeFolderPath),          // 22
         Word(&KVDFile_ReadDocumentHeader),      // 23
-        noText,                                 // 24 PercentEncodeHref
-        noText,                                 // 25 MakeScriptIdentifier
+        Word(&KVDFile_PercentEncodeHref),       // 24
+        Word(&KVDFile_MakeScriptIdentifier),    // 25
         notBuilt,                               // 26 ReadDocumentWithTLF
         notBuilt,                               // 27 OpenDocumentWriterWithTLF
         notBuilt,                               // 28 CloseTLFWriter
