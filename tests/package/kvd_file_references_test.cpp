@@ -262,6 +262,7 @@ TEST_F(References, AFailureAnywhereIsNeverAPartialSuccess) {
     mem.putFile("LIBRARY/a.png", "png");
     for (int i = 0; i < 40; i += 3) mem.putFile("LIBRARY/f" + std::to_string(i) + ".xml", "<f/>");
     openOver();
+    testing::internal::CaptureStdout();
     for (bool library : {false, true}) {
         Callbacks clean;
         ASSERT_EQ(R(library ? checkLibrary(clean) : check(clean)), kOk);
@@ -280,6 +281,10 @@ TEST_F(References, AFailureAnywhereIsNeverAPartialSuccess) {
         });
         EXPECT_GT(faulted, 100) << "the faults reached the library";
     }
+    // What could not be kept was said on standard output.
+    const std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_NE(said.find("\nEXCEPTION: from BasicHREFFilter::startElement.\n"), std::string::npos);
+    EXPECT_NE(said.find("\nEXCEPTION: from KVDFilter_StartElementHandler.\n"), std::string::npos);
 }
 
 // ---- Names ------------------------------------------------------------------------------

@@ -3,7 +3,9 @@
 // xmllint's XPath on the same document.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <set>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -511,6 +513,52 @@ TEST(XPathMatch, DeepDocumentsGrowTheirStacks) {
     EXPECT_EQ(Matches(doc, "//a[1]").size(), size_t(depth));
     EXPECT_EQ(Matches(doc, "//a//a//a").size(), size_t(depth - 2));
     EXPECT_EQ(Matches(doc, "//a/a/a/a").size(), size_t(depth - 3));
+}
+
+// A matching array that cannot grow throws one of the processor's C strings out of the
+// event; the filter is usable again after the next start of a document.
+TEST(XPathMatch, AllocationFailuresWhileMatching) {
+    const char* none[] = {nullptr};
+    const zent::FilterExpatAttributes attributes(none, 0);
+    const zent::FilterExpatName a("a");
+    auto run = [&](UVEPFilter& filter) {
+        filter.startDocument();
+        for (int i = 0; i < 60; ++i) filter.startElement(a, attributes);
+        for (int i = 0; i < 60; ++i) filter.endElement(a);
+    };
+    Events clean;
+    UVEPFilter reference;
+    ASSERT_EQ(reference.addExpression("//a[1]/a//a", new Recorder(&clean)), 0);
+    run(reference);
+    const std::vector<std::string> messages = {"Unable to allocate occurence stack\n",
+                                               "Unable to allocate terminal stack\n",
+                                               "addStepToList unable to allocate list\n"};
+    std::set<std::string> seen;
+    const int64_t faulted = allocfault::Sweep([&](int64_t k) {
+        Events events;
+        events.reserve(1000);
+        UVEPFilter filter;
+        EXPECT_EQ(filter.addExpression("//a[1]/a//a", new Recorder(&events)), 0);
+        allocfault::Arm(k);
+        bool threw = false;
+        try {
+            run(filter);
+        } catch (const char* message) {
+            threw = true;
+            seen.insert(message);
+            EXPECT_NE(std::find(messages.begin(), messages.end(), message), messages.end()) << message;
+        }
+        const bool fired = allocfault::Disarm();
+        if (!threw) {
+            EXPECT_EQ(events, clean) << k;
+        }
+        events.clear();
+        run(filter);
+        EXPECT_EQ(events, clean) << k;
+        return fired;
+    });
+    EXPECT_GT(faulted, 3);
+    EXPECT_EQ(seen.size(), messages.size());
 }
 
 // ---- Names ----------------------------------------------------------------------------------
