@@ -70,15 +70,8 @@ FilterExpatName::FilterExpatName(const char* full) {
 }
 
 FilterExpatName::FilterExpatName(std::string_view localName, std::string_view namespaceURI,
-                                 std::string_view prefix) {
-    if (!namespaceURI.empty()) {
-        owned_.append(namespaceURI).append(1, '^').append(localName);
-        if (!prefix.empty()) owned_.append(1, '^').append(prefix);
-    } else if (!prefix.empty()) {
-        owned_.append(prefix).append(1, ':').append(localName);
-    } else {
-        owned_.append(localName);
-    }
+                                 std::string_view prefix)
+    : owned_(UVEPJoinName(localName, namespaceURI, prefix)) {
     view(owned_, UVEPSplitName(owned_));
 }
 
@@ -267,6 +260,16 @@ KVDFileCallbackProcs TakeCallbacks(KVDFile& f, const KVDFileCallbackProcs* table
     return procs;
 }
 
+// What both checks do first: take the callbacks and scan the part. A scan that did not
+// see the whole part fails the check with its code: its records would report references
+// as missing, and library files as unreferenced, that the rest of the part names.
+xqvs::QVSError* StartCheck(KVDFile& f, const KVDFileCallbackProcs* table, const char* name, int64_t code,
+                           KVDFileCallbackProcs& procs, ParsingUserData& state) {
+    procs = TakeCallbacks(f, table);
+    if (xqvs::QVSError* r = ScanHrefs(f, state, name)) return r;
+    return state.incomplete ? f.fail(kCategoryDocument, code) : nullptr;
+}
+
 void Call(KVDFile_ReferenceProc proc, void* context, uint32_t index, int64_t line, int64_t column,
           const std::string& text) {
     if (proc) proc(context, index, line, column, text.c_str());  // the status is not looked at
@@ -282,10 +285,9 @@ bool Inside(const std::string& value, const char* folder) {
 ZentrovaError* KVDFile_CheckReferences(void* package, void* context, const char* name,
                                        const KVDFileCallbackProcs* callbacks) {
     return PackageWord(package, kCategoryDocument, kCheckReferencesFailed, [&](KVDFile& f) -> xqvs::QVSError* {
-        const KVDFileCallbackProcs procs = TakeCallbacks(f, callbacks);
+        KVDFileCallbackProcs procs;
         ParsingUserData state;
-        if (xqvs::QVSError* r = ScanHrefs(f, state, name)) return r;
-        if (state.incomplete) return f.fail(kCategoryDocument, kCheckReferencesFailed);
+        if (xqvs::QVSError* r = StartCheck(f, callbacks, name, kCheckReferencesFailed, procs, state)) return r;
         ZentrovaCustomContainer& c = f.requireContainer();
         for (const HrefScanRecord& r : state.records) {
             // Only a package path is looked up, exactly as written; one that would climb
@@ -302,11 +304,9 @@ ZentrovaError* KVDFile_CheckReferences(void* package, void* context, const char*
 ZentrovaError* KVDFile_CheckLibraryReferences(void* package, void* context, const char* name,
                                               const KVDFileCallbackProcs* callbacks) {
     return PackageWord(package, kCategoryDocument, kCheckLibraryFailed, [&](KVDFile& f) -> xqvs::QVSError* {
-        const KVDFileCallbackProcs procs = TakeCallbacks(f, callbacks);
+        KVDFileCallbackProcs procs;
         ParsingUserData state;
-        if (xqvs::QVSError* r = ScanHrefs(f, state, name)) return r;
-        // A cut scan would call files unreferenced that a later reference names.
-        if (state.incomplete) return f.fail(kCategoryDocument, kCheckLibraryFailed);
+        if (xqvs::QVSError* r = StartCheck(f, callbacks, name, kCheckLibraryFailed, procs, state)) return r;
         std::unique_ptr<IZTItem> previous;
         for (;;) {
             void* next = nullptr;

@@ -2,6 +2,7 @@
 // each token with the state it was read in) and a step builder that turns the tagged
 // tokens into the processor's steps.
 #include <cstring>
+#include <initializer_list>
 
 #include "package/name_classes.h"
 #include "package/xpath_filter.h"
@@ -101,7 +102,6 @@ constexpr Spelled kNodeTypes[] = {
 };
 constexpr Spelled kWords[] = {{"div", uvep_tDIV}, {"mod", uvep_tMOD}, {"and", uvep_tAND}, {"or", uvep_tOR}};
 
-bool IsAxis(uint32_t code) { return code >= uvep_tChildAxis && code <= uvep_tPrecedingSibsAxis; }
 
 bool IsBlank(char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; }
 // Where a name or a number ends.
@@ -279,6 +279,112 @@ struct UVEPToken {
     uint32_t number = 0;
 };
 
+// The parser's transitions: in the states of a rule, a token of its set appends a node
+// (the token's own code or a fixed one, tagged with a fixed state or the current one) and
+// moves to the rule's next state. The first rule that applies is taken; a token that no
+// rule takes refuses the expression (3 in the initial state, 7 at the start of a
+// predicate, else 1).
+constexpr uint32_t kHere = 0xFFFF;   // tag or next state: the current state
+constexpr uint32_t kToken = 0xFFFF;  // code: the token's own
+
+enum RuleAction : uint8_t { kAppend, kAccept, kFunction, kSelf, kProcessingInstruction };
+
+struct TokenSet {
+    uint64_t bits[4] = {};
+    constexpr bool has(uint32_t t) const { return t < 256 && (bits[t >> 6] >> (t & 63)) & 1; }
+};
+constexpr TokenSet Tokens(std::initializer_list<uint32_t> list, uint32_t first = 1, uint32_t last = 0) {
+    TokenSet s;
+    for (uint32_t t : list) s.bits[t >> 6] |= uint64_t(1) << (t & 63);
+    for (uint32_t t = first; t <= last; ++t) s.bits[t >> 6] |= uint64_t(1) << (t & 63);
+    return s;
+}
+constexpr uint32_t States(std::initializer_list<uint32_t> list) {
+    uint32_t mask = 0;
+    for (uint32_t s : list) mask |= 1u << s;
+    return mask;
+}
+
+struct ParseRule {
+    uint32_t states;
+    TokenSet tokens;
+    RuleAction action;
+    uint32_t code, tag, next;
+};
+
+constexpr TokenSet kAxisTokens = Tokens({}, uvep_tChildAxis, uvep_tPrecedingSibsAxis);
+constexpr TokenSet kStepNames = Tokens({uvep_tNCName, uvep_tVarRef, uvep_tQName, uvep_tStar});
+constexpr uint32_t kStepStarts = States({uvep_sStartAbsPath, uvep_sStartStep});
+constexpr uint32_t kAfterNode = States({uvep_sNodeMatch, uvep_sEndsPred});
+constexpr uint32_t kInValue = States({uvep_sStartOrdPred, uvep_sStartFuncPred, uvep_sEqualsLit, uvep_sNotEqualsLit});
+constexpr uint32_t kInName = States({uvep_sStartAttrPred, uvep_sStartVarPred});
+constexpr uint32_t S(uint32_t state) { return 1u << state; }
+
+constexpr ParseRule kParseRules[] = {
+    {S(uvep_sInit), kStepNames, kAppend, kToken, 3, uvep_sNodeMatch},
+    {S(uvep_sInit), Tokens({uvep_tFuncName}), kFunction, 0, 0, uvep_sNodeMatch},
+    {S(uvep_sInit), Tokens({uvep_tSlash, uvep_tDblSlash}), kAppend, kToken, 1, uvep_sStartAbsPath},
+    {S(uvep_sInit), Tokens({uvep_tAtSign}), kAppend, uvep_tAttrAxis, 0, uvep_sInit},
+    {S(uvep_sInit), kAxisTokens, kAppend, kToken, 0, uvep_sInit},
+
+    {kStepStarts, kStepNames, kAppend, kToken, 3, uvep_sNodeMatch},
+    {kStepStarts, Tokens({uvep_tAtSign}), kAppend, uvep_tAttrAxis, kHere, kHere},
+    {kStepStarts, kAxisTokens, kAppend, kToken, kHere, kHere},
+    {kStepStarts, Tokens({uvep_tPeriod}), kSelf, 0, kHere, uvep_sNodeMatch},
+    {kStepStarts, Tokens({uvep_tDblPeriod}), kAppend, uvep_tParentAxis, 3, uvep_sNodeMatch},
+    {kStepStarts, Tokens({uvep_tAnyNode, uvep_tTextNode, uvep_tCommentNode}), kAppend, kToken, 3, uvep_sNodeMatch},
+    {kStepStarts, Tokens({uvep_tPINode}), kProcessingInstruction, 0, 3, uvep_sNodeMatch},
+
+    {kAfterNode | S(uvep_sFunc), Tokens({uvep_tLast}), kAccept, 0, 0, 0},
+    {kAfterNode,
+     Tokens({uvep_tEquals, uvep_tOR, uvep_tAND, uvep_tNEQ, uvep_tLT, uvep_tGT, uvep_tLE, uvep_tGE, uvep_tVERT,
+             uvep_tNumber}),
+     kAppend, kToken, kHere, kHere},
+    {kAfterNode, Tokens({uvep_tSlash, uvep_tDblSlash}), kAppend, kToken, 2, uvep_sStartStep},
+    {kAfterNode, Tokens({uvep_tLSquare}), kAppend, kToken, uvep_sBeginsPred, uvep_sBeginsPred},
+    {S(uvep_sFunc), Tokens({uvep_tSlash}), kAppend, kToken, 2, uvep_sStartStep},
+
+    {kInValue, Tokens({uvep_tLiteral}), kAppend, kToken, 12, uvep_sEqualsLit},
+    {kInValue, Tokens({uvep_tNumber}), kAppend, kToken, kHere, kHere},
+    {kInValue,
+     Tokens({uvep_tStar, uvep_tLParen, uvep_tRParen, uvep_tOR, uvep_tAND, uvep_tPlus, uvep_tMOD, uvep_tDIV,
+             uvep_tMinus}),
+     kAppend, kToken, kHere, uvep_sBeginsPred},
+    {kInValue, Tokens({uvep_tEquals}), kAppend, kToken, kHere, uvep_sEqualsLit},
+
+    {kInName,
+     Tokens({uvep_tEquals, uvep_tLParen, uvep_tRParen, uvep_tOR, uvep_tAND, uvep_tNEQ, uvep_tLT, uvep_tGT, uvep_tLE,
+             uvep_tGE, uvep_tPlus, uvep_tMOD, uvep_tDIV, uvep_tMinus}),
+     kAppend, kToken, kHere, uvep_sBeginsPred},
+    {kInName, Tokens({uvep_tNCName, uvep_tQName, uvep_tStar}), kAppend, kToken, kHere, kHere},
+
+    {S(uvep_sBeginsPred), Tokens({uvep_tNCName, uvep_tQName, uvep_tStar}), kAppend, kToken, 19, uvep_sStartPathPred},
+    {S(uvep_sBeginsPred), Tokens({uvep_tLiteral}), kAppend, kToken, 12, uvep_sEqualsLit},
+    {S(uvep_sBeginsPred), Tokens({uvep_tNumber}), kAppend, kToken, 5, uvep_sStartOrdPred},
+    {S(uvep_sBeginsPred), Tokens({uvep_tFuncName}), kFunction, 0, 5, uvep_sStartOrdPred},
+    {S(uvep_sBeginsPred), Tokens({uvep_tVarRef}), kAppend, kToken, 18, uvep_sStartVarPred},
+    {S(uvep_sBeginsPred), Tokens({uvep_tAtSign, uvep_tAttrAxis}), kAppend, uvep_tAttrAxis, 11, uvep_sStartAttrPred},
+    {S(uvep_sBeginsPred), Tokens({uvep_tLParen, uvep_tRParen}), kAppend, kToken, 17, uvep_sBeginsPred},
+    {S(uvep_sBeginsPred), Tokens({uvep_tTextNode, uvep_tCommentNode}), kAppend, kToken, 10, uvep_sStartFuncPred},
+
+    {S(uvep_sStartPathPred), Tokens({uvep_tNCName, uvep_tVarRef, uvep_tQName, uvep_tStar, uvep_tSlash}), kAppend,
+     kToken, 19, uvep_sStartPathPred},
+    {S(uvep_sStartPathPred), Tokens({uvep_tAtSign}), kAppend, uvep_tAttrAxis, 19, uvep_sStartPathPred},
+    {S(uvep_sStartPathPred), kAxisTokens, kAppend, kToken, 19, uvep_sStartPathPred},
+
+    // "]" closes a predicate wherever one can close.
+    {kInValue | kInName | S(uvep_sBeginsPred) | S(uvep_sStartPathPred), Tokens({uvep_tRSquare}), kAppend, kToken, 16,
+     uvep_sEndsPred},
+};
+
+const ParseRule* FindRule(uint32_t state, uint32_t token) {
+    if (state >= 32) return nullptr;
+    for (const ParseRule& r : kParseRules) {
+        if ((r.states >> state & 1) && r.tokens.has(token)) return &r;
+    }
+    return nullptr;
+}
+
 class Parser {
 public:
     explicit Parser(const std::string& text) : lex_(text) {}
@@ -347,164 +453,31 @@ private:
     // -1 for the accepted end, 0 to go on, or a refusal code.
     int32_t step(uint32_t& state, const Lexeme& l, std::size_t& pos, std::vector<UVEPToken>& nodes) {
         const uint32_t t = l.code;
-        switch (state) {
-            case uvep_sInit:
-                if (t == uvep_tNCName || t == uvep_tVarRef || t == uvep_tQName || t == uvep_tStar) {
-                    add(nodes, t, 3, l);
-                    state = uvep_sNodeMatch;
-                } else if (t == uvep_tFuncName) {
-                    std::string argument;
-                    const uint32_t code = function(l, argument);
-                    if (!code) return 4;
-                    nodes.clear();
-                    add(nodes, code, 0, l).text = argument;
-                    state = uvep_sNodeMatch;
-                } else if (t == uvep_tSlash || t == uvep_tDblSlash) {
-                    add(nodes, t, 1, l);
-                    state = uvep_sStartAbsPath;
-                } else if (t == uvep_tAtSign) {
-                    add(nodes, uvep_tAttrAxis, 0, l);
-                } else if (IsAxis(t)) {
-                    add(nodes, t, 0, l);
-                } else {
-                    return 3;
-                }
-                return 0;
-            case uvep_sStartAbsPath:
-            case uvep_sStartStep:
-                if (t == uvep_tNCName || t == uvep_tVarRef || t == uvep_tQName || t == uvep_tStar) {
-                    add(nodes, t, 3, l);
-                    state = uvep_sNodeMatch;
-                } else if (t == uvep_tAtSign) {
-                    add(nodes, uvep_tAttrAxis, state, l);
-                } else if (IsAxis(t)) {
-                    add(nodes, t, state, l);
-                } else if (t == uvep_tPeriod) {
-                    add(nodes, uvep_tSelfAxis, state, l);
-                    add(nodes, uvep_tStar, 3, l).text = "*";
-                    state = uvep_sNodeMatch;
-                } else if (t == uvep_tDblPeriod) {
-                    add(nodes, uvep_tParentAxis, 3, l);
-                    state = uvep_sNodeMatch;
-                } else if (t == uvep_tAnyNode || t == uvep_tTextNode || t == uvep_tCommentNode) {
-                    add(nodes, t, 3, l);
-                    state = uvep_sNodeMatch;
-                } else if (t == uvep_tPINode) {
-                    UVEPToken& node = add(nodes, t, 3, l);
-                    if (!closesPI(node, pos)) return 1;
-                    state = uvep_sNodeMatch;
-                } else {
-                    return 1;
-                }
-                return 0;
-            case uvep_sNodeMatch:
-            case uvep_sEndsPred:
-                if (t == uvep_tLast) return -1;
-                if (t == uvep_tEquals || t == uvep_tOR || t == uvep_tAND || t == uvep_tNEQ || t == uvep_tLT ||
-                    t == uvep_tGT || t == uvep_tLE || t == uvep_tGE || t == uvep_tVERT || t == uvep_tNumber) {
-                    add(nodes, t, state, l);
-                } else if (t == uvep_tSlash || t == uvep_tDblSlash) {
-                    add(nodes, t, 2, l);
-                    state = uvep_sStartStep;
-                } else if (t == uvep_tLSquare) {
-                    add(nodes, t, uvep_sBeginsPred, l);
-                    state = uvep_sBeginsPred;
-                } else {
-                    return 1;
-                }
-                return 0;
-            case uvep_sFunc:
-                if (t == uvep_tLast) return -1;
-                if (t != uvep_tSlash) return 1;
-                add(nodes, t, 2, l);
-                state = uvep_sStartStep;
-                return 0;
-            case uvep_sStartOrdPred:
-            case uvep_sStartFuncPred:
-            case uvep_sEqualsLit:
-            case uvep_sNotEqualsLit:
-                if (t == uvep_tLiteral) {
-                    add(nodes, t, 12, l);
-                    state = uvep_sEqualsLit;
-                } else if (t == uvep_tNumber) {
-                    add(nodes, t, state, l);
-                } else if (t == uvep_tStar || t == uvep_tLParen || t == uvep_tRParen || t == uvep_tOR ||
-                           t == uvep_tAND || t == uvep_tPlus || t == uvep_tMOD || t == uvep_tDIV || t == uvep_tMinus) {
-                    add(nodes, t, state, l);
-                    state = uvep_sBeginsPred;
-                } else if (t == uvep_tEquals) {
-                    add(nodes, t, state, l);
-                    state = uvep_sEqualsLit;
-                } else if (t == uvep_tRSquare) {
-                    add(nodes, t, uvep_sEndsPred, l);
-                    state = uvep_sEndsPred;
-                } else {
-                    return 1;
-                }
-                return 0;
-            case uvep_sStartAttrPred:
-            case uvep_sStartVarPred:
-                if (t == uvep_tEquals || t == uvep_tLParen || t == uvep_tRParen || t == uvep_tOR || t == uvep_tAND ||
-                    t == uvep_tNEQ || t == uvep_tLT || t == uvep_tGT || t == uvep_tLE || t == uvep_tGE ||
-                    t == uvep_tPlus || t == uvep_tMOD || t == uvep_tDIV || t == uvep_tMinus) {
-                    add(nodes, t, state, l);
-                    state = uvep_sBeginsPred;
-                } else if (t == uvep_tNCName || t == uvep_tQName || t == uvep_tStar) {
-                    add(nodes, t, state, l);
-                } else if (t == uvep_tRSquare) {
-                    add(nodes, t, uvep_sEndsPred, l);
-                    state = uvep_sEndsPred;
-                } else {
-                    return 1;
-                }
-                return 0;
-            case uvep_sBeginsPred:
-                if (t == uvep_tNCName || t == uvep_tQName || t == uvep_tStar) {
-                    add(nodes, t, uvep_sStartPathPred, l);
-                    state = uvep_sStartPathPred;
-                } else if (t == uvep_tLiteral) {
-                    add(nodes, t, 12, l);
-                    state = uvep_sEqualsLit;
-                } else if (t == uvep_tNumber) {
-                    add(nodes, t, 5, l);
-                    state = uvep_sStartOrdPred;
-                } else if (t == uvep_tFuncName) {
-                    std::string argument;
-                    const uint32_t code = function(l, argument);
-                    if (!code) return 4;
-                    add(nodes, code, 5, l).text = argument;
-                    state = uvep_sStartOrdPred;
-                } else if (t == uvep_tVarRef) {
-                    add(nodes, t, uvep_sStartVarPred, l);
-                    state = uvep_sStartVarPred;
-                } else if (t == uvep_tAtSign || t == uvep_tAttrAxis) {
-                    add(nodes, uvep_tAttrAxis, uvep_sStartAttrPred, l);
-                    state = uvep_sStartAttrPred;
-                } else if (t == uvep_tRSquare) {
-                    add(nodes, t, uvep_sEndsPred, l);
-                    state = uvep_sEndsPred;
-                } else if (t == uvep_tLParen || t == uvep_tRParen) {
-                    add(nodes, t, uvep_sBeginsPred, l);
-                } else if (t == uvep_tTextNode || t == uvep_tCommentNode) {
-                    add(nodes, t, uvep_sStartFuncPred, l);
-                    state = uvep_sStartFuncPred;
-                } else {
-                    return 7;
-                }
-                return 0;
-            case uvep_sStartPathPred:
-                if (t == uvep_tRSquare) {
-                    add(nodes, t, uvep_sEndsPred, l);
-                    state = uvep_sEndsPred;
-                } else if (t == uvep_tNCName || t == uvep_tVarRef || t == uvep_tQName || t == uvep_tStar ||
-                           t == uvep_tSlash || t == uvep_tAtSign || IsAxis(t)) {
-                    add(nodes, t == uvep_tAtSign ? uvep_tAttrAxis : t, uvep_sStartPathPred, l);
-                } else {
-                    return 1;
-                }
-                return 0;
-            default: return 1;
+        const ParseRule* rule = FindRule(state, t);
+        if (!rule) return state == uvep_sInit ? 3 : state == uvep_sBeginsPred ? 7 : 1;
+        const uint32_t tag = rule->tag == kHere ? state : rule->tag;
+        const uint32_t next = rule->next == kHere ? state : rule->next;
+        switch (rule->action) {
+            case kAccept: return -1;
+            case kAppend: add(nodes, rule->code == kToken ? t : rule->code, tag, l); break;
+            case kFunction: {
+                std::string argument;
+                const uint32_t code = function(l, argument);
+                if (!code) return 4;
+                if (state == uvep_sInit) nodes.clear();  // a call as the whole expression
+                add(nodes, code, tag, l).text = argument;
+                break;
+            }
+            case kSelf:
+                add(nodes, uvep_tSelfAxis, tag, l);
+                add(nodes, uvep_tStar, uvep_sNodeMatch, l).text = "*";
+                break;
+            case kProcessingInstruction:
+                if (!closesPI(add(nodes, t, tag, l), pos)) return 1;
+                break;
         }
+        state = next;
+        return 0;
     }
 
     // processing-instruction( [literal] ): the literal, when there is one, becomes the

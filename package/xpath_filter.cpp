@@ -34,7 +34,7 @@ UVEPNameParts UVEPSplitName(std::string_view full) {
 
 UVEPUtilName::UVEPUtilName(std::string_view text) { own(std::string(text)); }
 
-UVEPUtilName::UVEPUtilName(std::string_view localName, std::string_view namespaceURI, std::string_view prefix) {
+std::string UVEPJoinName(std::string_view localName, std::string_view namespaceURI, std::string_view prefix) {
     std::string joined;
     if (!namespaceURI.empty()) {
         joined.append(namespaceURI).append(1, '^').append(localName);
@@ -44,7 +44,11 @@ UVEPUtilName::UVEPUtilName(std::string_view localName, std::string_view namespac
     } else {
         joined.append(localName);
     }
-    own(std::move(joined));
+    return joined;
+}
+
+UVEPUtilName::UVEPUtilName(std::string_view localName, std::string_view namespaceURI, std::string_view prefix) {
+    own(UVEPJoinName(localName, namespaceURI, prefix));
 }
 
 void UVEPUtilName::own(std::string text) {

@@ -64,6 +64,8 @@ struct UVEPNameParts {
     std::string_view uri, local, prefix;
 };
 UVEPNameParts UVEPSplitName(std::string_view full);
+// The other way: "uri^local^prefix" (no "^prefix" without one), "prefix:local" or "local".
+std::string UVEPJoinName(std::string_view localName, std::string_view namespaceURI, std::string_view prefix);
 
 // A UVEPName over a full text and its parts, held elsewhere.
 class UVEPNameView : public UVEPName {
