@@ -412,6 +412,11 @@ const MatchCase kMatchCases[] = {
      "/r/a/b[@k='v']", {"2"}},
     {"//a/self::a", "<r id='0'><a id='1'/><b id='2'/></r>", "//a/self::a", {"1"}},
     {"//*/self::b", "<r id='0'><a id='1'/><b id='2'/></r>", "//*/self::b", {"2"}},
+    {"//a//b[2] counts per parent",
+     "<r id='0'><a id='1'><b id='2'/><x id='3'><b id='4'/><b id='5'/></x><b id='6'/><b id='7'/></a></r>",
+     "//a//b[2]", {"5", "6"}},
+    {"/r//b", "<r id='0'><b id='1'><b id='2'/></b><a id='3'><b id='4'/></a></r>", "/r//b", {"1", "2", "4"}},
+    {"//b[@k]/c", "<r id='0'><b id='1' k=''><c id='2'/></b><b id='3'><c id='4'/></b></r>", "//b[@k]/c", {"2"}},
     {"non-ASCII names", "<r id='0'><\xC3\xA9l\xC3\xA8ve id='1'/></r>", "//\xC3\xA9l\xC3\xA8ve", {"1"}},
 };
 
