@@ -428,6 +428,28 @@ typedef ZentrovaError* (*KVDFile_OpenSettingsForReadingProc)(void* package, uint
 typedef ZentrovaError* (*KVDFile_OpenSettingsForWritingProc)(void* package, uint32_t settings, void** stream,
                                                              ZentrovaOutputStreamProcs** procs, uint32_t compress,
                                                              const uint32_t* entryTime);
+
+/* The host's reference callbacks (words 20 and 21): count = 3, then found, missing and
+ * external, each called with (context, expression index, line, column, value); a word past
+ * the count, or null, is not called; a count above 3 is refused. Their statuses are not
+ * looked at. */
+typedef uint32_t (*KVDFile_ReferenceProc)(void* context, uint32_t index, int64_t line, int64_t column,
+                                          const char* text);
+typedef struct KVDFileCallbackProcs {
+    uint64_t count;
+    KVDFile_ReferenceProc found;
+    KVDFile_ReferenceProc missing;
+    KVDFile_ReferenceProc external;
+} KVDFileCallbackProcs;
+typedef ZentrovaError* (*KVDFile_CheckReferencesProc)(void* package, void* context, const char* name,
+                                                      const KVDFileCallbackProcs* callbacks);
+typedef ZentrovaError* (*KVDFile_CheckLibraryReferencesProc)(void* package, void* context, const char* name,
+                                                             const KVDFileCallbackProcs* callbacks);
+/* Words 22, 24 and 25 return a text held by the package until the same word is called
+ * again, or null. */
+typedef const char* (*KVDFile_MakeFolderPathProc)(void* package, const char* name, uint32_t folder);
+typedef const char* (*KVDFile_PercentEncodeHrefProc)(void* package, const char* text);
+typedef const char* (*KVDFile_MakeScriptIdentifierProc)(void* package, const char* name);
 typedef ZentrovaError* (*KVDFile_ReadDocumentHeaderProc)(void* package, const char* name, const char** kvdVersion,
                                                          const char** creatorInfo, const char** platform,
                                                          const char** versionInfo, uint32_t* majorVersion,
