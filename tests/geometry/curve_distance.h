@@ -66,21 +66,18 @@ public:
 
     const std::vector<Bez>& pieces() const { return pieces_; }
 
-    // Distance from p to the nearest point of the chain.
+    // Distance from p to the nearest point of the chain. Parts whose control box is farther
+    // than the best distance so far cannot hold a nearer point (a piece lies in its box).
     double distance(Pt p) const {
-        double best = std::numeric_limits<double>::infinity();
-        bounds_.resize(parts_.size());
-        size_t first = 0;
+        double best = toPart(parts_[hint_].b, p);
         for (size_t k = 0; k < parts_.size(); ++k) {
             const Part& q = parts_[k];
             const double dx = std::max({q.x0 - p.x, 0.0, p.x - q.x1}), dy = std::max({q.y0 - p.y, 0.0, p.y - q.y1});
-            bounds_[k] = std::hypot(dx, dy);
-            if (bounds_[k] < bounds_[first]) first = k;
+            if (k == hint_ || dx * dx + dy * dy >= best) continue;
+            const double d = toPart(q.b, p);
+            if (d < best) best = d, hint_ = k;
         }
-        best = std::min(best, toPart(parts_[first].b, p));
-        for (size_t k = 0; k < parts_.size(); ++k)
-            if (k != first && bounds_[k] < best) best = std::min(best, toPart(parts_[k].b, p));
-        return best;
+        return std::sqrt(best);
     }
 
 private:
@@ -90,64 +87,104 @@ private:
         double x0, y0, x1, y1;
     };
 
+    // Squared distance to a part: samples, then a golden-section search around every sample
+    // that is a local minimum (a curve that folds back passes near a point more than once).
     static double toPart(const Bez& b, Pt p) {
         auto d = [&](double u) {
             const Pt q = Eval(b, u);
-            return std::hypot(q.x - p.x, q.y - p.y);
+            return (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y);
         };
         constexpr int kSamples = 8;
-        double bestU = 0, best = d(0);
-        for (int k = 1; k <= kSamples; ++k) {
-            const double u = k / double(kSamples), v = d(u);
-            if (v < best) best = v, bestU = u;
-        }
-        // Golden-section search around the best sample.
-        double lo = std::max(0.0, bestU - 1.0 / kSamples), hi = std::min(1.0, bestU + 1.0 / kSamples);
-        const double g = 0.6180339887498949;
-        double a = hi - g * (hi - lo), c = lo + g * (hi - lo), fa = d(a), fc = d(c);
-        for (int it = 0; it < 40; ++it) {
-            if (fa < fc) {
-                hi = c, c = a, fc = fa, a = hi - g * (hi - lo), fa = d(a);
-            } else {
-                lo = a, a = c, fa = fc, c = lo + g * (hi - lo), fc = d(c);
+        double v[kSamples + 1];
+        for (int k = 0; k <= kSamples; ++k) v[k] = d(k / double(kSamples));
+        double best = *std::min_element(v, v + kSamples + 1);
+        for (int k = 0; k <= kSamples; ++k) {
+            if ((k > 0 && v[k - 1] < v[k]) || (k < kSamples && v[k + 1] < v[k])) continue;
+            double lo = std::max(0.0, (k - 1) / double(kSamples)), hi = std::min(1.0, (k + 1) / double(kSamples));
+            const double g = 0.6180339887498949;
+            double a = hi - g * (hi - lo), c = lo + g * (hi - lo), fa = d(a), fc = d(c);
+            for (int it = 0; it < 50; ++it) {
+                if (fa < fc) {
+                    hi = c, c = a, fc = fa, a = hi - g * (hi - lo), fa = d(a);
+                } else {
+                    lo = a, a = c, fa = fc, c = lo + g * (hi - lo), fc = d(c);
+                }
             }
+            best = std::min({best, fa, fc});
         }
-        return std::min({best, fa, fc});
+        return best;
     }
 
     std::vector<Bez> pieces_;
     std::vector<Part> parts_;
-    mutable std::vector<double> bounds_;
+    mutable size_t hint_ = 0;
 };
 
 // Largest distance from a point of `from` to `to`: dense samples (more per piece when `to`
-// has more pieces), then every local maximum refined along its piece.
+// has more pieces), then the local maxima near the largest refined along their piece.
 inline double Directed(const Chain& from, const Chain& to, int samplesPerPiece) {
     const size_t ratio = (to.pieces().size() + from.pieces().size() - 1) / from.pieces().size();
     const int n = samplesPerPiece * static_cast<int>(std::max<size_t>(1, ratio));
-    double worst = 0;
+    struct Peak {
+        const Bez* b;
+        int k;
+        double v;
+    };
+    std::vector<Peak> peaks;
     std::vector<double> v(n + 1);
+    double worst = 0;
     for (const Bez& b : from.pieces()) {
         for (int k = 0; k <= n; ++k) v[k] = to.distance(Eval(b, k / double(n)));
         for (int k = 0; k <= n; ++k) {
             worst = std::max(worst, v[k]);
             if ((k > 0 && v[k - 1] > v[k]) || (k < n && v[k + 1] > v[k])) continue;
-            double lo = std::max(0.0, (k - 1) / double(n)), hi = std::min(1.0, (k + 1) / double(n));
-            for (int it = 0; it < 30; ++it) {
-                const double a = lo + (hi - lo) / 3, c = hi - (hi - lo) / 3;
-                if (to.distance(Eval(b, a)) > to.distance(Eval(b, c)))
-                    hi = c;
-                else
-                    lo = a;
-            }
-            worst = std::max(worst, to.distance(Eval(b, (lo + hi) / 2)));
+            peaks.push_back(Peak{&b, k, v[k]});
         }
+    }
+    const double sampled = worst;
+    for (const Peak& peak : peaks) {
+        if (peak.v < 0.5 * sampled) continue;
+        double lo = std::max(0.0, (peak.k - 1) / double(n)), hi = std::min(1.0, (peak.k + 1) / double(n));
+        for (int it = 0; it < 30; ++it) {
+            const double a = lo + (hi - lo) / 3, c = hi - (hi - lo) / 3;
+            if (to.distance(Eval(*peak.b, a)) > to.distance(Eval(*peak.b, c)))
+                hi = c;
+            else
+                lo = a;
+        }
+        worst = std::max(worst, to.distance(Eval(*peak.b, (lo + hi) / 2)));
     }
     return worst;
 }
 
-inline double Hausdorff(const Chain& a, const Chain& b, int samplesPerPiece = 32) {
+inline double Hausdorff(const Chain& a, const Chain& b, int samplesPerPiece = 16) {
     return std::max(Directed(a, b, samplesPerPiece), Directed(b, a, samplesPerPiece));
+}
+
+// The largest distance between a cubic and n quadratic pieces of equal parameter length at
+// matching parameters: what the bound E1 / n^3 speaks of, and never below the Hausdorff
+// distance. A single straight piece is measured by each sampled cubic point's distance to it.
+inline double ParametricDistance(const Bez& cubic, const std::vector<Bez>& pieces, int samplesPerPiece = 64) {
+    double worst = 0;
+    const double n = static_cast<double>(pieces.size());
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const Bez& q = pieces[i];
+        const int samples = q.degree == 1 ? samplesPerPiece * 8 : samplesPerPiece;
+        for (int k = 0; k <= samples; ++k) {
+            const double u = k / double(samples);
+            const Pt c = Eval(cubic, (static_cast<double>(i) + u) / n);
+            Pt m;
+            if (q.degree == 1) {
+                const double dx = q.p[1].x - q.p[0].x, dy = q.p[1].y - q.p[0].y, len2 = dx * dx + dy * dy;
+                const double t = len2 > 0 ? std::min(1.0, std::max(0.0, ((c.x - q.p[0].x) * dx + (c.y - q.p[0].y) * dy) / len2)) : 0;
+                m = Pt{q.p[0].x + t * dx, q.p[0].y + t * dy};
+            } else {
+                m = Eval(q, u);
+            }
+            worst = std::max(worst, std::hypot(c.x - m.x, c.y - m.y));
+        }
+    }
+    return worst;
 }
 
 }  // namespace geo
