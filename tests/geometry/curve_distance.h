@@ -1,6 +1,7 @@
 // An independent measure of how far apart two chains of Bezier pieces are: the symmetric
-// Hausdorff distance, from dense samples of each chain and accurate nearest-point distances
-// to the other. It shares no code with the library.
+// Hausdorff distance, from dense samples of each chain (their largest distances refined) and
+// nearest-point distances to the other found by subdivision. It shares no code with the
+// library.
 #pragma once
 
 #include <algorithm>
@@ -49,74 +50,94 @@ inline Bez Sub(const Bez& b, double a, double c) {
 
 class Chain {
 public:
-    // Each piece is kept in sub-pieces of parameter length 1/8 with their control boxes.
-    explicit Chain(const std::vector<Bez>& pieces) : pieces_(pieces) {
-        for (const Bez& b : pieces)
-            for (int k = 0; k < kParts; ++k) {
-                Part part{Sub(b, k / double(kParts), (k + 1) / double(kParts)), 0, 0, 0, 0};
-                part.x0 = part.x1 = part.b.p[0].x;
-                part.y0 = part.y1 = part.b.p[0].y;
-                for (int i = 1; i <= b.degree; ++i) {
-                    part.x0 = std::min(part.x0, part.b.p[i].x), part.x1 = std::max(part.x1, part.b.p[i].x);
-                    part.y0 = std::min(part.y0, part.b.p[i].y), part.y1 = std::max(part.y1, part.b.p[i].y);
-                }
-                parts_.push_back(part);
-            }
-    }
+    // flat: how close to its chord a part must be to stand for it; the accuracy of distances.
+    explicit Chain(const std::vector<Bez>& pieces, double flat = 1e-7) : pieces_(pieces), flat_(flat) {}
 
     const std::vector<Bez>& pieces() const { return pieces_; }
 
-    // Distance from p to the nearest point of the chain. Parts whose control box is farther
-    // than the best distance so far cannot hold a nearer point (a piece lies in its box).
+    // Distance from p to the nearest point of the chain, within flat: branch and bound over
+    // halves of the pieces. A piece lies inside its control box, so a box farther than the
+    // best distance so far is dropped; a piece whose controls lie within kFlat of its chord
+    // is within flat of that segment, so the segment's distance stands for it.
     double distance(Pt p) const {
-        double best = toPart(parts_[hint_].b, p);
-        for (size_t k = 0; k < parts_.size(); ++k) {
-            const Part& q = parts_[k];
-            const double dx = std::max({q.x0 - p.x, 0.0, p.x - q.x1}), dy = std::max({q.y0 - p.y, 0.0, p.y - q.y1});
-            if (k == hint_ || dx * dx + dy * dy >= best) continue;
-            const double d = toPart(q.b, p);
-            if (d < best) best = d, hint_ = k;
+        double best = std::numeric_limits<double>::infinity();
+        // The piece that was nearest last time first: it sets a tight bound at once.
+        size_t nearest = hint_;
+        for (size_t n = 0; n < pieces_.size(); ++n) {
+            const size_t k = n == 0 ? hint_ : (n <= hint_ ? n - 1 : n);
+            if (descend(pieces_[k], p, best)) nearest = k;
         }
+        hint_ = nearest;
         return std::sqrt(best);
     }
 
 private:
-    static constexpr int kParts = 8;
-    struct Part {
-        Bez b;
-        double x0, y0, x1, y1;
-    };
-
-    // Squared distance to a part: samples, then a golden-section search around every sample
-    // that is a local minimum (a curve that folds back passes near a point more than once).
-    static double toPart(const Bez& b, Pt p) {
-        auto d = [&](double u) {
-            const Pt q = Eval(b, u);
-            return (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y);
-        };
-        constexpr int kSamples = 8;
-        double v[kSamples + 1];
-        for (int k = 0; k <= kSamples; ++k) v[k] = d(k / double(kSamples));
-        double best = *std::min_element(v, v + kSamples + 1);
-        for (int k = 0; k <= kSamples; ++k) {
-            if ((k > 0 && v[k - 1] < v[k]) || (k < kSamples && v[k + 1] < v[k])) continue;
-            double lo = std::max(0.0, (k - 1) / double(kSamples)), hi = std::min(1.0, (k + 1) / double(kSamples));
-            const double g = 0.6180339887498949;
-            double a = hi - g * (hi - lo), c = lo + g * (hi - lo), fa = d(a), fc = d(c);
-            for (int it = 0; it < 50; ++it) {
-                if (fa < fc) {
-                    hi = c, c = a, fc = fa, a = hi - g * (hi - lo), fa = d(a);
-                } else {
-                    lo = a, a = c, fa = fc, c = lo + g * (hi - lo), fc = d(c);
-                }
-            }
-            best = std::min({best, fa, fc});
+    static double BoxDistance2(const Bez& b, Pt p) {
+        double x0 = b.p[0].x, x1 = x0, y0 = b.p[0].y, y1 = y0;
+        for (int i = 1; i <= b.degree; ++i) {
+            x0 = std::min(x0, b.p[i].x), x1 = std::max(x1, b.p[i].x);
+            y0 = std::min(y0, b.p[i].y), y1 = std::max(y1, b.p[i].y);
         }
-        return best;
+        const double dx = std::max({x0 - p.x, 0.0, p.x - x1}), dy = std::max({y0 - p.y, 0.0, p.y - y1});
+        return dx * dx + dy * dy;
+    }
+
+    static double SegmentDistance2(Pt a, Pt b, Pt p) {
+        const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+        double t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0;
+        t = std::min(1.0, std::max(0.0, t));
+        const double ex = a.x + t * dx - p.x, ey = a.y + t * dy - p.y;
+        return ex * ex + ey * ey;
+    }
+
+    bool Flat(const Bez& b) const {
+        for (int i = 1; i < b.degree; ++i)
+            if (SegmentDistance2(b.p[0], b.p[b.degree], b.p[i]) > flat_ * flat_) return false;
+        return true;
+    }
+
+    static void Halve(const Bez& b, Bez& left, Bez& right) {
+        Pt q[4];
+        std::copy(b.p, b.p + b.degree + 1, q);
+        left.degree = right.degree = b.degree;
+        for (int level = 0; level <= b.degree; ++level) {
+            left.p[level] = q[0];
+            right.p[b.degree - level] = q[b.degree - level];
+            for (int k = 0; k < b.degree - level; ++k) q[k] = Pt{(q[k].x + q[k + 1].x) * 0.5, (q[k].y + q[k + 1].y) * 0.5};
+        }
+    }
+
+    // Lowers best (a squared distance) with the points of b; true when it did.
+    bool descend(const Bez& piece, Pt p, double& best) const {
+        bool lowered = false;
+        stack_.clear();
+        stack_.push_back(piece);
+        while (!stack_.empty()) {
+            const Bez b = stack_.back();
+            stack_.pop_back();
+            if (BoxDistance2(b, p) >= best) continue;
+            if (Flat(b)) {
+                const double d = SegmentDistance2(b.p[0], b.p[b.degree], p);
+                if (d < best) best = d, lowered = true;
+                continue;
+            }
+            Bez left, right;
+            Halve(b, left, right);
+            // Nearer half last, so it is taken first.
+            if (BoxDistance2(left, p) < BoxDistance2(right, p)) {
+                stack_.push_back(right);
+                stack_.push_back(left);
+            } else {
+                stack_.push_back(left);
+                stack_.push_back(right);
+            }
+        }
+        return lowered;
     }
 
     std::vector<Bez> pieces_;
-    std::vector<Part> parts_;
+    double flat_;
+    mutable std::vector<Bez> stack_;
     mutable size_t hint_ = 0;
 };
 
@@ -141,23 +162,28 @@ inline double Directed(const Chain& from, const Chain& to, int samplesPerPiece) 
             peaks.push_back(Peak{&b, k, v[k]});
         }
     }
+    // Between samples a peak rises above them by little: only those near the top can hold
+    // the largest distance. Golden-section search for each.
     const double sampled = worst;
     for (const Peak& peak : peaks) {
-        if (peak.v < 0.5 * sampled) continue;
+        if (peak.v < 0.8 * sampled) continue;
+        auto f = [&](double u) { return to.distance(Eval(*peak.b, u)); };
         double lo = std::max(0.0, (peak.k - 1) / double(n)), hi = std::min(1.0, (peak.k + 1) / double(n));
-        for (int it = 0; it < 30; ++it) {
-            const double a = lo + (hi - lo) / 3, c = hi - (hi - lo) / 3;
-            if (to.distance(Eval(*peak.b, a)) > to.distance(Eval(*peak.b, c)))
-                hi = c;
-            else
-                lo = a;
+        const double g = 0.6180339887498949;
+        double a = hi - g * (hi - lo), c = lo + g * (hi - lo), fa = f(a), fc = f(c);
+        for (int it = 0; it < 24; ++it) {
+            if (fa > fc) {
+                hi = c, c = a, fc = fa, a = hi - g * (hi - lo), fa = f(a);
+            } else {
+                lo = a, a = c, fa = fc, c = lo + g * (hi - lo), fc = f(c);
+            }
         }
-        worst = std::max(worst, to.distance(Eval(*peak.b, (lo + hi) / 2)));
+        worst = std::max({worst, fa, fc});
     }
     return worst;
 }
 
-inline double Hausdorff(const Chain& a, const Chain& b, int samplesPerPiece = 16) {
+inline double Hausdorff(const Chain& a, const Chain& b, int samplesPerPiece = 12) {
     return std::max(Directed(a, b, samplesPerPiece), Directed(b, a, samplesPerPiece));
 }
 
