@@ -152,14 +152,62 @@ void SortAscending(double* v, int count) {
             if (v[k] > v[k + 1]) std::swap(v[k], v[k + 1]);
 }
 
+namespace {
+
+// A piece of degree N (N + 1 points) to the sink as it is, or as the line between its ends.
+template <int N>
+void Emit(SegmentSink& sink, const Point* p) {
+    if (N == 3)
+        sink.addCubic(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y);
+    else
+        sink.addQuadratic(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y);
+}
+
+void EmitLine(SegmentSink& sink, const Point* p, int degree) { sink.addLine(p[0].x, p[0].y, p[degree].x, p[degree].y); }
+
+// Cuts a piece of degree N at the split points (ascending parameters of the whole piece).
+// A part whose control polygon is within tol goes as a line; at an extremum the controls on
+// either side of the cut take the cut's x (or y), so that the tangent there is level.
+template <int N, class SplitAt>
+void CutAtSplits(SegmentSink& sink, const Point* whole, const Split* splits, int count, double tol, SplitAt splitAt) {
+    Point cur[N + 1];
+    std::copy(whole, whole + N + 1, cur);
+    if (count == 0) {
+        Emit<N>(sink, cur);
+        return;
+    }
+    double prev = 0;
+    for (int k = 0; k < count; ++k) {
+        const double span = 1 - prev;
+        const double u = span == 0 ? 0 : (splits[k].t - prev) / span;
+        Point L[N + 1], R[N + 1];
+        splitAt(cur, u, L, R);
+        if (tol >= PolygonLength(L, N + 1)) {
+            EmitLine(sink, L, N);
+        } else {
+            if (splits[k].x) L[N - 1].x = R[1].x = L[N].x;
+            if (splits[k].y) L[N - 1].y = R[1].y = L[N].y;
+            Emit<N>(sink, L);
+        }
+        std::copy(R, R + N + 1, cur);
+        prev = splits[k].t;
+        if (tol >= PolygonLength(cur, N + 1)) {
+            EmitLine(sink, cur, N);
+            return;
+        }
+    }
+    if (tol >= PolygonLength(cur, N + 1))
+        EmitLine(sink, cur, N);
+    else
+        Emit<N>(sink, cur);
+}
+
+}  // namespace
+
 void SplitCubicAtExtrema(SegmentSink& sink, Point p0, Point p1, Point p2, Point p3, double tol) {
     double xs[2], ys[2];
     const int nx = InteriorExtrema(xs, p0.x, p1.x, p2.x, p3.x);
     const int ny = InteriorExtrema(ys, p0.y, p1.y, p2.y, p3.y);
-    if (nx == 0 && ny == 0) {
-        sink.addCubic(p0.x, p0.y, p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
-        return;
-    }
     SortAscending(xs, nx);
     SortAscending(ys, ny);
     Split splits[4];
@@ -175,32 +223,10 @@ void SplitCubicAtExtrema(SegmentSink& sink, Point p0, Point p1, Point p2, Point 
             splits[count++] = Split{ys[iy++], false, true};
         }
     }
-    Point cur[4] = {p0, p1, p2, p3};
-    double prev = 0;
-    for (int k = 0; k < count; ++k) {
-        const double span = 1 - prev;
-        const double u = span == 0 ? 0 : (splits[k].t - prev) / span;
-        Point L[4], R[4];
-        SplitCubicAt(cur, u, L, R);
-        if (tol >= PolygonLength(L, 4)) {
-            sink.addLine(L[0].x, L[0].y, L[3].x, L[3].y);
-        } else {
-            // The tangent at an extremum is horizontal or vertical: snap the controls to it.
-            if (splits[k].x) L[2].x = R[1].x = L[3].x;
-            if (splits[k].y) L[2].y = R[1].y = L[3].y;
-            sink.addCubic(L[0].x, L[0].y, L[1].x, L[1].y, L[2].x, L[2].y, L[3].x, L[3].y);
-        }
-        std::copy(R, R + 4, cur);
-        prev = splits[k].t;
-        if (tol >= PolygonLength(cur, 4)) {
-            sink.addLine(cur[0].x, cur[0].y, cur[3].x, cur[3].y);
-            return;
-        }
-    }
-    if (tol >= PolygonLength(cur, 4))
-        sink.addLine(cur[0].x, cur[0].y, cur[3].x, cur[3].y);
-    else
-        sink.addCubic(cur[0].x, cur[0].y, cur[1].x, cur[1].y, cur[2].x, cur[2].y, cur[3].x, cur[3].y);
+    const Point whole[4] = {p0, p1, p2, p3};
+    CutAtSplits<3>(sink, whole, splits, count, tol, [](const Point* c, double u, Point* L, Point* R) {
+        SplitCubicAt(c, u, L, R);
+    });
 }
 
 void SplitQuadraticAtExtrema(SegmentSink& sink, Point p0, Point p1, Point p2, double tol) {
@@ -215,10 +241,6 @@ void SplitQuadraticAtExtrema(SegmentSink& sink, Point p0, Point p1, Point p2, do
         const double t = (p0.y - p1.y) / dy;
         if (t > 0 && t < 1) splits[count++] = Split{t, false, true};
     }
-    if (count == 0) {
-        sink.addQuadratic(p0.x, p0.y, p1.x, p1.y, p2.x, p2.y);
-        return;
-    }
     if (count == 2) {
         if (std::fabs(splits[0].t - splits[1].t) < kSplitMergeGap) {
             splits[0] = Split{(splits[0].t + splits[1].t) * 0.5, true, true};
@@ -227,12 +249,9 @@ void SplitQuadraticAtExtrema(SegmentSink& sink, Point p0, Point p1, Point p2, do
             std::swap(splits[0], splits[1]);
         }
     }
-    Point cur[3] = {p0, p1, p2};
-    double prev = 0;
-    for (int k = 0; k < count; ++k) {
-        const double span = 1 - prev;
-        const double u = span == 0 ? 0 : (splits[k].t - prev) / span;
-        const Point a = cur[0], b = cur[1], c = cur[2];
+    const Point whole[3] = {p0, p1, p2};
+    CutAtSplits<2>(sink, whole, splits, count, tol, [](const Point* q, double u, Point* L, Point* R) {
+        const Point a = q[0], b = q[1], c = q[2];
         Point s;
         if (u == 0)
             s = a;
@@ -241,26 +260,13 @@ void SplitQuadraticAtExtrema(SegmentSink& sink, Point p0, Point p1, Point p2, do
         else
             s = Point{a.x + 2 * u * (b.x - a.x) + u * u * (a.x - 2 * b.x + c.x),
                       a.y + 2 * u * (b.y - a.y) + u * u * (a.y - 2 * b.y + c.y)};
-        Point L[3] = {a, {(1 - u) * a.x + u * b.x, (1 - u) * a.y + u * b.y}, s};
-        Point R[3] = {s, {(1 - u) * b.x + u * c.x, (1 - u) * b.y + u * c.y}, c};
-        if (tol >= PolygonLength(L, 3)) {
-            sink.addLine(L[0].x, L[0].y, L[2].x, L[2].y);
-        } else {
-            if (splits[k].x) L[1].x = R[1].x = s.x;
-            if (splits[k].y) L[1].y = R[1].y = s.y;
-            sink.addQuadratic(L[0].x, L[0].y, L[1].x, L[1].y, L[2].x, L[2].y);
-        }
-        std::copy(R, R + 3, cur);
-        prev = splits[k].t;
-        if (tol >= PolygonLength(cur, 3)) {
-            sink.addLine(cur[0].x, cur[0].y, cur[2].x, cur[2].y);
-            return;
-        }
-    }
-    if (tol >= PolygonLength(cur, 3))
-        sink.addLine(cur[0].x, cur[0].y, cur[2].x, cur[2].y);
-    else
-        sink.addQuadratic(cur[0].x, cur[0].y, cur[1].x, cur[1].y, cur[2].x, cur[2].y);
+        L[0] = a;
+        L[1] = Point{(1 - u) * a.x + u * b.x, (1 - u) * a.y + u * b.y};
+        L[2] = s;
+        R[0] = s;
+        R[1] = Point{(1 - u) * b.x + u * c.x, (1 - u) * b.y + u * c.y};
+        R[2] = c;
+    });
 }
 
 void ConvertCubicToQuadratics(SegmentSink& target, Point p0, Point p1, Point p2, Point p3, double tol) {

@@ -2,8 +2,10 @@
 // value objects and two flag bytes, laid out exactly as the C view ZentrovaPathSegment.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "core/records/real.h"
 #include "zentrova.h"
@@ -37,11 +39,18 @@ struct SegmentValues {
     uint8_t isCubic = 0;
 };
 
+// The eight value objects of a host record in record order.
+template <class Record, class Real = std::conditional_t<std::is_const<Record>::value, const ZentrovaPathReal,
+                                                         ZentrovaPathReal>>
+inline std::array<Real*, 8> Values(Record& s) {
+    return {&s.startPoint.x, &s.startPoint.y, &s.control1.x, &s.control1.y,
+            &s.control2.x,   &s.control2.y,   &s.endPoint.x, &s.endPoint.y};
+}
+
 // Reads the values and flags of a host record (texts and headers are not looked at).
 inline SegmentValues ReadSegment(const ZentrovaPathSegment& s) {
-    const ZentrovaPathReal* r[8] = {&s.startPoint.x, &s.startPoint.y, &s.control1.x, &s.control1.y,
-                                    &s.control2.x,   &s.control2.y,   &s.endPoint.x, &s.endPoint.y};
     SegmentValues out;
+    const auto r = Values(s);
     for (int k = 0; k < 8; ++k) out.v[k] = r[k]->value;
     out.isStraight = s.isStraight;
     out.isCubic = s.isCubic;
@@ -51,8 +60,7 @@ inline SegmentValues ReadSegment(const ZentrovaPathSegment& s) {
 // Writes values and flags into a host record: each text pointer becomes null, the value
 // objects' headers and the padding stay as they are.
 inline void WriteSegment(const SegmentValues& in, ZentrovaPathSegment& s) {
-    ZentrovaPathReal* r[8] = {&s.startPoint.x, &s.startPoint.y, &s.control1.x, &s.control1.y,
-                              &s.control2.x,   &s.control2.y,   &s.endPoint.x, &s.endPoint.y};
+    const auto r = Values(s);
     for (int k = 0; k < 8; ++k) {
         r[k]->value = in.v[k];
         r[k]->text = nullptr;

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -25,12 +27,19 @@ inline std::string Describe(const Seg& s) {
     return out;
 }
 
+// The value objects of a record, in the order of Seg::v.
+template <class R>
+auto Fields(R& r) {
+    using Real = std::conditional_t<std::is_const<R>::value, const ZentrovaPathReal, ZentrovaPathReal>;
+    return std::array<Real*, 8>{&r.startPoint.x, &r.startPoint.y, &r.control1.x, &r.control1.y,
+                                &r.control2.x,   &r.control2.y,   &r.endPoint.x, &r.endPoint.y};
+}
+
 // A host record with recognisable headers and texts, so that tests see what is written.
 inline ZentrovaPathSegment Record(const Seg& s) {
     ZentrovaPathSegment r;
     std::memset(&r, 0xA5, sizeof r);
-    ZentrovaPathReal* f[8] = {&r.startPoint.x, &r.startPoint.y, &r.control1.x, &r.control1.y,
-                              &r.control2.x,   &r.control2.y,   &r.endPoint.x, &r.endPoint.y};
+    const auto f = Fields(r);
     for (int k = 0; k < 8; ++k) {
         f[k]->value = s.v[k];
         f[k]->text = "text";
@@ -41,8 +50,7 @@ inline ZentrovaPathSegment Record(const Seg& s) {
 }
 
 inline Seg FromRecord(const ZentrovaPathSegment& r) {
-    const ZentrovaPathReal* f[8] = {&r.startPoint.x, &r.startPoint.y, &r.control1.x, &r.control1.y,
-                                    &r.control2.x,   &r.control2.y,   &r.endPoint.x, &r.endPoint.y};
+    const auto f = Fields(r);
     Seg s;
     for (int k = 0; k < 8; ++k) s.v[k] = f[k]->value;
     s.straight = r.isStraight;

@@ -203,8 +203,7 @@ TEST(EdgeListAccess, WritesValuesFlagsAndNullTextsOnly) {
     ASSERT_EQ(list.parse("M 1 2 Q 3 4 5 6"), nullptr);
     ZentrovaPathSegment r = geo::Record(Cubic(9, 9, 9, 9, 9, 9, 9, 9));
     ASSERT_EQ(list.get(0, &r), nullptr);
-    const ZentrovaPathReal* f[8] = {&r.startPoint.x, &r.startPoint.y, &r.control1.x, &r.control1.y,
-                                    &r.control2.x,   &r.control2.y,   &r.endPoint.x, &r.endPoint.y};
+    const auto f = geo::Fields(r);
     const double want[8] = {1, 2, 3, 4, 0, 0, 5, 6};
     const void* header;
     std::memset(&header, 0xA5, sizeof header);
