@@ -39,7 +39,7 @@ uint32_t GetSuite(int32_t id, const SuiteWord** table) {
         case 2: return LoadPrivAttrsSuite(table);
         case 4: return LoadKVDFileSuite(table);
         case 6: return GetKVDWriterSuite(table);
-        case 7: return GetEdgeListSuite(table);
+        case ZENTROVA_SUITE_PATH_GEOMETRY: return GetEdgeListSuite(table);
         case 12: return LoadPrivChecksumSuite(table);
         case 13: return LoadXmlTreeSuite(table);
         default: return ZENTROVA_API_NOT_PROVIDED;

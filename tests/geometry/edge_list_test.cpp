@@ -2,6 +2,7 @@
 // raising quadratics, adding segments, and bad arguments.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -105,6 +106,16 @@ TEST(EdgeListParse, NullTextAndReplacedContent) {
     // A parse starts afresh: its first move opens a new subpath.
     ASSERT_EQ(list.parse("M 5 5 L 6 5 Z"), nullptr);
     EXPECT_TRUE(SameSegments(list.segments(), {Line(5, 5, 6, 5), Line(6, 5, 5, 5)}));
+}
+
+// Numbers read the same whatever decimal separator the host's locale uses.
+TEST(EdgeListParse, NumbersIgnoreTheLocale) {
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    EdgeList list;
+    const ZentrovaError* e = list.parse("M 1.5 2.25 L 3.125e1 -0.5");
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(e, nullptr);
+    EXPECT_TRUE(SameSegments(list.segments(), {Line(1.5, 2.25, 31.25, -0.5)}));
 }
 
 TEST(EdgeListParse, ErrorRecordIsTheListsOwn) {
