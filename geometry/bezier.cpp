@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "geometry/approximation.h"
@@ -276,14 +277,15 @@ void ConvertCubicToQuadratics(SegmentSink& target, Point p0, Point p1, Point p2,
 
 void SplitCubicToQuadratics(SegmentSink& sink, Point p0, Point p1, Point p2, Point p3, double tol) {
     const double D = std::max(std::fabs(p3.x - 3 * p2.x + 3 * p1.x - p0.x), std::fabs(p3.y - 3 * p2.y + 3 * p1.y - p0.y));
+    // k is the whole part of the cube root of E1 / tol. The count is held at the ceiling when
+    // it would not fit (a tolerance of 0 or below among them); an exact quadratic (D = 0) is
+    // one piece even then, and so is a curve whose bound is not a number.
     const double k = std::floor(0.25 * std::pow(4.354899883270264 * D / tol, 1.0 / 3.0));
     uint64_t pieces = 1;
-    if (k >= kMaxSplitPieces - 1)
-        pieces = kMaxSplitPieces;  // also a tolerance of 0 or below
+    if (k >= kMaxSplitPieces - 1 || (D > 0 && !(tol > 0)))
+        pieces = kMaxSplitPieces;
     else if (k >= 1)
         pieces = static_cast<uint64_t>(k) + 1;
-    // (an exact quadratic with tolerance 0 gives 0/0: one piece, which is exact)
-    if (D > 0 && !(tol > 0)) pieces = kMaxSplitPieces;
     const double p[8] = {p0.x, p0.y, p1.x, p1.y, p2.x, p2.y, p3.x, p3.y};
     ForEachEqualPiece(pieces, p, [&](double sx, double sy, double qx, double qy, double ex, double ey) {
         sink.addQuadratic(sx, sy, qx, qy, ex, ey);
