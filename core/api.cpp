@@ -39,6 +39,7 @@ uint32_t GetSuite(int32_t id, const SuiteWord** table) {
         case ZENTROVA_SUITE_PRIVATE_ATTRIBUTES: return LoadPrivAttrsSuite(table);
         case ZENTROVA_SUITE_PACKAGE: return LoadKVDFileSuite(table);
         case ZENTROVA_SUITE_DOCUMENT_WRITER: return GetKVDWriterSuite(table);
+        case ZENTROVA_SUITE_PATH_GEOMETRY: return GetEdgeListSuite(table);
         case ZENTROVA_SUITE_PRIVATE_CHECKSUM: return LoadPrivChecksumSuite(table);
         case ZENTROVA_SUITE_XML_TREE: return LoadXmlTreeSuite(table);
         default: return ZENTROVA_API_NOT_PROVIDED;

@@ -21,6 +21,8 @@ uint32_t LoadXmlTreeSuite(const SuiteWord** table);
 uint32_t LoadKVDFileSuite(const SuiteWord** table);
 // Suite 6: the document writer's constant table.
 uint32_t GetKVDWriterSuite(const SuiteWord** table);
+// Suite 7: path geometry; refilled in place on every request.
+uint32_t GetEdgeListSuite(const SuiteWord** table);
 
 // Build a table word from a procedure.
 template <class Proc>

@@ -318,6 +318,79 @@ enum {
     ZENTROVA_PRIVCHECKSUM_ADD_PRIV_ATTRS = 5
 };
 
+/* ---- Path geometry (suite 7) --------------------------------------------------------- */
+
+/* A real value inside a segment record: the object header of the host's value object (never
+ * touched by the library), the value, and a text pointer that the library sets to null. */
+typedef struct ZentrovaPathReal {
+    const void* header;
+    double value;
+    const char* text;
+} ZentrovaPathReal;
+
+typedef struct ZentrovaPathPoint {
+    ZentrovaPathReal x;
+    ZentrovaPathReal y;
+} ZentrovaPathPoint;
+
+/* One segment, 200 bytes, allocated by the host. Both flags 0: a quadratic (start, control1,
+ * end). Unused control points are (0, 0) in segments the library builds. */
+typedef struct ZentrovaPathSegment {
+    ZentrovaPathPoint startPoint;
+    ZentrovaPathPoint control1;
+    ZentrovaPathPoint control2;
+    ZentrovaPathPoint endPoint;
+    uint8_t isStraight; /* 1: straight from startPoint to endPoint */
+    uint8_t isCubic;    /* 1: cubic */
+    uint8_t padding[6];
+} ZentrovaPathSegment;
+
+/* Coordinates travel as pointers to doubles; flags are 0 or non-zero. Absolute 0 adds the
+ * current point to every coordinate. Line modes: 0 line, 1 horizontal, 2 vertical. */
+typedef ZentrovaError* (*EdgeList_DestroyProc)(void* list); /* null list accepted */
+typedef ZentrovaError* (*EdgeList_CreateProc)(void** list);
+typedef ZentrovaError* (*EdgeList_ParsePathDataProc)(void* list, const char* pathData);
+/* A cubic replaces the list's content by its quadratic pieces (at most 24, within tolerance
+ * when possible); any other segment is appended. */
+typedef ZentrovaError* (*EdgeList_AddSegmentProc)(void* list, const ZentrovaPathSegment* segment,
+                                                  const double* tolerance);
+/* Status, not a record: 0 done, 4 the input is straight, 2 failure. */
+typedef uint64_t (*EdgeList_ElevateSegmentProc)(const ZentrovaPathSegment* in, ZentrovaPathSegment* out);
+typedef ZentrovaError* (*EdgeList_BeginSubpathProc)(void* list);
+typedef ZentrovaError* (*EdgeList_MoveToProc)(void* list, const double* x, const double* y, uint32_t absolute);
+typedef ZentrovaError* (*EdgeList_LineToProc)(void* list, const double* x, const double* y, uint32_t mode,
+                                              uint32_t absolute);
+typedef ZentrovaError* (*EdgeList_QuadToProc)(void* list, const double* cx, const double* cy, const double* x,
+                                              const double* y, uint32_t withControl, uint32_t absolute);
+typedef ZentrovaError* (*EdgeList_CubicToProc)(void* list, const double* c1x, const double* c1y, const double* c2x,
+                                               const double* c2y, const double* x, const double* y,
+                                               uint32_t withFirstControl, uint32_t absolute);
+typedef ZentrovaError* (*EdgeList_ClosePathProc)(void* list, uint32_t close);
+typedef ZentrovaError* (*EdgeList_GetSegmentCountProc)(void* list, uint32_t* count);
+typedef ZentrovaError* (*EdgeList_GetSegmentProc)(void* list, uint32_t index, ZentrovaPathSegment* segment);
+/* Like word 4 with the tolerance 0.1 and the caller's largest piece count. */
+typedef ZentrovaError* (*EdgeList_AddSegmentCountProc)(void* list, const ZentrovaPathSegment* segment,
+                                                       uint32_t maxPieces);
+typedef ZentrovaError* (*EdgeList_GetApproximationErrorProc)(void* list, double* error);
+
+enum {
+    ZENTROVA_EDGELIST_DESTROY = 1,
+    ZENTROVA_EDGELIST_CREATE = 2,
+    ZENTROVA_EDGELIST_PARSE_PATH_DATA = 3,
+    ZENTROVA_EDGELIST_ADD_SEGMENT = 4,
+    ZENTROVA_EDGELIST_ELEVATE_SEGMENT = 5,
+    ZENTROVA_EDGELIST_BEGIN_SUBPATH = 6,
+    ZENTROVA_EDGELIST_MOVE_TO = 7,
+    ZENTROVA_EDGELIST_LINE_TO = 8,
+    ZENTROVA_EDGELIST_QUAD_TO = 9,
+    ZENTROVA_EDGELIST_CUBIC_TO = 10,
+    ZENTROVA_EDGELIST_CLOSE_PATH = 11,
+    ZENTROVA_EDGELIST_GET_SEGMENT_COUNT = 12,
+    ZENTROVA_EDGELIST_GET_SEGMENT = 13,
+    ZENTROVA_EDGELIST_ADD_SEGMENT_COUNT = 14,
+    ZENTROVA_EDGELIST_GET_APPROXIMATION_ERROR = 15
+};
+
 /* ---- XML tree (suite 13) ------------------------------------------------------------- */
 
 /* Called once per attribute of an element, in document order. An attribute name is the
