@@ -14,6 +14,7 @@
 //                    by " [source]" when the record carries a source text; "(null)"
 //   optional coord   decimal, or "(null)"
 //   3-D matrix       the sixteen numbers separated by blanks, or "(null)"
+//   colour matrix    the twenty numbers separated by blanks, or "(null)"
 //   attribute set    "(null)", or describeAttributes(set) when set, else "(set)"
 //   error record     "{category,code,severity}", or "(null)"; the whole record is copied
 //                    into RecordedCall::error
