@@ -37,6 +37,7 @@ uint32_t GetSuite(int32_t id, const SuiteWord** table) {
     switch (id) {
         case 1: return LoadMainSuite(table);
         case 2: return LoadPrivAttrsSuite(table);
+        case 3: return GetFXGWriterSuite(table);
         case 4: return LoadKVDFileSuite(table);
         case 6: return GetKVDWriterSuite(table);
         case 12: return LoadPrivChecksumSuite(table);

@@ -3,6 +3,7 @@
 #include "core/fxg_version.h"
 #include "core/parse/xml_parser.h"
 #include "core/suites.h"
+#include "fxg/fxg_writer.h"
 #include "package/kvd_file.h"
 #include "package/xml_tree.h"
 
@@ -52,15 +53,15 @@ uint32_t LoadMainSuite(const SuiteWord** table) {
         Word(&Zentrova_DestroyObject),      // 1
         Word(&Zentrova_CreateObject),       // 2
         notBuilt,                           // 3 ReadFXG
-        notBuilt,                           // 4 CreateFXGWriter
-        notBuilt,                           // 5 DestroyFXGWriter
+        Word(&Zentrova_CreateFXGWriter),    // 4
+        Word(&Zentrova_DestroyFXGWriter),   // 5
         Word(&Zentrova_GetParserPosition),  // 6
         Word(&Zentrova_OpenKVDFile),        // 7
         Word(&Zentrova_SaveKVDFile),        // 8
         Word(&Zentrova_CloseKVDFile),       // 9
-        notBuilt,                           // 10 MangleFXGName
-        notBuilt,                           // 11 GetCurrentChecksum
-        notBuilt,                           // 12 GetLastChecksum
+        Word(&Zentrova_MangleFXGName),      // 10
+        Word(&Zentrova_GetCurrentChecksum), // 11
+        Word(&Zentrova_GetLastChecksum),    // 12
         notBuilt,                           // 13 HasAttribute
         reserved,                           // 14
         reserved,                           // 15

@@ -14,6 +14,8 @@ uint32_t LoadPrivAttrsSuite(const SuiteWord** table);
 uint32_t LoadPrivChecksumSuite(const SuiteWord** table);
 // Suite 13: XML tree; refilled in place on every request.
 uint32_t LoadXmlTreeSuite(const SuiteWord** table);
+// Suite 3: the FXG writer's constant table.
+uint32_t GetFXGWriterSuite(const SuiteWord** table);
 // Suite 4: the document package; refilled in place on every request.
 uint32_t LoadKVDFileSuite(const SuiteWord** table);
 // Suite 6: the document writer's constant table.
