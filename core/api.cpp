@@ -40,6 +40,7 @@ uint32_t GetSuite(int32_t id, const SuiteWord** table) {
         case 3: return GetFXGWriterSuite(table);
         case 4: return LoadKVDFileSuite(table);
         case 6: return GetKVDWriterSuite(table);
+        case 10: return GetTLFWriterSuite(table);
         case 12: return LoadPrivChecksumSuite(table);
         case 13: return LoadXmlTreeSuite(table);
         default: return ZENTROVA_API_NOT_PROVIDED;

@@ -20,6 +20,7 @@ uint32_t GetFXGWriterSuite(const SuiteWord** table);
 uint32_t LoadKVDFileSuite(const SuiteWord** table);
 // Suite 6: the document writer's constant table.
 uint32_t GetKVDWriterSuite(const SuiteWord** table);
+uint32_t GetTLFWriterSuite(const SuiteWord** table);
 
 // Build a table word from a procedure.
 template <class Proc>

@@ -228,10 +228,10 @@ uint32_t LoadKVDFileSuite(const uint64_t** table) {
         noText,                                 // 24 PercentEncodeHref
         noText,                                 // 25 MakeScriptIdentifier
         notBuilt,                               // 26 ReadDocumentWithTLF
-        notBuilt,                               // 27 OpenDocumentWriterWithTLF
-        notBuilt,                               // 28 CloseTLFWriter
+        Word(&KVDFile_OpenDocumentWriterWithTLF),  // 27
+        Word(&KVDFile_CloseTLFWriter),          // 28
         notBuilt,                               // 29 ReadTLF
-        notBuilt,                               // 30 CreateTLFWriter
+        Word(&KVDFile_CreateTLFWriter),         // 30
         Word(&KVDFile_ReadSettingsTree),        // 31
         notBuilt,                               // 32 OpenJSXWriter
         notBuilt,                               // 33 CloseJSXWriter
