@@ -1,6 +1,8 @@
 // The RichText words: the start tag with its group, text-flow, paragraph and character
 // attributes from one flat list, and the format context its content (written by the TLF
 // writer on the same handle) inherits.
+#include <cstring>
+
 #include "core/emit/emitters.h"
 #include "core/emit/group_emitters.h"
 #include "core/vocab/vocab.h"
@@ -140,7 +142,12 @@ void StartFXGRichText(FXGWriter& s, const uint64_t* a) {
     EmitFXGGroupAttributes(s, FXGGroupFromArgs(a, 0), false);  // the grid stays at its defaults
     EmitTLFContainerAttributes(s, flow, CTLFTextFlowAttrs());
     EmitTLFParagraphAttributes(s, paragraph, CompTLFParagraphAttrs());
-    EmitTLFCharacterAttributes(s, leaf, CompTLFTextLeafAttrs());
+    // Only what differs from a default character record: the core writer takes any font
+    // family given, so the default family is left out here.
+    const CompTLFTextLeafAttrs defaultLeaf;
+    CompTLFTextLeafAttrs emitted = leaf;
+    if (std::strcmp(leaf.fontFamily ? leaf.fontFamily : "", defaultLeaf.fontFamily) == 0) emitted.fontFamily = "";
+    EmitTLFCharacterAttributes(s, emitted, defaultLeaf);
     s.tlf.whiteSpaceCollapse = leaf.whiteSpaceCollapse;
     const double zero = 0.0;
     EmitRealAttribute(s, kFXGShapeAttributeNames[attr::FXGShape::width], R(a, kWidth), &zero, nullptr, &zero);

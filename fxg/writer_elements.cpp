@@ -590,8 +590,9 @@ void WriteFXGCharacters(FXGWriter& s, const char* text) {
     Check(s, text && *text, 9);
     const int32_t parent = ParentId(s);
     if (s.tlfContentState == 1 || parent == fxg_id::kPrivElement) {
+        // Inside RichText content the tag state stays 0, so that no line break or indentation
+        // enters the text before the next tag.
         WriteEscapedCharacters(&s, text);
-        if (parent == fxg_id::kPrivElement || s.tlfContentState == 1) s.tagState = 3;
         return;
     }
     Check(s, IsWhiteSpaceText(text, static_cast<int32_t>(std::strlen(text))), 9);
