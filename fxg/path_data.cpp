@@ -81,6 +81,32 @@ void Deliver(const PathTarget& t, int32_t index, const double* n) {
     }
 }
 
+// One number of FXG path data. The syntax is the library's path-number syntax, except that a
+// leading "." is the number's one decimal point: ".5.5" is two numbers here. The token's end
+// is found by that rule and the library scanner validates and converts the token alone.
+bool ScanNumber(const char* text, std::size_t& position, std::size_t end, double& value) {
+    const std::size_t start = SkipPathSeparators(text, position, end, true);
+    std::size_t tokenEnd = start;
+    if (start < end) {
+        bool dot = text[start] == '.', exponent = false, exponentSign = false;
+        for (tokenEnd = start + 1; tokenEnd < end; ++tokenEnd) {
+            const char c = text[tokenEnd];
+            if (IsDecimalDigit(c)) continue;
+            if (c == '.' && !dot) {
+                dot = true;
+            } else if ((c == 'e' || c == 'E') && !exponent) {
+                exponent = true;
+            } else if ((c == '+' || c == '-') && exponent && !exponentSign) {
+                exponentSign = true;
+            } else {
+                break;
+            }
+        }
+    }
+    position = start;
+    return ScanPathNumber(text, position, tokenEnd, value);
+}
+
 // True when a number starts at the next non-separator position (nothing consumed).
 bool NumberFollows(const char* text, std::size_t position, std::size_t end) {
     const std::size_t p = SkipPathSeparators(text, position, end, true);
@@ -105,7 +131,7 @@ int32_t Parse(const char* text, std::size_t length, const PathTarget& target, bo
         for (;;) {
             double numbers[6] = {};
             for (int32_t k = 0; k < count; ++k)
-                if (!ScanPathNumber(text, position, length, numbers[k])) return 9;
+                if (!ScanNumber(text, position, length, numbers[k])) return 9;
             if (deliver) Deliver(target, index, numbers);
             if (count == 0 || !NumberFollows(text, position, length)) break;
             if (index <= 1) index += 2;  // numbers after a move are lines

@@ -48,7 +48,7 @@ bool ScanPathNumber(const char* text, std::size_t& position, std::size_t end, do
     const char first = text[start];
     if (!IsDecimalDigit(first) && first != '+' && first != '-' && first != '.') return false;
 
-    bool dotTaken = first == '.';  // at most one '.', the first byte's included
+    bool dotTaken = false;       // a '.' after the first byte
     bool exponentTaken = false;
     bool exponentSignTaken = false;
     std::size_t i = start + 1;

@@ -1,5 +1,7 @@
 // Path data: the writer's path words and data text, the path-data parser's replay into a
 // handler table, and the checksum of a Path's data.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -209,10 +211,14 @@ TEST(FXGPathParser, ReplaysCommandsIntoAHandlerTable) {
 // ---- Checksums ----------------------------------------------------------------------------
 
 std::string Md5Hex(const std::string& bytes) {
-    const std::string file = host::TempDir() + "/fxg_digest.bin";
+    // One file per test process and call: tests run in parallel.
+    static int serial = 0;
+    const std::string file = host::TempDir() + "/fxg_digest_" + std::to_string(::getpid()) + "_" +
+                             std::to_string(++serial) + ".bin";
     std::ofstream(file, std::ios::binary) << bytes;
     std::string out;
     EXPECT_EQ(host::Run("md5sum '" + file + "'", &out), 0);
+    std::remove(file.c_str());
     std::string hex = out.substr(0, 32);
     for (char& c : hex) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return hex;
