@@ -15,6 +15,22 @@ namespace zent {
 // Appends the data attribute of the Path whose start tag is open (digested when hashing).
 void AppendPendingPathData(FXGWriter& s, std::string& t);
 
+// White space held back while preserving space, written before the next tag.
+inline void AppendPendingWhiteSpace(FXGWriter& s, std::string& t) {
+    t += s.pendingText;
+    s.pendingText.clear();
+}
+// Between tags: the newline, or the held-back white space while preserving space.
+inline void AppendLineBreakOrPending(FXGWriter& s, std::string& t) {
+    if (!s.preserveSpace)
+        t += s.newline;
+    else
+        AppendPendingWhiteSpace(s, t);
+}
+
+// The end tag of the innermost element (its checks done): text, depth, pop, scope.
+void CloseFXGElement(FXGWriter& s, const std::string& qualifiedName, bool lineBreak, bool pendingPathData);
+
 void SetFXGExportProperty(FXGWriter& s, const char* key, const void* value);
 void GetFXGExportProperty(FXGWriter& s, const char* key, void* value);
 

@@ -287,10 +287,7 @@ void StartFXGPlaceObject(FXGWriter& s, const uint64_t* a) {
     } else if (s.tagState == 2) {
         if (!s.preserveSpace) t += s.newline;
     }
-    if (s.preserveSpace) {
-        t += s.pendingText;
-        s.pendingText.clear();
-    } else {
+    if (s.preserveSpace) AppendPendingWhiteSpace(s, t); else {
         for (int32_t k = 0; k < s.depth; ++k) t += s.indentUnit;
         s.depth += 1;
     }
@@ -311,31 +308,7 @@ void EndFXGPlaceObject(FXGWriter& s, const uint64_t* a) {
     Check(s, KnownDefinition(s, name), 9);
     const ElementStackEntry* top = InnermostElement(s);
     Check(s, top && top->id == fxg_id::PlaceObject && top->name == name, 12);
-    const bool mark = top->marks[0] != 0;
-    std::string& t = s.scratchText;
-    t.clear();
-    if (s.tagState == 1) {
-        t += "/>";
-        if (mark && s.depth > 0) s.depth -= 1;
-        if (s.preserveSpace) {
-            t += s.pendingText;
-            s.pendingText.clear();
-        }
-    } else {
-        if (mark && s.depth > 0) s.depth -= 1;
-        if (!s.preserveSpace && mark) {
-            t += s.newline;
-            for (int32_t k = 0; k < s.depth; ++k) t += s.indentUnit;
-        } else if (s.preserveSpace) {
-            t += s.pendingText;
-            s.pendingText.clear();
-        }
-        t.append("</").append(name).append(1, '>');
-    }
-    Write(s, t);
-    PopElement(s);
-    s.tagState = 2;
-    if (!s.namespaceScopes.empty()) s.namespaceScopes.pop_back();
+    CloseFXGElement(s, name, true, false);
 }
 
 void StartFXGPath(FXGWriter& s, const uint64_t* a) {
@@ -469,17 +442,9 @@ void OpenOwnStartTag(FXGWriter& s, std::string& t) {
         if (ParentId(s) == fxg_id::Path) AppendPendingPathData(s, t);
         t += GetStartTagCloseText(s, true);
         s.depth += 1;
-        if (s.preserveSpace) {
-            t += s.pendingText;
-            s.pendingText.clear();
-        }
+        if (s.preserveSpace) AppendPendingWhiteSpace(s, t);
     } else if (s.tagState == 2 || s.tagState == 3) {
-        if (!s.preserveSpace) {
-            t += s.newline;
-        } else {
-            t += s.pendingText;
-            s.pendingText.clear();
-        }
+        AppendLineBreakOrPending(s, t);
     }
     AppendIndent(s, t);
 }
@@ -489,19 +454,11 @@ void CloseOwnTag(FXGWriter& s, const std::string& qualifiedName) {
     std::string& t = s.scratchText;
     t.clear();
     if (s.tagState == 1) {
-        if (s.preserveSpace) {
-            t += s.pendingText;
-            s.pendingText.clear();
-        }
+        if (s.preserveSpace) AppendPendingWhiteSpace(s, t);
         t += "/>";
     } else if (s.tagState == 2) {
         if (s.depth > 0) s.depth -= 1;
-        if (!s.preserveSpace) {
-            t += s.newline;
-        } else {
-            t += s.pendingText;
-            s.pendingText.clear();
-        }
+        AppendLineBreakOrPending(s, t);
         AppendIndent(s, t);
         t.append("</").append(qualifiedName).append(1, '>');
     } else {
@@ -612,10 +569,7 @@ void WriteFXGCdata(FXGWriter& s, const char* text) {
     t.clear();
     if (s.tagState == 1) {
         t += '>';
-        if (s.preserveSpace) {
-            t += s.pendingText;
-            s.pendingText.clear();
-        }
+        if (s.preserveSpace) AppendPendingWhiteSpace(s, t);
     }
     const std::size_t length = std::strlen(text);
     s.digestStream.writeBytes(text, length);
@@ -722,31 +676,27 @@ void FXGLineTo(FXGWriter& s, const uint64_t* a) {
         AppendPair(s, RealAt(a, 0), RealAt(a, 1));
 }
 
-void FXGQuadraticCurveTo(FXGWriter& s, const uint64_t* a) {
+namespace {
+
+// A curve of `pairs` coordinate pairs (the first a control point that may be left out), its
+// control flag and relative flag after them; `letter` is its absolute letter with the
+// control point (Q or C), the smooth form's letter two places on.
+void WriteCurve(FXGWriter& s, const uint64_t* a, int pairs, uint32_t letter) {
     CheckSegment(s, false);
-    const bool control = FlagAt(a, 4);
-    const uint32_t relative = I32At(a, 5) == 1 ? 1 : 0;
-    AppendSegmentLetter(s, (control ? 8u : 10u) + relative);
-    if (control) {
-        AppendPair(s, RealAt(a, 0), RealAt(a, 1));
-        AppendPathDataText(s, " ");
+    const bool control = FlagAt(a, 2 * pairs);
+    const uint32_t relative = I32At(a, 2 * pairs + 1) == 1 ? 1 : 0;
+    AppendSegmentLetter(s, (control ? letter : letter + 2) + relative);
+    const int first = control ? 0 : 1;
+    for (int p = first; p < pairs; ++p) {
+        if (p > first) AppendPathDataText(s, " ");
+        AppendPair(s, RealAt(a, 2 * p), RealAt(a, 2 * p + 1));
     }
-    AppendPair(s, RealAt(a, 2), RealAt(a, 3));
 }
 
-void FXGCubicCurveTo(FXGWriter& s, const uint64_t* a) {
-    CheckSegment(s, false);
-    const bool control = FlagAt(a, 6);
-    const uint32_t relative = I32At(a, 7) == 1 ? 1 : 0;
-    AppendSegmentLetter(s, (control ? 12u : 14u) + relative);
-    if (control) {
-        AppendPair(s, RealAt(a, 0), RealAt(a, 1));
-        AppendPathDataText(s, " ");
-    }
-    AppendPair(s, RealAt(a, 2), RealAt(a, 3));
-    AppendPathDataText(s, " ");
-    AppendPair(s, RealAt(a, 4), RealAt(a, 5));
-}
+}  // namespace
+
+void FXGQuadraticCurveTo(FXGWriter& s, const uint64_t* a) { WriteCurve(s, a, 2, 8); }
+void FXGCubicCurveTo(FXGWriter& s, const uint64_t* a) { WriteCurve(s, a, 3, 12); }
 
 void FXGClosePath(FXGWriter& s) {
     Check(s, s.pathState == 2, 9);

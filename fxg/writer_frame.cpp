@@ -98,17 +98,12 @@ void FXGWriteStartTag(ZentrovaTLFWriterData* base, int32_t id) {
     if (s.tagState == 1) {
         if (parentId == fxg_id::Path) AppendPendingPathData(s, t);
         t += GetStartTagCloseText(s, mark);
-        if (s.preserveSpace) {
-            t += s.pendingText;
-            s.pendingText.clear();
-        }
+        if (s.preserveSpace) AppendPendingWhiteSpace(s, t);
     } else if (s.tagState == 2 || s.tagState == 3) {
-        if (!s.preserveSpace) {
-            if (mark) t += s.newline;
-        } else {
-            t += s.pendingText;
-            s.pendingText.clear();
-        }
+        if (s.preserveSpace)
+            AppendPendingWhiteSpace(s, t);
+        else if (mark)
+            t += s.newline;
     }
     if (mark) {
         AppendIndentTimes(s, t);
@@ -136,30 +131,29 @@ void FXGWriteEndTag(ZentrovaTLFWriterData* base, int32_t id) {
     CheckWriterCondition(id >= 1 && id <= 60, &s.error, 5);
     const ElementStackEntry* top = InnermostElement(s);
     CheckWriterCondition(top && top->id == id, &s.error, 12);
-    const bool mark = top->marks[0] != 0;
+    std::string name;
+    AppendQualifiedTag(s, name, id);
+    CloseFXGElement(s, name, lineBreak, id == fxg_id::Path);
+}
 
+void CloseFXGElement(FXGWriter& s, const std::string& qualifiedName, bool lineBreak, bool pendingPathData) {
+    const bool mark = InnermostElement(s)->marks[0] != 0;
     std::string& t = s.scratchText;
     t.clear();
     if (s.tagState == 1) {
-        if (id == fxg_id::Path) AppendPendingPathData(s, t);
+        if (pendingPathData) AppendPendingPathData(s, t);
         t += "/>";
         if (mark && s.depth > 0) s.depth -= 1;
-        if (s.preserveSpace) {
-            t += s.pendingText;
-            s.pendingText.clear();
-        }
+        if (s.preserveSpace) AppendPendingWhiteSpace(s, t);
     } else {
         if (mark && s.depth > 0) s.depth -= 1;
         if (lineBreak && !s.preserveSpace && s.tagState != 0 && mark) {
             t += s.newline;
             AppendIndentTimes(s, t);
         } else if (s.preserveSpace) {
-            t += s.pendingText;
-            s.pendingText.clear();
+            AppendPendingWhiteSpace(s, t);
         }
-        t += "</";
-        AppendQualifiedTag(s, t, id);
-        t += '>';
+        t.append("</").append(qualifiedName).append(1, '>');
     }
     Write(s, t);
     PopElement(s);

@@ -260,22 +260,12 @@ struct Body<43> {
     }
 };
 
-template <class T>
-inline uint64_t Bits(T v) {
-    if constexpr (std::is_pointer_v<T>)
-        return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(v));
-    else if constexpr (std::is_signed_v<T>)
-        return static_cast<uint64_t>(static_cast<int64_t>(v));
-    else
-        return static_cast<uint64_t>(v);
-}
-
 template <int W, class Proc = typename FXGOp<W>::Proc>
 struct Stub;
 template <int W, class... A>
 struct Stub<W, ZentrovaError* (*)(void*, A...)> {
     static ZentrovaError* proc(void* handle, A... a) {
-        const uint64_t args[sizeof...(A) + 1] = {Bits(a)..., 0};
+        const uint64_t args[sizeof...(A) + 1] = {ops::ArgBits(a)..., 0};
         return FXGShell(handle, [&](FXGWriter& s) {
             if constexpr (Body<W>::kHas)
                 Body<W>::run(s, args);

@@ -129,6 +129,19 @@ inline CallResult CallWord(const uint64_t* table, void* context, Args&&... args)
     return CallResult{true, proc(context, std::forward<Args>(args)...)};
 }
 
+// The 64-bit word of one argument as the calling convention carries it: pointers as their
+// address, signed values sign-extended, unsigned ones zero-extended. Generic procedures pack
+// their arguments with it.
+template <class T>
+inline uint64_t ArgBits(T v) {
+    if constexpr (std::is_pointer_v<T>)
+        return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(v));
+    else if constexpr (std::is_signed_v<T>)
+        return static_cast<uint64_t>(static_cast<int64_t>(v));
+    else
+        return static_cast<uint64_t>(v);
+}
+
 // Number of arguments after the context of a procedure type.
 template <class Proc>
 struct ProcArity;

@@ -15,6 +15,7 @@
 #include "core/ops/fxg_ops.h"
 #include "core/records/real.h"
 #include "host/host.h"
+#include "tests/writer/writer_kit.h"
 
 namespace fxgt {
 
@@ -24,68 +25,26 @@ inline const uint64_t* WriterSuite() { return host::Library::get().suite(3); }
 using CreateProc = ZentrovaError* (*)(void**, void*, const ZentrovaOutputStreamProcs*);
 using DestroyProc = ZentrovaError* (*)(void**);
 
-// The flat arguments of one word: reals start unset (NaN records), the flags that default
-// to true (visible) at 1, everything else 0 or null.
-class Args {
+// The flat arguments of one word (the document writer kit's, over the FXG list): reals
+// start unset (NaN records), the flag that defaults to true (visible) at 1, everything else
+// 0 or null.
+class Args : public testw::FlatArgs {
 public:
-    explicit Args(int word) : info_(zent::kFXGOps[word]) {
-        bits_.assign(static_cast<size_t>(info_.flatCount), 0);
-        for (int k = 0; k < info_.flatCount; ++k) {
-            if (info_.kinds[k] == zent::ops::ArgKind::kReal) bits_[k] = store(zent::RecordFromValue(zent::kNaN));
-            if (std::strcmp(info_.argNames[k], "visible") == 0) bits_[k] = 1;
-        }
+    explicit Args(int word) : FlatArgs(zent::kFXGOps[word]) {
+        if (has("visible")) number("visible", 1);
     }
-    Args& text(const char* name, const char* v) { return put(name, reinterpret_cast<uint64_t>(v)); }
-    Args& num(const char* name, int64_t v) { return put(name, static_cast<uint64_t>(v)); }
-    Args& real(const char* name, double v) { return put(name, store(zent::RecordFromValue(v))); }
+    Args& text(const char* name, const char* v) { return self(FlatArgs::text(name, v)); }
+    Args& num(const char* name, int64_t v) { return self(number(name, v)); }
+    Args& real(const char* name, double v) { return self(FlatArgs::real(name, v)); }
     Args& real(const char* name, double v, const char* source) {
-        return put(name, store(ZTRealRecord{v, zent::kZTRealTag1, zent::kZTRealTag2, source}));
+        return self(FlatArgs::real(name, ZTRealRecord{v, zent::kZTRealTag1, zent::kZTRealTag2, source}));
     }
-    Args& ptr(const char* name, const void* p) { return put(name, reinterpret_cast<uint64_t>(p)); }
-    Args& colour(const char* name, uint32_t r, uint32_t g, uint32_t b) {
-        const std::string n = name;
-        put((n + ".red").c_str(), r);
-        put((n + ".green").c_str(), g);
-        return put((n + ".blue").c_str(), b);
-    }
-    template <class T>
-    T get(size_t k) const {
-        if constexpr (std::is_pointer_v<T>)
-            return reinterpret_cast<T>(bits_[k]);
-        else
-            return static_cast<T>(bits_[k]);
-    }
+    Args& ptr(const char* name, const double* p) { return self(matrix(name, p)); }
+    Args& colour(const char* name, uint16_t r, uint16_t g, uint16_t b) { return self(FlatArgs::colour(name, r, g, b)); }
 
 private:
-    Args& put(const char* name, uint64_t v) {
-        for (int k = 0; k < info_.flatCount; ++k)
-            if (std::strcmp(info_.argNames[k], name) == 0) {
-                bits_[static_cast<size_t>(k)] = v;
-                return *this;
-            }
-        ADD_FAILURE() << info_.name << " has no argument " << name;
-        return *this;
-    }
-    uint64_t store(const ZTRealRecord& r) {
-        reals_.push_back(r);
-        return reinterpret_cast<uint64_t>(&reals_.back());
-    }
-    const zent::ops::OpInfo& info_;
-    std::vector<uint64_t> bits_;
-    std::deque<ZTRealRecord> reals_;
+    Args& self(FlatArgs&) { return *this; }
 };
-
-namespace detail {
-template <class Proc>
-struct Unpack;
-template <class... A>
-struct Unpack<ZentrovaError* (*)(void*, A...)> {
-    template <size_t... I>
-    static ZentrovaError* call(ZentrovaError* (*proc)(void*, A...), void* h, const Args& a, std::index_sequence<I...>) {
-        return proc(h, a.template get<A>(I)...);
-    }
-};
-}  // namespace detail
 
 // One writer on one memory sink, made and destroyed through main-suite words 4 and 5.
 class Writer {
@@ -109,8 +68,8 @@ public:
     template <int W>
     ZentrovaError* with(const Args& a) {
         using Proc = typename zent::FXGOp<W>::Proc;
-        return detail::Unpack<Proc>::call(reinterpret_cast<Proc>(suite[W]), handle, a,
-                                          std::make_index_sequence<zent::FXGOp<W>::kFlatCount>());
+        return testw::detail::Unpack<Proc>::call(reinterpret_cast<Proc>(suite[W]), handle, a,
+                                                 std::make_index_sequence<zent::FXGOp<W>::kFlatCount>());
     }
     ZentrovaError* setNumber(const char* key, int32_t v) { return call<zent::kFXGWord_SetExportProperty>(key, &v); }
 
@@ -128,19 +87,11 @@ public:
     const uint64_t* suite = nullptr;
 };
 
-// {category, code, severity} of a record, {} for null.
-struct Rec {
-    uint64_t category = 0;
-    int64_t code = 0;
-    uint64_t severity = 0;
-    bool operator==(const Rec& o) const { return category == o.category && code == o.code && severity == o.severity; }
-};
-inline Rec R(const ZentrovaError* e) { return e ? Rec{e->category, e->code, e->severity} : Rec{}; }
-inline std::ostream& operator<<(std::ostream& os, const Rec& r) {
-    return os << "{" << r.category << ", " << r.code << ", " << r.severity << "}";
-}
-constexpr Rec kOk{};
-inline Rec W(int64_t code, uint64_t severity) { return Rec{2, code, severity}; }
+// Records as {category, code, severity}: the document writer kit's forms.
+using testw::kOk;
+using testw::R;
+using testw::Rec;
+using testw::W;
 
 constexpr const char* kFXGNS = ZENTROVA_NAMESPACE_HOST "/fxg/2008";
 

@@ -111,12 +111,7 @@ namespace recorder_detail {
 
 template <class T>
 inline uint64_t ToRaw(T v) {
-    if constexpr (std::is_pointer_v<T>)
-        return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(v));
-    else if constexpr (std::is_signed_v<T>)
-        return static_cast<uint64_t>(static_cast<int64_t>(v));
-    else
-        return static_cast<uint64_t>(v);
+    return zent::ops::ArgBits(v);
 }
 
 // The procedure of word W, with the exact parameter list of the shape's procedure type.
