@@ -81,30 +81,18 @@ void Deliver(const PathTarget& t, int32_t index, const double* n) {
     }
 }
 
-// One number of FXG path data. The syntax is the library's path-number syntax, except that a
-// leading "." is the number's one decimal point: ".5.5" is two numbers here. The token's end
-// is found by that rule and the library scanner validates and converts the token alone.
+// One number of FXG path data: the library's path-number syntax, except that a leading "."
+// is the number's one decimal point (".5.5" is two numbers here). For such a number the
+// library scanner is given the text up to the next ".".
 bool ScanNumber(const char* text, std::size_t& position, std::size_t end, double& value) {
     const std::size_t start = SkipPathSeparators(text, position, end, true);
-    std::size_t tokenEnd = start;
-    if (start < end) {
-        bool dot = text[start] == '.', exponent = false, exponentSign = false;
-        for (tokenEnd = start + 1; tokenEnd < end; ++tokenEnd) {
-            const char c = text[tokenEnd];
-            if (IsDecimalDigit(c)) continue;
-            if (c == '.' && !dot) {
-                dot = true;
-            } else if ((c == 'e' || c == 'E') && !exponent) {
-                exponent = true;
-            } else if ((c == '+' || c == '-') && exponent && !exponentSign) {
-                exponentSign = true;
-            } else {
-                break;
-            }
-        }
+    std::size_t limit = end;
+    if (start + 1 < end && text[start] == '.') {
+        const void* dot = std::memchr(text + start + 1, '.', end - start - 1);
+        if (dot) limit = static_cast<std::size_t>(static_cast<const char*>(dot) - text);
     }
     position = start;
-    return ScanPathNumber(text, position, tokenEnd, value);
+    return ScanPathNumber(text, position, limit, value);
 }
 
 // True when a number starts at the next non-separator position (nothing consumed).
