@@ -196,17 +196,21 @@ bool Is(const char* key, const char* name) { return std::strcmp(key, name) == 0;
 
 void SetFXGExportProperty(FXGWriter& s, const char* key, const void* value) {
     if (!key || !value) return;
-    const int32_t number = *static_cast<const int32_t*>(value);
+    // The value's form depends on the key: read only what the key says it is.
+    const auto numberValue = [value]() { return *static_cast<const int32_t*>(value); };
     if (Is(key, kExportIndentSpacesKey)) {
+        const int32_t number = numberValue();
         SetIndentSpaces(s, &number);
     } else if (Is(key, kExportPreserveSpaceKey)) {
         s.preserveSpace = *static_cast<const uint8_t*>(value) != 0;
     } else if (Is(key, kExportTextEscapeKey)) {
+        const int32_t number = numberValue();
         s.textEscape = static_cast<uint32_t>(number);
         CheckWriterCondition(number == 0 || number == 1, &s.error, 7);
     } else if (Is(key, kExportPrecisionKey)) {
-        s.precision = static_cast<uint32_t>(number);
+        s.precision = static_cast<uint32_t>(numberValue());
     } else if (Is(key, kSubtreeHashKey)) {
+        const int32_t number = numberValue();
         s.subtreeHash = static_cast<uint32_t>(number);
         s.hashCalculation = s.subtreeHash;
         s.digestStream.setMode(s.subtreeHash);
@@ -220,9 +224,9 @@ void SetFXGExportProperty(FXGWriter& s, const char* key, const void* value) {
         if (!IsPrefixText(text)) FailFXGWrite(s, 7, 3);
         s.subsetPrefix = text;
     } else if (Is(key, kBlendDefaultsKey)) {
-        s.writeDefaultBlendMode = number != 0 ? 1 : 0;
+        s.writeDefaultBlendMode = numberValue() != 0 ? 1 : 0;
     } else if (Is(key, kFXGWriteDefaultsKey)) {
-        s.writeDefaults = number != 0 ? 1 : 0;
+        s.writeDefaults = numberValue() != 0 ? 1 : 0;
     }
 }
 

@@ -205,6 +205,70 @@ TEST(FXGWriterProperties, WriteDefaults) {
     EXPECT_EQ(out.find("blendMode"), std::string::npos) << out;
 }
 
+TEST(FXGWriterProperties, PrecisionBlendModeAndReadBack) {
+    Writer w;
+    constexpr const char* kPrecisionKey = ZENTROVA_NAMESPACE_HOST "/zentrova/export/property/double/setprecision";
+    w.setNumber(kPrecisionKey, 3);
+    w.setNumber("tovan/private/export/property/debug/disable/blend/mode/default/suppression", 1);
+    w.graphic();
+    w.with<29>(Args(29).real("x", 1.23456));
+    w.call<30>();
+    EXPECT_NE(w.body().find("<Group x=\"1.23\" blendMode=\"auto\"/>"), std::string::npos) << w.body();
+    int32_t v = 0;
+    int32_t* target = &v;
+    w.call<4>(kPrecisionKey, &target);
+    EXPECT_EQ(v, 3);
+    w.setNumber(kHashKey, 2);
+    w.call<4>(kHashKey, &target);
+    EXPECT_EQ(v, 2);
+    uint8_t preserve = 7;
+    uint8_t* flag = &preserve;
+    w.call<4>(kPreserveKey, &flag);
+    EXPECT_EQ(preserve, 0);
+}
+
+TEST(FXGWriterPropertyElements, Ids) {
+    struct Case {
+        const char* name;
+        int32_t property;
+        int parentWord;  // 17 Rect, 29 Group, 23 RichText
+        Rec result;
+        const char* markup;
+    };
+    const Case cases[] = {
+        {"fill", 2, 17, kOk, "<fill/>"},
+        {"content", 9, 23, kOk, "<content/>"},
+        {"link format under RichText", 11, 23, kOk, "<linkNormalFormat/>"},
+        {"link format under a Group", 11, 29, W(5, 2), nullptr},
+        {"id 6 has no element", 6, 29, W(5, 2), nullptr},
+        {"id 0", 0, 29, W(5, 2), nullptr},
+        {"id past the range", 0x40000000, 29, W(5, 2), nullptr},
+        {"fill under a Group", 2, 29, W(13, 2), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Writer w;
+        w.graphic();
+        if (c.parentWord == 17)
+            w.with<17>(Args(17));
+        else if (c.parentWord == 29)
+            w.with<29>(Args(29));
+        else
+            w.with<23>(Args(23).num("whiteSpaceCollapse", 2));
+        EXPECT_EQ(R(w.call<5>(c.property, nullptr)), c.result);
+        if (c.markup) {
+            EXPECT_EQ(R(w.call<6>(c.property)), kOk);
+            EXPECT_NE(w.body().find(c.markup), std::string::npos) << w.body();
+        }
+    }
+    Writer w;  // a property element once per parent
+    w.graphic();
+    w.with<17>(Args(17));
+    w.call<5>(2, nullptr);
+    w.call<6>(2);
+    EXPECT_EQ(R(w.call<5>(2, nullptr)), W(31, 2));
+}
+
 TEST(FXGWriterShell, ErrorsStickAndWarningsClear) {
     Writer w;
     w.graphic();
