@@ -274,6 +274,22 @@ TEST(FXGChecksums, CurrentAndLastElement) {
     EXPECT_EQ(R(last(w.handle, &text)), (Rec{2, 39, 3}));
 }
 
+TEST(FXGChecksums, EmbedSourcesDigestInTheirNormalForm) {
+    auto last = reinterpret_cast<LastProc>(MainSuite()[ZENTROVA_MAIN_GET_LAST_CHECKSUM]);
+    // Both quote forms give the digest of the single-quoted form.
+    const std::string expected = Md5Hex(std::string("BitmapImage") + "source" + "@Embed('a.png')");
+    for (const char* source : {"@Embed('a.png')", "@Embed(\"a.png\")"}) {
+        SCOPED_TRACE(source);
+        Writer w(1);
+        w.graphic();
+        w.with<27>(Args(27).text("source", source).num("fillMode", 2));
+        w.call<28>();
+        const char* text = nullptr;
+        ASSERT_EQ(last(w.handle, &text), nullptr);
+        EXPECT_STREQ(text, expected.c_str());
+    }
+}
+
 TEST(FXGChecksums, HandlerWithoutStream) {
     zent::PathDataChecksumHandler h(nullptr);
     EXPECT_EQ(h.moveTo(1.0, 2.0, 0), &h.record);
