@@ -311,3 +311,54 @@ TEST(FXGElements, LibraryDefinitionsAndInstances) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FXGElements, ACompleteDocumentIsWellFormed) {
+    Writer w(1);
+    w.graphic();
+    w.with<7>(Args(7));
+    w.with<9>(Args(9).text("name", "Star"));
+    w.with<29>(Args(29));
+    w.with<13>(Args(13).text("data", "M0 0L5 5Z"));
+    w.call<14>();
+    w.call<30>();
+    w.call<10>();
+    w.call<8>();
+    w.with<15>(Args(15).text("name", "Star").real("x", 3));
+    w.call<16>("Star");
+    w.with<29>(Args(29).text("id", "g"));
+    w.call<5>(3, nullptr);
+    w.with<49>(Args(49).real("blurX", 2).num("quality", 1));
+    w.call<6>(3);
+    w.call<5>(8, nullptr);
+    w.with<45>(Args(45));
+    w.call<5>(5, nullptr);
+    w.with<44>(Args(44).real("a", 2).real("d", 2));
+    w.call<6>(5);
+    w.call<46>();
+    w.call<6>(8);
+    w.with<17>(Args(17).real("width", 4).real("height", 4));
+    w.call<5>(2, nullptr);
+    w.with<34>(Args(34));
+    w.with<43>(Args(43).real("ratio", 0));
+    w.with<43>(Args(43).real("ratio", 1).colour("color", 255, 255, 255));
+    w.call<35>();
+    w.call<6>(2);
+    w.call<5>(7, nullptr);
+    w.with<38>(Args(38).real("weight", 2).num("scaleMode", 1).real("miterLimit", 3).real("alpha", 1));
+    w.call<6>(7);
+    w.call<18>();
+    w.call<30>();
+    w.with<59>(Args(59));
+    w.call<57>("urn:x", "x", "note", nullptr);
+    w.call<25>("kept <as> text");
+    w.call<58>("urn:x", "x", "note");
+    w.call<60>();
+    EXPECT_EQ(R(w.endGraphic()), kOk);
+    std::string why;
+    EXPECT_TRUE(testw::Reparses(w.sink.data, &why)) << why << "\n" << w.sink.data;
+    EXPECT_NE(w.body().find("<Star x=\"3\"/>"), std::string::npos) << w.body();
+}
+
+}  // namespace
