@@ -20,6 +20,17 @@ const std::string kTolvaKey = std::string("library") + (ZENTROVA_NAMESPACE_HOST 
 ZentrovaError* Group(Writer& w) { return w.with<29>(Args(29)); }
 ZentrovaError* Rect(Writer& w) { return w.with<17>(Args(17)); }
 
+// A Graphic holding a Group holding a Rect.
+std::string NestedDocument(Writer& w) {
+    w.graphic();
+    Group(w);
+    Rect(w);
+    w.call<18>();
+    w.call<30>();
+    w.endGraphic();
+    return w.body();
+}
+
 TEST(FXGWriterCreate, WritesTheDeclarationAndRefusesANullStream) {
     Writer w;
     EXPECT_EQ(w.sink.data, "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n");
@@ -138,13 +149,7 @@ TEST(FXGWriterLayout, PreserveSpaceIndentAndPendingWhiteSpace) {
     {  // indent 0: lines still break
         Writer w;
         w.setNumber(kIndentKey, 0);
-        w.graphic();
-        Group(w);
-        Rect(w);
-        w.call<18>();
-        w.call<30>();
-        w.endGraphic();
-        EXPECT_EQ(w.body(), std::string("<Graphic version=\"2.0\" xmlns=\"") + kFXGNS +
+        EXPECT_EQ(NestedDocument(w), std::string("<Graphic version=\"2.0\" xmlns=\"") + kFXGNS +
                                 "\">\n<Group>\n<Rect/>\n</Group>\n</Graphic>");
     }
     {
@@ -173,13 +178,7 @@ TEST(FXGWriterProperties, ElementPrefix) {
     {
         Writer w;
         EXPECT_EQ(R(w.call<3>(kTolvaKey.c_str(), "s")), kOk);
-        w.graphic();
-        Group(w);
-        Rect(w);
-        w.call<18>();
-        w.call<30>();
-        w.endGraphic();
-        EXPECT_EQ(w.body(), std::string("<s:Graphic version=\"2.0\" xmlns=\"") + kFXGNS +
+        EXPECT_EQ(NestedDocument(w), std::string("<s:Graphic version=\"2.0\" xmlns=\"") + kFXGNS +
                                 "\">\n  <s:Group>\n    <s:Rect/>\n  </s:Group>\n</s:Graphic>");
     }
     {
