@@ -250,6 +250,13 @@ typedef ZentrovaError* (*Zentrova_GetParserPositionProc)(void* parser, uint32_t*
 typedef ZentrovaError* (*Zentrova_ReservedProc)(void);
 typedef ZentrovaError* (*Zentrova_ReadFXGVersionProc)(void* streamContext, const ZentrovaInputStreamProcs* stream,
                                                       double* version);
+typedef ZentrovaError* (*Zentrova_CreateFXGWriterProc)(void** handle, void* streamContext,
+                                                       const ZentrovaOutputStreamProcs* stream);
+typedef ZentrovaError* (*Zentrova_DestroyFXGWriterProc)(void** handle);
+typedef ZentrovaError* (*Zentrova_MangleFXGNameProc)(void** handle, const char* name, const char** result,
+                                                     int32_t registerName);
+typedef ZentrovaError* (*Zentrova_GetCurrentChecksumProc)(void** handle, const char** text);
+typedef ZentrovaError* (*Zentrova_GetLastChecksumProc)(void* handle, const char** text);
 typedef ZentrovaError* (*Zentrova_DestroyXmlTreeProc)(void** tree);
 typedef ZentrovaError* (*Zentrova_ParseXmlTreeProc)(void* streamContext, const ZentrovaInputStreamProcs* stream,
                                                     void** tree);
@@ -528,6 +535,12 @@ typedef ZentrovaError* (*KVDFile_ReadDocumentHeaderProc)(void* package, const ch
                                                          const char** versionInfo, uint32_t* majorVersion,
                                                          uint32_t* minorVersion, uint32_t* buildNumber);
 typedef ZentrovaError* (*KVDFile_ReadSettingsTreeProc)(void* package, uint32_t settings, void** tree);
+typedef ZentrovaError* (*KVDFile_OpenDocumentWriterWithTLFProc)(void* package, const char* name, uint32_t replace,
+                                                                uint32_t compress, void** writer);
+typedef ZentrovaError* (*KVDFile_CloseTLFWriterProc)(void* package, void* writer);
+typedef ZentrovaError* (*KVDFile_CreateTLFWriterProc)(void* package, void** writer, void* streamContext,
+                                                      const ZentrovaOutputStreamProcs* stream,
+                                                      uint32_t writeDefaults);
 
 enum {
     ZENTROVA_KVDFILE_DESTROY = 1,
