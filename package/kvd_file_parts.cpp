@@ -165,22 +165,36 @@ ZentrovaError* KVDFile_RenameFile(void* package, const char* oldPath, const char
         }
         EntryRef source = c.getFile(oldPath, 1);
         auto in = source->openInputStream();
+        const bool targetExisted = IsFile(c, newPath);
         EntryRef target = c.getFile(newPath, 0);
-        auto out = target->openOutputStream(nullptr, 0);
-
-        std::vector<char> buffer(kCopyChunk);
-        uint64_t copied = 0;
-        for (;;) {
-            const uint64_t n = in->read(buffer.data(), buffer.size());
-            if (n == 0) break;
-            if (n > buffer.size()) throw error(1);
-            out->write(buffer.data(), n);  // a short write throws
-            copied += n;
+        std::shared_ptr<ZentrovaOutputStream> out;
+        try {
+            out = target->openOutputStream(nullptr, 0);
+            std::vector<char> buffer(kCopyChunk);
+            uint64_t copied = 0;
+            for (;;) {
+                const uint64_t n = in->read(buffer.data(), buffer.size());
+                if (n == 0) break;
+                if (n > buffer.size()) throw error(1);
+                out->write(buffer.data(), n);  // a short write throws
+                copied += n;
+            }
+            in.reset();
+            FinishOutput(out);
+            uint64_t size = 0;
+            if (target->getSize(&size) == kContainerOk && size != copied) throw error(1);
+        } catch (...) {
+            // A half-written new file would be saved with the package: it goes again (its
+            // stream first, so that the entry is no longer being written).
+            if (!targetExisted) {
+                out.reset();
+                try {
+                    target->remove();
+                } catch (...) {
+                }
+            }
+            throw;
         }
-        in.reset();
-        FinishOutput(out);
-        uint64_t size = 0;
-        if (target->getSize(&size) == kContainerOk && size != copied) throw error(1);
         // Only a complete copy lets the source go.
         source->remove();
         return nullptr;

@@ -51,8 +51,6 @@ std::unique_ptr<ZpLocalFileEntry> MakeLocalRecord(ZpCentralDirEntry& central, bo
     if (!central.name.empty() && props.isSet(central.name, kPropMacTypeCreator))
         local->extra += MacBlockFrom(props.getZipProperty(central.name, kPropMacTypeCreator));
     local->extraLength = static_cast<uint16_t>(local->extra.size());
-    local->flags |= kFlagUtf8;
-    central.flags |= kFlagUtf8;
     const uint32_t policy = p.getOption(kOptionDescriptorPolicy);
     if (policy == 2) {
         local->flags |= kFlagDescriptor;
@@ -204,7 +202,9 @@ void ZipPkgEntry::prepareInPlaceRecords(bool raw) {
         nc = std::make_shared<ZpCentralDirEntry>(*currentCentral_);
     } else {
         nc = std::make_shared<ZpCentralDirEntry>();
-        if (method_ == kMethodDeflated) nc->flags = kFlagDeflateMax;
+        // Deflated at the default level: bits 1 and 2 stay 0. A new name was checked to be
+        // UTF-8 when its entry was made; a name the archive held keeps what it said.
+        nc->flags = currentCentral_ ? (currentCentral_->flags & kFlagUtf8) : kFlagUtf8;
         nc->method = static_cast<uint16_t>(method_);
         nc->setName(path_);
         nc->uncompressedSize64 = nc->compressedSize64 = sizeHint_;
@@ -242,8 +242,6 @@ void ZipPkgEntry::setFinalSizes(uint64_t u, uint64_t c, bool rawCopy) {
     if (u == 0 && !rawCopy) {
         nc.method = kMethodStored;
         if (newLocal_) newLocal_->method = kMethodStored;
-        nc.flags &= static_cast<uint16_t>(~kFlagDeflateMax);
-        if (newLocal_) newLocal_->flags &= static_cast<uint16_t>(~kFlagDeflateMax);
         c = 0;
     }
     nc.uncompressedSize64 = u;
@@ -460,6 +458,9 @@ void ZipPkgFile::copyToOutput() {
     try {
         if (currentCentral_ || hasTempData()) {
             std::shared_ptr<IPkgStream> in = openStream(kOpenRead, raw);
+            // Stored bytes taken over unread are checked on the way: an archive copied
+            // from a damaged one must not pass for sound.
+            if (raw) static_cast<ZipPkgStream&>(*in).checkRawBytes();
             std::unique_ptr<char[]> block(new char[kCopyBlock]);
             for (;;) {
                 in->read(block.get(), kCopyBlock);
@@ -476,6 +477,13 @@ void ZipPkgFile::copyToOutput() {
         changedInUpdate_ = false;
         copiedInUpdate_ = true;
         out->close();
+    } catch (const PackageException& e) {
+        try {
+            out->close();
+        } catch (...) {
+        }
+        // The update fails as a whole: say which entry stopped it.
+        throw PackageIOException(e.code(), std::string(e.what()) + ": " + path_);
     } catch (...) {
         try {
             out->close();
@@ -649,7 +657,12 @@ void ZipPkgDirectory::remove() {
 void ZipPkgDirectory::copyToOutput() {
     ZipPackage& p = zip();
     prepareInPlaceRecords(currentCentral_ != nullptr);
+    // A folder holds no data, whatever the record it came from carried: both records say
+    // so before the local header goes out.
     setFinalSizes(0, 0);
+    newCentral_->crc32 = 0;
+    newLocal_->crc32 = 0;
+    newLocal_->compressedSize = newLocal_->uncompressedSize = 0;
     IPkgFSFile& out = *p.output();
     p.writeLocalHeader(*newLocal_, out);
     // An output that cannot seek announced a data descriptor in the header.

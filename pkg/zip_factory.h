@@ -47,6 +47,7 @@ public:
     virtual void setDefaultXMLParser(IXMLParser* parser) { defaultParser_ = parser; }
 
     static bool isPackageFile(IPkgFSFile& file);
+    static bool IsBareEndRecord(IPkgFSFile& file);
     const BaseAppContext& context() const { return context_; }
 
 private:

@@ -58,6 +58,23 @@ ZipPkgStreamData::~ZipPkgStreamData() {
         deflateEnd(deflater);
         delete deflater;
     }
+    if (checker_) {
+        inflateEnd(checker_);
+        delete checker_;
+    }
+}
+
+void ZipPkgStreamData::expectRaw(uint32_t recordMethod, uint64_t size, uint32_t crc) {
+    if (recordMethod != kMethodStored && recordMethod != kMethodDeflated) return;  // nothing to check with
+    expect(size, crc);
+    if (recordMethod != kMethodDeflated) return;
+    z_stream* s = NewZlibStream();
+    if (inflateInit2(s, -MAX_WBITS) != Z_OK) {
+        delete s;
+        ThrowPackage(kPkgDecompress);
+    }
+    checker_ = s;
+    checkBuffer_.reset(new uint8_t[kInflateChunk]);
 }
 
 void ZipPkgStreamData::initInflate() {
@@ -105,8 +122,30 @@ uint32_t ZipPkgStreamData::readFile(void* buffer, uint32_t count) {
 
 void ZipPkgStreamData::delivered(const char* bytes, int64_t n) {
     if (!verify_ || n <= 0) return;
-    produced_ += static_cast<uint64_t>(n);
-    crc_ = Crc(crc_, bytes, n);
+    if (!checker_) {
+        produced_ += static_cast<uint64_t>(n);
+        crc_ = Crc(crc_, bytes, n);
+    } else {
+        // Raw deflated bytes: what they inflate to is counted, then thrown away.
+        checker_->next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes));
+        checker_->avail_in = static_cast<uInt>(n);  // reads come in steps below 2^30
+        while (checker_->avail_in > 0 && !checkerDone_) {
+            checker_->next_out = checkBuffer_.get();
+            checker_->avail_out = static_cast<uInt>(kInflateChunk);
+            const int r = inflate(checker_, Z_NO_FLUSH);
+            const uInt out = static_cast<uInt>(kInflateChunk) - checker_->avail_out;
+            produced_ += out;
+            crc_ = Crc(crc_, reinterpret_cast<const char*>(checkBuffer_.get()), out);
+            if (r == Z_STREAM_END) checkerDone_ = true;
+            else if (r != Z_OK) {
+                verify_ = false;
+                ThrowPackageIO(kPkgReadFile);
+            }
+            if (produced_ > expectedSize_) break;
+        }
+        checker_->next_in = Z_NULL;
+        checker_->avail_in = 0;
+    }
     if (produced_ > expectedSize_) {
         verify_ = false;
         ThrowPackageIO(kPkgReadFile);
@@ -116,14 +155,20 @@ void ZipPkgStreamData::delivered(const char* bytes, int64_t n) {
 void ZipPkgStreamData::verifyEnd() {
     if (!verify_) return;
     verify_ = false;
-    if (produced_ != expectedSize_ || crc_ != expectedCrc_) ThrowPackageIO(kPkgReadFile);
+    if (produced_ != expectedSize_ || crc_ != expectedCrc_ || (checker_ && !checkerDone_))
+        ThrowPackageIO(kPkgReadFile);
 }
 
 int64_t ZipPkgStreamData::read(char* buffer, int64_t count) {
     if (!file) return 0;
     if (plain || method == kMethodStored) {
         const int64_t n = std::min(count, end - filePosition);
-        if (n < 1) return 0;
+        if (n < 1) {
+            // No bytes left, none at all for an empty record: the end still has to match
+            // the size and CRC-32 the record promises.
+            if (count > 0) verifyEnd();
+            return 0;
+        }
         const uint32_t asked = static_cast<uint32_t>(std::min<int64_t>(n, kMaxZlibCount));
         const uint32_t k = readFile(buffer, asked);
         filePosition += k;
@@ -282,6 +327,12 @@ ZipPkgStreamBuf::ZipPkgStreamBuf(std::shared_ptr<ZipPkgFile> e, uint32_t mode, b
 }
 
 ZipPkgStreamBuf::~ZipPkgStreamBuf() {}
+
+void ZipPkgStreamBuf::checkRawBytes() {
+    if (!raw_ || writing() || temporary_ || position_ != 0) return;
+    const ZpCentralDirEntry& c = *entry_->currentCentral_;
+    data_.expectRaw(c.method, c.uncompressedSize64, c.crc32);
+}
 
 void ZipPkgStreamBuf::keepPutBack(const char* before, const char* delivered, std::streamsize n) {
     // The last bytes handed out stay available to putback, up to four; before marks the end
@@ -510,6 +561,10 @@ void ZipPkgStream::close() {
 }
 
 IPkgFile* ZipPkgStream::getFile() { return entry_.get(); }
+
+void ZipPkgStream::checkRawBytes() {
+    if (buffer_) buffer_->checkRawBytes();
+}
 
 void ZipPkgStream::writeDirect(const char* bytes, std::streamsize count) {
     if (!buffer_) ThrowPackage(kPkgIllegalState);

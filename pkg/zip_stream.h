@@ -42,6 +42,9 @@ public:
         expectedSize_ = size;
         expectedCrc_ = crc;
     }
+    // The same checks for the stored bytes of a raw read: a deflated record's bytes are
+    // inflated on the side, only to count them and take their CRC-32.
+    void expectRaw(uint32_t recordMethod, uint64_t size, uint32_t crc);
     void stopVerifying() { verify_ = false; }
 
     std::shared_ptr<IPkgFSFile> file;
@@ -68,6 +71,9 @@ private:
     uint32_t expectedCrc_ = 0;
     uint64_t produced_ = 0;
     uint32_t crc_ = 0;
+    z_stream* checker_ = nullptr;  // inflates raw deflated bytes for the checks
+    bool checkerDone_ = false;
+    std::unique_ptr<uint8_t[]> checkBuffer_;
 };
 
 class ZipPkgStreamBuf : public std::streambuf {
@@ -79,6 +85,9 @@ public:
     void finish();
     // Detaches from the entry after finishing (the local header brought up to date).
     void detach(class ZipPkgStream* stream);
+    // A raw read from the start: its bytes are checked against the record as they pass
+    // (a copy of them fails at the first byte that cannot be right, or at their end).
+    void checkRawBytes();
     bool active() const { return active_; }
     bool writing() const { return (mode_ & kOpenWrite) != 0; }
     const std::shared_ptr<ZipPkgFile>& entry() const { return entry_; }
@@ -121,6 +130,7 @@ public:
     IPkgFile* getFile() override;
     bool canWriteDirect() override { return true; }
     void writeDirect(const char* bytes, std::streamsize count) override;
+    void checkRawBytes();
 
 private:
     std::unique_ptr<ZipPkgStreamBuf> buffer_;

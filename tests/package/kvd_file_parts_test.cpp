@@ -233,6 +233,14 @@ TEST_F(Parts, RenameFile) {
     mem.failOn("write", 5, "bin/d.dat");
     EXPECT_EQ(CC(rename("bin/b.dat", "bin/d.dat")), kRenameFailed);
     EXPECT_EQ(mem.fileData("bin/b.dat"), data);
+    // and leaves no half-written new file behind for the next save to keep.
+    EXPECT_FALSE(mem.isFile("bin/c.dat"));
+    EXPECT_FALSE(mem.isFile("bin/d.dat"));
+    // A target that was there before is the host's to keep.
+    mem.putFile("bin/e.dat", "old");
+    mem.failOn("write", 5, "bin/e.dat");
+    EXPECT_EQ(CC(rename("bin/b.dat", "bin/e.dat")), kRenameFailed);
+    EXPECT_TRUE(mem.isFile("bin/e.dat"));
 }
 
 TEST_F(Parts, RenameKeepsTheSourceWhenTheTargetCannotBeFinished) {
@@ -243,6 +251,7 @@ TEST_F(Parts, RenameKeepsTheSourceWhenTheTargetCannotBeFinished) {
     EXPECT_EQ(CC(rename("bin/a.dat", "bin/b.dat")), (Rec{2, 16, 0}));
     Interposer::closeStatus = 0;
     EXPECT_EQ(mem.fileData("bin/a.dat"), "abc");
+    EXPECT_FALSE(mem.isFile("bin/b.dat"));
 }
 
 // ---- Raw streams ------------------------------------------------------------------------

@@ -117,7 +117,7 @@ m = i[0]
 if m.header_offset != 0 or m.compress_type != 0 or m.extra != b'': fail('mimetype header')
 if data[30:38] != b'mimetype' or data[38:38+25] != b'application/vnd.tarvo.kvd': fail('mimetype bytes')
 if data[28:30] != b'\0\0': fail('mimetype local extra')
-want = {'mimetype': (0x0800, 0), 'stored.txt': (0x0800, 0), 'DOMDocument.xml': (0x0802, 8), 'empty.xml': (0x0800, 0)}
+want = {'mimetype': (0x0800, 0), 'stored.txt': (0x0800, 0), 'DOMDocument.xml': (0x0800, 8), 'empty.xml': (0x0800, 0)}
 for x in i:
     if (x.flag_bits, x.compress_type) != want[x.filename]: fail((x.filename, hex(x.flag_bits), x.compress_type))
     if x.create_version != 20 or x.extract_version != 20: fail((x.filename, x.create_version, x.extract_version))
@@ -156,7 +156,7 @@ TEST_F(WriteTest, OutputThatCannotSeekGetsDataDescriptors) {
 data = open(PATH, 'rb').read()
 z = zipfile.ZipFile(PATH)
 flags = {x.filename: x.flag_bits for x in z.infolist()}
-if flags != {'mimetype': 0x0808, 'a.txt': 0x0808, 'b.xml': 0x080A, 'folder/': 0x0808}: fail({k: hex(v) for k, v in flags.items()})
+if flags != {'mimetype': 0x0808, 'a.txt': 0x0808, 'b.xml': 0x0808, 'folder/': 0x0808}: fail({k: hex(v) for k, v in flags.items()})
 for l in walk(data):
     if l[3] != 0 or l[4] != 0 or l[5] != 0: fail(('local sizes before the data', l))
 for x in z.infolist():
@@ -780,7 +780,7 @@ TEST_F(WriteTest, DescriptorPolicies) {
         p->close();
         expectValidArchive("always.zip");
         check("always.zip", "z = zipfile.ZipFile(PATH)\n"
-                            "if [i.flag_bits for i in z.infolist()] != [0x0808, 0x080A]: fail([hex(i.flag_bits) for i in z.infolist()])\n");
+                            "if [i.flag_bits for i in z.infolist()] != [0x0808, 0x0808]: fail([hex(i.flag_bits) for i in z.infolist()])\n");
     }
     // Option 0 = 3 on an output that cannot seek: the announced sizes go into the local
     // header; an entry that then ends with another size cannot be corrected (code 17).
