@@ -17,6 +17,7 @@ namespace {
 constexpr uint64_t kDoc = kCategoryDocument;
 constexpr uint64_t kWriter = kCategoryWriter;
 constexpr size_t kCopyChunk = 16192;
+constexpr size_t kWriterOutputBlock = 65536;
 
 // ---- Stream hand-over -------------------------------------------------------------------
 
@@ -122,6 +123,8 @@ ZentrovaError* KVDFile_OpenDocumentWriter(void* package, const char* name, uint3
         table.count = ZENTROVA_OUTPUT_STREAM_PROCS;
         ZentrovaKVDWriterData* state =
             CreateKVDWriter(hostStyle->context, &table, entry == "DOMDocument.xml", hostStyle->owns);
+        // A tag is a few bytes: the entry gets them in blocks (the close hands the rest over).
+        state->output.bufferWrites(kWriterOutputBlock);
         hostStyle->owns = false;
         hostStyle->context = nullptr;
         hostStyle->procs = {};

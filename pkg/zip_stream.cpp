@@ -289,6 +289,10 @@ ZipPkgStreamBuf::ZipPkgStreamBuf(std::shared_ptr<ZipPkgFile> e, uint32_t mode, b
     setg(area_ + kPutBack, area_ + kPutBack, area_ + kPutBack);
     const bool write = writing();
     if (write) {
+        putArea_.reset(new char[kPutArea]);
+        setp(putArea_.get(), putArea_.get() + kPutArea);
+    }
+    if (write) {
         temporary_ = !p.updating() || (p.inPlaceEntry() && p.inPlaceEntry() != &entry);
     } else {
         temporary_ = !raw && entry.hasTempData() && entry.tempKind() != ZipPkgFile::kTempFilling;
@@ -383,7 +387,33 @@ ZipPkgStreamBuf::int_type ZipPkgStreamBuf::underflow() {
 }
 
 std::streamsize ZipPkgStreamBuf::xsputn(const char* bytes, std::streamsize n) {
-    if (!active_ || !writing()) return 0;
+    if (!active_ || !writing() || n <= 0) return 0;
+    if (n <= epptr() - pptr()) {
+        std::memcpy(pptr(), bytes, static_cast<size_t>(n));
+        pbump(static_cast<int>(n));
+        return n;
+    }
+    flushPut();
+    if (n >= kPutArea) return writeOut(bytes, n);
+    std::memcpy(pptr(), bytes, static_cast<size_t>(n));
+    pbump(static_cast<int>(n));
+    return n;
+}
+
+void ZipPkgStreamBuf::flushPut() {
+    const std::streamsize n = pptr() - pbase();
+    if (n <= 0) return;
+    // The area is free again whatever happens to its bytes: a failure is not written twice.
+    setp(putArea_.get(), putArea_.get() + kPutArea);
+    writeOut(putArea_.get(), n);
+}
+
+int ZipPkgStreamBuf::sync() {
+    if (writing() && active_) flushPut();
+    return 0;
+}
+
+std::streamsize ZipPkgStreamBuf::writeOut(const char* bytes, std::streamsize n) {
     if (!temporary_) {
         ZipPkgFile& e = *entry_;
         ZipPackage& p = e.zip();
@@ -404,8 +434,11 @@ std::streamsize ZipPkgStreamBuf::xsputn(const char* bytes, std::streamsize n) {
 
 ZipPkgStreamBuf::int_type ZipPkgStreamBuf::overflow(int_type c) {
     if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-    const char ch = traits_type::to_char_type(c);
-    return xsputn(&ch, 1) == 1 ? c : traits_type::eof();
+    if (!active_ || !writing()) return traits_type::eof();
+    flushPut();
+    *pptr() = traits_type::to_char_type(c);
+    pbump(1);
+    return c;
 }
 
 int64_t ZipPkgStreamBuf::logicalPosition() const { return position_ - (egptr() - gptr()); }
@@ -430,6 +463,7 @@ void ZipPkgStreamBuf::prepareSeek() {
 ZipPkgStreamBuf::pos_type ZipPkgStreamBuf::seekoff(off_type offset, std::ios_base::seekdir origin,
                                                    std::ios_base::openmode) {
     if (!active_) return pos_type(off_type(-1));
+    if (writing()) flushPut();
     const int64_t current = logicalPosition();
     int64_t target = 0;
     if (origin == std::ios_base::beg) {
@@ -450,6 +484,7 @@ ZipPkgStreamBuf::pos_type ZipPkgStreamBuf::seekoff(off_type offset, std::ios_bas
 
 ZipPkgStreamBuf::pos_type ZipPkgStreamBuf::seekpos(pos_type target, std::ios_base::openmode) {
     if (!active_) return pos_type(off_type(-1));
+    if (writing()) flushPut();
     const int64_t t = static_cast<int64_t>(target);
     if (t < 0) return pos_type(off_type(-1));
     if (t == logicalPosition()) return target;
@@ -464,6 +499,7 @@ ZipPkgStreamBuf::pos_type ZipPkgStreamBuf::seekpos(pos_type target, std::ios_bas
 void ZipPkgStreamBuf::finish() {
     if (!active_) return;
     try {
+        if (writing()) flushPut();
         data_.close();
     } catch (...) {
         active_ = false;

@@ -97,16 +97,25 @@ protected:
     int_type underflow() override;
     std::streamsize xsputn(const char* bytes, std::streamsize n) override;
     int_type overflow(int_type c) override;
+    int sync() override;
     pos_type seekoff(off_type offset, std::ios_base::seekdir origin, std::ios_base::openmode which) override;
     pos_type seekpos(pos_type target, std::ios_base::openmode which) override;
 
 private:
     static constexpr int kPutBack = 4;
     static constexpr int kGetArea = 6;
+    // Written bytes are gathered into blocks of this size, so that CRC-32, deflate and the
+    // file see blocks rather than each small write.
+    static constexpr std::streamsize kPutArea = 65536;
 
     void prepareSeek();
     int64_t logicalPosition() const;
     void keepPutBack(const char* before, const char* delivered, std::streamsize n);
+    // Hands the data on: the local header before the first bytes, CRC-32, the codec.
+    std::streamsize writeOut(const char* bytes, std::streamsize n);
+    // Writes what the put area gathered.
+    void flushPut();
+    std::unique_ptr<char[]> putArea_;
 
     ZipPkgStreamData data_;
     std::shared_ptr<ZipPkgFile> entry_;

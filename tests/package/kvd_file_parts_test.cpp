@@ -202,6 +202,13 @@ TEST_F(Parts, CloseWriterReportsAnUnfinishedEntry) {
     Interposer::closeStatus = 0;
     ASSERT_EQ(R(openWriter("b.xml", &w)), kOk);
     EXPECT_EQ(R(closeWriter(w)), kOk);
+    // The writer hands its bytes over in blocks: a host stream that refuses them is
+    // reported when the last block goes, at the close.
+    mem.failOn("write", 5, "LIBRARY/c.xml");
+    ASSERT_EQ(R(openWriter("c.xml", &w)), kOk);
+    EXPECT_EQ(R(StartCollection(s, w, zent::kvd_id::DOMSymbolItem)), kOk);
+    EXPECT_EQ(R(EndCollection(s, w, zent::kvd_id::DOMSymbolItem)), kOk);
+    EXPECT_EQ(CC(closeWriter(w)), (Rec{2, 37, 0}));
 }
 
 // ---- Renaming a file --------------------------------------------------------------------

@@ -287,14 +287,20 @@ TEST_F(UcfStreams, FinishingReportsAnEntryThatCouldNotBeCompleted) {
     EXPECT_EQ(zent::FinishZipEntryStream(out), 1u) << "the first result stays";
     delete out;
 
-    // A write that did not go through leaves the entry incomplete as well.
-    EntryPtr short_ = File(*c, "LIBRARY/a.xml", 0);
-    ASSERT_EQ(short_->setCompressed(0), 0u);
-    out = nullptr;
-    ASSERT_EQ(short_->openOutputStream(&out, nullptr, 0), 0u);
-    EXPECT_THROW(out->write("<a/>", 4), zent::error) << "a short write";
-    EXPECT_EQ(zent::FinishZipEntryStream(out), 1u);
-    delete out;
+    // A write that did not go through leaves the entry incomplete as well: a block larger
+    // than the entry stream gathers fails at once, a small write when the entry's data is
+    // completed.
+    for (const size_t size : {size_t(70000), size_t(4)}) {
+        EntryPtr short_ = File(*c, size > 4 ? "LIBRARY/a.xml" : "LIBRARY/b.xml", 0);
+        ASSERT_EQ(short_->setCompressed(0), 0u);
+        out = nullptr;
+        ASSERT_EQ(short_->openOutputStream(&out, nullptr, 0), 0u);
+        const std::string bytes(size, 'a');
+        if (size > 4) EXPECT_THROW(out->write(bytes.data(), size), zent::error) << "a short write";
+        else EXPECT_EQ(out->write(bytes.data(), size), size);
+        EXPECT_EQ(zent::FinishZipEntryStream(out), 1u);
+        delete out;
+    }
 
     // Streams that are not a zip entry's have nothing to report.
     host::MemOutputSink sink;

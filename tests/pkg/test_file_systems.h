@@ -90,11 +90,13 @@ private:
 // Files opened for writing refuse every write once `budget` bytes went through.
 class FailingFile : public pkg::IPkgFSFile {
 public:
-    FailingFile(std::shared_ptr<pkg::IPkgFSFile> inner, int64_t* budget) : inner_(std::move(inner)), budget_(budget) {}
+    FailingFile(std::shared_ptr<pkg::IPkgFSFile> inner, int64_t* budget, int64_t* writes = nullptr)
+        : inner_(std::move(inner)), budget_(budget), writes_(writes) {}
     uint32_t getMode() const override { return inner_->getMode(); }
     void close() override { inner_->close(); }
     uint32_t read(void* b, uint32_t n) override { return inner_->read(b, n); }
     void write(const void* b, uint32_t n) override {
+        if (writes_) ++*writes_;
         if (*budget_ >= 0 && static_cast<int64_t>(n) > *budget_) pkg::ThrowPackageIO(pkg::kPkgWriteFile);
         if (*budget_ >= 0) *budget_ -= n;
         inner_->write(b, n);
@@ -113,17 +115,19 @@ public:
 private:
     std::shared_ptr<pkg::IPkgFSFile> inner_;
     int64_t* budget_;
+    int64_t* writes_;
 };
 
 class FailingFileSystem : public pkg::BasePkgFileSystem {
 public:
     using pkg::BasePkgFileSystem::BasePkgFileSystem;
     int64_t budget = -1;  // bytes the written files may still take; -1 = no limit
+    int64_t writes = 0;   // write calls the written files were given
     std::shared_ptr<pkg::IPkgFSFile> openFile(const std::shared_ptr<pkg::IPkgFSFileName>& name,
                                               uint32_t mode) override {
         auto f = pkg::BasePkgFileSystem::openFile(name, mode);
         if (!(mode & pkg::kOpenWrite)) return f;
-        return std::make_shared<FailingFile>(f, &budget);
+        return std::make_shared<FailingFile>(f, &budget, &writes);
     }
     std::shared_ptr<pkg::IPkgFSFileName> makeFileName(const std::string& path) override {
         return std::make_shared<pkg::BasePkgFSFileName>(this, path);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <map>
 #include <random>
 #include <set>
 #include <thread>
@@ -819,6 +820,43 @@ TEST_F(WriteTest, MimetypeIsItsFirstWord) {
     p->commit();
     p->close();
     check("m.zip", "z = zipfile.ZipFile(PATH)\nif z.read('mimetype') != b'application/x-other': fail(z.read('mimetype'))\n");
+}
+
+// Small writes into an entry are gathered into blocks before CRC-32, deflate and the file
+// see them; the archive is the same as from one large write.
+TEST_F(WriteTest, SmallWritesReachTheFileInBlocks) {
+    const std::string data = text(700000);
+    std::map<uint32_t, std::string> archives;
+    for (const uint32_t method : {kMethodStored, kMethodDeflated}) {
+        for (const size_t piece : {size_t(7), data.size()}) {
+            SCOPED_TRACE(std::to_string(method) + " in pieces of " + std::to_string(piece));
+            pkgtest::FailingFileSystem fs(pkgtest::TemporaryItemsFolder());
+            const std::string file = "blocks" + std::to_string(method) + "-" + std::to_string(piece) + ".zip";
+            auto p = create(file, &fs);
+            auto f = p->getFile("part.xml", false);
+            f->setCompression(method);
+            auto s = f->openStream(kOpenWrite, false);
+            const int64_t before = fs.writes;
+            for (size_t at = 0; at < data.size(); at += piece)
+                s->write(data.data() + at, static_cast<std::streamsize>(std::min(piece, data.size() - at)));
+            s->close();
+            if (piece == 7) {
+                EXPECT_LE(fs.writes - before, 40) << "file writes for the entry";
+            }
+            p->commit();
+            p->close();
+            expectValidArchive(file);
+            const auto entries = pythonRead(file);
+            ASSERT_EQ(entries.size(), 2u);
+            EXPECT_EQ(entries[1].data, data);
+            // Same data, same stored bytes (the times in the records may differ).
+            const std::string bytes = pkgtest::ReadFile(path(file));
+            const size_t at = bytes.find("part.xml") + 8;
+            const std::string stored = bytes.substr(at, bytes.find("PK\x01\x02", at) - at);
+            if (piece == 7) archives[method] = stored;
+            else EXPECT_EQ(stored, archives[method]);
+        }
+    }
 }
 
 }  // namespace
