@@ -24,19 +24,6 @@ std::unique_ptr<ZpLocalFileEntry> ReadLocalRecord(const ZpCentralDirEntry& centr
     return local;
 }
 
-// A fresh Macintosh block from the 16 hexadecimal digits of property 2.
-std::string MacBlockFrom(const std::string& hexText) {
-    std::string block;
-    Append16(block, kMacExtraId);
-    Append16(block, 12);
-    block += "ZPIT";
-    uint8_t value[kMacValueSize] = {};
-    size_t capacity = sizeof value;
-    PkgHexStrings_GetInstance()->hexToBytes(hexText, value, &capacity);
-    block.append(reinterpret_cast<const char*>(value), sizeof value);
-    return block;
-}
-
 std::unique_ptr<ZpLocalFileEntry> MakeLocalRecord(ZpCentralDirEntry& central, bool cannotSeek, ZipPackage& p) {
     auto local = std::make_unique<ZpLocalFileEntry>();
     local->initFromCentral(central);
@@ -49,7 +36,7 @@ std::unique_ptr<ZpLocalFileEntry> MakeLocalRecord(ZpCentralDirEntry& central, bo
     }
     PkgPropertyMgr& props = p.properties();
     if (!central.name.empty() && props.isSet(central.name, kPropMacTypeCreator))
-        local->extra += MacBlockFrom(props.getZipProperty(central.name, kPropMacTypeCreator));
+        local->extra += MacBlock(props.getZipProperty(central.name, kPropMacTypeCreator));
     local->extraLength = static_cast<uint16_t>(local->extra.size());
     const uint32_t policy = p.getOption(kOptionDescriptorPolicy);
     if (policy == 2) {
@@ -182,6 +169,21 @@ void ZipPkgEntry::removeRecords() {
     }
 }
 
+void ZipPkgEntry::noteChange() {
+    ZipPackage& p = zip();
+    auto self = shared_from_this();
+    if (!p.updating()) {
+        p.setModified();
+        if (!modified_) {
+            modified_ = true;
+            p.addPending(self);
+        }
+    } else {
+        changedInUpdate_ = true;
+        p.addUpdatePending(self);
+    }
+}
+
 void ZipPkgEntry::takeRecord(const std::shared_ptr<ZpCentralDirEntry>& record) {
     ZipPackage& p = zip();
     if (kind_ == kEntryFile) method_ = record->method != 0 ? kMethodDeflated : kMethodStored;
@@ -295,20 +297,6 @@ std::shared_ptr<IPkgFile> ZipPkgFile::asFile() {
 
 std::shared_ptr<IPkgDirectory> ZipPkgFile::asDirectory() { ThrowPackage(kPkgUnsupported); }
 
-void ZipPkgFile::noteChange() {
-    ZipPackage& p = zip();
-    auto self = shared_from_this();
-    if (!p.updating()) {
-        p.setModified();
-        if (!modified_) {
-            modified_ = true;
-            p.addPending(self);
-        }
-    } else {
-        changedInUpdate_ = true;
-        p.addUpdatePending(self);
-    }
-}
 
 std::shared_ptr<IPkgStream> ZipPkgFile::openStream(uint32_t mode, bool raw) {
     ZipPackage& p = zip();
@@ -634,20 +622,6 @@ std::shared_ptr<IPkgDirectory> ZipPkgDirectory::asDirectory() {
     return std::shared_ptr<IPkgDirectory>(shared_from_this(), static_cast<IPkgDirectory*>(this));
 }
 
-void ZipPkgDirectory::noteChange() {
-    ZipPackage& p = zip();
-    auto self = shared_from_this();
-    if (!p.updating()) {
-        p.setModified();
-        if (!modified_) {
-            modified_ = true;
-            p.addPending(self);
-        }
-    } else {
-        changedInUpdate_ = true;
-        p.addUpdatePending(self);
-    }
-}
 
 void ZipPkgDirectory::remove() {
     removeRecords();

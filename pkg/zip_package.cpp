@@ -508,15 +508,7 @@ void ZipPackage::writeLocalHeader(ZpLocalFileEntry& local, IPkgFSFile& out) {
     uint32_t zip64Offset = 0;
     WalkExtraField(local.extra, [&](uint16_t id, size_t, size_t size, size_t block) {
         if (id == kMacExtraId) {
-            if (!macText.empty()) {
-                Append16(extra, kMacExtraId);
-                Append16(extra, 12);
-                extra += "ZPIT";
-                uint8_t value[kMacValueSize] = {};
-                size_t capacity = sizeof value;
-                PkgHexStrings_GetInstance()->hexToBytes(macText, value, &capacity);
-                extra.append(reinterpret_cast<const char*>(value), sizeof value);
-            }
+            if (!macText.empty()) extra += MacBlock(macText);
         } else if (id == kZip64ExtraId) {
             if (size == 16) {
                 zip64 = true;

@@ -21,6 +21,8 @@ void ReadPart(IPkgFSFile& file, std::string& out, size_t length, int32_t code) {
     if (ReadFully(file, &out[0], static_cast<uint32_t>(length)) < length) ThrowPackageIO(code);
 }
 
+}  // namespace
+
 std::string MacBlock(const std::string& hexText) {
     std::string block;
     Append16(block, kMacExtraId);
@@ -32,8 +34,6 @@ std::string MacBlock(const std::string& hexText) {
     block.append(reinterpret_cast<const char*>(value), sizeof value);
     return block;
 }
-
-}  // namespace
 
 uint32_t ReadFully(IPkgFSFile& file, void* buffer, uint32_t count) {
     auto* p = static_cast<uint8_t*>(buffer);

@@ -105,6 +105,10 @@ void WalkExtraField(const std::string& extra, Visit&& visit) {
 // Reads up to count bytes, in as many calls as the file needs; answers how many it got.
 uint32_t ReadFully(IPkgFSFile& file, void* buffer, uint32_t count);
 
+// A Macintosh type and creator block ("ZPIT" and 8 bytes) from the 16 hexadecimal digits
+// of an entry's property 2.
+std::string MacBlock(const std::string& hexText);
+
 // ---- MS-DOS date and time -----------------------------------------------------------------
 
 // date word << 16 | time word; years before 1980 give 0x00150000.

@@ -6,21 +6,14 @@
 #include "core/error.h"
 #include "core/streams.h"
 #include "host/host.h"
+#include "host/test_files.h"
 
 namespace {
 
 using zent::PrivateZentrovaIQVSInputStream;
 using zent::PrivateZentrovaIQVSOutputStream;
 
-template <class F>
-uint32_t ErrorCode(F&& f) {
-    try {
-        f();
-    } catch (const zent::error& e) {
-        return e.code;
-    }
-    return 0;
-}
+using host::ErrorCode;
 
 TEST(HostInputStream, TableSizeRules) {
     host::MemInputStream s("abc");

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/error.h"
+#include "host/test_files.h"
 #include "package/bridges.h"
 #include "package/c_tables.h"
 
@@ -18,15 +19,7 @@ namespace {
 using zent::PrivateZentrovaIQVSFile;
 using zent::PrivateZentrovaIQVSFileSystem;
 
-template <class F>
-uint32_t ErrorCode(F&& f) {
-    try {
-        f();
-    } catch (const zent::error& e) {
-        return e.code;
-    }
-    return 0;
-}
+using host::ErrorCode;
 
 // A file system held in memory, as a library-side object.
 struct Store {

@@ -6,6 +6,7 @@
 
 #include "core/error.h"
 #include "host/host_container.h"
+#include "host/test_files.h"
 #include "package/container_host.h"
 #include "package/container_wrappers.h"
 
@@ -15,15 +16,7 @@ using zent::ContainerRef;
 using zent::EntryRef;
 using zent::ZentrovaCustomContainer;
 
-template <class F>
-uint32_t ErrorCode(F&& f) {
-    try {
-        f();
-    } catch (const zent::error& e) {
-        return e.code;
-    }
-    return 0;
-}
+using host::ErrorCode;
 
 class Wrappers : public ::testing::Test {
 protected:
