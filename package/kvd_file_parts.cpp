@@ -124,7 +124,13 @@ ZentrovaError* KVDFile_OpenDocumentWriter(void* package, const char* name, uint3
         ZentrovaKVDWriterData* state =
             CreateKVDWriter(hostStyle->context, &table, entry == "DOMDocument.xml", hostStyle->owns);
         // A tag is a few bytes: the entry gets them in blocks (the close hands the rest over).
-        state->output.bufferWrites(kWriterOutputBlock);
+        try {
+            state->output.bufferWrites(kWriterOutputBlock);
+        } catch (...) {
+            state->output.owns = false;  // the entry's stream stays with hostStyle
+            DestroyKVDWriter(state);
+            throw;
+        }
         hostStyle->owns = false;
         hostStyle->context = nullptr;
         hostStyle->procs = {};
