@@ -637,6 +637,13 @@ void ZipPkgDirectory::copyToOutput() {
     newCentral_->crc32 = 0;
     newLocal_->crc32 = 0;
     newLocal_->compressedSize = newLocal_->uncompressedSize = 0;
+    if (newLocal_->zip64) {
+        auto* x = reinterpret_cast<uint8_t*>(&newLocal_->extra[0]);
+        WalkExtraField(newLocal_->extra, [&](uint16_t id, size_t data, size_t size, size_t) {
+            if (id == kZip64ExtraId) std::fill(x + data, x + data + size, uint8_t(0));
+            return id != kZip64ExtraId;
+        });
+    }
     IPkgFSFile& out = *p.output();
     p.writeLocalHeader(*newLocal_, out);
     // An output that cannot seek announced a data descriptor in the header.

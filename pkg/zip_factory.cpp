@@ -23,12 +23,12 @@ bool ZipPackageFactory::isPackageFile(IPkgFSFile& file) {
     const uint32_t signature = Get32(b);
     if (signature == kDataDescriptorSignature) ThrowPackage(kPkgSplitArchive);
     if (signature == kLocalHeaderSignature) return true;
-    return signature == kEndSignature && IsBareEndRecord(file);
+    return signature == kEndSignature && isBareEndRecord(file);
 }
 
 // An archive without entries is its end record alone (and the record's comment); zip tools
 // write one when the last entry goes, and so does this library.
-bool ZipPackageFactory::IsBareEndRecord(IPkgFSFile& file) {
+bool ZipPackageFactory::isBareEndRecord(IPkgFSFile& file) {
     if (!file.canSeek()) return false;
     file.seek(0, 0);
     uint8_t b[kEndRecordSize];

@@ -90,7 +90,7 @@ void ZipPackage::findEndRecord(uint64_t fileSize) {
     bool readComment = false;
     if (Get32(record) == kEndSignature) {
         found = last;
-    } else if (ZipPackageFactory::IsBareEndRecord(*file_)) {
+    } else if (ZipPackageFactory::isBareEndRecord(*file_)) {
         // An archive without entries whose end record carries a comment: the backward
         // search below never looks at the first three bytes, where that record stands.
         found = 0;
