@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "pkg/errors.h"
+#include "pkg/paths.h"
 #include "pkg/properties.h"
 #include "pkg/zip_package.h"
 #include "pkg/zip_stream.h"
@@ -666,6 +667,9 @@ void ZipPkgDirectory::resetAfterCommit() {
 void ZipPkgDirectory::create() {
     ZipPackage& p = zip();
     if (!((written_ && creationPending_) || deleted_)) ThrowPackage(kPkgDirectoryExists);
+    // A folder the archive only implies (entries below it) may have any name; a record made
+    // for it now is written with a UTF-8 name.
+    if (!currentCentral_ && !isValidUtf8(path_)) ThrowPackage(kPkgBadArgument);
     creationPending_ = false;
     deleted_ = false;
     if (p.updating() && !p.inPlaceEntry()) {

@@ -318,7 +318,6 @@ std::shared_ptr<ZipPkgDirectory> ZipPackage::directoryFor(const std::string& pat
     }
     std::shared_ptr<ZpCentralDirEntry> record = cd_->recordByName(n);
     if (!record && mustExist) ThrowPackage(kPkgEntryNotFound);
-    if (!record && !isValidUtf8(n)) ThrowPackage(kPkgBadArgument);
     auto d = std::make_shared<ZipPkgDirectory>(this, n);
     if (record) {
         d->takeRecord(record);

@@ -111,7 +111,7 @@ TEST_F(Integrity, ArchivesWithoutEntriesOpen) {
     }
 }
 
-// Python, Info-ZIP and 7-Zip take the last record of a name as its current one.
+// Other zip tools (Python's zipfile, Info-ZIP) take the last record of a name as current.
 TEST_F(Integrity, NameRecordedTwiceIsTheLastRecord) {
     make("import warnings\n"
          "warnings.simplefilter('ignore')\n"
@@ -242,7 +242,7 @@ TEST_F(Integrity, NameFlagsAndCompressionLevel) {
     {
         auto p = open("old.zip");
         EXPECT_EQ(CodeOf([&] { p->getFile("new\xff.txt", false); }), kPkgBadArgument);
-        EXPECT_EQ(CodeOf([&] { p->getDirectory("bad\xc0\xaf/", false); }), kPkgBadArgument);
+        EXPECT_EQ(CodeOf([&] { p->getDirectory("bad\xc0\xaf/", false)->create(); }), kPkgBadArgument);
         EXPECT_EQ(CodeOf([&] { p->getFile("a\xed\xa0\x80.txt", false); }), kPkgBadArgument);  // a surrogate
         for (const char* name : {"n\xc3\xa9.xml", "plain.xml"}) {
             auto f = p->getFile(name, false);
