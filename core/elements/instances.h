@@ -56,19 +56,18 @@ struct DOMSymbolInstanceDesc : ElementDescBase {
                                              ElementForm(kKVDWord_StartDOMSymbolInstanceV2).Gate(2, 1)};
     static constexpr const char* kGuidArg = "referenceID";
     static constexpr AttrDesc kRows[] = {
-        ZD_INSTANCE_LEAD, ZD_ACCESS,          ZD_INSTANCE_KIND,         ZD_INSTANCE_PLAY(0),
-        ZD_INSTANCE_ADDED, desc::Integer("uniqueID", 0),
+        ZD_INSTANCE_LEAD, ZD_ACCESS, ZD_INSTANCE_KIND, ZD_INSTANCE_PLAY(0), ZD_INSTANCE_ADDED,
+        desc::Integer("uniqueID", 0),
     };
 };
 
-struct DOMComponentInstanceDesc : ElementDescBase {
+struct DOMComponentInstanceDesc : DOMSymbolInstanceDesc {
     static constexpr int32_t kId = kvd_id::DOMComponentInstance;
     static constexpr const char* const* kNames = kDOMComponentInstanceAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartDOMComponentInstance,
                                              ElementForm(kKVDWord_StartDOMComponentInstanceV2).Gate(2, 1)};
-    static constexpr const char* kGuidArg = "referenceID";
     static constexpr AttrDesc kRows[] = {
-        ZD_INSTANCE_LEAD,          ZD_INSTANCE_KIND, ZD_ACCESS, ZD_INSTANCE_PLAY(AttrDesc::kNonZeroIsTrue),
+        ZD_INSTANCE_LEAD, ZD_INSTANCE_KIND, ZD_ACCESS, ZD_INSTANCE_PLAY(AttrDesc::kNonZeroIsTrue),
         desc::Integer("uniqueID", 0), ZD_INSTANCE_ADDED,
     };
 };
