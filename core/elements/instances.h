@@ -9,6 +9,11 @@
 
 namespace zent {
 
+// Descriptors have internal linkage: their rows point at the name and value arrays of
+// core/vocab/, which are internal to each translation unit, so one definition of a row table
+// shared by several units could not point at the same arrays.
+namespace {
+
 // The library item an instance refers to: required; the reader reports an empty name as 18
 // and still passes it.
 #define ZD_LIBRARY_ITEM_NAME \
@@ -135,5 +140,7 @@ static_assert(instance_records::AllAgree<DOMBitmapInstanceDesc, DOMCompiledClipI
                                          DOMComponentInstanceDesc, DOMVideoInstanceDesc,
                                          DOMVideoDeprecatedInstanceDesc>(),
               "the element and accessibility records start at the instances' defaults");
+
+}  // namespace
 
 }  // namespace zent
