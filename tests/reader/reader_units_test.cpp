@@ -11,6 +11,7 @@
 #include "host/kvd_recorder.h"
 #include "reader/attribute_walk.h"
 #include "reader/element_rules.h"
+#include "reader/element_start.h"
 #include "reader/kvd_reader.h"
 
 namespace {
@@ -174,6 +175,48 @@ TEST(AttributeWalk, RulesOfTheRows) {
         EXPECT_EQ(walk.slots[kPrivate].integer, c.privateDataID);
         EXPECT_EQ(walk.slots[kDrawing].integer, c.isDrawingObject);
         EXPECT_EQ(walk.slots[kFloating].integer, c.isFloating);
+    }
+}
+
+// The generic start routine: the newest form whose word the table holds and whose table
+// size it reaches (a form may need more than its own word), each form given its own
+// arguments by name.
+struct TimelineDesc : zent::ElementDescBase {
+    static constexpr int32_t kId = zent::kvd_id::DOMTimeline;
+    static constexpr const char* const* kNames = zent::kDOMTimelineAttributeNames;
+    static constexpr zent::ElementForm kForms[] = {zent::kKVDWord_StartDOMTimeline,
+                                                   zent::ElementForm(zent::kKVDWord_StartDOMTimelineV2).MinWords(210)};
+    static constexpr zent::AttrDesc kRows[] = {
+        zent::desc::Text("name"), zent::desc::Unsigned("currentFrame", 0), zent::desc::Text("guides"),
+        zent::desc::Text("hrefDataBindingsFile")};
+};
+static_assert(zent::ElementFits<TimelineDesc>(), "both forms");
+
+TEST(StartRoutine, NewestFormTheTableSelects) {
+    struct Case {
+        uint64_t words;
+        const char* calls;
+        size_t arguments;
+    } cases[] = {{236, "203", 4}, {210, "203", 4}, {209, "23", 3}, {204, "23", 3}, {23, "", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        host::KVDRecorder recorder(c.words);
+        zent::KVDReadState state;
+        state.handlers = recorder.table();
+        state.handlerContext = recorder.context();
+        const char* attributes[] = {"currentFrame", "4", "hrefDataBindingsFile", "h", "name", "n", nullptr};
+        EXPECT_EQ(zent::ReadElementStart<zent::ReadStartRow<TimelineDesc>>(state, attributes, TimelineDesc::kId),
+                  nullptr);
+        EXPECT_EQ(recorder.wordList(), c.calls);
+        if (recorder.calls.empty()) continue;
+        const host::RecordedCall& call = recorder.calls[0];
+        EXPECT_EQ(call.args.size(), c.arguments);
+        EXPECT_EQ(call.arg("name"), "n");
+        EXPECT_EQ(call.arg("currentFrame"), "4");
+        EXPECT_EQ(call.arg("guides"), "(null)");
+        if (c.arguments == 4) {
+            EXPECT_EQ(call.arg("hrefDataBindingsFile"), "h");
+        }
     }
 }
 
