@@ -109,12 +109,10 @@ struct DOMSoundInstanceDesc : ElementDescBase {
     static constexpr AttrDesc kRows[] = {desc::Text("libraryItemName")};
 };
 
-struct DOMFontInstanceDesc : ElementDescBase {
+struct DOMFontInstanceDesc : DOMSoundInstanceDesc {
     static constexpr int32_t kId = kvd_id::DOMFontInstance;
     static constexpr const char* const* kNames = kDOMFontInstanceAttributeNames;
     static constexpr ElementForm kForms[] = {ElementForm(kKVDWord_StartDOMFontInstance).Gate(2, 1)};
-    static constexpr bool kWhole = true;
-    static constexpr AttrDesc kRows[] = {desc::Text("libraryItemName")};
 };
 
 #undef ZD_INSTANCE_LEAD
