@@ -292,8 +292,6 @@ const char* GetErrorText(uint32_t category, int32_t code) {
     return t.texts[code];
 }
 
-int32_t ErrorTableSize(uint32_t category) { return TableOf(category).size; }
-
 xqvs::QVSError* SetWriterError(xqvs::QVSError* record, int32_t code, uint32_t severity) {
     if (!record) return record;
     int fixed = FixedWriterSeverity(code);

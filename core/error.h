@@ -71,9 +71,6 @@ enum : uint64_t {
 // The constant text of (category, code), or null for an unknown pair.
 const char* GetErrorText(uint32_t category, int32_t code);
 
-// Number of codes of a message table, its closing "" included (general: 0..58).
-int32_t ErrorTableSize(uint32_t category);
-
 // Record an error in a writer's record. Among warnings the first is kept and later ones
 // are counted; an error of severity 2 or 3 replaces a held warning (keeping the repeat
 // count); once an error of severity 2 or 3 is held, later ones are only counted.

@@ -43,8 +43,7 @@ SuiteWord gMainSuite[ZENTROVA_MAIN_SUITE_WORDS];
 }  // namespace
 
 uint32_t LoadMainSuite(const SuiteWord** table) {
-    // Words 3-5 and 10-13 (FXG, checksums, attribute lookup) answer "not built" until their
-    // subsystems land.
+    // Words 3 and 13 (FXG read, attribute lookup) answer "not built" until they land.
     const SuiteSlot own[] = {
         Slot<Zentrova_DestroyObjectProc>(ZENTROVA_MAIN_DESTROY_OBJECT, &Zentrova_DestroyObject),
         Slot<Zentrova_CreateObjectProc>(ZENTROVA_MAIN_CREATE_OBJECT, &Zentrova_CreateObject),
@@ -62,6 +61,9 @@ uint32_t LoadMainSuite(const SuiteWord** table) {
     ClearSuite(words, Word(&Zentrova_NotBuilt));
     PlaceSlots(words, own);
     PlaceSlots(words, package.slots);
+    FXGMainWords fxg;
+    FillFXGMainWords(fxg);
+    PlaceSlots(words, fxg.slots);
     // Every word is stored with its final value: a host may be reading the table meanwhile.
     for (int k = 0; k < ZENTROVA_MAIN_SUITE_WORDS; ++k) gMainSuite[k] = words[k];
     *table = gMainSuite;

@@ -96,8 +96,6 @@ void RNPrivChecksum::addPrivAttrs(RNPrivAttrs* set) {
     set->rewind();
 }
 
-void RNPrivChecksum::addText(const char* text) { md5_.writeString(text); }
-
 const uint8_t* RNPrivChecksum::digestBytes() { return md5_.finish(); }
 
 const char* RNPrivChecksum::digestText() {

@@ -91,8 +91,6 @@ public:
     RNPrivChecksum& operator=(const RNPrivChecksum&) = delete;
 
     void addPrivAttrs(RNPrivAttrs* set);
-    // Feeds a text (null = empty) straight into the digest.
-    void addText(const char* text);
 
     // The digest as 32 upper-case hexadecimal characters; finishes the collection.
     const char* digestText();

@@ -93,11 +93,19 @@ uint32_t PrivateZentrovaIQVSInputStream::notify() {
 }
 
 PrivateZentrovaIQVSOutputStream::~PrivateZentrovaIQVSOutputStream() {
+    try {
+        flushBuffered();
+    } catch (...) {
+    }
     CloseIfOwned(owns, procs, context);
 }
 
 PrivateZentrovaIQVSOutputStream& PrivateZentrovaIQVSOutputStream::operator=(const PrivateZentrovaIQVSOutputStream& o) {
     if (this == &o) return *this;
+    try {
+        flushBuffered();
+    } catch (...) {
+    }
     CloseIfOwned(owns, procs, context);
     owns = o.owns;
     context = o.context;
@@ -106,12 +114,15 @@ PrivateZentrovaIQVSOutputStream& PrivateZentrovaIQVSOutputStream::operator=(cons
 }
 
 void PrivateZentrovaIQVSOutputStream::setCallbacks(void* ctx, const ZentrovaOutputStreamProcs* table, bool own) {
+    buffered_.clear();  // bytes gathered for another stream are not this one's
     TakeTable<ZentrovaOutputStreamProcs, ZENTROVA_OUTPUT_STREAM_PROCS>(procs, table);
     owns = own;
     context = ctx;
 }
 
 void PrivateZentrovaIQVSOutputStream::getCallbacks(void** ctx, ZentrovaOutputStreamProcs* table, bool* own) const {
+    // The host takes the stream over from here: nothing may still be gathered for it.
+    if (!buffered_.empty()) throw error(1);
     GiveTable<ZentrovaOutputStreamProcs, ZENTROVA_OUTPUT_STREAM_PROCS>(procs, table);
     if (ctx) *ctx = context;
     if (own) *own = owns;
@@ -119,27 +130,64 @@ void PrivateZentrovaIQVSOutputStream::getCallbacks(void** ctx, ZentrovaOutputStr
 
 void PrivateZentrovaIQVSOutputStream::release() { delete this; }
 
-uint64_t PrivateZentrovaIQVSOutputStream::write(const void* bytes, uint64_t length) {
+void PrivateZentrovaIQVSOutputStream::writeToHost(const void* bytes, uint64_t length) {
     uint64_t written = 0;
     CallHost(procs.write, context, bytes, length, &written);
     if (written < length) throw error(2);
+}
+
+uint64_t PrivateZentrovaIQVSOutputStream::write(const void* bytes, uint64_t length) {
+    if (capacity_ == 0) {
+        writeToHost(bytes, length);
+        return length;
+    }
+    if (buffered_.size() + length > capacity_) {
+        flushBuffered();
+        if (length >= capacity_) {
+            writeToHost(bytes, length);
+            return length;
+        }
+    }
+    buffered_.append(static_cast<const char*>(bytes), static_cast<size_t>(length));
     return length;
 }
+
+void PrivateZentrovaIQVSOutputStream::bufferWrites(size_t capacity) {
+    flushBuffered();
+    capacity_ = capacity;
+    buffered_.reserve(capacity);
+}
+
+void PrivateZentrovaIQVSOutputStream::flushBuffered() {
+    if (buffered_.empty()) return;
+    try {
+        writeToHost(buffered_.data(), buffered_.size());
+    } catch (...) {
+        buffered_.clear();  // bytes that failed to go out are not offered again
+        throw;
+    }
+    buffered_.clear();
+}
+
 uint32_t PrivateZentrovaIQVSOutputStream::flush() {
+    flushBuffered();
     CallHost(procs.flush, context);
     return 0;
 }
 uint64_t PrivateZentrovaIQVSOutputStream::getValueA() {
+    flushBuffered();
     uint64_t v = 0;
     CallHost(procs.getValueA, context, &v);
     return v;
 }
 uint64_t PrivateZentrovaIQVSOutputStream::getValueB() {
+    flushBuffered();
     uint64_t v = 0;
     CallHost(procs.getValueB, context, &v);
     return v;
 }
 uint32_t PrivateZentrovaIQVSOutputStream::notify() {
+    flushBuffered();
     CallHost(procs.notify, context);
     return 0;
 }

@@ -1,7 +1,9 @@
 // The library's stream interfaces, and the adapters over a host's stream callback tables.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "zentrova.h"
 
@@ -89,9 +91,22 @@ public:
     uint64_t getValueB() override;
     uint32_t notify() override;  // host word 6: the flush writers call after a failed entry
 
+    // Gathers writes into blocks of up to capacity bytes before the host's write word sees
+    // them (0, the default: every write goes to the host at once). Gathered bytes go out
+    // before any other host word is called, and when the adapter is destroyed.
+    void bufferWrites(size_t capacity);
+    // Hands the gathered bytes to the host now (a short write: error 2).
+    void flushBuffered();
+
     bool owns = false;
     void* context = nullptr;
     ZentrovaOutputStreamProcs procs = {};
+
+private:
+    void writeToHost(const void* bytes, uint64_t length);
+
+    std::string buffered_;
+    size_t capacity_ = 0;
 };
 
 }  // namespace zent

@@ -17,10 +17,16 @@ uint32_t LoadPrivAttrsSuite(const SuiteWord** table);
 uint32_t LoadPrivChecksumSuite(const SuiteWord** table);
 // Suite 13: XML tree; refilled in place on every request.
 uint32_t LoadXmlTreeSuite(const SuiteWord** table);
+// Suite 3: the FXG writer's constant table.
+uint32_t GetFXGWriterSuite(const SuiteWord** table);
 // Suite 4: the document package; refilled in place on every request.
 uint32_t LoadKVDFileSuite(const SuiteWord** table);
 // Suite 6: the document writer's constant table.
 uint32_t GetKVDWriterSuite(const SuiteWord** table);
+// Suite 7: path geometry; refilled in place on every request.
+uint32_t GetEdgeListSuite(const SuiteWord** table);
+// Suite 10: the TLF writer's constant table.
+uint32_t GetTLFWriterSuite(const SuiteWord** table);
 
 // Build a table word from a procedure.
 template <class Proc>
@@ -61,5 +67,11 @@ struct PackageMainWords {
     SuiteSlot slots[7];
 };
 void FillPackageMainWords(PackageMainWords& words);
+
+// The main-suite words of FXG (words 4, 5, 10, 11, 12), filled by the FXG layer likewise.
+struct FXGMainWords {
+    SuiteSlot slots[5];
+};
+void FillFXGMainWords(FXGMainWords& words);
 
 }  // namespace zent

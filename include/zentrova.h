@@ -250,6 +250,13 @@ typedef ZentrovaError* (*Zentrova_GetParserPositionProc)(void* parser, uint32_t*
 typedef ZentrovaError* (*Zentrova_ReservedProc)(void);
 typedef ZentrovaError* (*Zentrova_ReadFXGVersionProc)(void* streamContext, const ZentrovaInputStreamProcs* stream,
                                                       double* version);
+typedef ZentrovaError* (*Zentrova_CreateFXGWriterProc)(void** handle, void* streamContext,
+                                                       const ZentrovaOutputStreamProcs* stream);
+typedef ZentrovaError* (*Zentrova_DestroyFXGWriterProc)(void** handle);
+typedef ZentrovaError* (*Zentrova_MangleFXGNameProc)(void** handle, const char* name, const char** result,
+                                                     int32_t registerName);
+typedef ZentrovaError* (*Zentrova_GetCurrentChecksumProc)(void** handle, const char** text);
+typedef ZentrovaError* (*Zentrova_GetLastChecksumProc)(void* handle, const char** text);
 typedef ZentrovaError* (*Zentrova_DestroyXmlTreeProc)(void** tree);
 typedef ZentrovaError* (*Zentrova_ParseXmlTreeProc)(void* streamContext, const ZentrovaInputStreamProcs* stream,
                                                     void** tree);
@@ -316,6 +323,79 @@ enum {
     ZENTROVA_PRIVCHECKSUM_GET_DIGEST = 3,
     ZENTROVA_PRIVCHECKSUM_GET_NAME = 4,
     ZENTROVA_PRIVCHECKSUM_ADD_PRIV_ATTRS = 5
+};
+
+/* ---- Path geometry (suite 7) --------------------------------------------------------- */
+
+/* A real value inside a segment record: the object header of the host's value object (never
+ * touched by the library), the value, and a text pointer that the library sets to null. */
+typedef struct ZentrovaPathReal {
+    const void* header;
+    double value;
+    const char* text;
+} ZentrovaPathReal;
+
+typedef struct ZentrovaPathPoint {
+    ZentrovaPathReal x;
+    ZentrovaPathReal y;
+} ZentrovaPathPoint;
+
+/* One segment, 200 bytes, allocated by the host. Both flags 0: a quadratic (start, control1,
+ * end). Unused control points are (0, 0) in segments the library builds. */
+typedef struct ZentrovaPathSegment {
+    ZentrovaPathPoint startPoint;
+    ZentrovaPathPoint control1;
+    ZentrovaPathPoint control2;
+    ZentrovaPathPoint endPoint;
+    uint8_t isStraight; /* 1: straight from startPoint to endPoint */
+    uint8_t isCubic;    /* 1: cubic */
+    uint8_t padding[6];
+} ZentrovaPathSegment;
+
+/* Coordinates travel as pointers to doubles; flags are 0 or non-zero. Absolute 0 adds the
+ * current point to every coordinate. Line modes: 0 line, 1 horizontal, 2 vertical. */
+typedef ZentrovaError* (*EdgeList_DestroyProc)(void* list); /* null list accepted */
+typedef ZentrovaError* (*EdgeList_CreateProc)(void** list);
+typedef ZentrovaError* (*EdgeList_ParsePathDataProc)(void* list, const char* pathData);
+/* A cubic replaces the list's content by its quadratic pieces (at most 24, within tolerance
+ * when possible); any other segment is appended. */
+typedef ZentrovaError* (*EdgeList_AddSegmentProc)(void* list, const ZentrovaPathSegment* segment,
+                                                  const double* tolerance);
+/* Status, not a record: 0 done, 4 the input is straight, 2 failure. */
+typedef uint64_t (*EdgeList_ElevateSegmentProc)(const ZentrovaPathSegment* in, ZentrovaPathSegment* out);
+typedef ZentrovaError* (*EdgeList_BeginSubpathProc)(void* list);
+typedef ZentrovaError* (*EdgeList_MoveToProc)(void* list, const double* x, const double* y, uint32_t absolute);
+typedef ZentrovaError* (*EdgeList_LineToProc)(void* list, const double* x, const double* y, uint32_t mode,
+                                              uint32_t absolute);
+typedef ZentrovaError* (*EdgeList_QuadToProc)(void* list, const double* cx, const double* cy, const double* x,
+                                              const double* y, uint32_t withControl, uint32_t absolute);
+typedef ZentrovaError* (*EdgeList_CubicToProc)(void* list, const double* c1x, const double* c1y, const double* c2x,
+                                               const double* c2y, const double* x, const double* y,
+                                               uint32_t withFirstControl, uint32_t absolute);
+typedef ZentrovaError* (*EdgeList_ClosePathProc)(void* list, uint32_t close);
+typedef ZentrovaError* (*EdgeList_GetSegmentCountProc)(void* list, uint32_t* count);
+typedef ZentrovaError* (*EdgeList_GetSegmentProc)(void* list, uint32_t index, ZentrovaPathSegment* segment);
+/* Like word 4 with the tolerance 0.1 and the caller's largest piece count. */
+typedef ZentrovaError* (*EdgeList_AddSegmentCountProc)(void* list, const ZentrovaPathSegment* segment,
+                                                       uint32_t maxPieces);
+typedef ZentrovaError* (*EdgeList_GetApproximationErrorProc)(void* list, double* error);
+
+enum {
+    ZENTROVA_EDGELIST_DESTROY = 1,
+    ZENTROVA_EDGELIST_CREATE = 2,
+    ZENTROVA_EDGELIST_PARSE_PATH_DATA = 3,
+    ZENTROVA_EDGELIST_ADD_SEGMENT = 4,
+    ZENTROVA_EDGELIST_ELEVATE_SEGMENT = 5,
+    ZENTROVA_EDGELIST_BEGIN_SUBPATH = 6,
+    ZENTROVA_EDGELIST_MOVE_TO = 7,
+    ZENTROVA_EDGELIST_LINE_TO = 8,
+    ZENTROVA_EDGELIST_QUAD_TO = 9,
+    ZENTROVA_EDGELIST_CUBIC_TO = 10,
+    ZENTROVA_EDGELIST_CLOSE_PATH = 11,
+    ZENTROVA_EDGELIST_GET_SEGMENT_COUNT = 12,
+    ZENTROVA_EDGELIST_GET_SEGMENT = 13,
+    ZENTROVA_EDGELIST_ADD_SEGMENT_COUNT = 14,
+    ZENTROVA_EDGELIST_GET_APPROXIMATION_ERROR = 15
 };
 
 /* ---- XML tree (suite 13) ------------------------------------------------------------- */
@@ -428,11 +508,39 @@ typedef ZentrovaError* (*KVDFile_OpenSettingsForReadingProc)(void* package, uint
 typedef ZentrovaError* (*KVDFile_OpenSettingsForWritingProc)(void* package, uint32_t settings, void** stream,
                                                              ZentrovaOutputStreamProcs** procs, uint32_t compress,
                                                              const uint32_t* entryTime);
+
+/* The host's reference callbacks (words 20 and 21): count = 3, then found, missing and
+ * external, each called with (context, expression index, line, column, value); a word past
+ * the count, or null, is not called; a count above 3 is refused. Their statuses are not
+ * looked at. */
+typedef uint32_t (*KVDFile_ReferenceProc)(void* context, uint32_t index, int64_t line, int64_t column,
+                                          const char* text);
+typedef struct KVDFileCallbackProcs {
+    uint64_t count;
+    KVDFile_ReferenceProc found;
+    KVDFile_ReferenceProc missing;
+    KVDFile_ReferenceProc external;
+} KVDFileCallbackProcs;
+typedef ZentrovaError* (*KVDFile_CheckReferencesProc)(void* package, void* context, const char* name,
+                                                      const KVDFileCallbackProcs* callbacks);
+typedef ZentrovaError* (*KVDFile_CheckLibraryReferencesProc)(void* package, void* context, const char* name,
+                                                             const KVDFileCallbackProcs* callbacks);
+/* Words 22, 24 and 25 return a text held by the package until the same word is called
+ * again, or null. */
+typedef const char* (*KVDFile_MakeFolderPathProc)(void* package, const char* name, uint32_t folder);
+typedef const char* (*KVDFile_PercentEncodeHrefProc)(void* package, const char* text);
+typedef const char* (*KVDFile_MakeScriptIdentifierProc)(void* package, const char* name);
 typedef ZentrovaError* (*KVDFile_ReadDocumentHeaderProc)(void* package, const char* name, const char** kvdVersion,
                                                          const char** creatorInfo, const char** platform,
                                                          const char** versionInfo, uint32_t* majorVersion,
                                                          uint32_t* minorVersion, uint32_t* buildNumber);
 typedef ZentrovaError* (*KVDFile_ReadSettingsTreeProc)(void* package, uint32_t settings, void** tree);
+typedef ZentrovaError* (*KVDFile_OpenDocumentWriterWithTLFProc)(void* package, const char* name, uint32_t replace,
+                                                                uint32_t compress, void** writer);
+typedef ZentrovaError* (*KVDFile_CloseTLFWriterProc)(void* package, void* writer);
+typedef ZentrovaError* (*KVDFile_CreateTLFWriterProc)(void* package, void** writer, void* streamContext,
+                                                      const ZentrovaOutputStreamProcs* stream,
+                                                      uint32_t writeDefaults);
 
 enum {
     ZENTROVA_KVDFILE_DESTROY = 1,
@@ -487,5 +595,7 @@ typedef uint32_t (*Zentrova_GetAPIFn)(int32_t, const uint64_t**);
 
 /* The words and procedure types of the handler tables. */
 #include "zentrova_kvd_ops.h"
+#include "zentrova_fxg_ops.h"
+#include "zentrova_tlf_ops.h"
 
 #endif /* ZENTROVA_H */

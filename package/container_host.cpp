@@ -4,14 +4,18 @@
 #include <new>
 
 #include "core/error.h"
+#include "core/host_table.h"
 
 namespace zent {
 namespace {
 
-// Calls one host procedure: absent, or throwing through the boundary, is a failure (1).
+// A word past the count the table announced, or null: error 8, as for the stream tables.
+constexpr uint32_t kAbsentProcedure = 8;
+
+// Calls one host procedure: absent is error 8, throwing through the boundary a failure (1).
 template <class Proc, class... Args>
 uint32_t Call(Proc proc, void* context, Args... args) noexcept {
-    if (!proc) return kContainerFailed;
+    if (!proc) return kAbsentProcedure;
     try {
         return proc(context, args...);
     } catch (...) {
@@ -25,16 +29,6 @@ void Release(ZentrovaReleaseProc release, void* context) noexcept {
         release(context);
     } catch (...) {
     }
-}
-
-// Word k of a host table, k = 1..N, copied as it stands.
-template <class Procs, size_t N>
-void CopyWords(Procs& dst, const Procs* table) {
-    static_assert(sizeof(Procs) == (N + 1) * sizeof(uint64_t), "count and N procedure words");
-    std::memset(static_cast<void*>(&dst), 0, sizeof dst);
-    if (!table) return;
-    std::memcpy(reinterpret_cast<char*>(&dst) + sizeof(uint64_t), reinterpret_cast<const char*>(table) + sizeof(uint64_t),
-                N * sizeof(uint64_t));
 }
 
 // An entry the host handed out, wrapped. A null context from the iteration is its end; a
@@ -52,8 +46,13 @@ uint32_t WrapEntry(uint32_t status, void* ctx, const ZentrovaContainerEntryProcs
     if (!table) return kContainerFailed;
     try {
         *out = new componentICustomContainerEntry(ctx, table);
+    } catch (const error& e) {
+        // A table announcing more words than an entry has: refused, the entry given back
+        // (through its release word only when the table reaches that far).
+        if (table->count >= 1) Release(table->release, ctx);
+        return e.code;
     } catch (...) {
-        Release(table->release, ctx);
+        if (table->count >= 1) Release(table->release, ctx);
         return kContainerFailed;
     }
     return kContainerOk;
@@ -83,7 +82,7 @@ static_assert(sizeof(ZentrovaContainerEntryProcs) == 13 * 8, "entry table: count
 
 componentICustomContainerEntry::componentICustomContainerEntry(void* ctx, const ZentrovaContainerEntryProcs* table)
     : context(ctx) {
-    CopyWords<ZentrovaContainerEntryProcs, ZENTROVA_CONTAINER_ENTRY_PROCS>(procs, table);
+    hosttable::CopyWords<ZentrovaContainerEntryProcs, ZENTROVA_CONTAINER_ENTRY_PROCS>(procs, table, true);
 }
 
 componentICustomContainerEntry::~componentICustomContainerEntry() { Release(procs.release, context); }
@@ -124,7 +123,7 @@ uint32_t componentICustomContainerEntry::openOutputStream(xqvs::IQVSOutputStream
 // ---- container -------------------------------------------------------------------------
 
 componentICustomContainer::componentICustomContainer(void* ctx, const ZentrovaContainerProcs* table) : context(ctx) {
-    CopyWords<ZentrovaContainerProcs, ZENTROVA_CONTAINER_PROCS>(procs, table);
+    hosttable::CopyWords<ZentrovaContainerProcs, ZENTROVA_CONTAINER_PROCS>(procs, table, true);
 }
 
 componentICustomContainer::~componentICustomContainer() { Release(procs.release, context); }

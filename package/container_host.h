@@ -9,8 +9,9 @@ namespace zent {
 
 class componentICustomContainerEntry : public ICustomContainerEntry {
 public:
-    // Copies words 1..12 as they stand (word 0 is not looked at); a null table leaves
-    // every procedure absent, and an absent procedure answers status 1.
+    // Copies the words 1..12 the table announces in word 0; the rest are absent, and an
+    // absent procedure answers status 8. A count above 12 is refused (zent::error 6); a
+    // null table leaves every procedure absent.
     componentICustomContainerEntry(void* context, const ZentrovaContainerEntryProcs* table);
     ~componentICustomContainerEntry() override;  // releases a non-null context (word 1)
     componentICustomContainerEntry(const componentICustomContainerEntry&) = delete;
@@ -37,7 +38,8 @@ public:
 
 class componentICustomContainer : public ICustomContainer {
 public:
-    // Copies words 1..14 as they stand (word 0 is not looked at).
+    // Copies the words 1..14 the table announces in word 0, as the entry adapter does
+    // (a count above 14: zent::error 6).
     componentICustomContainer(void* context, const ZentrovaContainerProcs* table);
     ~componentICustomContainer() override;  // releases a non-null context (word 1)
     componentICustomContainer(const componentICustomContainer&) = delete;

@@ -10,13 +10,20 @@ inline void Check(uint32_t status) {
 }
 
 // Takes a raw object over into a shared wrapper; when that cannot be made the raw object
-// is deleted and the failure is error 1.
+// is deleted and the failure is error 1. Once the wrapper exists it owns the raw object:
+// a shared pointer that cannot be made deletes the wrapper, and the raw object with it.
 template <class Wrapper, class Raw>
 std::shared_ptr<Wrapper> Share(Raw* raw) {
+    Wrapper* wrapper = nullptr;
     try {
-        return std::shared_ptr<Wrapper>(new Wrapper(raw));
+        wrapper = new Wrapper(raw);
     } catch (...) {
         delete raw;
+        throw error(1);
+    }
+    try {
+        return std::shared_ptr<Wrapper>(wrapper);
+    } catch (...) {
         throw error(1);
     }
 }

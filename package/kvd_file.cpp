@@ -6,7 +6,9 @@
 
 #include "core/suites.h"
 #include "core/streams.h"
+#include "package/identifiers.h"
 #include "package/kvd_file_words.h"
+#include "package/reference_scan.h"
 #include "package/xml_tree.h"
 
 namespace zent {
@@ -192,16 +194,13 @@ ZentrovaError* KVDFile_Reserved17() { return nullptr; }
 ZentrovaError* KVDFile_NotBuilt() {
     return EntryShell([]() -> xqvs::QVSError* { throw error(1); });
 }
-const char* KVDFile_NoText() { return nullptr; }
 
 uint64_t gKVDFileSuite[ZENTROVA_PACKAGE_SUITE_WORDS];
 
 }  // namespace
 
 uint32_t LoadKVDFileSuite(const uint64_t** table) {
-    // Words 20, 21 and 26-30, 32, 33 (reference scans, TLF, JSX) answer "not built" until their
-    // subsystems land; 22, 24 and 25 answer no text.
-    using NoTextProc = const char* (*)();
+    // Words 26, 29, 32 and 33 (TLF reads, JSX) answer "not built" until they land.
     const SuiteSlot slots[] = {
         Slot<KVDFile_DestroyProc>(ZENTROVA_KVDFILE_DESTROY, &KVDFile_Destroy),
         Slot<KVDFile_CreateProc>(ZENTROVA_KVDFILE_CREATE, &KVDFile_Create),
@@ -224,10 +223,18 @@ uint32_t LoadKVDFileSuite(const uint64_t** table) {
                                                  &KVDFile_OpenSettingsForReading),
         Slot<KVDFile_OpenSettingsForWritingProc>(ZENTROVA_KVDFILE_OPEN_SETTINGS_FOR_WRITING,
                                                  &KVDFile_OpenSettingsForWriting),
-        Slot<NoTextProc>(ZENTROVA_KVDFILE_MAKE_FOLDER_PATH, &KVDFile_NoText),
+        Slot<KVDFile_CheckReferencesProc>(ZENTROVA_KVDFILE_CHECK_REFERENCES, &KVDFile_CheckReferences),
+        Slot<KVDFile_CheckLibraryReferencesProc>(ZENTROVA_KVDFILE_CHECK_LIBRARY_REFERENCES,
+                                                 &KVDFile_CheckLibraryReferences),
+        Slot<KVDFile_MakeFolderPathProc>(ZENTROVA_KVDFILE_MAKE_FOLDER_PATH, &KVDFile_MakeFolderPath),
         Slot<KVDFile_ReadDocumentHeaderProc>(ZENTROVA_KVDFILE_READ_DOCUMENT_HEADER, &KVDFile_ReadDocumentHeader),
-        Slot<NoTextProc>(ZENTROVA_KVDFILE_PERCENT_ENCODE_HREF, &KVDFile_NoText),
-        Slot<NoTextProc>(ZENTROVA_KVDFILE_MAKE_SCRIPT_IDENTIFIER, &KVDFile_NoText),
+        Slot<KVDFile_PercentEncodeHrefProc>(ZENTROVA_KVDFILE_PERCENT_ENCODE_HREF, &KVDFile_PercentEncodeHref),
+        Slot<KVDFile_MakeScriptIdentifierProc>(ZENTROVA_KVDFILE_MAKE_SCRIPT_IDENTIFIER,
+                                               &KVDFile_MakeScriptIdentifier),
+        Slot<KVDFile_OpenDocumentWriterWithTLFProc>(ZENTROVA_KVDFILE_OPEN_DOCUMENT_WRITER_WITH_TLF,
+                                                    &KVDFile_OpenDocumentWriterWithTLF),
+        Slot<KVDFile_CloseTLFWriterProc>(ZENTROVA_KVDFILE_CLOSE_TLF_WRITER, &KVDFile_CloseTLFWriter),
+        Slot<KVDFile_CreateTLFWriterProc>(ZENTROVA_KVDFILE_CREATE_TLF_WRITER, &KVDFile_CreateTLFWriter),
         Slot<KVDFile_ReadSettingsTreeProc>(ZENTROVA_KVDFILE_READ_SETTINGS_TREE, &KVDFile_ReadSettingsTree),
     };
     uint64_t words[ZENTROVA_PACKAGE_SUITE_WORDS];

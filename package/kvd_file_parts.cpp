@@ -17,6 +17,7 @@ namespace {
 constexpr uint64_t kDoc = kCategoryDocument;
 constexpr uint64_t kWriter = kCategoryWriter;
 constexpr size_t kCopyChunk = 16192;
+constexpr size_t kWriterOutputBlock = 65536;
 
 // ---- Stream hand-over -------------------------------------------------------------------
 
@@ -123,6 +124,14 @@ ZentrovaError* KVDFile_OpenDocumentWriter(void* package, const char* name, uint3
         table.count = ZENTROVA_OUTPUT_STREAM_PROCS;
         ZentrovaKVDWriterData* state =
             CreateKVDWriter(hostStyle->context, &table, entry == "DOMDocument.xml", hostStyle->owns);
+        // A tag is a few bytes: the entry gets them in blocks (the close hands the rest over).
+        try {
+            state->output.bufferWrites(kWriterOutputBlock);
+        } catch (...) {
+            state->output.owns = false;  // the entry's stream stays with hostStyle
+            DestroyKVDWriter(state);
+            throw;
+        }
         hostStyle->owns = false;
         hostStyle->context = nullptr;
         hostStyle->procs = {};
@@ -166,22 +175,36 @@ ZentrovaError* KVDFile_RenameFile(void* package, const char* oldPath, const char
         }
         EntryRef source = c.getFile(oldPath, 1);
         auto in = source->openInputStream();
+        const bool targetExisted = IsFile(c, newPath);
         EntryRef target = c.getFile(newPath, 0);
-        auto out = target->openOutputStream(nullptr, 0);
-
-        std::vector<char> buffer(kCopyChunk);
-        uint64_t copied = 0;
-        for (;;) {
-            const uint64_t n = in->read(buffer.data(), buffer.size());
-            if (n == 0) break;
-            if (n > buffer.size()) throw error(1);
-            out->write(buffer.data(), n);  // a short write throws
-            copied += n;
+        std::shared_ptr<ZentrovaOutputStream> out;
+        try {
+            out = target->openOutputStream(nullptr, 0);
+            std::vector<char> buffer(kCopyChunk);
+            uint64_t copied = 0;
+            for (;;) {
+                const uint64_t n = in->read(buffer.data(), buffer.size());
+                if (n == 0) break;
+                if (n > buffer.size()) throw error(1);
+                out->write(buffer.data(), n);  // a short write throws
+                copied += n;
+            }
+            in.reset();
+            FinishOutput(out);
+            uint64_t size = 0;
+            if (target->getSize(&size) == kContainerOk && size != copied) throw error(1);
+        } catch (...) {
+            // A half-written new file would be saved with the package: it goes again (its
+            // stream first, so that the entry is no longer being written).
+            if (!targetExisted) {
+                out.reset();
+                try {
+                    target->remove();
+                } catch (...) {
+                }
+            }
+            throw;
         }
-        in.reset();
-        FinishOutput(out);
-        uint64_t size = 0;
-        if (target->getSize(&size) == kContainerOk && size != copied) throw error(1);
         // Only a complete copy lets the source go.
         source->remove();
         return nullptr;

@@ -90,5 +90,10 @@ ZentrovaError* KVDFile_ReadDocumentHeader(void* package, const char* name, const
                                           const char** creatorInfo, const char** platform, const char** versionInfo,
                                           uint32_t* majorVersion, uint32_t* minorVersion, uint32_t* buildNumber);
 ZentrovaError* KVDFile_ReadSettingsTree(void* package, uint32_t settings, void** tree);
+ZentrovaError* KVDFile_OpenDocumentWriterWithTLF(void* package, const char* name, uint32_t replace,
+                                                 uint32_t compress, void** writer);
+ZentrovaError* KVDFile_CloseTLFWriter(void* package, void* writer);
+ZentrovaError* KVDFile_CreateTLFWriter(void* package, void** writer, void* streamContext,
+                                       const ZentrovaOutputStreamProcs* stream, uint32_t writeDefaults);
 
 }  // namespace zent

@@ -443,6 +443,7 @@ uint32_t FinishZipEntryStream(xqvs::IQVSOutputStream* stream) {
         if (auto* own = dynamic_cast<UCF_OutputStream*>(stream)) return own->finish();
         // An adapter over the library's own table has the stream object as its context.
         if (auto* adapter = dynamic_cast<PrivateZentrovaIQVSOutputStream*>(stream)) {
+            adapter->flushBuffered();  // what a writer gathered belongs to the entry
             const ZentrovaOutputStreamProcs* ours = GetQVSOutputStreamProcs();
             if (adapter->context && adapter->procs.close == ours->close && adapter->procs.write == ours->write)
                 return FinishZipEntryStream(static_cast<xqvs::IQVSOutputStream*>(adapter->context));

@@ -34,6 +34,10 @@ std::string normalizePath(const BaseAppContext& context, const std::string& path
 // leading separator or a ".." segment anywhere.
 bool climbsOutOfPackage(const BaseAppContext& context, const std::string& path);
 
+// True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or code points
+// above U+10FFFF): the form a new entry's name is recorded in.
+bool isValidUtf8(const std::string& text);
+
 // Hexadecimal texts: integers are written byte by byte, least significant byte first, each
 // byte as two upper-case digits.
 class IPkgHexStrings {

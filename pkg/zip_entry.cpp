@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "pkg/errors.h"
+#include "pkg/paths.h"
 #include "pkg/properties.h"
 #include "pkg/zip_package.h"
 #include "pkg/zip_stream.h"
@@ -24,19 +25,6 @@ std::unique_ptr<ZpLocalFileEntry> ReadLocalRecord(const ZpCentralDirEntry& centr
     return local;
 }
 
-// A fresh Macintosh block from the 16 hexadecimal digits of property 2.
-std::string MacBlockFrom(const std::string& hexText) {
-    std::string block;
-    Append16(block, kMacExtraId);
-    Append16(block, 12);
-    block += "ZPIT";
-    uint8_t value[kMacValueSize] = {};
-    size_t capacity = sizeof value;
-    PkgHexStrings_GetInstance()->hexToBytes(hexText, value, &capacity);
-    block.append(reinterpret_cast<const char*>(value), sizeof value);
-    return block;
-}
-
 std::unique_ptr<ZpLocalFileEntry> MakeLocalRecord(ZpCentralDirEntry& central, bool cannotSeek, ZipPackage& p) {
     auto local = std::make_unique<ZpLocalFileEntry>();
     local->initFromCentral(central);
@@ -49,10 +37,8 @@ std::unique_ptr<ZpLocalFileEntry> MakeLocalRecord(ZpCentralDirEntry& central, bo
     }
     PkgPropertyMgr& props = p.properties();
     if (!central.name.empty() && props.isSet(central.name, kPropMacTypeCreator))
-        local->extra += MacBlockFrom(props.getZipProperty(central.name, kPropMacTypeCreator));
+        local->extra += MacBlock(props.getZipProperty(central.name, kPropMacTypeCreator));
     local->extraLength = static_cast<uint16_t>(local->extra.size());
-    local->flags |= kFlagUtf8;
-    central.flags |= kFlagUtf8;
     const uint32_t policy = p.getOption(kOptionDescriptorPolicy);
     if (policy == 2) {
         local->flags |= kFlagDescriptor;
@@ -184,6 +170,21 @@ void ZipPkgEntry::removeRecords() {
     }
 }
 
+void ZipPkgEntry::noteChange() {
+    ZipPackage& p = zip();
+    auto self = shared_from_this();
+    if (!p.updating()) {
+        p.setModified();
+        if (!modified_) {
+            modified_ = true;
+            p.addPending(self);
+        }
+    } else {
+        changedInUpdate_ = true;
+        p.addUpdatePending(self);
+    }
+}
+
 void ZipPkgEntry::takeRecord(const std::shared_ptr<ZpCentralDirEntry>& record) {
     ZipPackage& p = zip();
     if (kind_ == kEntryFile) method_ = record->method != 0 ? kMethodDeflated : kMethodStored;
@@ -204,7 +205,9 @@ void ZipPkgEntry::prepareInPlaceRecords(bool raw) {
         nc = std::make_shared<ZpCentralDirEntry>(*currentCentral_);
     } else {
         nc = std::make_shared<ZpCentralDirEntry>();
-        if (method_ == kMethodDeflated) nc->flags = kFlagDeflateMax;
+        // Deflated at the default level: bits 1 and 2 stay 0. A new name was checked to be
+        // UTF-8 when its entry was made; a name the archive held keeps what it said.
+        nc->flags = currentCentral_ ? (currentCentral_->flags & kFlagUtf8) : kFlagUtf8;
         nc->method = static_cast<uint16_t>(method_);
         nc->setName(path_);
         nc->uncompressedSize64 = nc->compressedSize64 = sizeHint_;
@@ -242,8 +245,6 @@ void ZipPkgEntry::setFinalSizes(uint64_t u, uint64_t c, bool rawCopy) {
     if (u == 0 && !rawCopy) {
         nc.method = kMethodStored;
         if (newLocal_) newLocal_->method = kMethodStored;
-        nc.flags &= static_cast<uint16_t>(~kFlagDeflateMax);
-        if (newLocal_) newLocal_->flags &= static_cast<uint16_t>(~kFlagDeflateMax);
         c = 0;
     }
     nc.uncompressedSize64 = u;
@@ -297,20 +298,6 @@ std::shared_ptr<IPkgFile> ZipPkgFile::asFile() {
 
 std::shared_ptr<IPkgDirectory> ZipPkgFile::asDirectory() { ThrowPackage(kPkgUnsupported); }
 
-void ZipPkgFile::noteChange() {
-    ZipPackage& p = zip();
-    auto self = shared_from_this();
-    if (!p.updating()) {
-        p.setModified();
-        if (!modified_) {
-            modified_ = true;
-            p.addPending(self);
-        }
-    } else {
-        changedInUpdate_ = true;
-        p.addUpdatePending(self);
-    }
-}
 
 std::shared_ptr<IPkgStream> ZipPkgFile::openStream(uint32_t mode, bool raw) {
     ZipPackage& p = zip();
@@ -460,6 +447,9 @@ void ZipPkgFile::copyToOutput() {
     try {
         if (currentCentral_ || hasTempData()) {
             std::shared_ptr<IPkgStream> in = openStream(kOpenRead, raw);
+            // Stored bytes taken over unread are checked on the way: an archive copied
+            // from a damaged one must not pass for sound.
+            if (raw) static_cast<ZipPkgStream&>(*in).checkRawBytes();
             std::unique_ptr<char[]> block(new char[kCopyBlock]);
             for (;;) {
                 in->read(block.get(), kCopyBlock);
@@ -476,6 +466,13 @@ void ZipPkgFile::copyToOutput() {
         changedInUpdate_ = false;
         copiedInUpdate_ = true;
         out->close();
+    } catch (const PackageException& e) {
+        try {
+            out->close();
+        } catch (...) {
+        }
+        // The update fails as a whole: say which entry stopped it.
+        throw PackageIOException(e.code(), std::string(e.what()) + ": " + path_);
     } catch (...) {
         try {
             out->close();
@@ -626,20 +623,6 @@ std::shared_ptr<IPkgDirectory> ZipPkgDirectory::asDirectory() {
     return std::shared_ptr<IPkgDirectory>(shared_from_this(), static_cast<IPkgDirectory*>(this));
 }
 
-void ZipPkgDirectory::noteChange() {
-    ZipPackage& p = zip();
-    auto self = shared_from_this();
-    if (!p.updating()) {
-        p.setModified();
-        if (!modified_) {
-            modified_ = true;
-            p.addPending(self);
-        }
-    } else {
-        changedInUpdate_ = true;
-        p.addUpdatePending(self);
-    }
-}
 
 void ZipPkgDirectory::remove() {
     removeRecords();
@@ -649,7 +632,19 @@ void ZipPkgDirectory::remove() {
 void ZipPkgDirectory::copyToOutput() {
     ZipPackage& p = zip();
     prepareInPlaceRecords(currentCentral_ != nullptr);
+    // A folder holds no data, whatever the record it came from carried: both records say
+    // so before the local header goes out.
     setFinalSizes(0, 0);
+    newCentral_->crc32 = 0;
+    newLocal_->crc32 = 0;
+    newLocal_->compressedSize = newLocal_->uncompressedSize = 0;
+    if (newLocal_->zip64) {
+        auto* x = reinterpret_cast<uint8_t*>(&newLocal_->extra[0]);
+        WalkExtraField(newLocal_->extra, [&](uint16_t id, size_t data, size_t size, size_t) {
+            if (id == kZip64ExtraId) std::fill(x + data, x + data + size, uint8_t(0));
+            return id != kZip64ExtraId;
+        });
+    }
     IPkgFSFile& out = *p.output();
     p.writeLocalHeader(*newLocal_, out);
     // An output that cannot seek announced a data descriptor in the header.
@@ -672,6 +667,9 @@ void ZipPkgDirectory::resetAfterCommit() {
 void ZipPkgDirectory::create() {
     ZipPackage& p = zip();
     if (!((written_ && creationPending_) || deleted_)) ThrowPackage(kPkgDirectoryExists);
+    // A folder the archive only implies (entries below it) may have any name; a record made
+    // for it now is written with a UTF-8 name.
+    if (!currentCentral_ && !isValidUtf8(path_)) ThrowPackage(kPkgBadArgument);
     creationPending_ = false;
     deleted_ = false;
     if (p.updating() && !p.inPlaceEntry()) {

@@ -19,16 +19,24 @@ ZipPackageFactory::~ZipPackageFactory() {
 
 bool ZipPackageFactory::isPackageFile(IPkgFSFile& file) {
     uint8_t b[4];
-    uint32_t total = 0;
-    while (total < sizeof b) {
-        const uint32_t n = file.read(b + total, sizeof b - total);
-        if (n == 0) break;
-        total += n;
-    }
-    if (total < sizeof b) return false;
+    if (ReadFully(file, b, sizeof b) < sizeof b) return false;
     const uint32_t signature = Get32(b);
     if (signature == kDataDescriptorSignature) ThrowPackage(kPkgSplitArchive);
-    return signature == kLocalHeaderSignature;
+    if (signature == kLocalHeaderSignature) return true;
+    return signature == kEndSignature && isBareEndRecord(file);
+}
+
+// An archive without entries is its end record alone (and the record's comment); zip tools
+// write one when the last entry goes, and so does this library.
+bool ZipPackageFactory::isBareEndRecord(IPkgFSFile& file) {
+    if (!file.canSeek()) return false;
+    file.seek(0, 0);
+    uint8_t b[kEndRecordSize];
+    if (ReadFully(file, b, sizeof b) < sizeof b || Get32(b) != kEndSignature) return false;
+    file.seek(0, 2);
+    const int64_t size = file.tell();
+    file.seek(4, 0);
+    return size == static_cast<int64_t>(kEndRecordSize) + Get16(b + 20);
 }
 
 std::shared_ptr<ZipPackage> ZipPackageFactory::openPath(const std::string& path, uint32_t mode, IPkgFileSystem* fs,

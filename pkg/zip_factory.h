@@ -46,7 +46,10 @@ public:
     virtual void setDefaultFileSystem(IPkgFileSystem* fs) { defaultFileSystem_ = fs; }
     virtual void setDefaultXMLParser(IXMLParser* parser) { defaultParser_ = parser; }
 
+    // A zip archive: a local header first, or (an archive without entries) nothing but
+    // an end record and its comment. A split archive's marker fails with code 16.
     static bool isPackageFile(IPkgFSFile& file);
+    static bool isBareEndRecord(IPkgFSFile& file);
     const BaseAppContext& context() const { return context_; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 #include "pkg/errors.h"
 #include "pkg/properties.h"
@@ -18,17 +19,6 @@ constexpr size_t kMimetypeReadLimit = 65536;
 
 bool Contains(const std::vector<std::shared_ptr<ZipPkgEntry>>& list, const ZipPkgEntry* e) {
     return std::any_of(list.begin(), list.end(), [&](const std::shared_ptr<ZipPkgEntry>& x) { return x.get() == e; });
-}
-
-uint32_t ReadFully(IPkgFSFile& file, void* buffer, uint32_t count) {
-    auto* p = static_cast<uint8_t*>(buffer);
-    uint32_t total = 0;
-    while (total < count) {
-        const uint32_t n = file.read(p + total, count - total);
-        if (n == 0) break;
-        total += n;
-    }
-    return total;
 }
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
@@ -100,6 +90,13 @@ void ZipPackage::findEndRecord(uint64_t fileSize) {
     bool readComment = false;
     if (Get32(record) == kEndSignature) {
         found = last;
+    } else if (ZipPackageFactory::isBareEndRecord(*file_)) {
+        // An archive without entries whose end record carries a comment: the backward
+        // search below never looks at the first three bytes, where that record stands.
+        found = 0;
+        file_->seek(0, 0);
+        if (ReadFully(*file_, record, kEndRecordSize) < kEndRecordSize) ThrowPackageIO(kPkgReadECD);
+        readComment = true;
     } else {
         // Backwards in blocks that overlap by three bytes; the highest match wins.
         std::unique_ptr<uint8_t[]> block(new uint8_t[kSearchBlock]);
@@ -182,10 +179,28 @@ void ZipPackage::readCentralDirectory(uint64_t fileSize, uint64_t count, uint64_
         if (cd_->offset > static_cast<uint64_t>(INT64_MAX)) ThrowPackageIO(kPkgShortCDH);
         file_->seek(static_cast<int64_t>(cd_->offset), 0);
     }
-    const BasePkgHexStrings* hex = PkgHexStrings_GetInstance();
+    std::vector<std::shared_ptr<ZpCentralDirEntry>> read;
+    read.reserve(static_cast<size_t>(count));
+    uint64_t bytes = 0;
     for (uint64_t i = 0; i < count; ++i) {
         auto record = std::make_shared<ZpCentralDirEntry>();
         record->read(*file_);
+        bytes += kCentralHeaderSize + record->name.size() + record->extra.size() + record->comment.size();
+        read.push_back(std::move(record));
+    }
+    // A count that does not describe the directory the end record measures would open a
+    // part of the archive (and a save would then drop the rest).
+    if (bytes != size) ThrowPackageIO(kPkgShortCDH);
+
+    // A name recorded twice is the later record's, as other zip tools read it: the earlier
+    // data was replaced by an update that appended.
+    std::unordered_map<std::string, size_t> last;
+    last.reserve(read.size());
+    for (size_t i = 0; i < read.size(); ++i) last[read[i]->name] = i;
+    const BasePkgHexStrings* hex = PkgHexStrings_GetInstance();
+    for (size_t i = 0; i < read.size(); ++i) {
+        if (last[read[i]->name] != i) continue;
+        std::shared_ptr<ZpCentralDirEntry>& record = read[i];
         if (!record->name.empty()) {
             properties_->setZipProperty(record->name, kPropDosDate, hex->toHex(record->modDate), true);
             properties_->setZipProperty(record->name, kPropDosTime, hex->toHex(record->modTime), true);
@@ -286,7 +301,7 @@ std::shared_ptr<ZipPkgFile> ZipPackage::fileFor(const std::string& path, bool mu
     if (n.back() == context().separator) ThrowPackage(kPkgBadArgument);
     // A new entry is named by the caller: a name that would climb out of a folder it is
     // unpacked into is refused rather than quietly rewritten.
-    if (!record && climbsOutOfPackage(context(), path)) ThrowPackage(kPkgBadArgument);
+    if (!record && (climbsOutOfPackage(context(), path) || !isValidUtf8(n))) ThrowPackage(kPkgBadArgument);
     auto f = std::make_shared<ZipPkgFile>(this, n, record ? kMethodDeflated : defaultMethod_);
     if (record) f->takeRecord(record);
     table_.emplace(n, f);
@@ -492,15 +507,7 @@ void ZipPackage::writeLocalHeader(ZpLocalFileEntry& local, IPkgFSFile& out) {
     uint32_t zip64Offset = 0;
     WalkExtraField(local.extra, [&](uint16_t id, size_t, size_t size, size_t block) {
         if (id == kMacExtraId) {
-            if (!macText.empty()) {
-                Append16(extra, kMacExtraId);
-                Append16(extra, 12);
-                extra += "ZPIT";
-                uint8_t value[kMacValueSize] = {};
-                size_t capacity = sizeof value;
-                PkgHexStrings_GetInstance()->hexToBytes(macText, value, &capacity);
-                extra.append(reinterpret_cast<const char*>(value), sizeof value);
-            }
+            if (!macText.empty()) extra += MacBlock(macText);
         } else if (id == kZip64ExtraId) {
             if (size == 16) {
                 zip64 = true;

@@ -51,6 +51,8 @@ public:
 
     // What a removal does to the entry's records.
     void removeRecords();
+    // Notes a change that waits for an update (or for the current update's end).
+    void noteChange();
     // Takes the record and its local header (read from the package file).
     void takeRecord(const std::shared_ptr<ZpCentralDirEntry>& record);
     // Makes the new records of an entry that starts writing into the update's output.
@@ -110,9 +112,6 @@ public:
     void addStream(ZipPkgStream* s) { streams_.push_back(s); }
     void removeStream(ZipPkgStream* s);
 
-    // Notes a change that waits for an update (or for the current update's end).
-    void noteChange();
-
 private:
     std::vector<ZipPkgStream*> streams_;
     uint32_t tempKind_ = kTempData;
@@ -140,8 +139,6 @@ public:
     void copyToOutput() override;
     void resetAfterCommit() override;
     void create() override;
-
-    void noteChange();
 };
 
 class ZipPackage : public BasePackage, public std::enable_shared_from_this<ZipPackage> {

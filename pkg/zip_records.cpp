@@ -15,23 +15,13 @@ namespace {
 
 constexpr uint32_t kAllOnes32 = 0xFFFFFFFFu;
 
-// Reads up to count bytes, as many calls as the file needs.
-uint32_t ReadFully(IPkgFSFile& file, void* buffer, uint32_t count) {
-    auto* p = static_cast<uint8_t*>(buffer);
-    uint32_t total = 0;
-    while (total < count) {
-        const uint32_t n = file.read(p + total, count - total);
-        if (n == 0) break;
-        total += n;
-    }
-    return total;
-}
-
 void ReadPart(IPkgFSFile& file, std::string& out, size_t length, int32_t code) {
     out.assign(length, '\0');
     if (length == 0) return;
     if (ReadFully(file, &out[0], static_cast<uint32_t>(length)) < length) ThrowPackageIO(code);
 }
+
+}  // namespace
 
 std::string MacBlock(const std::string& hexText) {
     std::string block;
@@ -45,7 +35,16 @@ std::string MacBlock(const std::string& hexText) {
     return block;
 }
 
-}  // namespace
+uint32_t ReadFully(IPkgFSFile& file, void* buffer, uint32_t count) {
+    auto* p = static_cast<uint8_t*>(buffer);
+    uint32_t total = 0;
+    while (total < count) {
+        const uint32_t n = file.read(p + total, count - total);
+        if (n == 0) break;
+        total += n;
+    }
+    return total;
+}
 
 uint32_t PackDosDateTime(int year, int month, int day, int hour, int minute, int second) {
     if (year < 1980) return 0x00150000u;

@@ -38,7 +38,6 @@ constexpr uint32_t kMacValueSize = 8;
 constexpr uint16_t kZip64ExtraId = 0x0001;
 constexpr uint16_t kMacExtraId = 0x2705;
 
-constexpr uint16_t kFlagDeflateMax = 0x0002;  // set with method 8
 constexpr uint16_t kFlagDescriptor = 0x0008;
 constexpr uint16_t kFlagUtf8 = 0x0800;
 
@@ -102,6 +101,13 @@ void WalkExtraField(const std::string& extra, Visit&& visit) {
         pos += kExtraHeaderSize + size;
     }
 }
+
+// Reads up to count bytes, in as many calls as the file needs; answers how many it got.
+uint32_t ReadFully(IPkgFSFile& file, void* buffer, uint32_t count);
+
+// A Macintosh type and creator block ("ZPIT" and 8 bytes) from the 16 hexadecimal digits
+// of an entry's property 2.
+std::string MacBlock(const std::string& hexText);
 
 // ---- MS-DOS date and time -----------------------------------------------------------------
 

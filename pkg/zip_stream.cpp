@@ -58,6 +58,23 @@ ZipPkgStreamData::~ZipPkgStreamData() {
         deflateEnd(deflater);
         delete deflater;
     }
+    if (checker_) {
+        inflateEnd(checker_);
+        delete checker_;
+    }
+}
+
+void ZipPkgStreamData::expectRaw(uint32_t recordMethod, uint64_t size, uint32_t crc) {
+    if (recordMethod != kMethodStored && recordMethod != kMethodDeflated) return;  // nothing to check with
+    expect(size, crc);
+    if (recordMethod != kMethodDeflated) return;
+    z_stream* s = NewZlibStream();
+    if (inflateInit2(s, -MAX_WBITS) != Z_OK) {
+        delete s;
+        ThrowPackage(kPkgDecompress);
+    }
+    checker_ = s;
+    checkBuffer_.reset(new uint8_t[kInflateChunk]);
 }
 
 void ZipPkgStreamData::initInflate() {
@@ -105,8 +122,30 @@ uint32_t ZipPkgStreamData::readFile(void* buffer, uint32_t count) {
 
 void ZipPkgStreamData::delivered(const char* bytes, int64_t n) {
     if (!verify_ || n <= 0) return;
-    produced_ += static_cast<uint64_t>(n);
-    crc_ = Crc(crc_, bytes, n);
+    if (!checker_) {
+        produced_ += static_cast<uint64_t>(n);
+        crc_ = Crc(crc_, bytes, n);
+    } else {
+        // Raw deflated bytes: what they inflate to is counted, then thrown away.
+        checker_->next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes));
+        checker_->avail_in = static_cast<uInt>(n);  // reads come in steps below 2^30
+        while (checker_->avail_in > 0 && !checkerDone_) {
+            checker_->next_out = checkBuffer_.get();
+            checker_->avail_out = static_cast<uInt>(kInflateChunk);
+            const int r = inflate(checker_, Z_NO_FLUSH);
+            const uInt out = static_cast<uInt>(kInflateChunk) - checker_->avail_out;
+            produced_ += out;
+            crc_ = Crc(crc_, reinterpret_cast<const char*>(checkBuffer_.get()), out);
+            if (r == Z_STREAM_END) checkerDone_ = true;
+            else if (r != Z_OK) {
+                verify_ = false;
+                ThrowPackageIO(kPkgReadFile);
+            }
+            if (produced_ > expectedSize_) break;
+        }
+        checker_->next_in = Z_NULL;
+        checker_->avail_in = 0;
+    }
     if (produced_ > expectedSize_) {
         verify_ = false;
         ThrowPackageIO(kPkgReadFile);
@@ -116,14 +155,20 @@ void ZipPkgStreamData::delivered(const char* bytes, int64_t n) {
 void ZipPkgStreamData::verifyEnd() {
     if (!verify_) return;
     verify_ = false;
-    if (produced_ != expectedSize_ || crc_ != expectedCrc_) ThrowPackageIO(kPkgReadFile);
+    if (produced_ != expectedSize_ || crc_ != expectedCrc_ || (checker_ && !checkerDone_))
+        ThrowPackageIO(kPkgReadFile);
 }
 
 int64_t ZipPkgStreamData::read(char* buffer, int64_t count) {
     if (!file) return 0;
     if (plain || method == kMethodStored) {
         const int64_t n = std::min(count, end - filePosition);
-        if (n < 1) return 0;
+        if (n < 1) {
+            // No bytes left, none at all for an empty record: the end still has to match
+            // the size and CRC-32 the record promises.
+            if (count > 0) verifyEnd();
+            return 0;
+        }
         const uint32_t asked = static_cast<uint32_t>(std::min<int64_t>(n, kMaxZlibCount));
         const uint32_t k = readFile(buffer, asked);
         filePosition += k;
@@ -244,6 +289,10 @@ ZipPkgStreamBuf::ZipPkgStreamBuf(std::shared_ptr<ZipPkgFile> e, uint32_t mode, b
     setg(area_ + kPutBack, area_ + kPutBack, area_ + kPutBack);
     const bool write = writing();
     if (write) {
+        putArea_.reset(new char[kPutArea]);
+        setp(putArea_.get(), putArea_.get() + kPutArea);
+    }
+    if (write) {
         temporary_ = !p.updating() || (p.inPlaceEntry() && p.inPlaceEntry() != &entry);
     } else {
         temporary_ = !raw && entry.hasTempData() && entry.tempKind() != ZipPkgFile::kTempFilling;
@@ -282,6 +331,12 @@ ZipPkgStreamBuf::ZipPkgStreamBuf(std::shared_ptr<ZipPkgFile> e, uint32_t mode, b
 }
 
 ZipPkgStreamBuf::~ZipPkgStreamBuf() {}
+
+void ZipPkgStreamBuf::checkRawBytes() {
+    if (!raw_ || writing() || temporary_ || position_ != 0) return;
+    const ZpCentralDirEntry& c = *entry_->currentCentral_;
+    data_.expectRaw(c.method, c.uncompressedSize64, c.crc32);
+}
 
 void ZipPkgStreamBuf::keepPutBack(const char* before, const char* delivered, std::streamsize n) {
     // The last bytes handed out stay available to putback, up to four; before marks the end
@@ -332,7 +387,33 @@ ZipPkgStreamBuf::int_type ZipPkgStreamBuf::underflow() {
 }
 
 std::streamsize ZipPkgStreamBuf::xsputn(const char* bytes, std::streamsize n) {
-    if (!active_ || !writing()) return 0;
+    if (!active_ || !writing() || n <= 0) return 0;
+    if (n <= epptr() - pptr()) {
+        std::memcpy(pptr(), bytes, static_cast<size_t>(n));
+        pbump(static_cast<int>(n));
+        return n;
+    }
+    flushPut();
+    if (n >= kPutArea) return writeOut(bytes, n);
+    std::memcpy(pptr(), bytes, static_cast<size_t>(n));
+    pbump(static_cast<int>(n));
+    return n;
+}
+
+void ZipPkgStreamBuf::flushPut() {
+    const std::streamsize n = pptr() - pbase();
+    if (n <= 0) return;
+    // The area is free again whatever happens to its bytes: a failure is not written twice.
+    setp(putArea_.get(), putArea_.get() + kPutArea);
+    writeOut(putArea_.get(), n);
+}
+
+int ZipPkgStreamBuf::sync() {
+    if (writing() && active_) flushPut();
+    return 0;
+}
+
+std::streamsize ZipPkgStreamBuf::writeOut(const char* bytes, std::streamsize n) {
     if (!temporary_) {
         ZipPkgFile& e = *entry_;
         ZipPackage& p = e.zip();
@@ -353,8 +434,11 @@ std::streamsize ZipPkgStreamBuf::xsputn(const char* bytes, std::streamsize n) {
 
 ZipPkgStreamBuf::int_type ZipPkgStreamBuf::overflow(int_type c) {
     if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-    const char ch = traits_type::to_char_type(c);
-    return xsputn(&ch, 1) == 1 ? c : traits_type::eof();
+    if (!active_ || !writing()) return traits_type::eof();
+    flushPut();
+    *pptr() = traits_type::to_char_type(c);
+    pbump(1);
+    return c;
 }
 
 int64_t ZipPkgStreamBuf::logicalPosition() const { return position_ - (egptr() - gptr()); }
@@ -379,6 +463,7 @@ void ZipPkgStreamBuf::prepareSeek() {
 ZipPkgStreamBuf::pos_type ZipPkgStreamBuf::seekoff(off_type offset, std::ios_base::seekdir origin,
                                                    std::ios_base::openmode) {
     if (!active_) return pos_type(off_type(-1));
+    if (writing()) flushPut();
     const int64_t current = logicalPosition();
     int64_t target = 0;
     if (origin == std::ios_base::beg) {
@@ -399,6 +484,7 @@ ZipPkgStreamBuf::pos_type ZipPkgStreamBuf::seekoff(off_type offset, std::ios_bas
 
 ZipPkgStreamBuf::pos_type ZipPkgStreamBuf::seekpos(pos_type target, std::ios_base::openmode) {
     if (!active_) return pos_type(off_type(-1));
+    if (writing()) flushPut();
     const int64_t t = static_cast<int64_t>(target);
     if (t < 0) return pos_type(off_type(-1));
     if (t == logicalPosition()) return target;
@@ -413,6 +499,7 @@ ZipPkgStreamBuf::pos_type ZipPkgStreamBuf::seekpos(pos_type target, std::ios_bas
 void ZipPkgStreamBuf::finish() {
     if (!active_) return;
     try {
+        if (writing()) flushPut();
         data_.close();
     } catch (...) {
         active_ = false;
@@ -510,6 +597,10 @@ void ZipPkgStream::close() {
 }
 
 IPkgFile* ZipPkgStream::getFile() { return entry_.get(); }
+
+void ZipPkgStream::checkRawBytes() {
+    if (buffer_) buffer_->checkRawBytes();
+}
 
 void ZipPkgStream::writeDirect(const char* bytes, std::streamsize count) {
     if (!buffer_) ThrowPackage(kPkgIllegalState);

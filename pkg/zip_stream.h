@@ -42,6 +42,9 @@ public:
         expectedSize_ = size;
         expectedCrc_ = crc;
     }
+    // The same checks for the stored bytes of a raw read: a deflated record's bytes are
+    // inflated on the side, only to count them and take their CRC-32.
+    void expectRaw(uint32_t recordMethod, uint64_t size, uint32_t crc);
     void stopVerifying() { verify_ = false; }
 
     std::shared_ptr<IPkgFSFile> file;
@@ -68,6 +71,9 @@ private:
     uint32_t expectedCrc_ = 0;
     uint64_t produced_ = 0;
     uint32_t crc_ = 0;
+    z_stream* checker_ = nullptr;  // inflates raw deflated bytes for the checks
+    bool checkerDone_ = false;
+    std::unique_ptr<uint8_t[]> checkBuffer_;
 };
 
 class ZipPkgStreamBuf : public std::streambuf {
@@ -79,6 +85,9 @@ public:
     void finish();
     // Detaches from the entry after finishing (the local header brought up to date).
     void detach(class ZipPkgStream* stream);
+    // A raw read from the start: its bytes are checked against the record as they pass
+    // (a copy of them fails at the first byte that cannot be right, or at their end).
+    void checkRawBytes();
     bool active() const { return active_; }
     bool writing() const { return (mode_ & kOpenWrite) != 0; }
     const std::shared_ptr<ZipPkgFile>& entry() const { return entry_; }
@@ -88,16 +97,25 @@ protected:
     int_type underflow() override;
     std::streamsize xsputn(const char* bytes, std::streamsize n) override;
     int_type overflow(int_type c) override;
+    int sync() override;
     pos_type seekoff(off_type offset, std::ios_base::seekdir origin, std::ios_base::openmode which) override;
     pos_type seekpos(pos_type target, std::ios_base::openmode which) override;
 
 private:
     static constexpr int kPutBack = 4;
     static constexpr int kGetArea = 6;
+    // Written bytes are gathered into blocks of this size, so that CRC-32, deflate and the
+    // file see blocks rather than each small write.
+    static constexpr std::streamsize kPutArea = 65536;
 
     void prepareSeek();
     int64_t logicalPosition() const;
     void keepPutBack(const char* before, const char* delivered, std::streamsize n);
+    // Hands the data on: the local header before the first bytes, CRC-32, the codec.
+    std::streamsize writeOut(const char* bytes, std::streamsize n);
+    // Writes what the put area gathered.
+    void flushPut();
+    std::unique_ptr<char[]> putArea_;
 
     ZipPkgStreamData data_;
     std::shared_ptr<ZipPkgFile> entry_;
@@ -121,6 +139,7 @@ public:
     IPkgFile* getFile() override;
     bool canWriteDirect() override { return true; }
     void writeDirect(const char* bytes, std::streamsize count) override;
+    void checkRawBytes();
 
 private:
     std::unique_ptr<ZipPkgStreamBuf> buffer_;

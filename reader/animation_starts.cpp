@@ -2,6 +2,10 @@
 // and the envelope limit read, and the replay of geometry strings.
 #include "reader/animation_starts.h"
 
+#include "core/elements/geometry.h"
+#include "core/elements/inline.h"
+#include "reader/reader_calls.h"
+
 #include <cstring>
 
 #include "core/error.h"
@@ -33,15 +37,15 @@ void Replay(ZentrovaKVDReaderData& state, const char* text, GeometryParser parse
 
 }  // namespace
 
-void CustomEaseStart::afterWalk(ZentrovaKVDReaderData& state, AttrWalk&) { state.pointCount = 0; }
+void StartEasePoints(ZentrovaKVDReaderData& state, AttrWalk&) { state.pointCount = 0; }
 
-void PointStart::afterWalk(ZentrovaKVDReaderData& state, AttrWalk&) { ++state.pointCount; }
+void CountEasePoint(ZentrovaKVDReaderData& state, AttrWalk&) { ++state.pointCount; }
 
-void SoundEnvelopeStart::afterWalk(ZentrovaKVDReaderData& state, AttrWalk&) { state.soundEnvelopePointCount = 0; }
+void StartEnvelopePoints(ZentrovaKVDReaderData& state, AttrWalk&) { state.soundEnvelopePointCount = 0; }
 
-void SoundEnvelopePointStart::afterWalk(ZentrovaKVDReaderData& state, AttrWalk&) { ++state.soundEnvelopePointCount; }
+void CountEnvelopePoint(ZentrovaKVDReaderData& state, AttrWalk&) { ++state.soundEnvelopePointCount; }
 
-ZentrovaError* PathStart::afterCall(ZentrovaKVDReaderData& state, AttrWalk& walk, ZentrovaError* result) {
+ZentrovaError* ReplayPathData(ZentrovaKVDReaderData& state, AttrWalk& walk, ZentrovaError* result) {
     const char* data = walk.slots[StorageOfArg<PathDesc>("data")].text;
     if (result || !data || !*data) return result;
     CallHandler<kKVDWord_StartPathData>(state);
@@ -50,14 +54,14 @@ ZentrovaError* PathStart::afterCall(ZentrovaKVDReaderData& state, AttrWalk& walk
     return nullptr;
 }
 
-ZentrovaError* EdgeStart::afterCall(ZentrovaKVDReaderData& state, AttrWalk& walk, ZentrovaError* result) {
+ZentrovaError* ReplayEdgeStrings(ZentrovaKVDReaderData& state, AttrWalk& walk, ZentrovaError* result) {
     if (result) return result;
     Replay(state, walk.slots[StorageOfArg<EdgeDesc>("edges")].text, &ParseEdges, "edge");
     Replay(state, walk.slots[StorageOfArg<EdgeDesc>("cubics")].text, &ParseCubics, "cubic");
     return nullptr;
 }
 
-void ExternalStart::afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) {
+void CheckExternalReference(ZentrovaKVDReaderData& state, AttrWalk& walk) {
     constexpr int kRow = RowOfArg<ExternalDesc>("href");
     if (!walk.has(kRow)) ReportBare(state, kCodeInvalidAttribute);
     if (!walk.has(kRow) || !*walk.slots[StorageOfArg<ExternalDesc>("href")].text) {

@@ -2,7 +2,11 @@
 
 #include <array>
 
+#include "core/elements/document.h"
 #include "core/elements/instances.h"
+#include "core/elements/geometry.h"
+#include "core/elements/inline.h"
+#include "core/elements/timelines.h"
 #include "reader/animation_starts.h"
 #include "core/vocab/vocab.h"
 
@@ -133,6 +137,37 @@ struct StartRow {
     int16_t startWord;
     const ElementAttributes* attributes;
 };
+// The start rows with a hook of their own.
+struct DocumentStart : ReadStartRow<DOMDocumentDesc> {
+    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) { RecordDocumentVersion(state, walk); }
+};
+// Timelines, eases, envelopes, geometry and inline elements (reader/animation_starts.h).
+struct CustomEaseStart : ReadStartRow<CustomEaseDesc> {
+    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) { StartEasePoints(state, walk); }
+};
+struct PointStart : ReadStartRow<PointDesc> {
+    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) { CountEasePoint(state, walk); }
+};
+struct SoundEnvelopeStart : ReadStartRow<SoundEnvelopeDesc> {
+    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) { StartEnvelopePoints(state, walk); }
+};
+struct SoundEnvelopePointStart : ReadStartRow<SoundEnvelopePointDesc> {
+    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) { CountEnvelopePoint(state, walk); }
+};
+struct PathStart : ReadStartRow<PathDesc> {
+    static ZentrovaError* afterCall(ZentrovaKVDReaderData& state, AttrWalk& walk, ZentrovaError* result) {
+        return ReplayPathData(state, walk, result);
+    }
+};
+struct EdgeStart : ReadStartRow<EdgeDesc> {
+    static ZentrovaError* afterCall(ZentrovaKVDReaderData& state, AttrWalk& walk, ZentrovaError* result) {
+        return ReplayEdgeStrings(state, walk, result);
+    }
+};
+struct ExternalStart : ReadStartRow<ExternalDesc> {
+    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) { CheckExternalReference(state, walk); }
+};
+
 template <class S>
 constexpr StartRow StartOf() {
     return StartRow{S::Desc::kId, &ReadElementStart<S>, S::Desc::kForms[0].word,

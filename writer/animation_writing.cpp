@@ -1,6 +1,8 @@
 // Hooks of the timeline, ease, envelope and geometry elements.
 #include "writer/animation_writing.h"
 
+#include "core/elements/geometry.h"
+
 #include <cstring>
 
 #include "core/vocab/vocab.h"
@@ -20,29 +22,29 @@ constexpr uint32_t kEnvelopePointLimit = 8;
 
 }  // namespace
 
-void CustomEaseWriting::startPoints(ZentrovaKVDWriterData& state, const ArgSlot*) { state.customEasePointCount = 0; }
+void StartEasePoints(ZentrovaKVDWriterData& state, const ArgSlot*) { state.customEasePointCount = 0; }
 
-void CustomEaseWriting::checkPoints(ZentrovaKVDWriterData& state) {
+void CheckEasePoints(ZentrovaKVDWriterData& state) {
     CheckWriterCondition(state.customEasePointCount >= 2, &state.error, kCodeMissingChild);
 }
 
-void PointWriting::countPoint(ZentrovaKVDWriterData& state) { ++state.customEasePointCount; }
+void CountEasePoint(ZentrovaKVDWriterData& state) { ++state.customEasePointCount; }
 
-void SoundEnvelopeWriting::checkParent(ZentrovaKVDWriterData& state, const ArgSlot*) {
+void CheckEnvelopeParent(ZentrovaKVDWriterData& state, const ArgSlot*) {
     const ElementStackEntry* top = InnermostElement(state);
     CheckWriterCondition(top && top->id == kvd_id::DOMFrame, &state.error, kCodeWrongChild);
 }
 
-void SoundEnvelopeWriting::startPoints(ZentrovaKVDWriterData& state, const ArgSlot*) {
+void StartEnvelopePoints(ZentrovaKVDWriterData& state, const ArgSlot*) {
     state.soundEnvelopePointCount = 0;
 }
 
-void SoundEnvelopePointWriting::takePlace(ZentrovaKVDWriterData& state, const ArgSlot*) {
+void TakeEnvelopePlace(ZentrovaKVDWriterData& state, const ArgSlot*) {
     CheckWriterCondition(state.soundEnvelopePointCount < kEnvelopePointLimit, &state.error, kCodeWrongChild);
     ++state.soundEnvelopePointCount;  // before the start tag: a point the parent refuses still counts
 }
 
-void PathWriting::beginData(ZentrovaKVDWriterData& state, const ArgSlot* values) {
+void BeginPathText(ZentrovaKVDWriterData& state, const ArgSlot* values) {
     state.pathData.clear();
     state.pathWatch = GeometryWatch();
     BeginPathData(state);
@@ -55,9 +57,9 @@ void PathWriting::beginData(ZentrovaKVDWriterData& state, const ArgSlot* values)
     AppendGivenGeometry(state, GeometryBuffer::path, data);
 }
 
-void PathWriting::endData(ZentrovaKVDWriterData& state) { state.pathState = 0; }
+void EndPathText(ZentrovaKVDWriterData& state) { state.pathState = 0; }
 
-void EdgeWriting::beginStrings(ZentrovaKVDWriterData& state, const ArgSlot* values) {
+void BeginEdgeTexts(ZentrovaKVDWriterData& state, const ArgSlot* values) {
     BeginEdgeStrings(state);
     const char* edges = values[StorageOfArg<EdgeDesc>("edges")].text;
     const char* cubics = values[StorageOfArg<EdgeDesc>("cubics")].text;
@@ -79,9 +81,9 @@ void EdgeWriting::beginStrings(ZentrovaKVDWriterData& state, const ArgSlot* valu
     }
 }
 
-void EdgeWriting::writeStrings(ZentrovaKVDWriterData& state) { FlushPendingEdgeStrings(state); }
+void WriteEdgeTexts(ZentrovaKVDWriterData& state) { FlushPendingEdgeStrings(state); }
 
-void EdgeWriting::endStrings(ZentrovaKVDWriterData& state) {
+void EndEdgeTexts(ZentrovaKVDWriterData& state) {
     state.insideEdge = 0;
     state.cubicsFree = 0;
 }

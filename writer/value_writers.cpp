@@ -50,25 +50,34 @@ xqvs::QVSError* RecordRangeWarning(ZentrovaKVDWriterData& state) {
     return SetWriterError(record, 3, 1);
 }
 
-xqvs::QVSError* WriteIntAttribute(ZentrovaKVDWriterData& state, const char* name, const int32_t* value,
-                                  const int32_t* defaultValue, const int32_t* maximum, const int32_t* minimum) {
+namespace {
+
+// An integer attribute: left out at its default (unless defaults are written), clamped, then
+// written in the text `format` gives.
+template <class T, class Format>
+xqvs::QVSError* WriteIntegerAttribute(ZentrovaKVDWriterData& state, const char* name, const T* value,
+                                      const T* defaultValue, const T* maximum, const T* minimum, Format format) {
     if (!value) throw kExportInvalidValue;
-    int32_t v = *value;
+    T v = *value;
     if (!state.writeDefaults && defaultValue && v == *defaultValue) return nullptr;
     xqvs::QVSError* warning = ClampIntoRange(state, v, maximum, minimum);
-    WriteAttributeText(state, name, FormatInt(&v, state.numberStream, 0));
+    WriteAttributeText(state, name, format(&v, state.numberStream, 0));
     return warning;
+}
+
+}  // namespace
+
+xqvs::QVSError* WriteIntAttribute(ZentrovaKVDWriterData& state, const char* name, const int32_t* value,
+                                  const int32_t* defaultValue, const int32_t* maximum, const int32_t* minimum) {
+    return WriteIntegerAttribute(state, name, value, defaultValue, maximum, minimum, &FormatInt);
 }
 
 xqvs::QVSError* WriteUIntAttribute(ZentrovaKVDWriterData& state, const char* name, const uint32_t* value,
                                    const uint32_t* defaultValue, const uint32_t* maximum,
                                    const uint32_t* minimum) {
-    if (!value) throw kExportInvalidValue;
-    uint32_t v = *value;
-    if (!state.writeDefaults && defaultValue && v == *defaultValue) return nullptr;
-    xqvs::QVSError* warning = ClampIntoRange(state, v, maximum, minimum);
-    WriteAttributeText(state, name, FormatNumber(&v, state.numberStream, 0));
-    return warning;
+    using Format = const std::string& (*)(const uint32_t*, NumberStream&, uint32_t);
+    return WriteIntegerAttribute(state, name, value, defaultValue, maximum, minimum,
+                                 static_cast<Format>(&FormatNumber));
 }
 
 xqvs::QVSError* WriteDoubleAttribute(ZentrovaKVDWriterData& state, const char* name, const ZTRealRecord* value,

@@ -19,15 +19,25 @@ constexpr const char* kXmlnsNamespace = "http://www.w3.org/2000/xmlns/";
 
 constexpr int32_t kPathId = kvd_id::Path;  // 305
 
+// Whether a TLF paragraph is open: nothing inside it gets a line break or indentation,
+// since a reader keeps such white space as text of the paragraph.
+bool InsideTLFParagraph(const ZentrovaKVDWriterData& state) {
+    for (const ElementStackEntry& e : state.elementStack)
+        if (e.id == kvd_id::p) return true;
+    return false;
+}
+
 // Whether a tag takes a line break (and indentation) in front of it.
 bool StartTakesLineBreak(const ZentrovaKVDWriterData& state, int32_t id) {
     if (id == kvd_id::br || id == kvd_id::tab) return false;
-    if ((id >= kvd_id::div && id <= kvd_id::linkActiveFormat) || id == kvd_id::img) return state.whiteSpaceCollapse == 2;
+    if (InsideTLFParagraph(state)) return false;
+    if ((id >= kvd_id::div && id <= kvd_id::linkActiveFormat) || id == kvd_id::img) return state.tlf.whiteSpaceCollapse == 2;
     return true;
 }
 bool EndTakesLineBreak(const ZentrovaKVDWriterData& state, int32_t id) {
     if (id == kvd_id::br || id == kvd_id::tab) return false;
-    if ((id >= kvd_id::div && id <= kvd_id::linkActiveFormat) || id == kvd_id::img) return state.whiteSpaceCollapse == 2;
+    if (InsideTLFParagraph(state)) return false;
+    if ((id >= kvd_id::div && id <= kvd_id::linkActiveFormat) || id == kvd_id::img) return state.tlf.whiteSpaceCollapse == 2;
     if (id == kvdprop_id::characters || id == kvdprop_id::script) return false;
     return !state.rawXml;
 }

@@ -7,6 +7,9 @@
 
 namespace zent {
 
+// Internal linkage, as every descriptor (their rows point at the vocabulary's internal arrays).
+namespace {
+
 // A geometry string: a copy for the call, null when empty or absent, checked and replayed
 // by the element's hooks (never written as an attribute of the start tag: the writer keeps
 // it pending for the path-data and edge words).
@@ -102,5 +105,7 @@ static_assert(ElementFits<PathDesc>() && ElementFits<EdgeDesc>() && ElementFits<
                   ElementFits<MorphSegmentDesc>() && ElementFits<MorphCurvesDesc>() && ElementFits<MorphHintDesc>() &&
                   ElementFits<TaskDesc>() && ElementFits<NodesDesc>(),
               "geometry rows agree with their operations");
+
+}  // namespace
 
 }  // namespace zent

@@ -10,6 +10,9 @@
 
 namespace zent {
 
+// Internal linkage, as every descriptor (their rows point at the vocabulary's internal arrays).
+namespace {
+
 #define ZD_INLINE_ELEMENT(desc_) desc_.Group(WriteGroup::element)
 
 struct DOMShapeDesc : ElementDescBase {
@@ -139,5 +142,7 @@ static_assert(ElementFits<DOMShapeDesc>() && ElementFits<SolidColorDesc>() && El
                   ElementFits<AssetMapItemDesc>() && ElementFits<MarkupElementDesc>() &&
                   ElementFits<PrivateDataItemDesc>() && ElementFits<ExternalDesc>() && ElementFits<DOMTextRunDesc>(),
               "inline element rows agree with their operations");
+
+}  // namespace
 
 }  // namespace zent

@@ -7,9 +7,12 @@
 
 namespace zent {
 
+// Internal linkage, as every descriptor (their rows point at the vocabulary's internal arrays).
+namespace {
+
 // For elements whose attributes are all passed over: one name no attribute can have, for
 // the one ignored row such an element needs.
-inline constexpr const char* kNoAttributeNames[] = {"", nullptr};
+constexpr const char* kNoAttributeNames[] = {"", nullptr};
 
 // A count the reader takes as any number text's leading integer; a negative one is 18 and
 // keeps the default.
@@ -156,5 +159,7 @@ static_assert(ElementFits<DOMTimelineDesc>() && ElementFits<DOMLayerDesc>() && E
                   ElementFits<CustomEaseDesc>() && ElementFits<PointDesc>() && ElementFits<SoundEnvelopeDesc>() &&
                   ElementFits<SoundEnvelopePointDesc>(),
               "timeline, layer, frame, ease and envelope rows agree with their operations");
+
+}  // namespace
 
 }  // namespace zent

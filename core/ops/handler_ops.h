@@ -20,10 +20,12 @@
 //   ENUM      int32_t                          kEnum           position in a value table (negative = invalid)
 //   REAL      const ZTRealRecord*              kReal           flat real with optional source text
 //   COLOR     uint16_t x3 (red, green, blue)   kChannel x3     colour; the low 8 bits of each channel count
+//   RGB       uint32_t x3 (red, green, blue)   kChannel32 x3   colour as three 32-bit channels; low 8 bits count
 //   POINT     int32_t x2 (x, y)                kCoord x2       point in 1/256 units
 //   COORD     int32_t                          kCoord          fixed coordinate, 1/256 units
 //   OPTCOORD  const int32_t*                   kOptCoord       optional fixed coordinate, may be null
 //   MATRIX    const double*                    kMatrix3D       sixteen doubles, may be null
+//   CMATRIX   const double*                    kColorMatrix    twenty doubles (colour matrix), may be null
 //   ATTRS     void*                            kAttrs          private-attribute set handle, may be null
 //   ERROR     ZentrovaError*                   kError          an error record being reported
 //   PTR       void*                            kPointer        opaque pointer (parser, out-value)
@@ -57,6 +59,7 @@ enum class ArgKind : uint8_t {
     kEnum,
     kReal,
     kChannel,
+    kChannel32,
     kCoord,
     kOptCoord,
     kMatrix3D,
@@ -64,6 +67,7 @@ enum class ArgKind : uint8_t {
     kError,
     kPointer,
     kConstPointer,
+    kColorMatrix,
 };
 
 constexpr const char* ArgKindName(ArgKind k) {
@@ -80,6 +84,7 @@ constexpr const char* ArgKindName(ArgKind k) {
         case ArgKind::kEnum: return "enum";
         case ArgKind::kReal: return "real";
         case ArgKind::kChannel: return "channel";
+        case ArgKind::kChannel32: return "channel32";
         case ArgKind::kCoord: return "coord";
         case ArgKind::kOptCoord: return "optcoord";
         case ArgKind::kMatrix3D: return "matrix3d";
@@ -87,6 +92,7 @@ constexpr const char* ArgKindName(ArgKind k) {
         case ArgKind::kError: return "error";
         case ArgKind::kPointer: return "pointer";
         case ArgKind::kConstPointer: return "constpointer";
+        case ArgKind::kColorMatrix: return "colormatrix";
     }
     return "?";
 }
@@ -136,6 +142,19 @@ inline CallResult CallWord(const uint64_t* table, void* context, Args&&... args)
     if (!TableHasWord(table, Op::kWord)) return CallResult{};
     Proc proc = reinterpret_cast<Proc>(table[Op::kWord]);
     return CallResult{true, proc(context, std::forward<Args>(args)...)};
+}
+
+// The 64-bit word of one argument as the calling convention carries it: pointers as their
+// address, signed values sign-extended, unsigned ones zero-extended. Generic procedures pack
+// their arguments with it.
+template <class T>
+inline uint64_t ArgBits(T v) {
+    if constexpr (std::is_pointer_v<T>)
+        return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(v));
+    else if constexpr (std::is_signed_v<T>)
+        return static_cast<uint64_t>(static_cast<int64_t>(v));
+    else
+        return static_cast<uint64_t>(v);
 }
 
 // Number of arguments after the context of a procedure type.
@@ -193,10 +212,12 @@ inline void FillHandlerTable(uint64_t (&table)[N]) {
 #define ZO_CTYPE_ENUM , int32_t
 #define ZO_CTYPE_REAL , const ZTRealRecord*
 #define ZO_CTYPE_COLOR , uint16_t, uint16_t, uint16_t
+#define ZO_CTYPE_RGB , uint32_t, uint32_t, uint32_t
 #define ZO_CTYPE_POINT , int32_t, int32_t
 #define ZO_CTYPE_COORD , int32_t
 #define ZO_CTYPE_OPTCOORD , const int32_t*
 #define ZO_CTYPE_MATRIX , const double*
+#define ZO_CTYPE_CMATRIX , const double*
 #define ZO_CTYPE_ATTRS , void*
 #define ZO_CTYPE_ERROR , ZentrovaError*
 #define ZO_CTYPE_PTR , void*
@@ -214,10 +235,12 @@ inline void FillHandlerTable(uint64_t (&table)[N]) {
 #define ZO_KINDS_ENUM ZO_K_ kEnum,
 #define ZO_KINDS_REAL ZO_K_ kReal,
 #define ZO_KINDS_COLOR ZO_K_ kChannel, ZO_K_ kChannel, ZO_K_ kChannel,
+#define ZO_KINDS_RGB ZO_K_ kChannel32, ZO_K_ kChannel32, ZO_K_ kChannel32,
 #define ZO_KINDS_POINT ZO_K_ kCoord, ZO_K_ kCoord,
 #define ZO_KINDS_COORD ZO_K_ kCoord,
 #define ZO_KINDS_OPTCOORD ZO_K_ kOptCoord,
 #define ZO_KINDS_MATRIX ZO_K_ kMatrix3D,
+#define ZO_KINDS_CMATRIX ZO_K_ kColorMatrix,
 #define ZO_KINDS_ATTRS ZO_K_ kAttrs,
 #define ZO_KINDS_ERROR ZO_K_ kError,
 #define ZO_KINDS_PTR ZO_K_ kPointer,
@@ -234,10 +257,12 @@ inline void FillHandlerTable(uint64_t (&table)[N]) {
 #define ZO_NAMES_ENUM(s) s,
 #define ZO_NAMES_REAL(s) s,
 #define ZO_NAMES_COLOR(s) s ".red", s ".green", s ".blue",
+#define ZO_NAMES_RGB(s) s ".red", s ".green", s ".blue",
 #define ZO_NAMES_POINT(s) s ".x", s ".y",
 #define ZO_NAMES_COORD(s) s,
 #define ZO_NAMES_OPTCOORD(s) s,
 #define ZO_NAMES_MATRIX(s) s,
+#define ZO_NAMES_CMATRIX(s) s,
 #define ZO_NAMES_ATTRS(s) s,
 #define ZO_NAMES_ERROR(s) s,
 #define ZO_NAMES_PTR(s) s,

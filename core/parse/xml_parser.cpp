@@ -273,7 +273,13 @@ struct XmlParser::Hooks {
 std::unique_ptr<XmlParser> XmlParser::Create() {
     XML_Parser root = XML_ParserCreateNS(nullptr, kSeparator);
     if (!root) return nullptr;
-    std::unique_ptr<XmlParser> p(new XmlParser());
+    std::unique_ptr<XmlParser> p;
+    try {
+        p.reset(new XmlParser());
+    } catch (...) {
+        XML_ParserFree(root);  // not yet held by anything that would free it
+        throw;
+    }
     p->root_ = root;
     p->active_.push_back(root);
     XML_SetReturnNSTriplet(root, XML_TRUE);

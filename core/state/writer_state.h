@@ -102,7 +102,6 @@ public:
     uint32_t widthMarkerCount = 0;
     uint64_t elementCount = 0;
     std::string pendingAttributes;
-    uint32_t whiteSpaceCollapse = 0;
     // Edge path text and its writing state.
     std::string edges;
     uint64_t edgesLineStart = 0;

@@ -75,10 +75,13 @@ int DecodeUtf8Char(const char* text, std::size_t available, uint32_t& codePoint)
     } else {
         return 0;  // C0, C1, F5..FF
     }
-    // Each following byte is read only after the one before it proved not to end the text.
+    // Each following byte is read only after the one before it proved to be a continuation
+    // byte (10xxxxxx), so neither the end of the text nor the next character is taken in.
     for (int i = 1; i < length; ++i) {
-        if (static_cast<std::size_t>(i) >= available || text[i] == '\0') return 0;
-        bits = (bits << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+        if (static_cast<std::size_t>(i) >= available) return 0;
+        const unsigned char next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80) return 0;
+        bits = (bits << 6) | (next & 0x3F);
     }
     codePoint = bits;
     return length;

@@ -92,8 +92,9 @@ bool IsIdentifierText(const char* text);
 bool IsGuidText(const char* text);
 
 // One UTF-8 character: returns its byte count (1..4) and code point, or 0 for an invalid
-// lead byte (C0, C1, F5..FF; the code point is then that byte) or a sequence cut off by
-// the terminating zero or by the available byte count. Never reads past either.
+// lead byte (C0, C1, F5..FF; the code point is then that byte), a lead byte not followed
+// by the continuation bytes (10xxxxxx) it announces, or a sequence cut off by the
+// terminating zero or by the available byte count. Never reads past either.
 int DecodeUtf8Char(const char* text, uint32_t& codePoint);
 int DecodeUtf8Char(const char* text, std::size_t available, uint32_t& codePoint);
 

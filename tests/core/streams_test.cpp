@@ -1,10 +1,13 @@
 // The adapters over host stream tables.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/error.h"
 #include "core/streams.h"
 #include "host/host.h"
 #include "host/inner_kit.h"
+#include "host/test_files.h"
 
 namespace {
 
@@ -115,6 +118,54 @@ TEST(HostOutputStream, OwningAdapterClosesOnceEvenWhenCloseThrows) {
     EXPECT_EQ(sink.closes, 1);
     { PrivateZentrovaIQVSOutputStream o(sink.context(), sink.procs(), false); }
     EXPECT_EQ(sink.closes, 1);
+}
+
+// A buffered adapter hands the host blocks: the same bytes in far fewer writes, all of
+// them out before any other host word and when the adapter goes; a failing block is
+// reported by the call that sends it.
+TEST(HostOutputStream, BufferedWritesGoOutInBlocks) {
+    std::string expected;
+    for (int i = 0; i < 5000; ++i) expected += "<tag" + std::to_string(i) + "/>";
+    struct Case {
+        const char* what;
+        std::function<void(PrivateZentrovaIQVSOutputStream&)> end;  // after the writes
+    } cases[] = {
+        {"flush", [](PrivateZentrovaIQVSOutputStream& o) { o.flush(); }},
+        {"notify", [](PrivateZentrovaIQVSOutputStream& o) { o.notify(); }},
+        {"flushBuffered", [](PrivateZentrovaIQVSOutputStream& o) { o.flushBuffered(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::MemOutputSink sink;
+        PrivateZentrovaIQVSOutputStream o(sink.context(), sink.procs(), false);
+        o.bufferWrites(4096);
+        for (int i = 0; i < 5000; ++i) {
+            const std::string tag = "<tag" + std::to_string(i) + "/>";
+            o.write(tag.data(), tag.size());
+        }
+        const std::string big(10000, 'b');  // larger than the buffer: passed on whole
+        o.write(big.data(), big.size());
+        c.end(o);
+        EXPECT_EQ(sink.data, expected + big);
+        EXPECT_LE(sink.writes, int(expected.size() / 4096) + 3);
+    }
+    host::MemOutputSink sink;
+    {
+        PrivateZentrovaIQVSOutputStream o(sink.context(), sink.procs(), true);
+        o.bufferWrites(4096);
+        o.write("last", 4);
+        EXPECT_EQ(sink.data, "");
+    }
+    EXPECT_EQ(sink.data, "last") << "written before the owned stream is closed";
+    EXPECT_EQ(sink.closes, 1);
+
+    host::MemOutputSink failing;
+    failing.writeStatus = 5;
+    PrivateZentrovaIQVSOutputStream o(failing.context(), failing.procs(), false);
+    o.bufferWrites(4096);
+    EXPECT_EQ(ErrorCode([&] { o.write("abc", 3); }), 0u);
+    EXPECT_EQ(ErrorCode([&] { o.flushBuffered(); }), 5u);
+    EXPECT_EQ(ErrorCode([&] { o.flushBuffered(); }), 0u) << "a failed block is not sent again";
 }
 
 }  // namespace

@@ -213,6 +213,11 @@ TEST(Utf8, DecodeUtf8Char) {
         {"\xE2", 0, 0xE2},  // cut off by the terminating zero
         {"\xF0\x9F\x98", 0, 0xF0},
         {"\xC3", 0, 0xC3},
+        // Following bytes must be continuation bytes: the next character is not swallowed.
+        {"\xC3" "A", 0, 0xC3},
+        {"\xE2\x82" "A", 0, 0xE2},
+        {"\xE2\xC3\xA9", 0, 0xE2},
+        {"\xF0\x9F\x98" "A", 0, 0xF0},
     };
     for (const auto& c : cases) {
         uint32_t cp = 12345;

@@ -46,10 +46,10 @@ std::string DecodeReal(const ZTRealRecord* r) {
     return s;
 }
 
-std::string DecodeMatrix(const double* m) {
+std::string DecodeMatrix(const double* m, int count) {
     if (!m) return kNull;
     std::string s;
-    for (int k = 0; k < 16; ++k) {
+    for (int k = 0; k < count; ++k) {
         if (k) s += ' ';
         s += Number(m[k]);
     }
@@ -146,12 +146,15 @@ ZentrovaError* RecorderBase::record(int32_t word, const uint64_t* raw, int32_t c
             case ArgKind::kEnum:
             case ArgKind::kCoord: s = Decimal(static_cast<int32_t>(v)); break;
             case ArgKind::kByte: s = Decimal(static_cast<unsigned>(static_cast<uint8_t>(v))); break;
-            case ArgKind::kU16:
-            case ArgKind::kChannel: s = Decimal(static_cast<unsigned>(static_cast<uint16_t>(v))); break;
+            case ArgKind::kU16: s = Decimal(static_cast<unsigned>(static_cast<uint16_t>(v))); break;
+            // A 16-bit channel arrives zero-extended; a 32-bit one (FXG) keeps all its bits.
+            case ArgKind::kChannel:
+            case ArgKind::kChannel32:
             case ArgKind::kU32: s = Decimal(static_cast<uint32_t>(v)); break;
             case ArgKind::kReal: s = DecodeReal(Ptr<ZTRealRecord>(v)); break;
             case ArgKind::kOptCoord: s = Ptr<int32_t>(v) ? Decimal(*Ptr<int32_t>(v)) : kNull; break;
-            case ArgKind::kMatrix3D: s = DecodeMatrix(Ptr<double>(v)); break;
+            case ArgKind::kMatrix3D: s = DecodeMatrix(Ptr<double>(v), 16); break;
+            case ArgKind::kColorMatrix: s = DecodeMatrix(Ptr<double>(v), 20); break;
             case ArgKind::kAttrs:
                 if (!v)
                     s = kNull;

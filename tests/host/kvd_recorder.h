@@ -14,6 +14,7 @@
 //                    by " [source]" when the record carries a source text; "(null)"
 //   optional coord   decimal, or "(null)"
 //   3-D matrix       the sixteen numbers separated by blanks, or "(null)"
+//   colour matrix    the twenty numbers separated by blanks, or "(null)"
 //   attribute set    "(null)", or describeAttributes(set) when set, else "(set)"
 //   error record     "{category,code,severity}", or "(null)"; the whole record is copied
 //                    into RecordedCall::error
@@ -110,12 +111,7 @@ namespace recorder_detail {
 
 template <class T>
 inline uint64_t ToRaw(T v) {
-    if constexpr (std::is_pointer_v<T>)
-        return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(v));
-    else if constexpr (std::is_signed_v<T>)
-        return static_cast<uint64_t>(static_cast<int64_t>(v));
-    else
-        return static_cast<uint64_t>(v);
+    return zent::ops::ArgBits(v);
 }
 
 // The procedure of word W, with the exact parameter list of the shape's procedure type.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/error.h"
+#include "host/test_files.h"
 #include "package/bridges.h"
 #include "package/c_tables.h"
 #include "host/inner_kit.h"

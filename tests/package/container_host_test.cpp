@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/error.h"
 #include "host/host.h"
 #include "host/host_container.h"
 #include "package/container_host.h"
@@ -164,9 +165,83 @@ TEST_F(HostAdapter, SuccessWithoutAnEntryIsRefused) {
 TEST_F(HostAdapter, AbsentProceduresFail) {
     componentICustomContainer none(nullptr, nullptr);
     ICustomContainerEntry* e = nullptr;
-    EXPECT_EQ(none.getFirstEntry(&e), 1u);
-    EXPECT_EQ(none.close(), 1u);
-    EXPECT_EQ(none.copyFolder("a/", "b/", 0), 1u);
+    EXPECT_EQ(none.getFirstEntry(&e), 8u);
+    EXPECT_EQ(none.close(), 8u);
+    EXPECT_EQ(none.copyFolder("a/", "b/", 0), 8u);
+}
+
+// Word 0 of a host table says how many procedures follow: the words past it are not the
+// host's and are never called (error 8), and a count above what the library knows is
+// refused (error 6) before anything is called.
+struct CountedHost {
+    static ZentrovaContainerEntryProcs entryTable;
+    static const ZentrovaContainerProcs* inner;
+    static uint32_t GetFile(void* ctx, const char* path, void** entry, const ZentrovaContainerEntryProcs** table,
+                            uint32_t mustExist) {
+        const ZentrovaContainerEntryProcs* real = nullptr;
+        const uint32_t r = inner->getFile(ctx, path, entry, &real, mustExist);
+        if (r == 0) {
+            const uint64_t count = entryTable.count;
+            entryTable = *real;
+            entryTable.count = count;
+            *table = &entryTable;
+        }
+        return r;
+    }
+};
+ZentrovaContainerEntryProcs CountedHost::entryTable = {};
+const ZentrovaContainerProcs* CountedHost::inner = nullptr;
+
+TEST_F(HostAdapter, WordsPastTheAnnouncedCountAreAbsent) {
+    mem.putFile("x", "abc");
+    struct Case {
+        uint64_t containerCount, entryCount;
+        uint32_t mimeType, entryKind, getFile, entrySize, entryCrc;
+    } cases[] = {
+        {14, 12, 0, 0, 0, 0, 0},
+        {3, 12, 8, 8, 8, 0, 0},   // words 4 and up absent
+        {6, 12, 0, 8, 8, 0, 0},   // word 7 and up absent
+        {9, 5, 0, 0, 0, 8, 8},    // an entry of five words: its size (6) is not there
+        {14, 11, 0, 0, 0, 0, 8},  // nor its word 12
+        {14, 13, 0, 0, 6, 0, 0},  // an entry table too large for the library
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.containerCount) + "/" + std::to_string(k.entryCount));
+        ZentrovaContainerProcs table = *mem.procs();
+        CountedHost::inner = mem.procs();
+        table.getFile = CountedHost::GetFile;
+        table.count = k.containerCount;
+        CountedHost::entryTable.count = k.entryCount;
+        componentICustomContainer counted(mem.context(), &table);
+        const char* mime = nullptr;
+        uint32_t kind = 0;
+        EXPECT_EQ(counted.getMimeType(&mime), k.mimeType);
+        EXPECT_EQ(counted.getEntryKind("x", &kind), k.entryKind);
+        const int before = mem.liveEntries;
+        ICustomContainerEntry* raw = nullptr;
+        EXPECT_EQ(counted.getFile("x", &raw, 1), k.getFile);
+        EntryPtr e(raw);
+        if (e) {
+            uint64_t size = 0;
+            uint32_t crc = 0;
+            EXPECT_EQ(e->getSize(&size), k.entrySize);
+            EXPECT_EQ(e->getCRC32(&crc), k.entryCrc);
+        } else {
+            EXPECT_EQ(mem.liveEntries, before) << "a refused entry is given back";
+        }
+        e.reset();
+        counted.clearContext();
+    }
+    ZentrovaContainerProcs tooLarge = *mem.procs();
+    tooLarge.count = 15;
+    bool refused = false;
+    try {
+        componentICustomContainer adapter(mem.context(), &tooLarge);
+    } catch (const zent::error& e) {
+        refused = e.code == 6;
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(mem.count("release"), 0) << "a refused table is not called, not even to release";
 }
 
 TEST_F(HostAdapter, OutputStreamOwnsTheHostStream) {

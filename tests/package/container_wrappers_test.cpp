@@ -6,6 +6,7 @@
 
 #include "core/error.h"
 #include "host/host_container.h"
+#include "host/test_files.h"
 #include "package/container_host.h"
 #include "package/container_wrappers.h"
 #include "host/inner_kit.h"

@@ -112,6 +112,23 @@ TEST_F(OpenSaveClose, FailedOpenReleasesNothing) {
         EXPECT_EQ(m.liveEntries, 0);
         EXPECT_EQ(m.liveStreams, 0);
     }
+    // A table announcing more procedures than a container has is refused before any call;
+    // one announcing too few cannot make the folders of a new package (word 8 is absent).
+    for (uint64_t count : {15u, 7u}) {
+        SCOPED_TRACE(count);
+        host::MemoryContainer m;
+        ZentrovaContainerProcs table = *m.procs();
+        table.count = count;
+        void* pkg = reinterpret_cast<void*>(0x1);
+        EXPECT_EQ(R(P<Zentrova_OpenKVDFileFromContainerProc>(s.main, 17)(m.context(), &table, 1, &pkg, nullptr)),
+                  kOpenFailed);
+        EXPECT_EQ(pkg, reinterpret_cast<void*>(0x1));
+        EXPECT_EQ(m.releases, 0);
+        if (count > 14) {
+            EXPECT_TRUE(m.calls.empty());
+        }
+        EXPECT_EQ(m.liveEntries, 0);
+    }
 }
 
 TEST_F(OpenSaveClose, RefusedArguments) {

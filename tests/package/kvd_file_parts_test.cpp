@@ -202,6 +202,13 @@ TEST_F(Parts, CloseWriterReportsAnUnfinishedEntry) {
     Interposer::closeStatus = 0;
     ASSERT_EQ(R(openWriter("b.xml", &w)), kOk);
     EXPECT_EQ(R(closeWriter(w)), kOk);
+    // The writer hands its bytes over in blocks: a host stream that refuses them is
+    // reported when the last block goes, at the close.
+    mem.failOn("write", 5, "LIBRARY/c.xml");
+    ASSERT_EQ(R(openWriter("c.xml", &w)), kOk);
+    EXPECT_EQ(R(StartCollection(s, w, zent::kvd_id::DOMSymbolItem)), kOk);
+    EXPECT_EQ(R(EndCollection(s, w, zent::kvd_id::DOMSymbolItem)), kOk);
+    EXPECT_EQ(CC(closeWriter(w)), (Rec{2, 37, 0}));
 }
 
 // ---- Renaming a file --------------------------------------------------------------------
@@ -233,6 +240,14 @@ TEST_F(Parts, RenameFile) {
     mem.failOn("write", 5, "bin/d.dat");
     EXPECT_EQ(CC(rename("bin/b.dat", "bin/d.dat")), kRenameFailed);
     EXPECT_EQ(mem.fileData("bin/b.dat"), data);
+    // and leaves no half-written new file behind for the next save to keep.
+    EXPECT_FALSE(mem.isFile("bin/c.dat"));
+    EXPECT_FALSE(mem.isFile("bin/d.dat"));
+    // A target that was there before is the host's to keep.
+    mem.putFile("bin/e.dat", "old");
+    mem.failOn("write", 5, "bin/e.dat");
+    EXPECT_EQ(CC(rename("bin/b.dat", "bin/e.dat")), kRenameFailed);
+    EXPECT_TRUE(mem.isFile("bin/e.dat"));
 }
 
 TEST_F(Parts, RenameKeepsTheSourceWhenTheTargetCannotBeFinished) {
@@ -243,6 +258,7 @@ TEST_F(Parts, RenameKeepsTheSourceWhenTheTargetCannotBeFinished) {
     EXPECT_EQ(CC(rename("bin/a.dat", "bin/b.dat")), (Rec{2, 16, 0}));
     Interposer::closeStatus = 0;
     EXPECT_EQ(mem.fileData("bin/a.dat"), "abc");
+    EXPECT_FALSE(mem.isFile("bin/b.dat"));
 }
 
 // ---- Raw streams ------------------------------------------------------------------------

@@ -291,4 +291,31 @@ TEST_F(ZipPackage, OpenFailures) {
     EXPECT_EQ(package, nullptr);
 }
 
+// Archives other tools write: one without entries opens (word 7) as an empty package, and
+// a save (word 8) of one whose folder record carries data writes a sound archive.
+TEST_F(ZipPackage, ArchivesOfOtherToolsOpenAndSaveSound) {
+    python("zipfile.ZipFile(sys.argv[1], 'w').close()\n", path("empty.kvd"));
+    ASSERT_EQ(open(path("empty.kvd"), 0), kOk);
+    ASSERT_EQ(close(), kOk);
+
+    python("z = zipfile.ZipFile(sys.argv[1], 'w')\n"
+           "z.writestr('mimetype', 'application/vnd.tarvo.kvd')\n"
+           "z.writestr(zipfile.ZipInfo('LIBRARY/d/'), b'folder bytes')\n"
+           "z.writestr('LIBRARY/d/a.xml', '<a/>')\n"
+           "z.close()\n",
+           path("folder.kvd"));
+    ASSERT_EQ(open(path("folder.kvd"), 0), kOk);
+    ASSERT_EQ(save(path("saved.kvd"), nullptr, nullptr), kOk);
+    ASSERT_EQ(close(), kOk);
+    std::string out;
+    EXPECT_EQ(host::Run("unzip -tq " + path("saved.kvd") + " 2>&1", &out), 0) << out;
+    EXPECT_EQ(python("z = zipfile.ZipFile(sys.argv[1])\n"
+                     "i = z.getinfo('LIBRARY/d/')\n"
+                     "print(z.testzip(), i.CRC, i.file_size, z.read('LIBRARY/d/a.xml').decode())\n",
+                     path("saved.kvd")),
+              "None 0 0 <a/>\n");
+    ASSERT_EQ(open(path("saved.kvd"), 0), kOk);
+    ASSERT_EQ(close(), kOk);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/test_files.h"
 #include "package/container.h"
 #include "package/ucf_container.h"
 
@@ -28,9 +29,9 @@ struct ZipItem {
 // The MS-DOS date (high 16 bits) and time (low 16 bits) of a zip item's time.
 uint32_t DosTime(const ZipItem& item);
 
-std::string ReadFile(const std::string& path);
-void WriteFile(const std::string& path, const std::string& bytes);
-std::string Quote(const std::string& text);
+using host::ReadFile;
+using host::WriteFile;
+using host::Quote;
 
 class UcfTest : public ::testing::Test {
 protected:

@@ -10,6 +10,7 @@
 
 #include "core/error.h"
 #include "host/host.h"
+#include "host/test_files.h"
 #include "package/bridges.h"
 #include "package/c_tables.h"
 #include "ucf_kit.h"
@@ -24,71 +25,10 @@ uint32_t Crc(const std::string& s) {
     return static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(s.data()), static_cast<uInt>(s.size())));
 }
 
-// A host file system over stdio, handed to the library as a host table. Writes fail once
+// A host file system over stdio, handed to the library as a host table; writes fail once
 // the budget is spent.
-class BudgetFile : public xqvs::IQVSFile {
-public:
-    BudgetFile(FILE* f, std::string path, uint32_t mode, int64_t* budget)
-        : f_(f), path_(std::move(path)), mode_(mode), budget_(budget) {}
-    ~BudgetFile() override {
-        if (f_) fclose(f_);
-    }
-    uint32_t getMode() override { return mode_; }
-    bool close() override {
-        const bool ok = f_ && fclose(f_) == 0;
-        f_ = nullptr;
-        return ok;
-    }
-    bool read(void* b, uint64_t n, uint64_t* got) override {
-        *got = fread(b, 1, n, f_);
-        return !ferror(f_);
-    }
-    bool write(const void* b, uint64_t n) override {
-        if (*budget_ >= 0) {
-            if (static_cast<int64_t>(n) > *budget_) return false;
-            *budget_ -= static_cast<int64_t>(n);
-        }
-        return fwrite(b, 1, n, f_) == n;
-    }
-    bool seek(int64_t o, int32_t origin) override { return fseeko(f_, o, origin) == 0; }
-    bool tell(int64_t* p) override {
-        *p = ftello(f_);
-        return *p >= 0;
-    }
-    bool flush() override { return fflush(f_) == 0; }
-    bool truncate(int64_t l) override { return fflush(f_) == 0 && ftruncate(fileno(f_), l) == 0; }
-    xqvs::IQVSFileSystem* getFileSystem() override { return nullptr; }
-    const char* getPath() override { return path_.c_str(); }
-    uint32_t getFlags() override { return 31; }
-
-private:
-    FILE* f_;
-    std::string path_;
-    uint32_t mode_;
-    int64_t* budget_;
-};
-
-class BudgetFileSystem : public xqvs::IQVSFileSystem {
-public:
-    std::vector<std::string> opened;  // "path mode"
-    int64_t budget = -1;              // bytes writes may still take; -1 without limit
-
-    xqvs::IQVSFile* openFile(const char* path, uint32_t mode) override {
-        static const char* const texts[] = {"rb", "wb", "w+b"};
-        opened.push_back(std::string(path) + " " + std::to_string(mode));
-        if (mode > 2) return nullptr;
-        FILE* f = fopen(path, texts[mode]);
-        return f ? new BudgetFile(f, path, mode, &budget) : nullptr;
-    }
-    xqvs::IQVSFile* createTempFile() override {
-        FILE* f = tmpfile();
-        return f ? new BudgetFile(f, "", 2, &budget) : nullptr;
-    }
-    xqvs::IQVSFile* openExistingFile(const char* path, uint32_t mode) override {
-        FILE* f = fopen(path, mode == 2 ? "r+b" : "rb");
-        return f ? new BudgetFile(f, path, mode, &budget) : nullptr;
-    }
-    bool removeFile(const char* path) override { return *path && ::remove(path) == 0; }
+struct BudgetFileSystem : host::StdioFileSystem {
+    BudgetFileSystem() : host::StdioFileSystem(true, "w+b") {}
 };
 
 class UcfStreams : public UcfTest {
@@ -287,14 +227,20 @@ TEST_F(UcfStreams, FinishingReportsAnEntryThatCouldNotBeCompleted) {
     EXPECT_EQ(zent::FinishZipEntryStream(out), 1u) << "the first result stays";
     delete out;
 
-    // A write that did not go through leaves the entry incomplete as well.
-    EntryPtr short_ = File(*c, "LIBRARY/a.xml", 0);
-    ASSERT_EQ(short_->setCompressed(0), 0u);
-    out = nullptr;
-    ASSERT_EQ(short_->openOutputStream(&out, nullptr, 0), 0u);
-    EXPECT_THROW(out->write("<a/>", 4), zent::error) << "a short write";
-    EXPECT_EQ(zent::FinishZipEntryStream(out), 1u);
-    delete out;
+    // A write that did not go through leaves the entry incomplete as well: a block larger
+    // than the entry stream gathers fails at once, a small write when the entry's data is
+    // completed.
+    for (const size_t size : {size_t(70000), size_t(4)}) {
+        EntryPtr short_ = File(*c, size > 4 ? "LIBRARY/a.xml" : "LIBRARY/b.xml", 0);
+        ASSERT_EQ(short_->setCompressed(0), 0u);
+        out = nullptr;
+        ASSERT_EQ(short_->openOutputStream(&out, nullptr, 0), 0u);
+        const std::string bytes(size, 'a');
+        if (size > 4) EXPECT_THROW(out->write(bytes.data(), size), zent::error) << "a short write";
+        else EXPECT_EQ(out->write(bytes.data(), size), size);
+        EXPECT_EQ(zent::FinishZipEntryStream(out), 1u);
+        delete out;
+    }
 
     // Streams that are not a zip entry's have nothing to report.
     host::MemOutputSink sink;

@@ -28,18 +28,6 @@ std::string CacheFolder() {
 
 std::string TemporaryItemsFolder() { return CacheFolder() + "/TemporaryItems"; }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 bool FileExists(const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0;
@@ -55,15 +43,6 @@ std::vector<std::string> ListFolder(const std::string& folder) {
         closedir(d);
     }
     return names;
-}
-
-std::string Quote(const std::string& text) {
-    std::string q = "'";
-    for (char c : text) {
-        if (c == '\'') q += "'\\''";
-        else q += c;
-    }
-    return q + "'";
 }
 
 int RunPython(const std::string& folder, const std::string& program, std::string* out) {

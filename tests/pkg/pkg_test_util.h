@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/test_files.h"
 #include "pkg/errors.h"
 #include "pkg/stdio_file_system.h"
 #include "pkg/zip_factory.h"
@@ -20,15 +21,14 @@ namespace pkgtest {
 std::string CacheFolder();
 std::string TemporaryItemsFolder();
 
-std::string ReadFile(const std::string& path);
-void WriteFile(const std::string& path, const std::string& bytes);
+using host::ReadFile;
+using host::WriteFile;
 bool FileExists(const std::string& path);
 std::vector<std::string> ListFolder(const std::string& folder);
 
 // Runs a Python program; answers its exit status, fills out with its standard output.
 int RunPython(const std::string& folder, const std::string& program, std::string* out = nullptr);
-// Shell-quoted text.
-std::string Quote(const std::string& text);
+using host::Quote;
 
 // The code of the package exception the callable throws, or -1 when it throws nothing.
 template <class F>

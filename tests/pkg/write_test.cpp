@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <map>
 #include <random>
 #include <set>
 #include <thread>
@@ -117,7 +118,7 @@ m = i[0]
 if m.header_offset != 0 or m.compress_type != 0 or m.extra != b'': fail('mimetype header')
 if data[30:38] != b'mimetype' or data[38:38+25] != b'application/vnd.tarvo.kvd': fail('mimetype bytes')
 if data[28:30] != b'\0\0': fail('mimetype local extra')
-want = {'mimetype': (0x0800, 0), 'stored.txt': (0x0800, 0), 'DOMDocument.xml': (0x0802, 8), 'empty.xml': (0x0800, 0)}
+want = {'mimetype': (0x0800, 0), 'stored.txt': (0x0800, 0), 'DOMDocument.xml': (0x0800, 8), 'empty.xml': (0x0800, 0)}
 for x in i:
     if (x.flag_bits, x.compress_type) != want[x.filename]: fail((x.filename, hex(x.flag_bits), x.compress_type))
     if x.create_version != 20 or x.extract_version != 20: fail((x.filename, x.create_version, x.extract_version))
@@ -156,7 +157,7 @@ TEST_F(WriteTest, OutputThatCannotSeekGetsDataDescriptors) {
 data = open(PATH, 'rb').read()
 z = zipfile.ZipFile(PATH)
 flags = {x.filename: x.flag_bits for x in z.infolist()}
-if flags != {'mimetype': 0x0808, 'a.txt': 0x0808, 'b.xml': 0x080A, 'folder/': 0x0808}: fail({k: hex(v) for k, v in flags.items()})
+if flags != {'mimetype': 0x0808, 'a.txt': 0x0808, 'b.xml': 0x0808, 'folder/': 0x0808}: fail({k: hex(v) for k, v in flags.items()})
 for l in walk(data):
     if l[3] != 0 or l[4] != 0 or l[5] != 0: fail(('local sizes before the data', l))
 for x in z.infolist():
@@ -780,7 +781,7 @@ TEST_F(WriteTest, DescriptorPolicies) {
         p->close();
         expectValidArchive("always.zip");
         check("always.zip", "z = zipfile.ZipFile(PATH)\n"
-                            "if [i.flag_bits for i in z.infolist()] != [0x0808, 0x080A]: fail([hex(i.flag_bits) for i in z.infolist()])\n");
+                            "if [i.flag_bits for i in z.infolist()] != [0x0808, 0x0808]: fail([hex(i.flag_bits) for i in z.infolist()])\n");
     }
     // Option 0 = 3 on an output that cannot seek: the announced sizes go into the local
     // header; an entry that then ends with another size cannot be corrected (code 17).
@@ -819,6 +820,43 @@ TEST_F(WriteTest, MimetypeIsItsFirstWord) {
     p->commit();
     p->close();
     check("m.zip", "z = zipfile.ZipFile(PATH)\nif z.read('mimetype') != b'application/x-other': fail(z.read('mimetype'))\n");
+}
+
+// Small writes into an entry are gathered into blocks before CRC-32, deflate and the file
+// see them; the archive is the same as from one large write.
+TEST_F(WriteTest, SmallWritesReachTheFileInBlocks) {
+    const std::string data = text(700000);
+    std::map<uint32_t, std::string> archives;
+    for (const uint32_t method : {kMethodStored, kMethodDeflated}) {
+        for (const size_t piece : {size_t(7), data.size()}) {
+            SCOPED_TRACE(std::to_string(method) + " in pieces of " + std::to_string(piece));
+            pkgtest::FailingFileSystem fs(pkgtest::TemporaryItemsFolder());
+            const std::string file = "blocks" + std::to_string(method) + "-" + std::to_string(piece) + ".zip";
+            auto p = create(file, &fs);
+            auto f = p->getFile("part.xml", false);
+            f->setCompression(method);
+            auto s = f->openStream(kOpenWrite, false);
+            const int64_t before = fs.writes;
+            for (size_t at = 0; at < data.size(); at += piece)
+                s->write(data.data() + at, static_cast<std::streamsize>(std::min(piece, data.size() - at)));
+            s->close();
+            if (piece == 7) {
+                EXPECT_LE(fs.writes - before, 40) << "file writes for the entry";
+            }
+            p->commit();
+            p->close();
+            expectValidArchive(file);
+            const auto entries = pythonRead(file);
+            ASSERT_EQ(entries.size(), 2u);
+            EXPECT_EQ(entries[1].data, data);
+            // Same data, same stored bytes (the times in the records may differ).
+            const std::string bytes = pkgtest::ReadFile(path(file));
+            const size_t at = bytes.find("part.xml") + 8;
+            const std::string stored = bytes.substr(at, bytes.find("PK\x01\x02", at) - at);
+            if (piece == 7) archives[method] = stored;
+            else EXPECT_EQ(stored, archives[method]);
+        }
+    }
 }
 
 }  // namespace

@@ -203,12 +203,12 @@ TEST(WriterCore, PreserveSpaceWritesPendingWhiteSpaceInPlace) {
 }
 
 // Text-flow tags other than br and tab break lines only under whiteSpaceCollapse 2; br and
-// tab never do.
+// tab never do, and nothing inside a p does (a reader would keep that white space as text).
 TEST(WriterCore, TextFlowTagsFollowWhiteSpaceCollapse) {
     for (uint32_t collapse : {0u, 1u, 2u}) {
         SCOPED_TRACE(collapse);
         Writer w(false);
-        w.state->whiteSpaceCollapse = collapse;
+        w.state->tlf.whiteSpaceCollapse = collapse;
         zent::WriteStartTag(*w.state, kvd::TextFlow);
         zent::WriteStartTag(*w.state, kvd::p);
         zent::WriteStartTag(*w.state, kvd::br);
@@ -216,8 +216,8 @@ TEST(WriterCore, TextFlowTagsFollowWhiteSpaceCollapse) {
         zent::WriteEndTag(*w.state, kvd::p);
         zent::WriteEndTag(*w.state, kvd::TextFlow);
         // Depth grows only where a start tag closes its parent with a line break, and shrinks
-        // at the next line-broken end tag: here the p end tag returns to depth 0.
-        const std::string inner = collapse == 2 ? ">\n  <p><br/>\n</p>\n</TextFlow>" : "><p><br/></p>\n</TextFlow>";
+        // at the next line-broken end tag: here the TextFlow end tag returns to depth 0.
+        const std::string inner = collapse == 2 ? ">\n  <p><br/></p>\n</TextFlow>" : "><p><br/></p>\n</TextFlow>";
         EXPECT_EQ(w.out(), std::string("<TextFlow") + kRootDecls + inner);
     }
 }

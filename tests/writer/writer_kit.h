@@ -58,7 +58,9 @@ inline ZTRealRecord RealText(double v, const char* text) {
 // as NaN records (not written), everything else as 0 / null.
 class FlatArgs {
 public:
-    explicit FlatArgs(int word) : info_(zent::kKVDOps[word]) {
+    explicit FlatArgs(int word) : FlatArgs(zent::kKVDOps[word]) {}
+    // The flat arguments of a word of any shape.
+    explicit FlatArgs(const zent::ops::OpInfo& info) : info_(info) {
         bits_.assign(static_cast<size_t>(info_.flatCount), 0);
         for (int k = 0; k < info_.flatCount; ++k)
             if (info_.kinds[k] == zent::ops::ArgKind::kReal) bits_[k] = Store(zent::RecordFromValue(zent::kNaN));

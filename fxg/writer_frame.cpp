@@ -1,0 +1,472 @@
+// The FXG writer frame: the state, the start and end tag emitters with the pending path data
+// attribute, export properties, property elements, and the main-suite services on a writer
+// (creation, destruction, name mangling, element checksums).
+#include <cstring>
+#include <string>
+
+#include "core/content_model/content_model.h"
+#include "core/emit/escape.h"
+#include "core/emit/format.h"
+#include "core/emit/group_emitters.h"
+#include "core/emit/layout.h"
+#include "core/namespaces.h"
+#include "core/suites.h"
+#include "core/values/values.h"
+#include "core/vocab/vocab.h"
+#include "fxg/fxg_words.h"
+#include "fxg/fxg_writer.h"
+#include "writer/export_keys.h"
+
+namespace zent {
+
+FXGWriter::FXGWriter() {
+    rootWritten = false;
+    rootOpen = false;
+    namespacePrefixes.assign(1, std::string());
+    namespaceURIs.assign(1, std::string(kFXGNamespace));
+    tlf.startTagWriter = &FXGWriteStartTag;
+    tlf.endTagWriter = &FXGWriteEndTag;
+    tlf.baseTagId = 47;
+    supportedMajorVersion = 2.0;
+    supportedMinorVersion = 4.0;
+    newlineText = &newline;
+}
+
+xqvs::QVSError* NullFXGWriterRecord() {
+    static xqvs::QVSError record;
+    record.clear();
+    SetWriterError(&record, 9, 3);
+    return &record;
+}
+
+namespace {
+
+const std::string& CurrentPrefix(const FXGWriter& s) {
+    static const std::string empty;
+    return s.namespacePrefixes.empty() ? empty : s.namespacePrefixes.back();
+}
+
+void AppendQualifiedTag(const FXGWriter& s, std::string& t, int32_t id) {
+    const std::string& prefix = CurrentPrefix(s);
+    if (!prefix.empty()) t.append(prefix).append(1, ':');
+    t.append(GetFXGTagName(id));
+}
+
+void Write(FXGWriter& s, const std::string& t) {
+    if (!t.empty()) s.output.write(t.data(), t.size());
+}
+
+bool TLFInline(int32_t id) { return (id >= fxg_id::div && id <= fxg_id::linkActiveFormat) || id == fxg_id::img; }
+
+void AppendIndentTimes(const FXGWriter& s, std::string& t) {
+    for (int32_t k = 0; k < s.depth; ++k) t += s.indentUnit;
+}
+
+}  // namespace
+
+// The data attribute of a Path whose start tag is still open: digested as commands, written
+// as the buffer stands.
+void AppendPendingPathData(FXGWriter& s, std::string& t) {
+    if (s.pathData.empty()) return;
+    if (s.hashCalculation != 0) DigestFXGPathData(s.digestStream, s.pathData.data(), s.pathData.size());
+    t.append(" data=\"").append(s.pathData).append(1, '"');
+    s.pathData.clear();
+    s.lastPathCommand = 18;
+}
+
+void FXGWriteStartTag(ZentrovaTLFWriterData* base, int32_t id) {
+    FXGWriter& s = static_cast<FXGWriter&>(*base);
+    const bool lineBreak = (id == fxg_id::br || id == fxg_id::tab) ? false
+                           : TLFInline(id)                        ? s.tlf.whiteSpaceCollapse == 2
+                                                                  : true;
+    const ElementStackEntry* parent = InnermostElement(s);
+    const int32_t parentId = parent ? parent->id : -1;
+    CheckWriterCondition(id >= 1 && id <= 60, &s.error, 5);
+    if (parentId == fxg_id::Graphic && s.privateState() == kPrivateClosed)
+        CheckWriterCondition(id == fxg_id::mask, &s.error, 23);
+    CheckWriterCondition(s.pathState != 2, &s.error, 38);
+    if (s.privateState() == kPrivateInside && !s.inVariantContent && id != fxg_id::VariantContent) {
+        s.fxg.privateChildPending = true;
+    } else {
+        const uint32_t code = CheckFXGChild(id, s, false);
+        if (code) CheckWriterCondition(false, &s.error, static_cast<int32_t>(code));
+    }
+    if (s.pathState == 1) s.pathState = 0;
+    const bool mark = lineBreak && !s.preserveSpace && s.tagState != 0;
+
+    std::string& t = s.scratchText;
+    t.clear();
+    if (s.tagState == 1) {
+        if (parentId == fxg_id::Path) AppendPendingPathData(s, t);
+        t += GetStartTagCloseText(s, mark);
+        if (s.preserveSpace) AppendPendingWhiteSpace(s, t);
+    } else if (s.tagState == 2 || s.tagState == 3) {
+        if (s.preserveSpace)
+            AppendPendingWhiteSpace(s, t);
+        else if (mark)
+            t += s.newline;
+    }
+    if (mark) {
+        AppendIndentTimes(s, t);
+        s.depth += 1;
+    } else if (id == fxg_id::Graphic) {
+        s.depth += 1;
+    }
+    t += '<';
+    AppendQualifiedTag(s, t, id);
+    Write(s, t);
+
+    s.tagState = 1;
+    StartElementEntry(s, id, nullptr, mark || id == fxg_id::Graphic);
+    s.templateEntry.id = -1;  // the open element's digest is the stack's
+    s.startTagCount += 1;
+    if (s.privateState() != kPrivateInside && id != fxg_id::PlaceObject && id != fxg_id::Private)
+        s.digestStream.writeString(GetFXGTagName(id));
+}
+
+void FXGWriteEndTag(ZentrovaTLFWriterData* base, int32_t id) {
+    FXGWriter& s = static_cast<FXGWriter&>(*base);
+    const bool lineBreak = (id == fxg_id::br || id == fxg_id::tab)               ? false
+                           : (id == fxg_id::content || TLFInline(id))             ? s.tlf.whiteSpaceCollapse == 2
+                                                                                  : true;
+    CheckWriterCondition(id >= 1 && id <= 60, &s.error, 5);
+    const ElementStackEntry* top = InnermostElement(s);
+    CheckWriterCondition(top && top->id == id, &s.error, 12);
+    std::string name;
+    AppendQualifiedTag(s, name, id);
+    CloseFXGElement(s, name, lineBreak, id == fxg_id::Path);
+}
+
+void CloseFXGElement(FXGWriter& s, const std::string& qualifiedName, bool lineBreak, bool pendingPathData) {
+    const bool mark = InnermostElement(s)->marks[0] != 0;
+    std::string& t = s.scratchText;
+    t.clear();
+    if (s.tagState == 1) {
+        if (pendingPathData) AppendPendingPathData(s, t);
+        t += "/>";
+        if (mark && s.depth > 0) s.depth -= 1;
+        if (s.preserveSpace) AppendPendingWhiteSpace(s, t);
+    } else {
+        if (mark && s.depth > 0) s.depth -= 1;
+        if (lineBreak && !s.preserveSpace && s.tagState != 0 && mark) {
+            t += s.newline;
+            AppendIndentTimes(s, t);
+        } else if (s.preserveSpace) {
+            AppendPendingWhiteSpace(s, t);
+        }
+        t.append("</").append(qualifiedName).append(1, '>');
+    }
+    Write(s, t);
+    PopElement(s);
+    s.tagState = 2;
+    if (!s.namespaceScopes.empty()) s.namespaceScopes.pop_back();
+}
+
+// ---- Export properties --------------------------------------------------------------------
+
+namespace {
+
+const std::string kLibraryPrefixKey =
+    std::string("library") + (std::strchr(kNamespaceHost, ':') ? std::strchr(kNamespaceHost, ':') : "") +
+    "/quiv/tolva/prefix";
+constexpr const char* kSubtreeHashKey = ZENTROVA_NS("/zentrova/export/property/subtree/hashcalculation");
+constexpr const char* kSubsetPrefixKey = ZENTROVA_NS("/zentrova/export/property/rvql/subset/prefix");
+constexpr const char* kBlendDefaultsKey =
+    "tovan/private/export/property/debug/disable/blend/mode/default/suppression";
+constexpr const char* kFXGWriteDefaultsKey = "fxg/private/export/property/debug/disable/default/suppression";
+
+bool IsPrefixText(const char* text) {
+    for (const char* p = text; *p; ++p) {
+        const char c = *p;
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDecimalDigit(c) || c == '_' ||
+                        c == '-' || c == '.';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool Is(const char* key, const char* name) { return std::strcmp(key, name) == 0; }
+
+}  // namespace
+
+[[noreturn]] void FailFXGWrite(FXGWriter& s, int32_t code, uint32_t severity) {
+    SetWriterError(&s.error, code, severity);
+    if (s.error.code == code && s.error.severity < severity) s.error.severity = severity;
+    throw error(static_cast<uint32_t>(code));
+}
+
+void SetFXGExportProperty(FXGWriter& s, const char* key, const void* value) {
+    if (!key || !value) return;
+    // The value's form depends on the key: read only what the key says it is.
+    const auto numberValue = [value]() { return *static_cast<const int32_t*>(value); };
+    if (Is(key, kExportIndentSpacesKey)) {
+        const int32_t number = numberValue();
+        SetIndentSpaces(s, &number);
+    } else if (Is(key, kExportPreserveSpaceKey)) {
+        s.preserveSpace = *static_cast<const uint8_t*>(value) != 0;
+    } else if (Is(key, kExportTextEscapeKey)) {
+        const int32_t number = numberValue();
+        s.textEscape = static_cast<uint32_t>(number);
+        CheckWriterCondition(number == 0 || number == 1, &s.error, 7);
+    } else if (Is(key, kExportPrecisionKey)) {
+        s.precision = static_cast<uint32_t>(numberValue());
+    } else if (Is(key, kSubtreeHashKey)) {
+        const int32_t number = numberValue();
+        s.subtreeHash = static_cast<uint32_t>(number);
+        s.hashCalculation = s.subtreeHash;
+        s.digestStream.setMode(s.subtreeHash);
+        CheckWriterCondition(number >= 0 && number <= 2, &s.error, 7);
+    } else if (Is(key, kLibraryPrefixKey.c_str())) {
+        const char* text = static_cast<const char*>(value);
+        if (!IsPrefixText(text)) FailFXGWrite(s, 7, 3);
+        RegisterNamespacePrefix(s, text);
+    } else if (Is(key, kSubsetPrefixKey)) {
+        const char* text = static_cast<const char*>(value);
+        if (!IsPrefixText(text)) FailFXGWrite(s, 7, 3);
+        s.subsetPrefix = text;
+    } else if (Is(key, kBlendDefaultsKey)) {
+        s.writeDefaultBlendMode = numberValue() != 0 ? 1 : 0;
+    } else if (Is(key, kFXGWriteDefaultsKey)) {
+        s.writeDefaults = numberValue() != 0 ? 1 : 0;
+    }
+}
+
+void GetFXGExportProperty(FXGWriter& s, const char* key, void* value) {
+    if (!key || !value) return;
+    if (Is(key, kExportTextEscapeKey)) {
+        const int32_t v = static_cast<int32_t>(s.textEscape);
+        std::memcpy(value, &v, sizeof v);
+        return;
+    }
+    void* target = *static_cast<void**>(value);
+    if (!target) return;
+    int32_t v = 0;
+    if (Is(key, kExportIndentSpacesKey)) {
+        v = s.preserveSpace ? 0 : s.indentWidth;
+    } else if (Is(key, kExportPreserveSpaceKey)) {
+        *static_cast<uint8_t*>(target) = s.preserveSpace ? 1 : 0;
+        return;
+    } else if (Is(key, kExportPrecisionKey)) {
+        v = static_cast<int32_t>(s.precision);
+    } else if (Is(key, kSubtreeHashKey)) {
+        v = static_cast<int32_t>(s.subtreeHash);
+    } else {
+        return;
+    }
+    std::memcpy(target, &v, sizeof v);
+}
+
+// ---- Property elements --------------------------------------------------------------------
+
+void StartFXGPropertyElement(FXGWriter& s, int32_t property, const RNPrivAttrs* attributes) {
+    CheckWriterCondition(property >= 1 && property <= 0x3fffffff, &s.error, 5);
+    const uint32_t code = static_cast<uint32_t>(property);
+    const int32_t tag = static_cast<int32_t>(MapFXGPropertyElementId(&code));
+    CheckWriterCondition(tag != 61, &s.error, 5);
+    const ElementStackEntry* parent = InnermostElement(s);
+    const int32_t parentId = parent ? parent->id : -1;
+    if (tag == fxg_id::content) s.tlfContentState = 1;
+    if (tag == fxg_id::mask && parentId == fxg_id::Graphic &&
+        (s.startTagCount == 1 || s.privateState() == kPrivateClosed)) {
+        s.savedStartTagCount = s.startTagCount;
+        s.savedPrivateEndCount = s.privateEndCount;
+        s.maskOfGraphic = true;
+        if (s.privateState() == kPrivateClosed || s.startTagCount != 1) s.setPrivateState(kPrivateMask);
+    }
+    if (tag == fxg_id::linkNormalFormat || tag == fxg_id::linkHoverFormat || tag == fxg_id::linkActiveFormat)
+        CheckWriterCondition(parentId == fxg_id::RichText, &s.error, 5);
+    FXGWriteStartTag(&s, tag);
+    EmitStartTagNS(s, attributes, nullptr, false);
+}
+
+void EndFXGPropertyElement(FXGWriter& s, int32_t property) {
+    CheckWriterCondition(property >= 1 && property <= 0x3fffffff, &s.error, 5);
+    const uint32_t code = static_cast<uint32_t>(property);
+    const int32_t tag = static_cast<int32_t>(MapFXGPropertyElementId(&code));
+    CheckWriterCondition(tag != 61, &s.error, 5);
+    FXGWriteEndTag(&s, tag);
+    if (tag == fxg_id::content) s.tlfContentState = 0;
+    const ElementStackEntry* parent = InnermostElement(s);
+    if (tag == fxg_id::mask && parent && parent->id == fxg_id::Graphic && s.maskOfGraphic) {
+        s.maskOfGraphic = false;
+        s.startTagCount = s.savedStartTagCount;
+        s.privateEndCount = s.savedPrivateEndCount;
+        if (s.privateState() == kPrivateMask) s.setPrivateState(kPrivateClosed);
+    }
+}
+
+// ---- Main-suite services ------------------------------------------------------------------
+
+namespace {
+
+xqvs::QVSError* CreationRecord() {
+    static xqvs::QVSError record;
+    record.clear();
+    record.category = kCategoryWriter;
+    record.code = 15;
+    record.severity = 3;
+    record.message = GetErrorText(kCategoryWriter, 15);
+    return &record;
+}
+
+constexpr char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n";
+static_assert(sizeof kDeclaration - 1 == 40, "the declaration and its line feed are 40 bytes");
+
+}  // namespace
+
+ZentrovaError* Zentrova_CreateFXGWriter(void** handle, void* streamContext, const ZentrovaOutputStreamProcs* stream) {
+    FXGWriter* writer = nullptr;
+    try {
+        if (!handle) throw error(9);
+        *handle = nullptr;
+        if (!streamContext || !stream) throw error(9);
+        writer = new FXGWriter();
+        writer->output.setCallbacks(streamContext, stream, false);
+        writer->output.write(kDeclaration, sizeof kDeclaration - 1);
+        *handle = writer;
+        return nullptr;
+    } catch (...) {
+        // A failed creation hands out nothing: the half-made writer is freed.
+        delete writer;
+        return ToC(CreationRecord());
+    }
+}
+
+ZentrovaError* Zentrova_DestroyFXGWriter(void** handle) {
+    try {
+        if (handle && *handle) delete static_cast<FXGWriter*>(*handle);
+    } catch (...) {
+    }
+    return nullptr;
+}
+
+namespace {
+
+// Decimal digits of the counter, which then grows by one.
+std::string NextCounterText(FXGWriter& s) {
+    std::string digits;
+    AppendUInt(digits, s.mangleCounter);
+    s.mangleCounter += 1;
+    return digits;
+}
+
+bool IsAsciiLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsNameByte(unsigned char c) { return IsAsciiLetter(c) || IsDecimalDigit(static_cast<char>(c)) || c == '_'; }
+
+}  // namespace
+
+ZentrovaError* Zentrova_MangleFXGName(void** handle, const char* name, const char** result, int32_t registerName) {
+    if (!handle || !*handle) return ToC(NullFXGWriterRecord());
+    FXGWriter& s = *static_cast<FXGWriter*>(*handle);
+    auto fail = [&]() {
+        s.error.clear();
+        s.error.category = kCategoryWriter;
+        s.error.code = 35;
+        s.error.severity = 3;
+        s.error.message = GetErrorText(kCategoryWriter, 35);
+        s.error.elementName = name;
+        return ToC(&s.error);
+    };
+    if (!name || !*name) return fail();
+    try {
+        std::string out;
+        const bool clashes = s.fxg.keywords.lookup(name) != 0xFFFFFFFFu || s.fxg.tagNames.lookup(name) != 0xFFFFFFFFu;
+        if (IsIdentifierText(name) && !clashes) {
+            out = name;
+        } else if (clashes) {
+            out = std::string("_") + name;
+        } else {
+            const unsigned char* p = reinterpret_cast<const unsigned char*>(name);
+            if (IsAsciiLetter(*p)) {
+                out += static_cast<char>(*p);
+            } else {
+                out += "sym";
+                out += (IsDecimalDigit(static_cast<char>(*p)) || *p == '_') ? static_cast<char>(*p) : '_';
+            }
+            bool inRun = false;
+            for (++p; *p; ++p) {
+                if (IsNameByte(*p)) {
+                    out += static_cast<char>(*p);
+                    inRun = false;
+                } else if (!inRun) {
+                    out += '_';
+                    inRun = true;
+                }
+            }
+            if (out == "sym_" || out == "sym__" || out.find("___") != std::string::npos) out = "sym" + NextCounterText(s);
+        }
+        while (s.usedNames.count(out)) out += "_" + NextCounterText(s);
+        if (registerName == 1) s.usedNames.insert(out);
+        s.mangledName = out;
+        if (result) *result = s.mangledName.c_str();
+        return nullptr;
+    } catch (...) {
+        return fail();
+    }
+}
+
+namespace {
+
+void SetChecksumFailure(FXGWriter& s, uint64_t category, int64_t code) {
+    s.error.clear();
+    s.error.category = category;
+    s.error.code = code;
+    s.error.severity = 3;
+    s.error.message = GetErrorText(static_cast<uint32_t>(category), static_cast<int32_t>(code));
+}
+
+void HexInto(FXGWriter& s, const uint8_t* digest, const char** text) {
+    char hex[33];
+    BytesToHex(digest, 16, hex);
+    hex[32] = '\0';
+    s.checksumText.assign(hex, 32);
+    if (text) *text = s.checksumText.c_str();
+}
+
+}  // namespace
+
+ZentrovaError* Zentrova_GetCurrentChecksum(void** handle, const char** text) {
+    if (!handle || !*handle) return ToC(NullFXGWriterRecord());
+    FXGWriter& s = *static_cast<FXGWriter*>(*handle);
+    try {
+        const ElementStackEntry* entry = s.templateEntry.id != -1 ? &s.templateEntry : InnermostElement(s);
+        if (s.hashCalculation == 0 || !entry) {
+            SetChecksumFailure(s, kCategoryReader, 28);
+            return ToC(&s.error);
+        }
+        xqvs::MD5BinBufferedOutputStream copy = entry->digest;
+        HexInto(s, copy.finish(), text);
+        return nullptr;
+    } catch (...) {
+        SetChecksumFailure(s, kCategoryReader, 28);
+        return ToC(&s.error);
+    }
+}
+
+ZentrovaError* Zentrova_GetLastChecksum(void* handle, const char** text) {
+    if (!handle) return ToC(NullFXGWriterRecord());
+    FXGWriter& s = *static_cast<FXGWriter*>(handle);
+    static const uint8_t kNone[16] = {};
+    if (s.hashCalculation == 0 || std::memcmp(s.lastDigest, kNone, sizeof kNone) == 0) {
+        SetChecksumFailure(s, kCategoryWriter, 39);
+        return ToC(&s.error);
+    }
+    HexInto(s, s.lastDigest, text);
+    return nullptr;
+}
+
+}  // namespace zent
+
+namespace zent {
+
+void FillFXGMainWords(FXGMainWords& words) {
+    words = FXGMainWords{{
+        Slot<Zentrova_CreateFXGWriterProc>(ZENTROVA_MAIN_CREATE_FXG_WRITER, &Zentrova_CreateFXGWriter),
+        Slot<Zentrova_DestroyFXGWriterProc>(ZENTROVA_MAIN_DESTROY_FXG_WRITER, &Zentrova_DestroyFXGWriter),
+        Slot<Zentrova_MangleFXGNameProc>(ZENTROVA_MAIN_MANGLE_FXG_NAME, &Zentrova_MangleFXGName),
+        Slot<Zentrova_GetCurrentChecksumProc>(ZENTROVA_MAIN_GET_CURRENT_CHECKSUM, &Zentrova_GetCurrentChecksum),
+        Slot<Zentrova_GetLastChecksumProc>(ZENTROVA_MAIN_GET_LAST_CHECKSUM, &Zentrova_GetLastChecksum),
+    }};
+}
+
+}  // namespace zent

@@ -1,0 +1,80 @@
+// RichText: its attributes from the flat list and its content written by the TLF writer
+// (suite 10) and the characters word on the same handle.
+#include <expat.h>
+
+#include <string>
+
+#include "tests/fxg/fxg_kit.h"
+#include "tests/host/tlf_kit.h"
+
+namespace {
+
+using namespace fxgt;
+
+// The values a reader passes for a RichText without attributes.
+Args RichText() {
+    Args a(zent::kFXGWord_StartRichText);
+    for (const char* kind : {"paddingLeftKind", "paddingRightKind", "paddingTopKind", "paddingBottomKind",
+                             "columnGapKind", "firstBaselineOffsetKind", "backgroundAlphaKind"})
+        a.num(kind, 1);
+    a.num("lineBreak", 2).num("columnCountKind", 2).num("columnWidthKind", 2).num("verticalAlign", 4);
+    a.num("backgroundColorKind", 2).num("kerning", 2).num("ligatureLevel", 1);
+    a.real("fontSize", 12).real("lineHeight", 120).num("lineHeightPercent", 1).real("textAlpha", 1);
+    a.real("trackingLeft", 0).real("trackingRight", 0).real("baselineShift", 0);
+    for (const char* r : {"textIndent", "paragraphStartIndent", "paragraphEndIndent", "paragraphSpaceBefore",
+                          "paragraphSpaceAfter", "width", "height"})
+        a.real(r, 0);
+    return a;
+}
+
+bool Reparses(const std::string& xml) {
+    XML_Parser p = XML_ParserCreateNS(nullptr, '^');
+    const bool ok = XML_Parse(p, xml.data(), static_cast<int>(xml.size()), 1) == XML_STATUS_OK;
+    XML_ParserFree(p);
+    return ok;
+}
+
+// A RichText holding one paragraph with one span of text.
+std::string WriteParagraph(Args richText, int32_t collapse = 2) {
+    Writer w;
+    const uint64_t* tlf = host::Library::get().suite(10);
+    w.graphic();
+    EXPECT_EQ(R(w.with<23>(richText)), kOk);
+    EXPECT_EQ(R(w.call<5>(9, nullptr)), kOk);
+    EXPECT_EQ(R(host::TLFCall(zent::kTLFWord_StartP).set("whiteSpaceCollapse", collapse).run(tlf, w.handle)), kOk);
+    EXPECT_EQ(R(host::TLFCall(zent::kTLFWord_StartSpan).set("whiteSpaceCollapse", collapse).run(tlf, w.handle)), kOk);
+    EXPECT_EQ(R(w.call<25>("Hi & bye")), kOk);
+    EXPECT_EQ(R(host::TLFCall(zent::kTLFWord_EndSpan).run(tlf, w.handle)), kOk);
+    EXPECT_EQ(R(host::TLFCall(zent::kTLFWord_EndP).run(tlf, w.handle)), kOk);
+    EXPECT_EQ(R(w.call<6>(9)), kOk);
+    EXPECT_EQ(R(w.call<24>()), kOk);
+    EXPECT_EQ(R(w.endGraphic()), kOk);
+    EXPECT_TRUE(Reparses(w.sink.data)) << w.sink.data;
+    return w.body();
+}
+
+TEST(FXGRichText, DefaultsLeaveAttributesOut) {
+    const std::string out = WriteParagraph(RichText());
+    const size_t at = out.find("<RichText");
+    ASSERT_NE(at, std::string::npos) << out;
+    const std::string tag = out.substr(at, out.find('>', at) - at);
+    EXPECT_EQ(tag, "<RichText") << out;
+    // The text is followed by its end tag directly.
+    EXPECT_NE(out.find(">Hi &amp; bye</span>"), std::string::npos) << out;
+    EXPECT_EQ(out.find("fontSize"), std::string::npos) << out;  // the span's size is the RichText's
+}
+
+TEST(FXGRichText, PreservedWhiteSpaceKeepsTheParagraphOnOneLine) {
+    Args a = RichText();
+    a.num("whiteSpaceCollapse", 1).text("fontFamily", "Times").real("width", 100);
+    const std::string out = WriteParagraph(a, 1);
+    EXPECT_NE(out.find("<RichText fontFamily=\"Times\" whiteSpaceCollapse=\"preserve\" width=\"100\">"),
+              std::string::npos)
+        << out;
+    // No line break between the paragraph's tags.
+    EXPECT_NE(out.find("<content><p"), std::string::npos) << out;
+    EXPECT_NE(out.find("><span"), std::string::npos) << out;
+    EXPECT_NE(out.find("Hi &amp; bye</span></p></content>"), std::string::npos) << out;
+}
+
+}  // namespace
