@@ -3,6 +3,8 @@
 #include <array>
 
 #include "core/elements/instances.h"
+#include "core/elements/library.h"
+#include "core/elements/swatches.h"
 #include "core/vocab/vocab.h"
 
 namespace zent {
@@ -139,6 +141,22 @@ constexpr StartRow kStartRows[] = {
     StartOf<ReadStartRow<DOMSymbolInstanceDesc>>(),
     StartOf<ReadStartRow<DOMComponentInstanceDesc>>(),
     StartOf<ReadStartRow<DOMCompiledClipInstanceDesc>>(),
+    // Library items, swatches, colour items and bitmap descriptions.
+    StartOf<ReadStartRow<DOMFolderItemDesc>>(),
+    StartOf<ReadStartRow<DOMFontItemDesc>>(),
+    StartOf<ReadStartRow<DOMSymbolItemDesc>>(),
+    StartOf<ReadStartRow<DOMComponentItemDesc>>(),
+    StartOf<ReadStartRow<DOMCompiledClipItemDesc>>(),
+    StartOf<ReadStartRow<DOMBitmapItemDesc>>(),
+    StartOf<ReadStartRow<DOMSoundItemDesc>>(),
+    StartOf<ReadStartRow<DOMVideoItemDesc>>(),
+    StartOf<ReadStartRow<DOMVideoDeprecatedItemDesc>>(),
+    StartOf<ReadStartRow<ColorItemDesc>>(),
+    StartOf<ReadStartRow<SolidSwatchItemDesc>>(),
+    StartOf<ReadStartRow<LinearGradientSwatchItemDesc>>(),
+    StartOf<ReadStartRow<RadialGradientSwatchItemDesc>>(),
+    StartOf<ReadStartRow<BitmapDesc>>(),
+    StartOf<ReadStartRow<CustomIconDesc>>(),
 };
 
 constexpr std::array<ElementRule, kRuleCount> BuildRules() {

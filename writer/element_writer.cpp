@@ -1,9 +1,11 @@
 // The element operation pattern over descriptor rows.
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "core/emit/emitters.h"
 #include "core/values/values.h"
+#include "writer/attribute_output.h"
 #include "writer/element_table.h"
 #include "writer/kvd_writer.h"
 #include "writer/value_writers.h"
@@ -20,6 +22,7 @@ inline uint16_t Channel(const ArgSlot& a) { return static_cast<uint16_t>(a.u32);
 void WriteRow(ZentrovaKVDWriterData& state, const AttrDesc& row, const ArgSlot* v) {
     const char* name = row.attr;
     const bool hasMin = row.has(AttrDesc::kWriteMin), hasMax = row.has(AttrDesc::kWriteMax);
+    const bool always = row.has(AttrDesc::kAlwaysWritten);
     switch (row.kind) {
         case AttrKind::ignored:
         case AttrKind::refused:
@@ -42,14 +45,17 @@ void WriteRow(ZentrovaKVDWriterData& state, const AttrDesc& row, const ArgSlot* 
         case AttrKind::unsignedInt: {
             const uint32_t d = static_cast<uint32_t>(row.number), lo = static_cast<uint32_t>(row.writeMin),
                            hi = static_cast<uint32_t>(row.writeMax);
-            WriteUIntAttribute(state, name, &v->u32, &d, hasMax ? &hi : nullptr, hasMin ? &lo : nullptr);
+            const uint32_t value = row.has(AttrDesc::kLow16) ? (v->u32 & 0xFFFFu) : v->u32;
+            WriteUIntAttribute(state, name, &value, always ? nullptr : &d, hasMax ? &hi : nullptr,
+                               hasMin ? &lo : nullptr);
             break;
         }
         case AttrKind::integer:
         case AttrKind::atoiInteger: {
             const int32_t d = static_cast<int32_t>(row.number), lo = static_cast<int32_t>(row.writeMin),
                           hi = static_cast<int32_t>(row.writeMax);
-            WriteIntAttribute(state, name, &v->i32, &d, hasMax ? &hi : nullptr, hasMin ? &lo : nullptr);
+            WriteIntAttribute(state, name, &v->i32, always ? nullptr : &d, hasMax ? &hi : nullptr,
+                              hasMin ? &lo : nullptr);
             break;
         }
         case AttrKind::enumeration: {
@@ -72,8 +78,17 @@ void WriteRow(ZentrovaKVDWriterData& state, const AttrDesc& row, const ArgSlot* 
         case AttrKind::matrix3D:
             WriteMatrix3DAttribute(state, name, v->matrix);
             break;
-        case AttrKind::point:
-            throw error(11);  // no element writes a point attribute through its rows yet
+        case AttrKind::point: {
+            // Clamped into the coordinate range (a warning), left out at its default.
+            FixedPoint p{};
+            ClampPoint(state, v[0].i32, v[1].i32, p);
+            if (!state.writeDefaults && p.x == static_cast<int32_t>(row.number) && p.y == static_cast<int32_t>(row.number2))
+                break;
+            std::string text;
+            FormatFixedPoint(p, text);
+            WriteAttributeText(state, name, text);
+            break;
+        }
     }
 }
 
@@ -92,6 +107,8 @@ bool AtDefault(const AttrDesc& row, const ArgSlot* v) {
             return v->matrix == nullptr;
         case AttrKind::colour:
             return Channel(v[0]) == row.rgb[0] && Channel(v[1]) == row.rgb[1] && Channel(v[2]) == row.rgb[2];
+        case AttrKind::point:
+            return v[0].i32 == static_cast<int32_t>(row.number) && v[1].i32 == static_cast<int32_t>(row.number2);
         default:
             return static_cast<double>(row.kind == AttrKind::unsignedInt ? v->u32 : v->i32) == row.number;
     }

@@ -8,6 +8,8 @@
 #include "core/records/real.h"
 #include "core/elements/document.h"
 #include "core/elements/instances.h"
+#include "core/elements/library.h"
+#include "core/elements/swatches.h"
 #include "writer/element_table.h"
 #include "zentrova.h"
 
@@ -34,7 +36,16 @@ using WrittenElements =
                        WriteElementRow<DOMCompiledClipInstanceDesc>, WriteElementRow<DOMComponentInstanceDesc>,
                        WriteElementRow<DOMSymbolInstanceDesc>, WriteElementRow<DOMVideoInstanceDesc>,
                        WriteElementRow<DOMVideoDeprecatedInstanceDesc>, WriteElementRow<DOMSoundInstanceDesc>,
-                       WriteElementRow<DOMFontInstanceDesc>>;
+                       WriteElementRow<DOMFontInstanceDesc>,
+                       // Library items, swatches, colour items and bitmap descriptions.
+                       WriteElementRow<DOMFolderItemDesc>, WriteElementRow<DOMFontItemDesc>,
+                       WriteElementRow<DOMSymbolItemDesc>, WriteElementRow<DOMComponentItemDesc>,
+                       WriteElementRow<DOMCompiledClipItemDesc>, WriteElementRow<DOMBitmapItemDesc>,
+                       WriteElementRow<DOMSoundItemDesc>, WriteElementRow<DOMVideoItemDesc>,
+                       WriteElementRow<DOMVideoDeprecatedItemDesc>, WriteElementRow<ColorItemDesc>,
+                       WriteElementRow<SolidSwatchItemDesc>, WriteElementRow<LinearGradientSwatchItemDesc>,
+                       WriteElementRow<RadialGradientSwatchItemDesc>, WriteElementRow<BitmapDesc>,
+                       WriteElementRow<CustomIconDesc>>;
 
 // ---- Procedures written by hand -----------------------------------------------------------
 

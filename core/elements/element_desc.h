@@ -12,6 +12,8 @@
 //   kFixed[]  arguments that no attribute fills: constants, or values a named hook supplies
 //   kGuidArg  the argument whose referenceID form the writer checks (code 9), or null
 //   kWhole    the writer writes the whole element at its start (no end operation)
+//   kMissingReportedFromLast  of several required attributes missing, the reader names the
+//             one that comes last in the attribute-name array (else the first in row order)
 //
 // Each form resolves its own argument slots by name (ops::FlatSlotOf), so one row table
 // serves forms that insert arguments in the middle. ElementFits<E>() checks at compile
@@ -101,6 +103,8 @@ struct AttrDesc {
         kWriteRequired = 4,     // null or empty: code 2 before anything is written
         kNonZeroIsTrue = 8,     // a boolean written "true" for any non-zero argument
         kNotWritten = 16,       // passed to the writer but not written
+        kAlwaysWritten = 32,    // a number written even at its default
+        kLow16 = 64,            // an unsigned of which only the low 16 bits count
     };
 
     const char* attr = "";  // the attribute's name, one of the element's attribute-name array
@@ -157,6 +161,12 @@ struct AttrDesc {
         return r;
     }
     // Reader-only columns.
+    constexpr AttrDesc ReadMin(double lo) const {
+        AttrDesc r = *this;
+        r.readMin = lo;
+        r.readFlags |= kReadMin;
+        return r;
+    }
     constexpr AttrDesc ReadRange(double lo, double hi) const {
         AttrDesc r = *this;
         r.readMin = lo;
@@ -286,6 +296,7 @@ struct ElementDescBase {
     static constexpr std::size_t kFixedCount = 0;
     static constexpr const char* kGuidArg = nullptr;
     static constexpr bool kWhole = false;
+    static constexpr bool kMissingReportedFromLast = false;
 };
 
 namespace desc_detail {
