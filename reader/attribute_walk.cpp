@@ -265,9 +265,11 @@ void WalkAttributes(ZentrovaKVDReaderData& state, const ElementAttributes& eleme
         for (int32_t i = 0; i < element.rowCount && walk.missingRequired < 0; ++i)
             if (missing(i)) walk.missingRequired = i;
     }
-    if (walk.missingRequired >= 0)
-        ReportReaderError(state, kCodeRequiredMissing, element.rows[walk.missingRequired].attr, nullptr,
+    if (walk.missingRequired >= 0) {
+        const AttrDesc& row = element.rows[walk.missingRequired];
+        ReportReaderError(state, kCodeRequiredMissing, row.missingName ? row.missingName : row.attr, nullptr,
                           kCategoryDocument, nullptr);
+    }
 }
 
 }  // namespace zent

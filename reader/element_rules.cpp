@@ -4,6 +4,7 @@
 
 #include "core/elements/instances.h"
 #include "core/elements/library.h"
+#include "core/elements/settings.h"
 #include "core/elements/swatches.h"
 #include "core/vocab/vocab.h"
 
@@ -157,6 +158,18 @@ constexpr StartRow kStartRows[] = {
     StartOf<ReadStartRow<RadialGradientSwatchItemDesc>>(),
     StartOf<ReadStartRow<BitmapDesc>>(),
     StartOf<ReadStartRow<CustomIconDesc>>(),
+    StartOf<ReadStartRow<DOMBitmapInstanceDesc>>(),
+    // Settings, scripts, publishing, includes and SWC items.
+    StartOf<ReadStartRow<PrinterSettingsDesc>>(),
+    StartOf<ReadStartRow<EncoderSettingsDesc>>(),
+    StartOf<ReadStartRow<PublishItemDesc>>(),
+    StartOf<ReadStartRow<PDDesc>>(),
+    StartOf<ReadStartRow<FramescriptDesc>>(),
+    StartOf<ReadStartRow<DravelDesc>>(),
+    StartOf<ReadStartRow<SwcDesc>>(),
+    StartOf<ReadStartRow<SwcItemDesc>>(),
+    StartOf<ReadStartRow<IncludesItemDesc>>(),
+    StartOf<ReadStartRow<ExportAfterItemDesc>>(),
 };
 
 constexpr std::array<ElementRule, kRuleCount> BuildRules() {

@@ -9,6 +9,7 @@
 #include "core/elements/document.h"
 #include "core/elements/instances.h"
 #include "core/elements/library.h"
+#include "core/elements/settings.h"
 #include "core/elements/swatches.h"
 #include "writer/element_table.h"
 #include "zentrova.h"
@@ -45,7 +46,16 @@ using WrittenElements =
                        WriteElementRow<DOMVideoDeprecatedItemDesc>, WriteElementRow<ColorItemDesc>,
                        WriteElementRow<SolidSwatchItemDesc>, WriteElementRow<LinearGradientSwatchItemDesc>,
                        WriteElementRow<RadialGradientSwatchItemDesc>, WriteElementRow<BitmapDesc>,
-                       WriteElementRow<CustomIconDesc>>;
+                       WriteElementRow<CustomIconDesc>,
+                       // Settings, publishing, private data, motion points, SWC and include lists.
+                       WriteElementRow<PrinterSettingsDesc>, WriteElementRow<EncoderSettingsDesc>,
+                       WriteElementRow<PublishItemDesc>, WriteElementRow<PDDesc>, WriteElementRow<TaskDesc>,
+                       WriteElementRow<NodesDesc>, WriteElementRow<VideoDataHRefsDesc>, WriteElementRow<StateDesc>,
+                       WriteElementRow<PinDesc>, WriteElementRow<DataPointDesc>,
+                       WriteElementRow<PrivateDataItemDesc>, WriteElementRow<ExternalDesc>,
+                       WriteElementRow<MatteColorDesc>, WriteElementRow<SwcDesc>, WriteElementRow<SwcItemDesc>,
+                       WriteElementRow<IncludesItemDesc>, WriteElementRow<ExportAfterItemDesc>,
+                       WriteElementRow<ClassDefinitionDesc>, WriteElementRow<AssetMapItemDesc>>;
 
 // ---- Procedures written by hand -----------------------------------------------------------
 

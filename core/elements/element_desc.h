@@ -123,6 +123,7 @@ struct AttrDesc {
     uint16_t readFlags = 0;
     uint8_t badCode = 18;     // a value that does not convert
     uint16_t minWords = 0;    // valid only with a handler table of at least this word 0 (18 below)
+    const char* missingName = nullptr;  // a required attribute reported missing under this name
     double readMin = 0.0, readMax = 0.0;
 
     // Writing.
@@ -177,6 +178,11 @@ struct AttrDesc {
     constexpr AttrDesc Read(uint16_t flags) const {
         AttrDesc r = *this;
         r.readFlags |= flags;
+        return r;
+    }
+    constexpr AttrDesc MissingName(const char* n) const {
+        AttrDesc r = *this;
+        r.missingName = n;
         return r;
     }
     constexpr AttrDesc FromWords(int words) const {

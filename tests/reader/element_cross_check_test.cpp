@@ -15,6 +15,7 @@
 #include "core/elements/document.h"
 #include "core/elements/instances.h"
 #include "core/elements/library.h"
+#include "core/elements/settings.h"
 #include "core/elements/swatches.h"
 #include "reader_kit.h"
 #include "tests/writer/writer_kit.h"
@@ -260,7 +261,9 @@ template <class E, std::size_t... J>
 void CheckWriteDefaults(std::index_sequence<J...>) {
     std::set<std::string> required;
     for (const AttrDesc& row : E::kRows)
-        if (row.writeFlags & (AttrDesc::kWriteRequired | AttrDesc::kAlwaysWritten)) required.insert(row.attr);
+        if ((row.writeFlags & (AttrDesc::kWriteRequired | AttrDesc::kAlwaysWritten)) ||
+            ((row.readFlags & AttrDesc::kRequired) && row.kind == AttrKind::text))  // given a text
+            required.insert(row.attr);
     auto one = [&](auto form) {
         constexpr int W = E::kForms[decltype(form)::value].word;
         SCOPED_TRACE("word " + std::to_string(W));
@@ -319,10 +322,10 @@ TEST(ElementCrossCheck, InstancesReadAndWritten) {
     CheckReadElement<DOMSymbolInstanceDesc>();
     CheckReadElement<DOMComponentInstanceDesc>();
     CheckReadElement<DOMCompiledClipInstanceDesc>();
+    CheckReadElement<DOMBitmapInstanceDesc>();
 }
 
 TEST(ElementCrossCheck, InstancesWrittenOnly) {
-    CheckWriteDefaults<DOMBitmapInstanceDesc>(Forms<DOMBitmapInstanceDesc>());
     CheckWriteDefaults<DOMVideoInstanceDesc>(Forms<DOMVideoInstanceDesc>());
     CheckWriteDefaults<DOMVideoDeprecatedInstanceDesc>(Forms<DOMVideoDeprecatedInstanceDesc>());
     CheckWriteDefaults<DOMSoundInstanceDesc>(Forms<DOMSoundInstanceDesc>());
@@ -349,6 +352,32 @@ TEST(ElementCrossCheck, SwatchesAndBitmapsReadAndWritten) {
     CheckReadElement<RadialGradientSwatchItemDesc>();
     CheckReadElement<BitmapDesc>();
     CheckReadElement<CustomIconDesc>();
+}
+
+// Settings, scripts, publishing, includes and SWC items.
+TEST(ElementCrossCheck, SettingsReadAndWritten) {
+    CheckReadElement<PrinterSettingsDesc>();
+    CheckReadElement<EncoderSettingsDesc>();
+    CheckReadElement<PublishItemDesc>();
+    CheckReadElement<PDDesc>();
+    CheckReadElement<SwcDesc>();
+    CheckReadElement<SwcItemDesc>();
+    CheckReadElement<IncludesItemDesc>();
+    CheckReadElement<ExportAfterItemDesc>();
+}
+
+TEST(ElementCrossCheck, SettingsWrittenOnly) {
+    CheckWriteDefaults<TaskDesc>(Forms<TaskDesc>());
+    CheckWriteDefaults<NodesDesc>(Forms<NodesDesc>());
+    CheckWriteDefaults<VideoDataHRefsDesc>(Forms<VideoDataHRefsDesc>());
+    CheckWriteDefaults<StateDesc>(Forms<StateDesc>());
+    CheckWriteDefaults<PinDesc>(Forms<PinDesc>());
+    CheckWriteDefaults<DataPointDesc>(Forms<DataPointDesc>());
+    CheckWriteDefaults<PrivateDataItemDesc>(Forms<PrivateDataItemDesc>());
+    CheckWriteDefaults<ExternalDesc>(Forms<ExternalDesc>());
+    CheckWriteDefaults<MatteColorDesc>(Forms<MatteColorDesc>());
+    CheckWriteDefaults<ClassDefinitionDesc>(Forms<ClassDefinitionDesc>());
+    CheckWriteDefaults<AssetMapItemDesc>(Forms<AssetMapItemDesc>());
 }
 
 }  // namespace
