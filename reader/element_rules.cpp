@@ -170,6 +170,7 @@ constexpr StartRow kStartRows[] = {
     StartOf<ReadStartRow<SwcItemDesc>>(),
     StartOf<ReadStartRow<IncludesItemDesc>>(),
     StartOf<ReadStartRow<ExportAfterItemDesc>>(),
+    StartOf<ReadStartRow<IncludeDesc>>(),
 };
 
 constexpr std::array<ElementRule, kRuleCount> BuildRules() {

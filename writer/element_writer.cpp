@@ -46,6 +46,7 @@ void WriteRow(ZentrovaKVDWriterData& state, const AttrDesc& row, const ArgSlot* 
             const uint32_t d = static_cast<uint32_t>(row.number), lo = static_cast<uint32_t>(row.writeMin),
                            hi = static_cast<uint32_t>(row.writeMax);
             const uint32_t value = row.has(AttrDesc::kLow16) ? (v->u32 & 0xFFFFu) : v->u32;
+            if (row.has(AttrDesc::kNeverDefault) && value == d) break;
             WriteUIntAttribute(state, name, &value, always ? nullptr : &d, hasMax ? &hi : nullptr,
                                hasMin ? &lo : nullptr);
             break;
@@ -54,6 +55,8 @@ void WriteRow(ZentrovaKVDWriterData& state, const AttrDesc& row, const ArgSlot* 
         case AttrKind::atoiInteger: {
             const int32_t d = static_cast<int32_t>(row.number), lo = static_cast<int32_t>(row.writeMin),
                           hi = static_cast<int32_t>(row.writeMax);
+            if ((row.has(AttrDesc::kNotNegative) && v->i32 < 0) || (row.has(AttrDesc::kNeverDefault) && v->i32 == d))
+                break;
             WriteIntAttribute(state, name, &v->i32, always ? nullptr : &d, hasMax ? &hi : nullptr,
                               hasMin ? &lo : nullptr);
             break;

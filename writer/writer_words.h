@@ -55,7 +55,8 @@ using WrittenElements =
                        WriteElementRow<PrivateDataItemDesc>, WriteElementRow<ExternalDesc>,
                        WriteElementRow<MatteColorDesc>, WriteElementRow<SwcDesc>, WriteElementRow<SwcItemDesc>,
                        WriteElementRow<IncludesItemDesc>, WriteElementRow<ExportAfterItemDesc>,
-                       WriteElementRow<ClassDefinitionDesc>, WriteElementRow<AssetMapItemDesc>>;
+                       WriteElementRow<ClassDefinitionDesc>, WriteElementRow<AssetMapItemDesc>,
+                       WriteElementRow<IncludeDesc>>;
 
 // ---- Procedures written by hand -----------------------------------------------------------
 

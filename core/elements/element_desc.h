@@ -97,7 +97,7 @@ struct AttrDesc {
         kCopied = 256,          // the text is copied before it is passed
     };
     // Writer columns.
-    enum WriteFlag : uint8_t {
+    enum WriteFlag : uint16_t {
         kWriteMin = 1,
         kWriteMax = 2,
         kWriteRequired = 4,     // null or empty: code 2 before anything is written
@@ -105,6 +105,8 @@ struct AttrDesc {
         kNotWritten = 16,       // passed to the writer but not written
         kAlwaysWritten = 32,    // a number written even at its default
         kLow16 = 64,            // an unsigned of which only the low 16 bits count
+        kNotNegative = 128,     // an integer written only when it is 0 or more
+        kNeverDefault = 256,    // a number never written at its default, even when defaults are
     };
 
     const char* attr = "";  // the attribute's name, one of the element's attribute-name array
@@ -127,7 +129,7 @@ struct AttrDesc {
     double readMin = 0.0, readMax = 0.0;
 
     // Writing.
-    uint8_t writeFlags = 0;
+    uint16_t writeFlags = 0;
     WriteGroup group = WriteGroup::none;
     double writeMin = 0.0, writeMax = 0.0;
     const char* writeDefaultText = nullptr;  // texts: the text not written (null: none)
@@ -198,7 +200,7 @@ struct AttrDesc {
         r.writeFlags |= kWriteMin | kWriteMax;
         return r;
     }
-    constexpr AttrDesc Write(uint8_t flags) const {
+    constexpr AttrDesc Write(uint16_t flags) const {
         AttrDesc r = *this;
         r.writeFlags |= flags;
         return r;

@@ -189,6 +189,22 @@ ZD_HREF_ITEM(IncludesItem);
 ZD_HREF_ITEM(ExportAfterItem);
 #undef ZD_HREF_ITEM
 
+// The first form carries href alone; the names the later one adds are refused below a table
+// that holds it. An itemIcon below 0 is not written, a lastModified of 0 never.
+struct IncludeDesc : ElementDescBase {
+    static constexpr int32_t kId = kvd_id::Include;
+    static constexpr const char* const* kNames = kIncludeAttributeNames;
+    static constexpr ElementForm kForms[] = {kKVDWord_StartInclude, kKVDWord_StartIncludeV2};
+    static constexpr bool kWhole = true;
+    static constexpr AttrDesc kRows[] = {
+        desc::Text("href").WriteDefaultText(""),
+        desc::Integer("itemIcon", 2).FromWords(197).Write(AttrDesc::kNotNegative),
+        desc::Bool("loadImmediate", true).FromWords(197),
+        desc::Text("itemID").FromWords(197),
+        desc::Unsigned("lastModified", 0).FromWords(197).Write(AttrDesc::kNeverDefault),
+    };
+};
+
 struct ClassDefinitionDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::ClassDefinition;
     static constexpr const char* const* kNames = kClassDefinitionAttributeNames;
@@ -210,7 +226,7 @@ static_assert(ElementFits<PrinterSettingsDesc>() && ElementFits<EncoderSettingsD
                   ElementFits<DataPointDesc>() && ElementFits<PrivateDataItemDesc>() &&
                   ElementFits<ExternalDesc>() && ElementFits<MatteColorDesc>() && ElementFits<SwcDesc>() &&
                   ElementFits<SwcItemDesc>() && ElementFits<IncludesItemDesc>() &&
-                  ElementFits<ExportAfterItemDesc>() && ElementFits<ClassDefinitionDesc>() &&
+                  ElementFits<ExportAfterItemDesc>() && ElementFits<IncludeDesc>() && ElementFits<ClassDefinitionDesc>() &&
                   ElementFits<AssetMapItemDesc>(),
               "settings rows agree with their operations");
 

@@ -364,6 +364,7 @@ TEST(ElementCrossCheck, SettingsReadAndWritten) {
     CheckReadElement<SwcItemDesc>();
     CheckReadElement<IncludesItemDesc>();
     CheckReadElement<ExportAfterItemDesc>();
+    CheckReadElement<IncludeDesc>();
 }
 
 TEST(ElementCrossCheck, SettingsWrittenOnly) {

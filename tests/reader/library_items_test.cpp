@@ -157,6 +157,12 @@ TEST(LibraryItems, ValuesChecksAndCodes) {
         {"EncoderSettings importAudio=\"2\" dropRatio=\"-3\"", 236, "21:importAudio 18:dropRatio", 134,
          {{"importAudio", "2"}, {"dropRatio", "0"}, {"keyframes", "24"}}},
         {"Swc name=\"x\"", 236, "15:name", 142, {{"hashKey", "(null)"}, {"href", "(null)"}}},
+        // the include's later names need a table that holds its later form
+        {"Include href=\"h\" itemIcon=\"5\" loadImmediate=\"false\"", 196, "18:itemIcon 18:loadImmediate", 98,
+         {{"href", "h"}}},
+        {"Include href=\"h\" itemIcon=\"5\" loadImmediate=\"false\"", 197, "", 196,
+         {{"itemIcon", "5"}, {"loadImmediate", "0"}}},
+        {"Include lastModified=\"-1\"", 236, "18:lastModified", 196, {{"lastModified", "0"}, {"itemIcon", "2"}}},
         {"PublishItem publishSize=\"7\" publishDebug=\"true\"", 236, "", 188,
          {{"publishSize", "7"}, {"publishDebug", "1"}}},
     });

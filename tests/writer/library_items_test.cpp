@@ -197,9 +197,27 @@ TEST(LibraryItemsWriter, Settings) {
          "<DataPoint integerPoint=\"115200, 0\"/>"},
         {"state angle", Start<185>([](FlatArgs& a) { a.real("angle", 8); }, kClamped), "<State angle=\"7\"/>"},
         {"external without href", Start<191>([](FlatArgs& a) { a.text("href", ""); }, W(2, 3)), ""},
+        {"first include form", Start<98>([](FlatArgs& a) { a.text("href", "h"); }), "<Include href=\"h\"/>"},
+        {"include with an empty href", Start<98>([](FlatArgs& a) { a.text("href", ""); }), "<Include/>"},
+        {"include icon -1", Start<196>([](FlatArgs& a) { a.number("itemIcon", -1).number("loadImmediate", 1); }),
+         "<Include/>"},
+        {"include icon 2", Start<196>([](FlatArgs& a) { a.number("itemIcon", 2).number("loadImmediate", 1); }),
+         "<Include/>"},
+        {"include icon 0", Start<196>([](FlatArgs& a) { a.number("itemIcon", 0).number("loadImmediate", 1); }),
+         "<Include itemIcon=\"0\"/>"},
         {"publish item", Start<188>([](FlatArgs& a) { a.number("publishDebug", 1); }),
          "<PublishItem publishDebug=\"true\"/>"},
     });
+}
+
+// Written with every default, an include still leaves out a lastModified of 0.
+TEST(LibraryItemsWriter, IncludeLastModifiedNeverAtZero) {
+    ItemWriter w;
+    w.state->writeDefaults = 1;
+    FlatArgs a = ItemArgs(196);
+    a.text("href", "h").number("itemIcon", 2).number("loadImmediate", 1);
+    EXPECT_EQ(R(CallWith<196>(w, a)), kOk);
+    EXPECT_EQ(Plain(w.out()), "<Include href=\"h\" itemIcon=\"2\" loadImmediate=\"true\"/>");
 }
 
 // A matte colour needs version 2.1.
