@@ -201,3 +201,24 @@ TEST(LibraryItems, SymbolPartRootAndItsEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// Scripts use words near the end of the table: read natively only when the table holds both
+// the start and the end word, else as a foreign element at both ends.
+TEST(LibraryItems, FramescriptNeedsBothOfItsWords) {
+    const std::string part = "<Framescript xmlns=\"" + reader_test::kNs + "\" language=\"as\"></Framescript>";
+    const std::pair<uint64_t, std::string> cases[] = {
+        {222, "2 194 195"}, {223, "2 194 195"}, {224, "2 222 223"}, {236, "2 222 223"}};
+    for (const auto& [words, expected] : cases) {
+        SCOPED_TRACE(words);
+        ReadOptions o;
+        o.words = words;
+        o.checkRoot = false;
+        const Outcome out = Read(part, o);
+        EXPECT_EQ(out.reports(), "");
+        EXPECT_EQ(out.words(), expected);
+    }
+}
+
+}  // namespace
