@@ -65,7 +65,7 @@ constexpr bool KindFits(AttrKind k, ops::ArgKind a) {
         case AttrKind::boolean: return a == ArgKind::kFlag || a == ArgKind::kByte;
         case AttrKind::real:
         case AttrKind::number: return a == ArgKind::kReal;
-        case AttrKind::integer:
+        case AttrKind::integer: return a == ArgKind::kI32 || a == ArgKind::kU32;  // U32: with kUnsignedValue
         case AttrKind::atoiInteger: return a == ArgKind::kI32;
         case AttrKind::unsignedInt: return a == ArgKind::kU32 || a == ArgKind::kU16;
         case AttrKind::colour: return a == ArgKind::kChannel;
@@ -107,6 +107,7 @@ struct AttrDesc {
         kLow16 = 64,            // an unsigned of which only the low 16 bits count
         kNotNegative = 128,     // an integer written only when it is 0 or more
         kNeverDefault = 256,    // a number never written at its default, even when defaults are
+        kUnsignedValue = 512,   // an integer read as one whose argument (and output) is unsigned
     };
 
     const char* attr = "";  // the attribute's name, one of the element's attribute-name array

@@ -38,10 +38,13 @@ namespace zent {
         desc::Bool("isSpriteSubclass", false), desc::Point("transformCenterPoint")
 #define ZD_SOURCE_ITEM_ID desc::Text("sourceItemID", "").WriteDefaultText("")
 
-// The two player versions a component requires: required by the reader, which keeps 1 for
-// a text that is no unsigned number; always written.
-#define ZD_REQUIRED_VERSION(n) \
-    desc::Unsigned(n, 1).Read(AttrDesc::kRequired).Write(AttrDesc::kAlwaysWritten)
+// The two player versions a component requires: read as integers, required, a negative one
+// refused with 18 and 1 kept; unsigned arguments, always written.
+#define ZD_REQUIRED_VERSION(n)                                                                        \
+    desc::Integer(n, 1)                                                                               \
+        .ReadMin(0)                                                                                   \
+        .Read(AttrDesc::kRequired | AttrDesc::kRangeIs18 | AttrDesc::kNotStoredOutOfRange)            \
+        .Write(AttrDesc::kUnsignedValue | AttrDesc::kAlwaysWritten)
 // Component settings of component items and compiled clips.
 #define ZD_COMPONENT                                                                               \
     desc::Bool("displayAsComponent", true), desc::Text("tooltip"), desc::Integer("customIconID", -1), \

@@ -201,7 +201,11 @@ struct IncludeDesc : ElementDescBase {
         desc::Integer("itemIcon", 2).FromWords(197).Write(AttrDesc::kNotNegative),
         desc::Bool("loadImmediate", true).FromWords(197),
         desc::Text("itemID").FromWords(197),
-        desc::Unsigned("lastModified", 0).FromWords(197).Write(AttrDesc::kNeverDefault),
+        desc::Integer("lastModified", 0)
+            .FromWords(197)
+            .ReadMin(0)
+            .Read(AttrDesc::kRangeIs18 | AttrDesc::kNotStoredOutOfRange)
+            .Write(AttrDesc::kUnsignedValue | AttrDesc::kNeverDefault),
     };
 };
 

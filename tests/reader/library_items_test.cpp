@@ -76,6 +76,8 @@ TEST(LibraryItems, RequiredAttributesAndTheirReportOrder) {
         {"DOMComponentItem name=\"c\" requiredMinimumPlayerVersion=\"-2\" requiredMinimumDVVersion=\"4\"", 236,
          "18:requiredMinimumPlayerVersion", 220,
          {{"requiredMinimumPlayerVersion", "1"}, {"requiredMinimumDVVersion", "4"}, {"sourceItemID", ""}}},
+        {"DOMComponentItem name=\"c\" requiredMinimumPlayerVersion=\"9.5\" requiredMinimumDVVersion=\"x\"", 236,
+         "18:requiredMinimumDVVersion", 220, {{"requiredMinimumPlayerVersion", "9"}, {"requiredMinimumDVVersion", "1"}}},
         // the media items and the symbol item need their name
         {"DOMSoundItem", 236, "6:name", 0, {}},
         {"DOMBitmapItem href=\"a\"", 236, "6:name", 0, {}},
@@ -163,6 +165,7 @@ TEST(LibraryItems, ValuesChecksAndCodes) {
         {"Include href=\"h\" itemIcon=\"5\" loadImmediate=\"false\"", 197, "", 196,
          {{"itemIcon", "5"}, {"loadImmediate", "0"}}},
         {"Include lastModified=\"-1\"", 236, "18:lastModified", 196, {{"lastModified", "0"}, {"itemIcon", "2"}}},
+        {"Include lastModified=\"7.9\"", 236, "", 196, {{"lastModified", "7"}}},
         {"PublishItem publishSize=\"7\" publishDebug=\"true\"", 236, "", 188,
          {{"publishSize", "7"}, {"publishDebug", "1"}}},
     });
