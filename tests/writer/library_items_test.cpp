@@ -223,6 +223,33 @@ TEST(LibraryItemsWriter, IncludeLastModifiedNeverAtZero) {
     EXPECT_EQ(Plain(w.out()), "<Include href=\"h\" itemIcon=\"2\" loadImmediate=\"true\"/>");
 }
 
+// Items go only under their own collections; a bitmap collection holds one Bitmap.
+TEST(LibraryItemsWriter, ParentsRefusedByTheContentModel) {
+    auto document = [](Writer& w) {
+        FlatArgs root(21);
+        FillFromRecord(root, zent::CKVDocumentAttributes("2.2"));
+        FillFromRecord(root, zent::CKVAccessAttribGroup());
+        root.text("ignoredText", "");
+        ASSERT_EQ(R(CallWith<21>(w, root)), kOk);
+    };
+    {
+        Writer w(true);
+        document(w);
+        ASSERT_EQ(R(w.call<5>(static_cast<int32_t>(prop::fonts))), kOk);
+        const std::string before = w.out();
+        EXPECT_EQ(R(CallWith<37>(w, ItemArgs(37))), W(13, 2));
+        EXPECT_EQ(w.out(), before);
+    }
+    Writer w(true);
+    document(w);
+    ASSERT_EQ(R(w.call<5>(static_cast<int32_t>(prop::media))), kOk);
+    ASSERT_EQ(R(CallWith<31>(w, ItemArgs(31))), kOk);
+    ASSERT_EQ(R(w.call<5>(static_cast<int32_t>(prop::bitmap))), kOk);
+    EXPECT_EQ(R(CallWith<132>(w, ItemArgs(132))), kOk);
+    EXPECT_EQ(R(w.call<133>()), kOk);
+    EXPECT_EQ(R(CallWith<132>(w, ItemArgs(132))), W(13, 2));
+}
+
 // A matte colour needs version 2.1.
 TEST(LibraryItemsWriter, MatteColorGate) {
     {
