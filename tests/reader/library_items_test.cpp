@@ -166,6 +166,10 @@ TEST(LibraryItems, ValuesChecksAndCodes) {
          {{"itemIcon", "5"}, {"loadImmediate", "0"}}},
         {"Include lastModified=\"-1\"", 236, "18:lastModified", 196, {{"lastModified", "0"}, {"itemIcon", "2"}}},
         {"Include lastModified=\"7.9\"", 236, "", 196, {{"lastModified", "7"}}},
+        // numbers beyond 32 bits: out of range, passed at the bound
+        {"DOMSoundItem name=\"s\" sampleCount=\"99999999999\"", 236, "21:sampleCount", 41,
+         {{"sampleCount", "2147483647"}}},
+        {"PublishItem publishSize=\"99999999999\"", 236, "21:publishSize", 188, {{"publishSize", "4294967295"}}},
         {"PublishItem publishSize=\"7\" publishDebug=\"true\"", 236, "", 188,
          {{"publishSize", "7"}, {"publishDebug", "1"}}},
     });
