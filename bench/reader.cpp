@@ -41,6 +41,16 @@ std::string Frame(int n) {
     return s;
 }
 
+// Library items and the publish history, the elements of one scene's library.
+std::string Library(int n) {
+    const std::string k = std::to_string(n);
+    return "<folders><DOMFolderItem name=\"Folder " + k + "\" isExpanded=\"true\"/></folders>"
+           "<fonts><DOMFontItem name=\"Font " + k + "\" font=\"Serif\" id=\"" + k + "\" size=\"10.5\"/></fonts>"
+           "<media><DOMBitmapItem name=\"b" + k + ".png\" quality=\"90\" href=\"b" + k + ".png\" frameRight=\"6400\"/>"
+           "<DOMSoundItem name=\"s" + k + ".wav\" format=\"44kHz 16bit Stereo\" sampleCount=\"44100\"/></media>"
+           "<publishHistory><PublishItem publishSize=\"" + k + "\" publishTime=\"1700000000\"/></publishHistory>\n";
+}
+
 // A document of about 100 MB built from repeated timelines, foreign markup and raw XML.
 const std::string& Document() {
     static const std::string doc = [] {
@@ -55,6 +65,7 @@ const std::string& Document() {
             d += "<frames>";
             for (int f = 0; f < 8; ++f) d += Frame(n * 8 + f);
             d += "</frames></DOMLayer></layers></DOMTimeline></timelines>\n";
+            d += Library(n);
             d += "<x:note x:id=\"" + std::to_string(n) + "\" kind=\"info\"><x:line x:at=\"1\"/>"
                  "<x:line x:weight=\"2\"><x:mark/></x:line></x:note>\n";
             d += "<externalTPD><PrivateDataItem><privateData><p:data xmlns:p=\"urn:bench:p\" p:k=\"v &amp; w\">"

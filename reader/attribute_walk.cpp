@@ -276,12 +276,20 @@ void WalkAttributes(ZentrovaKVDReaderData& state, const ElementAttributes& eleme
                 walk.present.set(static_cast<std::size_t>(row));
         }
     }
-    for (int32_t i = 0; i < element.rowCount; ++i) {
-        if (element.rows[i].has(AttrDesc::kRequired) && !walk.present[static_cast<std::size_t>(i)]) {
-            walk.missingRequired = i;
-            ReportReaderError(state, kCodeRequiredMissing, element.rows[i].attr, nullptr, kCategoryDocument, nullptr);
-            break;
-        }
+    auto missing = [&](int32_t i) {
+        return i >= 0 && element.rows[i].has(AttrDesc::kRequired) && !walk.present[static_cast<std::size_t>(i)];
+    };
+    if (element.walkFlags & kWalkMissingFromLast) {
+        for (int32_t k = element.nameCount - 1; k >= 0 && walk.missingRequired < 0; --k)
+            if (missing(element.rowByName[k])) walk.missingRequired = element.rowByName[k];
+    } else {
+        for (int32_t i = 0; i < element.rowCount && walk.missingRequired < 0; ++i)
+            if (missing(i)) walk.missingRequired = i;
+    }
+    if (walk.missingRequired >= 0) {
+        const AttrDesc& row = element.rows[walk.missingRequired];
+        ReportReaderError(state, kCodeRequiredMissing, row.missingName ? row.missingName : row.attr, nullptr,
+                          kCategoryDocument, nullptr);
     }
 }
 

@@ -8,6 +8,9 @@
 #include "core/elements/inline.h"
 #include "core/elements/timelines.h"
 #include "reader/animation_starts.h"
+#include "core/elements/library.h"
+#include "core/elements/settings.h"
+#include "core/elements/swatches.h"
 #include "core/vocab/vocab.h"
 
 namespace zent {
@@ -208,6 +211,35 @@ constexpr StartRow kStartRows[] = {
     StartOf<ReadStartRow<DOMTextRunDesc>>(),
     StartOf<ReadStartRow<DOMSoundInstanceDesc>>(),
     StartOf<ReadStartRow<DOMFontInstanceDesc>>(),
+    // Library items, swatches, colour items and bitmap descriptions.
+    StartOf<ReadStartRow<DOMFolderItemDesc>>(),
+    StartOf<ReadStartRow<DOMFontItemDesc>>(),
+    StartOf<ReadStartRow<DOMSymbolItemDesc>>(),
+    StartOf<ReadStartRow<DOMComponentItemDesc>>(),
+    StartOf<ReadStartRow<DOMCompiledClipItemDesc>>(),
+    StartOf<ReadStartRow<DOMBitmapItemDesc>>(),
+    StartOf<ReadStartRow<DOMSoundItemDesc>>(),
+    StartOf<ReadStartRow<DOMVideoItemDesc>>(),
+    StartOf<ReadStartRow<DOMVideoDeprecatedItemDesc>>(),
+    StartOf<ReadStartRow<ColorItemDesc>>(),
+    StartOf<ReadStartRow<SolidSwatchItemDesc>>(),
+    StartOf<ReadStartRow<LinearGradientSwatchItemDesc>>(),
+    StartOf<ReadStartRow<RadialGradientSwatchItemDesc>>(),
+    StartOf<ReadStartRow<BitmapDesc>>(),
+    StartOf<ReadStartRow<CustomIconDesc>>(),
+    StartOf<ReadStartRow<DOMBitmapInstanceDesc>>(),
+    // Settings, scripts, publishing, includes and SWC items.
+    StartOf<ReadStartRow<PrinterSettingsDesc>>(),
+    StartOf<ReadStartRow<EncoderSettingsDesc>>(),
+    StartOf<ReadStartRow<PublishItemDesc>>(),
+    StartOf<ReadStartRow<PDDesc>>(),
+    StartOf<ReadStartRow<FramescriptDesc>>(),
+    StartOf<ReadStartRow<DravelDesc>>(),
+    StartOf<ReadStartRow<SwcDesc>>(),
+    StartOf<ReadStartRow<SwcItemDesc>>(),
+    StartOf<ReadStartRow<IncludesItemDesc>>(),
+    StartOf<ReadStartRow<ExportAfterItemDesc>>(),
+    StartOf<ReadStartRow<IncludeDesc>>(),
 };
 
 constexpr std::array<ElementRule, kRuleCount> BuildRules() {

@@ -5,6 +5,7 @@
 
 #include "core/emit/emitters.h"
 #include "core/values/values.h"
+#include "writer/attribute_output.h"
 #include "writer/element_table.h"
 #include "writer/kvd_writer.h"
 #include "writer/value_writers.h"
@@ -17,6 +18,23 @@ namespace {
 constexpr int32_t kCodeLeftOut = 7;
 
 inline uint16_t Channel(const ArgSlot& a) { return static_cast<uint16_t>(a.u32); }
+
+void WriteUnsignedRow(ZentrovaKVDWriterData& state, const AttrDesc& row, uint32_t arg, bool always) {
+    const bool hasMin = row.has(AttrDesc::kWriteMin), hasMax = row.has(AttrDesc::kWriteMax);
+    const uint32_t d = static_cast<uint32_t>(row.number), lo = static_cast<uint32_t>(row.writeMin),
+                   hi = static_cast<uint32_t>(row.writeMax);
+    const uint32_t value = row.has(AttrDesc::kLow16) ? (arg & 0xFFFFu) : arg;
+    if (row.has(AttrDesc::kNeverDefault) && value == d) return;
+    WriteUIntAttribute(state, row.attr, &value, always ? nullptr : &d, hasMax ? &hi : nullptr, hasMin ? &lo : nullptr);
+}
+
+void WriteSignedRow(ZentrovaKVDWriterData& state, const AttrDesc& row, int32_t value, bool always) {
+    const bool hasMin = row.has(AttrDesc::kWriteMin), hasMax = row.has(AttrDesc::kWriteMax);
+    const int32_t d = static_cast<int32_t>(row.number), lo = static_cast<int32_t>(row.writeMin),
+                  hi = static_cast<int32_t>(row.writeMax);
+    if ((row.has(AttrDesc::kNotNegative) && value < 0) || (row.has(AttrDesc::kNeverDefault) && value == d)) return;
+    WriteIntAttribute(state, row.attr, &value, always ? nullptr : &d, hasMax ? &hi : nullptr, hasMin ? &lo : nullptr);
+}
 
 void WriteRow(ZentrovaKVDWriterData& state, const AttrDesc& row, const ArgSlot* v) {
     const char* name = row.attr;
@@ -42,20 +60,16 @@ void WriteRow(ZentrovaKVDWriterData& state, const AttrDesc& row, const ArgSlot* 
             WriteDoubleAttribute(state, name, v->real, &d, hasMax ? &hi : nullptr, hasMin ? &lo : nullptr);
             break;
         }
-        case AttrKind::unsignedInt: {
-            const uint32_t d = static_cast<uint32_t>(row.number), lo = static_cast<uint32_t>(row.writeMin),
-                           hi = static_cast<uint32_t>(row.writeMax);
-            WriteUIntAttribute(state, name, &v->u32, always ? nullptr : &d, hasMax ? &hi : nullptr,
-                               hasMin ? &lo : nullptr);
-            break;
-        }
         case AttrKind::integer:
-        case AttrKind::atoiInteger: {
-            const int32_t d = static_cast<int32_t>(row.number), lo = static_cast<int32_t>(row.writeMin),
-                          hi = static_cast<int32_t>(row.writeMax);
-            WriteIntAttribute(state, name, &v->i32, &d, hasMax ? &hi : nullptr, hasMin ? &lo : nullptr);
+        case AttrKind::atoiInteger:
+            if (row.has(AttrDesc::kUnsignedValue))
+                WriteUnsignedRow(state, row, v->u32, always);
+            else
+                WriteSignedRow(state, row, v->i32, always);
             break;
-        }
+        case AttrKind::unsignedInt:
+            WriteUnsignedRow(state, row, v->u32, always);
+            break;
         case AttrKind::enumeration: {
             const int32_t code = v->i32;
             if (code < 0 || code >= row.valueCount) throw error(9);
@@ -110,7 +124,9 @@ bool AtDefault(const AttrDesc& row, const ArgSlot* v) {
         case AttrKind::point:
             return v[0].i32 == static_cast<int32_t>(row.number) && v[1].i32 == static_cast<int32_t>(row.number2);
         default:
-            return static_cast<double>(row.kind == AttrKind::unsignedInt ? v->u32 : v->i32) == row.number;
+            return static_cast<double>(row.kind == AttrKind::unsignedInt || row.has(AttrDesc::kUnsignedValue) ? v->u32
+                                                                                                         : v->i32) ==
+                   row.number;
     }
 }
 

@@ -6,8 +6,12 @@
 #include <cstdint>
 
 #include "core/elements/document.h"
-#include "core/elements/instances.h"
 #include "core/elements/geometry.h"
+#include "core/elements/inline.h"
+#include "core/elements/instances.h"
+#include "core/elements/library.h"
+#include "core/elements/settings.h"
+#include "core/elements/swatches.h"
 #include "core/elements/timelines.h"
 #include "core/records/real.h"
 #include "writer/animation_writing.h"
@@ -72,7 +76,26 @@ using WrittenElements =
                        WriteElementRow<DOMFrameDesc>, CustomEaseWriting, PointWriting, SoundEnvelopeWriting,
                        SoundEnvelopePointWriting, PathWriting, EdgeWriting, WriteElementRow<MorphShapeDesc>,
                        WriteElementRow<MorphSegmentDesc>, WriteElementRow<MorphCurvesDesc>,
-                       WriteElementRow<MorphHintDesc>>;
+                       WriteElementRow<MorphHintDesc>,
+                       // Library items, swatches, colour items and bitmap descriptions.
+                       WriteElementRow<DOMFolderItemDesc>, WriteElementRow<DOMFontItemDesc>,
+                       WriteElementRow<DOMSymbolItemDesc>, WriteElementRow<DOMComponentItemDesc>,
+                       WriteElementRow<DOMCompiledClipItemDesc>, WriteElementRow<DOMBitmapItemDesc>,
+                       WriteElementRow<DOMSoundItemDesc>, WriteElementRow<DOMVideoItemDesc>,
+                       WriteElementRow<DOMVideoDeprecatedItemDesc>, WriteElementRow<ColorItemDesc>,
+                       WriteElementRow<SolidSwatchItemDesc>, WriteElementRow<LinearGradientSwatchItemDesc>,
+                       WriteElementRow<RadialGradientSwatchItemDesc>, WriteElementRow<BitmapDesc>,
+                       WriteElementRow<CustomIconDesc>,
+                       // Settings, publishing, private data, motion points, SWC and include lists.
+                       WriteElementRow<PrinterSettingsDesc>, WriteElementRow<EncoderSettingsDesc>,
+                       WriteElementRow<PublishItemDesc>, WriteElementRow<PDDesc>, WriteElementRow<TaskDesc>,
+                       WriteElementRow<NodesDesc>, WriteElementRow<VideoDataHRefsDesc>, WriteElementRow<StateDesc>,
+                       WriteElementRow<PinDesc>, WriteElementRow<DataPointDesc>,
+                       WriteElementRow<PrivateDataItemDesc>, WriteElementRow<ExternalDesc>,
+                       WriteElementRow<MatteColorDesc>, WriteElementRow<SwcDesc>, WriteElementRow<SwcItemDesc>,
+                       WriteElementRow<IncludesItemDesc>, WriteElementRow<ExportAfterItemDesc>,
+                       WriteElementRow<ClassDefinitionDesc>, WriteElementRow<AssetMapItemDesc>,
+                       WriteElementRow<IncludeDesc>>;
 
 }  // namespace
 

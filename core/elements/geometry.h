@@ -84,6 +84,7 @@ struct TaskDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::Task;
     static constexpr const char* const* kNames = kTaskAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartTask};
+    static constexpr bool kWhole = true;  // no end operation
     static constexpr AttrDesc kRows[] = {desc::Text("description"), desc::Text("script")};
 };
 

@@ -56,7 +56,7 @@ struct SolidColorDesc : ElementDescBase {
 struct MatteColorDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::MatteColor;
     static constexpr const char* const* kNames = kMatteColorAttributeNames;
-    static constexpr ElementForm kForms[] = {kKVDWord_StartMatteColor};
+    static constexpr ElementForm kForms[] = {ElementForm(kKVDWord_StartMatteColor).Gate(2, 1)};
     static constexpr bool kWhole = true;
     static constexpr uint8_t kWalk = kWalkBareReports;
     static constexpr AttrDesc kRows[] = {
@@ -122,7 +122,7 @@ struct ExternalDesc : ElementDescBase {
     static constexpr const char* const* kNames = kExternalAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartExternal};
     static constexpr uint8_t kWalk = kWalkUnknownSilent;
-    static constexpr AttrDesc kRows[] = {desc::Text("href").Read(AttrDesc::kCopied)};
+    static constexpr AttrDesc kRows[] = {desc::Text("href").Read(AttrDesc::kCopied).Write(AttrDesc::kWriteRequired)};
 };
 
 struct DOMTextRunDesc : ElementDescBase {

@@ -133,6 +133,8 @@ ZV_ATTRIBUTE_TABLES(ZV_DECLARE_ATTRIBUTE_TABLE)
 
 // ---- Enumeration values ---------------------------------------------------------------
 
+// The tables are inline (one object for the whole library): descriptor rows, which are
+// inline themselves, point at them.
 #define ZV_DECLARE_VALUE_TABLE(Name, n)                                                   \
     inline constexpr const char* k##Name##ValueNames[] = {ZV_VALUES_##Name(ZV_TEXT) nullptr}; \
     inline constexpr int32_t k##Name##ValueCount = n;                                     \

@@ -34,8 +34,10 @@ void WriteDocument(const Suites& s, void* w) {
     auto open = [&](int32_t id) { ASSERT_EQ(R(StartCollection(s, w, id)), kOk) << id; };
     auto close = [&](int32_t id) { ASSERT_EQ(R(EndCollection(s, w, id)), kOk) << id; };
     open(prop::folders);
-    open(kvd::DOMFolderItem);
-    close(kvd::DOMFolderItem);
+    testw::FlatArgs folder(37);
+    folder.text("name", "Folder 1").number("linkageExportInFirstFrame", 1);
+    ASSERT_EQ(R(CallFlat<37>(s.writer, w, folder)), kOk);
+    ASSERT_EQ(R(reinterpret_cast<ZentrovaError* (*)(void*)>(s.writer[38])(w)), kOk);
     close(prop::folders);
     open(prop::timelines);
     testw::FlatArgs timeline(23);

@@ -14,8 +14,12 @@
 
 #include "core/elements/document.h"
 #include "core/elements/geometry.h"
+#include "core/elements/inline.h"
 #include "core/elements/timelines.h"
 #include "core/elements/instances.h"
+#include "core/elements/library.h"
+#include "core/elements/settings.h"
+#include "core/elements/swatches.h"
 #include "reader_kit.h"
 #include "tests/writer/writer_kit.h"
 #include "writer/export_keys.h"
@@ -145,8 +149,9 @@ void Put(testw::FlatArgs& a, const char* arg, const AttrDesc& row, const RowValu
 }
 
 // What the required attributes hold in every check.
-const char* RequiredValue(const AttrDesc& row) {
-    if (row.kind != AttrKind::text) return "0";
+// What the required attributes hold in every check: a text, or a number at its default.
+std::string RequiredValue(const AttrDesc& row) {
+    if (row.kind != AttrKind::text) return Num(row.number);
     return std::string(row.attr) == "kvdVersion" ? "2.2" : "s";
 }
 
@@ -169,7 +174,9 @@ testw::FlatArgs ArgsOf(int word, int changed = -1, const RowValue* value = nullp
             continue;
         }
         RowValue v = DefaultOf(row);
-        if (row.readFlags & AttrDesc::kRequired) v.str = RequiredValue(row);
+        if (((row.readFlags & AttrDesc::kRequired) || (row.writeFlags & AttrDesc::kWriteRequired)) &&
+            row.kind == AttrKind::text)
+            v.str = std::string(row.attr) == "kvdVersion" ? "2.2" : "s";
         Put(a, arg, row, v);
     }
     return a;
@@ -186,12 +193,21 @@ struct PartWriter : testw::Writer {
     }
 };
 
+// The end word of start word W: the word after it, or (for a newer form without an end of
+// its own) the word after the oldest form.
+template <class E, int W>
+constexpr int EndWordOf() {
+    const ops::OpInfo& next = kKVDOps[W + 1];
+    if (next.elementId == E::kId && next.flatCount == 0 && next.name[0] == 'E') return W + 1;
+    return E::kForms[0].word + 1;
+}
+
 template <class E, int W>
 std::string Write(const testw::FlatArgs& a, testw::Rec* result = nullptr) {
     PartWriter w(E::kId == kvd_id::DOMDocument);
     const testw::Rec r = testw::R(testw::CallWith<W>(w, a));
     if (result) *result = r;
-    if constexpr (!E::kWhole) w.call<W + 1>();
+    if constexpr (!E::kWhole) w.call<EndWordOf<E, W>()>();
     return w.out();
 }
 
@@ -250,7 +266,10 @@ template <class E, std::size_t... J>
 void CheckWriteDefaults(std::index_sequence<J...>) {
     std::set<std::string> required;
     for (const AttrDesc& row : E::kRows)
-        if (row.writeFlags & (AttrDesc::kWriteRequired | AttrDesc::kWriteAlways)) required.insert(row.attr);
+        if ((row.writeFlags & (AttrDesc::kWriteRequired | AttrDesc::kWriteAlways)) ||
+            (((row.readFlags & AttrDesc::kRequired) || (row.writeFlags & AttrDesc::kWriteRequired)) &&
+             row.kind == AttrKind::text))  // given a text
+            required.insert(row.attr);
     auto one = [&](auto form) {
         constexpr int W = E::kForms[decltype(form)::value].word;
         SCOPED_TRACE("word " + std::to_string(W));
@@ -309,10 +328,10 @@ TEST(ElementCrossCheck, InstancesReadAndWritten) {
     CheckReadElement<DOMSymbolInstanceDesc>();
     CheckReadElement<DOMComponentInstanceDesc>();
     CheckReadElement<DOMCompiledClipInstanceDesc>();
+    CheckReadElement<DOMBitmapInstanceDesc>();
 }
 
 TEST(ElementCrossCheck, InstancesWrittenOnly) {
-    CheckWriteDefaults<DOMBitmapInstanceDesc>(Forms<DOMBitmapInstanceDesc>());
     CheckWriteDefaults<DOMVideoInstanceDesc>(Forms<DOMVideoInstanceDesc>());
     CheckWriteDefaults<DOMVideoDeprecatedInstanceDesc>(Forms<DOMVideoDeprecatedInstanceDesc>());
     CheckWriteDefaults<DOMSoundInstanceDesc>(Forms<DOMSoundInstanceDesc>());
@@ -331,6 +350,55 @@ TEST(ElementCrossCheck, TimelinesAndGeometryReadAndWritten) {
     CheckReadElement<MorphSegmentDesc>();
     CheckReadElement<MorphCurvesDesc>();
     CheckReadElement<MorphHintDesc>();
+}
+
+// Library items, swatches, colour items and bitmap descriptions.
+TEST(ElementCrossCheck, LibraryItemsReadAndWritten) {
+    CheckReadElement<DOMFolderItemDesc>();
+    CheckReadElement<DOMFontItemDesc>();
+    CheckReadElement<DOMSymbolItemDesc>();
+    CheckReadElement<DOMComponentItemDesc>();
+    CheckReadElement<DOMCompiledClipItemDesc>();
+    CheckReadElement<DOMBitmapItemDesc>();
+    CheckReadElement<DOMSoundItemDesc>();
+    CheckReadElement<DOMVideoItemDesc>();
+    CheckReadElement<DOMVideoDeprecatedItemDesc>();
+}
+
+TEST(ElementCrossCheck, SwatchesAndBitmapsReadAndWritten) {
+    CheckReadElement<ColorItemDesc>();
+    CheckReadElement<SolidSwatchItemDesc>();
+    CheckReadElement<LinearGradientSwatchItemDesc>();
+    CheckReadElement<RadialGradientSwatchItemDesc>();
+    CheckReadElement<BitmapDesc>();
+    CheckReadElement<CustomIconDesc>();
+}
+
+// Settings, scripts, publishing, includes and SWC items.
+TEST(ElementCrossCheck, SettingsReadAndWritten) {
+    CheckReadElement<PrinterSettingsDesc>();
+    CheckReadElement<EncoderSettingsDesc>();
+    CheckReadElement<PublishItemDesc>();
+    CheckReadElement<PDDesc>();
+    CheckReadElement<SwcDesc>();
+    CheckReadElement<SwcItemDesc>();
+    CheckReadElement<IncludesItemDesc>();
+    CheckReadElement<ExportAfterItemDesc>();
+    CheckReadElement<IncludeDesc>();
+}
+
+TEST(ElementCrossCheck, SettingsWrittenOnly) {
+    CheckWriteDefaults<TaskDesc>(Forms<TaskDesc>());
+    CheckWriteDefaults<NodesDesc>(Forms<NodesDesc>());
+    CheckWriteDefaults<VideoDataHRefsDesc>(Forms<VideoDataHRefsDesc>());
+    CheckWriteDefaults<StateDesc>(Forms<StateDesc>());
+    CheckWriteDefaults<PinDesc>(Forms<PinDesc>());
+    CheckWriteDefaults<DataPointDesc>(Forms<DataPointDesc>());
+    CheckWriteDefaults<PrivateDataItemDesc>(Forms<PrivateDataItemDesc>());
+    CheckWriteDefaults<ExternalDesc>(Forms<ExternalDesc>());
+    CheckWriteDefaults<MatteColorDesc>(Forms<MatteColorDesc>());
+    CheckWriteDefaults<ClassDefinitionDesc>(Forms<ClassDefinitionDesc>());
+    CheckWriteDefaults<AssetMapItemDesc>(Forms<AssetMapItemDesc>());
 }
 
 }  // namespace
