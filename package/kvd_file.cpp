@@ -230,7 +230,7 @@ uint32_t LoadKVDFileSuite(const uint64_t** table) {
         notBuilt,                               // 26 ReadDocumentWithTLF
         Word(&KVDFile_OpenDocumentWriterWithTLF),  // 27
         Word(&KVDFile_CloseTLFWriter),          // 28
-        notBuilt,                               // 29 ReadTLF
+        Word(&KVDFile_ReadTLF),                 // 29
         Word(&KVDFile_CreateTLFWriter),         // 30
         Word(&KVDFile_ReadSettingsTree),        // 31
         notBuilt,                               // 32 OpenJSXWriter

@@ -1,5 +1,6 @@
 // Package words of TLF markup: writers that also (or only) write TLF, and their close.
 #include "package/kvd_file_words.h"
+#include "tlf/tlf_reader.h"
 #include "tlf/tlf_writer.h"
 #include "writer/kvd_writer.h"
 
@@ -23,6 +24,20 @@ ZentrovaError* KVDFile_CreateTLFWriter(void* package, void** writer, void* strea
         state->supportedMinorVersion = 4;
         *writer = state;
         return nullptr;
+    });
+}
+
+// A null table or stream table is refused (category 4, code 4) before anything is read; a
+// failing stream wrapper reaches the host as the unknown-exception record.
+ZentrovaError* KVDFile_ReadTLF(void* package, const uint64_t* handlers, void* context, void* streamContext,
+                               const ZentrovaInputStreamProcs* stream) {
+    return EntryShell([&]() -> xqvs::QVSError* {
+        if (!package) return NullPackageRecord();
+        KVDFile& f = *static_cast<KVDFile*>(package);
+        if (!handlers || !stream) return f.fail(kCategoryGeneral, 4);
+        if (handlers[0] > kTLFHandlerTableWords) return f.fail(kCategoryGeneral, 3);
+        PrivateZentrovaIQVSInputStream input(streamContext, stream, false);
+        return ReadTLFStream(input, handlers, context, f.error);
     });
 }
 
