@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "core/error.h"
+#include "core/records/real.h"
+#include "core/state/reader_state.h"
 #include "core/values/fixed_coordinate.h"
 #include "core/values/integer_text.h"
 #include "core/values/values.h"
@@ -15,6 +17,7 @@ namespace {
 constexpr int32_t kCodeInvalidAttribute = 15;
 constexpr int32_t kCodeRequiredMissing = 6;
 constexpr int32_t kCodeOutOfRange = 21;
+constexpr int32_t kCodeBadValue = 18;
 
 // Coordinates of a point attribute, rounded to whole units, must lie in this range.
 constexpr int32_t kPointLimit = 115200;
@@ -23,40 +26,43 @@ ZTRealRecord RealRecord(double value, const char* text) {
     return ZTRealRecord{value, kZTRealTag1, kZTRealTag2, text};
 }
 
-void SetDefault(const AttrRow& row, AttrSlot* slots) {
-    if (row.slot < 0) return;
-    AttrSlot& s = slots[row.slot];
+void SetDefault(const AttrDesc& row, AttrSlot* s) {
     switch (row.kind) {
     case AttrKind::ignored:
     case AttrKind::refused:
         break;
     case AttrKind::text:
     case AttrKind::identifier:
-        s.text = row.text;
+        s->text = row.text;
         break;
     case AttrKind::real:
     case AttrKind::number:
-        s.real = RealRecord(row.number, nullptr);
+        s->real = RealRecord(row.number, nullptr);
         break;
     case AttrKind::boolean:
     case AttrKind::integer:
     case AttrKind::atoiInteger:
     case AttrKind::unsignedInt:
     case AttrKind::enumeration:
-        s.integer = static_cast<int64_t>(row.number);
+    case AttrKind::blendMode:
+        s->integer = static_cast<int64_t>(row.number);
         break;
     case AttrKind::colour:
-        for (int k = 0; k < 3; ++k) slots[row.slot + k].integer = row.rgb[k];
+        for (int k = 0; k < 3; ++k) s[k].integer = row.rgb[k];
         break;
     case AttrKind::point:
-        s.integer = static_cast<int64_t>(row.number);
-        slots[row.slot + 1].integer = static_cast<int64_t>(row.number2);
+        s[0].integer = static_cast<int64_t>(row.number);
+        s[1].integer = static_cast<int64_t>(row.number2);
+        break;
+    case AttrKind::matrix3D:
+        s->pointer = nullptr;
         break;
     }
 }
 
-bool OutOfRange(const AttrRow& row, double v) {
-    return ((row.flags & AttrRow::kHasMin) && v < row.min) || ((row.flags & AttrRow::kHasMax) && v > row.max);
+bool OutOfRange(const AttrDesc& row, double v) {
+    return ((row.readFlags & AttrDesc::kReadMin) && v < row.readMin) ||
+           ((row.readFlags & AttrDesc::kReadMax) && v > row.readMax);
 }
 
 bool PointCoordinateOutOfRange(int32_t v) {
@@ -64,71 +70,87 @@ bool PointCoordinateOutOfRange(int32_t v) {
     return whole < -kPointLimit || whole > kPointLimit;
 }
 
-// Converts one present attribute into its slots.
-void Convert(ZentrovaKVDReaderData& state, const AttrRow& row, const char* name, const char* value,
-             AttrSlot* slots) {
+// Converts one present attribute into its places. Returns false when the attribute is to
+// count as absent (an empty text that the row treats as missing).
+bool Convert(ZentrovaKVDReaderData& state, const AttrDesc& row, const char* name, const char* value, AttrSlot* s,
+             AttrWalk& walk) {
     auto report = [&](int32_t code) { ReportReaderError(state, code, name, value, kCategoryDocument, nullptr); };
-    AttrSlot* s = row.slot >= 0 ? &slots[row.slot] : nullptr;
+    // A range failure: 21, or 18 where the row says so; the value stays unless the row keeps
+    // the default then.
+    auto rangeFailed = [&] {
+        report(row.has(AttrDesc::kRangeIs18) ? kCodeBadValue : kCodeOutOfRange);
+        if (row.has(AttrDesc::kNotStoredOutOfRange)) SetDefault(row, s);
+    };
     switch (row.kind) {
     case AttrKind::ignored:
-        return;
+        return true;
     case AttrKind::refused:
         report(kCodeInvalidAttribute);
-        return;
+        return true;
     case AttrKind::text:
-        s->text = value;
-        if ((row.flags & AttrRow::kEmptyIsBad) && value[0] == '\0') report(row.badCode);
-        return;
+        if (value[0] == '\0') {
+            if (row.has(AttrDesc::kEmptyIsMissing)) return false;
+            if (row.readFlags & (AttrDesc::kEmptyIs18 | AttrDesc::kEmptyIs18NoCall)) report(kCodeBadValue);
+            if (row.has(AttrDesc::kEmptyIs18NoCall)) walk.refuseCall = true;
+        }
+        if (row.has(AttrDesc::kCopied) && walk.copyCount < AttrWalk::kMaxCopies) {
+            std::string& copy = walk.copies[walk.copyCount++];
+            copy.assign(value);
+            s->text = copy.c_str();
+        } else {
+            s->text = value;
+        }
+        return true;
     case AttrKind::identifier:
         if (IsGuidText(value))
             s->text = value;
         else
             report(row.badCode);
-        return;
+        return true;
     case AttrKind::boolean: {
         uint8_t flag = 0;
         if (ParseBoolText(value, flag))
             s->integer = flag;
         else
             report(row.badCode);
-        return;
+        return true;
     }
     case AttrKind::real:
     case AttrKind::number: {
         if (!IsNumberText(value, 0, false)) {
             if (row.kind == AttrKind::real) s->real = RealRecord(row.number, nullptr);
             report(row.badCode);
-            return;
+            return true;
         }
         const double v = ParseNumberText(value);
         s->real = RealRecord(v, row.kind == AttrKind::real ? value : nullptr);
-        if (OutOfRange(row, v)) report(kCodeOutOfRange);
-        return;
+        if (OutOfRange(row, v)) rangeFailed();
+        return true;
     }
     case AttrKind::integer: {
         if (!IsNumberText(value, 0, false)) {
             report(row.badCode);
-            return;
+            return true;
         }
         bool saturated = false;
         const int32_t v = ReadLeadingInt32(value, &saturated);
         s->integer = v;
-        if (saturated || OutOfRange(row, v)) report(kCodeOutOfRange);
-        return;
+        if (saturated || OutOfRange(row, v)) rangeFailed();
+        return true;
     }
     case AttrKind::atoiInteger:
         s->integer = ReadLeadingInt32(value);
-        return;
+        return true;
     case AttrKind::unsignedInt: {
         if (!IsIntegerText(value)) {
             report(row.badCode);
-            return;
+            return true;
         }
         bool saturated = false;
         const uint32_t v = ReadUnsigned32(value, &saturated);
         s->integer = v;
-        if (saturated || OutOfRange(row, v)) report(kCodeOutOfRange);
-        return;
+        if (saturated || OutOfRange(row, v)) rangeFailed();
+        return true;
     }
     case AttrKind::colour: {
         uint16_t r = 0, g = 0, b = 0;
@@ -137,7 +159,7 @@ void Convert(ZentrovaKVDReaderData& state, const AttrRow& row, const char* name,
         s[1].integer = g;
         s[2].integer = b;
         if (!ok) report(row.badCode);
-        return;
+        return true;
     }
     case AttrKind::enumeration: {
         int32_t code = 0;
@@ -145,7 +167,15 @@ void Convert(ZentrovaKVDReaderData& state, const AttrRow& row, const char* name,
             s->integer = code;
         else
             report(row.badCode);
-        return;
+        return true;
+    }
+    case AttrKind::blendMode: {
+        int32_t code = 0;
+        if (ParseBlendMode(value, code))
+            s->integer = code;
+        else
+            report(row.badCode);
+        return true;
     }
     case AttrKind::point: {
         FixedCoordinate x = static_cast<FixedCoordinate>(s[0].integer);
@@ -157,9 +187,14 @@ void Convert(ZentrovaKVDReaderData& state, const AttrRow& row, const char* name,
             report(row.badCode);
         else if (PointCoordinateOutOfRange(x) || PointCoordinateOutOfRange(y))
             report(kCodeOutOfRange);
-        return;
+        return true;
     }
+    case AttrKind::matrix3D:
+        ParseMatrix3DValue(state, value, walk.matrix);
+        s->pointer = walk.matrix;
+        return true;
     }
+    return true;
 }
 
 }  // namespace
@@ -184,33 +219,46 @@ void ParseMatrix3DValue(ZentrovaKVDReaderData& state, const char* text, double v
 }
 
 void SetAttributeDefaults(const ElementAttributes& element, AttrWalk& walk) {
-    for (int32_t s = 0; s < element.slotCount; ++s) walk.slots[s] = AttrSlot();
-    for (int32_t i = 0; i < element.rowCount; ++i) SetDefault(element.rows[i], walk.slots);
-    for (int32_t i = 0; i < element.fixedCount; ++i) walk.slots[element.fixed[i].slot].text = element.fixed[i].text;
+    for (int32_t s = 0; s < element.storageCount; ++s) walk.slots[s] = AttrSlot();
+    for (int32_t i = 0; i < element.rowCount; ++i) SetDefault(element.rows[i], &walk.slots[element.storage[i]]);
+    for (int32_t k = 0; k < element.fixedCount; ++k)
+        walk.slots[element.storage[element.rowCount] + k].text = element.fixed[k].text;
+    for (double& v : walk.matrix) v = kNaN;
     walk.present.reset();
     walk.missingRequired = -1;
+    walk.refuseCall = false;
+    walk.copyCount = 0;
 }
 
 void WalkAttributes(ZentrovaKVDReaderData& state, const ElementAttributes& element, const char** attributes,
                     AttrWalk& walk) {
     SetAttributeDefaults(element, walk);
+    const uint64_t tableWords = state.handlers ? state.handlers[0] : 0;
     if (attributes) {
         for (const char** a = attributes; a[0]; a += 2) {
             const char* name = a[0];
             const char* value = a[1] ? a[1] : "";
             int32_t index = -1;
-            if (!FindStringIndex(element.names, name, index) || index >= element.rowCount) {
+            const int32_t row = FindStringIndex(element.names, name, index) && index < element.nameCount
+                                    ? element.rowByName[index]
+                                    : -1;
+            if (row < 0) {  // not in the array, or a name of the array that is not this element's
                 ReportReaderError(state, kCodeInvalidAttribute, name, value, kCategoryDocument, nullptr);
                 continue;
             }
-            walk.present.set(static_cast<std::size_t>(index));
-            Convert(state, element.rows[index], name, value, walk.slots);
+            const AttrDesc& desc = element.rows[row];
+            if (desc.minWords && tableWords < desc.minWords) {  // not known to a table this small
+                ReportReaderError(state, kCodeBadValue, name, value, kCategoryDocument, nullptr);
+                continue;
+            }
+            if (Convert(state, desc, name, value, &walk.slots[element.storage[row]], walk))
+                walk.present.set(static_cast<std::size_t>(row));
         }
     }
     for (int32_t i = 0; i < element.rowCount; ++i) {
-        if ((element.rows[i].flags & AttrRow::kRequired) && !walk.present[i]) {
+        if (element.rows[i].has(AttrDesc::kRequired) && !walk.present[static_cast<std::size_t>(i)]) {
             walk.missingRequired = i;
-            ReportReaderError(state, kCodeRequiredMissing, element.names[i], nullptr, kCategoryDocument, nullptr);
+            ReportReaderError(state, kCodeRequiredMissing, element.rows[i].attr, nullptr, kCategoryDocument, nullptr);
             break;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/elements/instances.h"
 #include "core/vocab/vocab.h"
 
 namespace zent {
@@ -122,17 +123,22 @@ constexpr RuleRow kEndRows[] = {
     {kvd_id::GradientEntry, Flags(ElementRule::kGradientEntry)},
 };
 
-// Start routines and the oldest start operation each calls. An element is read natively
-// once it has a row here: its routine walks an attribute table (reader/attribute_walk.h)
-// and calls the newest form of its operation (CallNewestWithSlots), or reads the few
-// attributes of an element that the dispatcher handles itself.
+// Start rows: the elements read natively, each with the generic start routine over its
+// descriptor (reader/element_start.h), and the oldest start operation it calls.
 struct StartRow {
     int32_t id;
     StartRoutine start;
     int16_t startWord;
 };
+template <class S>
+constexpr StartRow StartOf() {
+    return StartRow{S::Desc::kId, &ReadElementStart<S>, S::Desc::kForms[0].word};
+}
 constexpr StartRow kStartRows[] = {
-    {kvd_id::DOMDocument, &ParseDOMDocumentAtts, kKVDWord_StartDOMDocument},
+    StartOf<DocumentStart>(),
+    StartOf<ReadStartRow<DOMSymbolInstanceDesc>>(),
+    StartOf<ReadStartRow<DOMComponentInstanceDesc>>(),
+    StartOf<ReadStartRow<DOMCompiledClipInstanceDesc>>(),
 };
 
 constexpr std::array<ElementRule, kRuleCount> BuildRules() {

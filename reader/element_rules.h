@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "core/elements/document.h"
+#include "reader/element_start.h"
 #include "reader/reader_calls.h"
 
 namespace zent {
@@ -48,7 +50,10 @@ bool ReadsNatively(const ZentrovaKVDReaderData& state, int32_t id);
 // operation, the newer form when the table holds it. Returns the operation's result.
 ZentrovaError* EndNativeElement(ZentrovaKVDReaderData& state, int32_t id);
 
-// Attribute parsers of this library (one per element family).
-ZentrovaError* ParseDOMDocumentAtts(ZentrovaKVDReaderData& state, const char** attributes, int32_t id);
+// The start rows with a hook of their own (the others are data in reader/element_rules.cpp).
+struct DocumentStart : ReadStartRow<DOMDocumentDesc> {
+    // Records the document's version in the state, also when kvdVersion is missing.
+    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk);
+};
 
 }  // namespace zent

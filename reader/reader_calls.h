@@ -4,10 +4,12 @@
 // reader then goes on as if the operation had succeeded.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <type_traits>
 #include <utility>
 
+#include "core/elements/element_desc.h"
 #include "core/ops/kvd_ops.h"
 #include "core/state/reader_state.h"
 #include "reader/attribute_walk.h"
@@ -61,11 +63,13 @@ template <class Proc>
 struct SlotCall;
 template <class... A>
 struct SlotCall<ZentrovaError* (*)(void*, A...)> {
-    template <int W, std::size_t... I>
-    static ZentrovaError* call(ZentrovaKVDReaderData& state, AttrSlot* slots, std::index_sequence<I...>) {
-        return CallHandler<W>(state, SlotArgument<A>(slots[I])...);
+    template <int W, std::size_t N, std::size_t... I>
+    static ZentrovaError* call(ZentrovaKVDReaderData& state, AttrSlot* slots, const std::array<int16_t, N>& map,
+                               std::index_sequence<I...>) {
+        return CallHandler<W>(state, SlotArgument<A>(slots[map[I]])...);
     }
 };
+
 }  // namespace reader_detail
 
 template <int W>
@@ -73,25 +77,37 @@ constexpr NoArgumentCall EndCall() {
     return NoArgumentCall{static_cast<int16_t>(W), &reader_detail::CallNoArgument<W>};
 }
 
-// Word W with the slots as its flat arguments, in slot order: slot k is argument k + 2 (the
-// context is argument 1). An older form of an operation takes the first slots only.
-template <int W>
-inline ZentrovaError* CallWithSlots(ZentrovaKVDReaderData& state, AttrSlot* slots) {
+// Word W, a start form of descriptor E, with the walk's values: each flat argument from
+// its storage place, found by the argument's name.
+template <class E, int W>
+inline ZentrovaError* CallForm(ZentrovaKVDReaderData& state, AttrSlot* slots) {
+    static_assert(FormMismatch<E>(W) == 0, "the descriptor agrees with the form");
+    static constexpr auto kMap = StorageMap<E, W>();
     using Proc = typename KVDOp<W>::Proc;
-    static_assert(KVDOp<W>::kFlatCount <= ElementAttributes::kMaxSlots, "too many arguments");
     return reader_detail::SlotCall<Proc>::template call<W>(
-        state, slots, std::make_index_sequence<static_cast<std::size_t>(KVDOp<W>::kFlatCount)>{});
+        state, slots, kMap, std::make_index_sequence<static_cast<std::size_t>(KVDOp<W>::kFlatCount)>{});
 }
 
-// The newest of the forms W0 (newest), W1, ... that the table holds, with the slots; the
-// oldest form is tried last and skipped when the table lacks it too.
-template <int W0, int... Wn>
-inline ZentrovaError* CallNewestWithSlots(ZentrovaKVDReaderData& state, AttrSlot* slots) {
-    if constexpr (sizeof...(Wn) == 0) {
-        return CallWithSlots<W0>(state, slots);
+template <class E, std::size_t K>
+inline ZentrovaError* CallNewestFormFrom(ZentrovaKVDReaderData& state, AttrSlot* slots);
+
+// The newest form of E whose word the table holds and whose table size it reaches; the
+// oldest form last, skipped when the table lacks it too.
+template <class E>
+inline ZentrovaError* CallNewestForm(ZentrovaKVDReaderData& state, AttrSlot* slots) {
+    constexpr std::size_t kCount = sizeof(E::kForms) / sizeof(E::kForms[0]);
+    return CallNewestFormFrom<E, kCount - 1>(state, slots);
+}
+
+template <class E, std::size_t K>
+inline ZentrovaError* CallNewestFormFrom(ZentrovaKVDReaderData& state, AttrSlot* slots) {
+    constexpr ElementForm kForm = E::kForms[K];
+    if constexpr (K == 0) {
+        return CallForm<E, kForm.word>(state, slots);
     } else {
-        if (HandlerHolds(state, W0)) return CallWithSlots<W0>(state, slots);
-        return CallNewestWithSlots<Wn...>(state, slots);
+        if (state.handlers && state.handlers[0] >= kForm.selectingWords() && HandlerHolds(state, kForm.word))
+            return CallForm<E, kForm.word>(state, slots);
+        return CallNewestFormFrom<E, K - 1>(state, slots);
     }
 }
 

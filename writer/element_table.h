@@ -1,23 +1,38 @@
-// Table-driven element writing. An element operation of the document writer is data: its
-// element id, its checks, and its attributes as descriptor rows in output order (kind,
-// argument slot, default, range, value table). The procedure stub of the word packs its
-// flat arguments into an ArgSlot array and hands it with the element's descriptor to
-// WriteDescribedElement, which runs the element operation pattern:
+// Table-driven element writing. An element of the document writer is its descriptor
+// (core/elements/) and, for a named exception, a hook. A writer row names the descriptor and
+// its hooks:
+//
+//   struct MyElementWriting : WriteElementRow<MyElementDesc> {};               // data only
+//   struct DocumentWriting : WriteElementRow<DOMDocumentDesc> {                // with hooks
+//       static void beforeStart(ZentrovaKVDWriterData& state, const ArgSlot* values);
+//       static void afterEnd(ZentrovaKVDWriterData& state);
+//   };
+//
+// and its line in kWrittenElements (writer/writer_words.h). Every start form of the
+// descriptor becomes its word; the word after a start form that is an end operation of the
+// same element (an "End" word without arguments) becomes its end word. A word's stub
+// moves its flat arguments to the descriptor's storage places (by argument name) and runs
+// the element operation pattern:
 //
 //   checks before anything is written: required texts (2), the referenceID form (9), the
-//   version gate (5), then the descriptor's own hook; the start tag by id; the rows in order,
-//   each through its value writer; the end tag for a whole element. The result is the
-//   writer's record when a row left a warning (first clamp, unknown blend mode) or a shared
-//   group recorded a failure, else null.
+//   version gate (5: the gate of the oldest form, since a newer form is accepted at every
+//   version its older form accepts), then the writer row's hook; the start tag by id; the
+//   rows in order, each through its value writer (rows that the word does not carry are
+//   skipped; rows that only a form gated above the document's version carries are left
+//   out, a non-default value with the severity-1 record 7); the end tag for a whole element.
+//   The result is the writer's record when a row left a warning (first clamp, unknown blend
+//   mode) or a shared group recorded a failure, else null.
 //
-// Shared groups (the common element attributes, the accessibility attributes, the 3D
-// attributes) are rows written once and placed with a slot map; the common and
-// accessibility groups record their own failures and let the element go on.
+// The element and accessibility groups (rows of WriteGroup::element / accessibility) record
+// their own failures: a failure ends the group, the element goes on.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
+#include "core/elements/element_desc.h"
 #include "core/records/real.h"
 #include "core/state/writer_state.h"
 #include "zentrova.h"
@@ -47,146 +62,115 @@ union ArgSlot {
     constexpr ArgSlot(const void* p) : pointer(p) {}       // NOLINT
 };
 
-enum class AttrKind : uint8_t {
-    kText,         // escaped text; null or empty not written; equal to a text default not written
-    kColour,       // three slots (red, green, blue); "#RRGGBB" of the low bytes against a default text
-    kReal,         // ZTRealRecord: source text or the value at the writer's precision
-    kUInt,         // unsigned decimal
-    kInt,          // signed decimal, default compared before the clamp
-    kCode,         // the value table's name of the code; outside the table: code 9
-    kFlagOne,      // "true" only for 1; not written when that truth equals the default
-    kFlagNonZero,  // "true" for any non-zero; not written when the argument equals the default (0 / 1)
-    kBlendMode,    // blendMode (default "normal"); an unknown code skips it with warning 7
-    kMatrix3D,     // sixteen numbers, nothing when null or not finite
-    kGroup,        // a shared group, placed by the row's slot map
+using WriterStartHook = void (*)(ZentrovaKVDWriterData& state, const ArgSlot* values);
+using WriterEndHook = void (*)(ZentrovaKVDWriterData& state);
+
+template <class E>
+struct WriteElementRow {
+    using Desc = E;
+    static constexpr WriterStartHook beforeStart = nullptr;  // after the checks, before the start tag
+    static constexpr WriterEndHook afterEnd = nullptr;       // after the end tag
 };
 
-struct AttrGroup;
+// A version gate as one number, major * 256 + minor; 0 for none.
+constexpr uint16_t GateOf(const ElementForm& f) { return static_cast<uint16_t>(f.gateMajor * 256 + f.gateMinor); }
+constexpr uint16_t kNotCarried = 0xFFFF;
 
-struct AttrRow {
-    AttrKind kind;
-    uint8_t slot;       // the (first) argument slot; inside a group: the index into its slot map
-    uint8_t minForm;    // written only by element forms at least this one (1 for all forms)
-    bool hasDefault;
-    bool hasMinimum;
-    bool hasMaximum;
-    const char* name;
-    double defaultValue;  // numbers, flags (0 or 1) and codes
-    double minimum;
-    double maximum;
-    const char* defaultText;         // texts and colours
-    const char* const* values;       // value table of a code
-    int32_t valueCount;
-    const AttrGroup* group;
-    uint8_t slotMap[8];              // group rows: the element's slot of each group slot
-};
-
-struct AttrGroup {
-    const AttrRow* rows;
-    uint8_t count;
-    bool recordsOwnFailures;  // a failure is recorded and ends the group; the element goes on
-};
-
-struct ElementDescriptor;
-// Runs after the generic checks and before the start tag (raises zent::error to refuse).
-using DescriptorHook = void (*)(ZentrovaKVDWriterData& state, const ElementDescriptor& desc, const ArgSlot* args);
-
-struct ElementDescriptor {
+// One start form of an element as the writer runs it.
+struct WrittenForm {
     int32_t elementId;
-    bool endTag;          // an end operation: only the gate, then the end tag
-    bool wholeElement;    // the end tag follows the attributes at once
-    int8_t requiredText;  // slot of a text that must be neither null nor empty, -1 none
-    int8_t guidText;      // slot of a referenceID whose form is checked, -1 none
-    uint8_t gateMajor;    // version gate (gateMajor, gateMinor); 0 none
-    uint8_t gateMinor;
-    uint8_t form;         // rows with a larger minForm are skipped
-    const AttrRow* rows;
-    std::size_t rowCount;
-    DescriptorHook beforeStart;  // may be null
-    DescriptorHook afterEnd;     // end operations: after the end tag; may be null
+    bool whole;
+    uint16_t gate;  // the element's gate: its oldest form's
+    const AttrDesc* rows;
+    int32_t rowCount;
+    const int16_t* storage;    // each row's first place
+    const uint16_t* rowGates;  // each row: kNotCarried, or the gate of the oldest form that carries it
+    int16_t guidPlace;         // place of the referenceID checked (9), -1 none
+    WriterStartHook beforeStart;
+    WriterEndHook afterEnd;
 };
 
-// The element operation pattern over a descriptor; returns the procedure's result.
-xqvs::QVSError* WriteDescribedElement(ZentrovaKVDWriterData& state, const ElementDescriptor& desc, const ArgSlot* args);
+namespace writer_detail {
 
-// Writes rows (through a group's slot map when map is not null).
-void WriteAttributeRows(ZentrovaKVDWriterData& state, const AttrRow* rows, std::size_t count, uint8_t form,
-                        const ArgSlot* args, const uint8_t* map);
-
-// ---- Row builders -------------------------------------------------------------------------
-
-namespace rows {
-
-constexpr AttrRow Base(AttrKind kind, const char* name, int slot) {
-    return AttrRow{kind, static_cast<uint8_t>(slot), 1, false, false, false, name, 0.0, 0.0, 0.0,
-                   nullptr, nullptr, 0, nullptr, {0, 0, 0, 0, 0, 0, 0, 0}};
-}
-constexpr AttrRow WithDefault(AttrRow r, double d) {
-    r.hasDefault = true;
-    r.defaultValue = d;
-    return r;
-}
-constexpr AttrRow WithRange(AttrRow r, double minimum, double maximum) {
-    r.hasMinimum = r.hasMaximum = true;
-    r.minimum = minimum;
-    r.maximum = maximum;
-    return r;
-}
-constexpr AttrRow AtLeast(AttrRow r, double minimum) {
-    r.hasMinimum = true;
-    r.minimum = minimum;
-    return r;
-}
-constexpr AttrRow FromForm(AttrRow r, int form) {
-    r.minForm = static_cast<uint8_t>(form);
-    return r;
+template <class E>
+constexpr std::size_t FormCount() {
+    return sizeof(E::kForms) / sizeof(E::kForms[0]);
 }
 
-constexpr AttrRow Text(const char* name, int slot, const char* defaultText = nullptr) {
-    AttrRow r = Base(AttrKind::kText, name, slot);
-    r.defaultText = defaultText;
-    return r;
-}
-constexpr AttrRow Colour(const char* name, int slot, const char* defaultText) {
-    AttrRow r = Base(AttrKind::kColour, name, slot);
-    r.defaultText = defaultText;
-    return r;
-}
-constexpr AttrRow Real(const char* name, int slot, double d) { return WithDefault(Base(AttrKind::kReal, name, slot), d); }
-constexpr AttrRow Real(const char* name, int slot, double d, double minimum, double maximum) {
-    return WithRange(Real(name, slot, d), minimum, maximum);
-}
-constexpr AttrRow UInt(const char* name, int slot, double d) { return WithDefault(Base(AttrKind::kUInt, name, slot), d); }
-constexpr AttrRow Int(const char* name, int slot, double d) { return WithDefault(Base(AttrKind::kInt, name, slot), d); }
-template <std::size_t N>
-constexpr AttrRow Code(const char* name, int slot, const char* const (&values)[N], int32_t defaultCode) {
-    AttrRow r = WithDefault(Base(AttrKind::kCode, name, slot), defaultCode);
-    r.values = values;
-    r.valueCount = static_cast<int32_t>(N) - 1;  // the tables end with a null
-    return r;
-}
-constexpr AttrRow FlagOne(const char* name, int slot, bool d) {
-    return WithDefault(Base(AttrKind::kFlagOne, name, slot), d ? 1 : 0);
-}
-constexpr AttrRow FlagNonZero(const char* name, int slot, bool d) {
-    return WithDefault(Base(AttrKind::kFlagNonZero, name, slot), d ? 1 : 0);
-}
-constexpr AttrRow BlendMode(int slot) { return Base(AttrKind::kBlendMode, "blendMode", slot); }
-constexpr AttrRow Matrix3D(const char* name, int slot) { return Base(AttrKind::kMatrix3D, name, slot); }
-constexpr AttrRow Group(const AttrGroup& group, std::initializer_list<int> slots) {
-    AttrRow r = Base(AttrKind::kGroup, "", 0);
-    r.group = &group;
-    int k = 0;
-    for (int s : slots) r.slotMap[k++] = static_cast<uint8_t>(s);
-    return r;
+// Row gates of form J of E.
+template <class E, std::size_t J>
+constexpr std::array<uint16_t, RowCount<E>()> RowGates() {
+    std::array<uint16_t, RowCount<E>()> gates{};
+    for (std::size_t i = 0; i < RowCount<E>(); ++i) {
+        gates[i] = kNotCarried;
+        if (!FormTakes<E>(E::kForms[J].word, i)) continue;
+        for (std::size_t f = 0; f <= J; ++f)
+            if (FormTakes<E>(E::kForms[f].word, i)) {
+                gates[i] = GateOf(E::kForms[f]);
+                break;
+            }
+    }
+    return gates;
 }
 
-}  // namespace rows
+template <class S, std::size_t J>
+struct FormTables {
+    using E = typename S::Desc;
+    static constexpr auto kStorage = RowStorage<E>();
+    static constexpr auto kRowGates = RowGates<E, J>();
+    static constexpr WrittenForm kForm{E::kId,
+                                       E::kWhole,
+                                       GateOf(E::kForms[0]),
+                                       E::kRows,
+                                       static_cast<int32_t>(RowCount<E>()),
+                                       kStorage.data(),
+                                       kRowGates.data(),
+                                       static_cast<int16_t>(E::kGuidArg ? StorageOfArg<E>(E::kGuidArg) : -1),
+                                       S::beforeStart,
+                                       S::afterEnd};
+};
 
-// The shared groups.
-extern const AttrGroup kCommonElementGroup;   // name, locked, selected, isInBackground,
-                                              // cacheAsBitmap, referenceID, privateDataID
-extern const AttrGroup kAccessibilityGroup;   // accName .. hasAccessibleData
-extern const AttrGroup k3DGroup;              // matrix3D, rotationX .. centerPoint3DZ
+constexpr bool StartsWith(const char* s, const char* prefix) {
+    while (*prefix && *s == *prefix) ++s, ++prefix;
+    return *prefix == '\0';
+}
+
+}  // namespace writer_detail
+
+// The form of S whose start word is W, or -1.
+template <class S>
+constexpr int StartFormOf(int w) {
+    using E = typename S::Desc;
+    for (std::size_t j = 0; j < writer_detail::FormCount<E>(); ++j)
+        if (E::kForms[j].word == w) return static_cast<int>(j);
+    return -1;
+}
+// The form of S whose end word is W (the word after its start, an end operation of the
+// same element), or -1.
+template <class S>
+constexpr int EndFormOf(int w) {
+    using E = typename S::Desc;
+    if (E::kWhole || w < 2 || w >= kKVDTableWords) return -1;
+    const ops::OpInfo& op = kKVDOps[w];
+    if (op.elementId != E::kId || op.flatCount != 0 || !writer_detail::StartsWith(op.name, "End")) return -1;
+    return StartFormOf<S>(w - 1);
+}
+
+// The element operation pattern of a start form over the storage values.
+xqvs::QVSError* WriteElementStart(ZentrovaKVDWriterData& state, const WrittenForm& form, const ArgSlot* values);
+// An end operation: the gate of the element, the end tag, the end hook.
+xqvs::QVSError* WriteElementEnd(ZentrovaKVDWriterData& state, const WrittenForm& form);
+
+// The stub of start form J of S: word W's flat arguments into the storage places.
+template <class S, std::size_t J, class... A>
+inline xqvs::QVSError* WriteStartWord(ZentrovaKVDWriterData& state, A... a) {
+    using E = typename S::Desc;
+    static_assert(FormMismatch<E>(E::kForms[J].word) == 0, "the descriptor agrees with the form");
+    static constexpr auto kMap = StorageMap<E, E::kForms[J].word>();
+    const ArgSlot flat[sizeof...(A) + 1] = {ArgSlot(a)...};
+    ArgSlot values[StorageCount<E>() + 1];
+    for (std::size_t k = 0; k < sizeof...(A); ++k) values[kMap[k]] = flat[k];
+    return WriteElementStart(state, writer_detail::FormTables<S, J>::kForm, values);
+}
 
 }  // namespace zent

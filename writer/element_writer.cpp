@@ -1,10 +1,9 @@
-// The element operation pattern over descriptor rows, and the shared attribute groups.
+// The element operation pattern over descriptor rows.
 #include <cmath>
 #include <cstring>
 
 #include "core/emit/emitters.h"
 #include "core/values/values.h"
-#include "core/vocab/vocab.h"
 #include "writer/element_table.h"
 #include "writer/kvd_writer.h"
 #include "writer/value_writers.h"
@@ -13,161 +12,151 @@ namespace zent {
 
 namespace {
 
+// An attribute left out, as an unknown blend mode is: "Invalid attribute value", severity 1.
+constexpr int32_t kCodeLeftOut = 7;
+
 inline uint16_t Channel(const ArgSlot& a) { return static_cast<uint16_t>(a.u32); }
 
-void WriteRow(ZentrovaKVDWriterData& state, const AttrRow& row, uint8_t form, const ArgSlot* args,
-              const uint8_t* map) {
-    auto slot = [&](int k) -> const ArgSlot& { return args[map ? map[k] : k]; };
+void WriteRow(ZentrovaKVDWriterData& state, const AttrDesc& row, const ArgSlot* v) {
+    const char* name = row.attr;
+    const bool hasMin = row.has(AttrDesc::kWriteMin), hasMax = row.has(AttrDesc::kWriteMax);
     switch (row.kind) {
-        case AttrKind::kText:
-            if (!slot(row.slot).text) break;  // absent: nothing (the common case, decided here)
-            EmitEscapedAttribute(state, row.name, slot(row.slot).text, row.defaultText, false);
+        case AttrKind::ignored:
+        case AttrKind::refused:
             break;
-        case AttrKind::kColour:
-            EmitColorAttribute(state, row.name, Channel(slot(row.slot)), Channel(slot(row.slot + 1)),
-                               Channel(slot(row.slot + 2)), row.defaultText, false);
+        case AttrKind::text:
+        case AttrKind::identifier:
+            if (!v->text) break;  // absent: nothing (the common case, decided here)
+            EmitEscapedAttribute(state, name, v->text, row.writeDefaultText, false);
             break;
-        case AttrKind::kReal: {
-            const ZTRealRecord* real = slot(row.slot).real;
-            if (real && std::isnan(real->value)) break;  // unset: nothing (decided here)
-            const double d = row.defaultValue, lo = row.minimum, hi = row.maximum;
-            WriteDoubleAttribute(state, row.name, slot(row.slot).real, row.hasDefault ? &d : nullptr,
-                                 row.hasMaximum ? &hi : nullptr, row.hasMinimum ? &lo : nullptr);
+        case AttrKind::colour:
+            EmitColorAttribute(state, name, Channel(v[0]), Channel(v[1]), Channel(v[2]), row.defaultHex, false);
             break;
-        }
-        case AttrKind::kUInt: {
-            const uint32_t v = slot(row.slot).u32;
-            const uint32_t d = static_cast<uint32_t>(row.defaultValue), lo = static_cast<uint32_t>(row.minimum),
-                           hi = static_cast<uint32_t>(row.maximum);
-            WriteUIntAttribute(state, row.name, &v, row.hasDefault ? &d : nullptr, row.hasMaximum ? &hi : nullptr,
-                               row.hasMinimum ? &lo : nullptr);
+        case AttrKind::real:
+        case AttrKind::number: {
+            if (v->real && std::isnan(v->real->value)) break;  // unset: nothing (decided here)
+            const double d = row.number, lo = row.writeMin, hi = row.writeMax;
+            WriteDoubleAttribute(state, name, v->real, &d, hasMax ? &hi : nullptr, hasMin ? &lo : nullptr);
             break;
         }
-        case AttrKind::kInt: {
-            const int32_t v = slot(row.slot).i32;
-            const int32_t d = static_cast<int32_t>(row.defaultValue), lo = static_cast<int32_t>(row.minimum),
-                          hi = static_cast<int32_t>(row.maximum);
-            WriteIntAttribute(state, row.name, &v, row.hasDefault ? &d : nullptr, row.hasMaximum ? &hi : nullptr,
-                              row.hasMinimum ? &lo : nullptr);
+        case AttrKind::unsignedInt: {
+            const uint32_t d = static_cast<uint32_t>(row.number), lo = static_cast<uint32_t>(row.writeMin),
+                           hi = static_cast<uint32_t>(row.writeMax);
+            WriteUIntAttribute(state, name, &v->u32, &d, hasMax ? &hi : nullptr, hasMin ? &lo : nullptr);
             break;
         }
-        case AttrKind::kCode: {
-            const int32_t code = slot(row.slot).i32;
+        case AttrKind::integer:
+        case AttrKind::atoiInteger: {
+            const int32_t d = static_cast<int32_t>(row.number), lo = static_cast<int32_t>(row.writeMin),
+                          hi = static_cast<int32_t>(row.writeMax);
+            WriteIntAttribute(state, name, &v->i32, &d, hasMax ? &hi : nullptr, hasMin ? &lo : nullptr);
+            break;
+        }
+        case AttrKind::enumeration: {
+            const int32_t code = v->i32;
             if (code < 0 || code >= row.valueCount) throw error(9);
-            const char* defaultName = row.hasDefault ? row.values[static_cast<int32_t>(row.defaultValue)] : nullptr;
-            EmitPlainAttribute(state, row.name, row.values[code], defaultName, false);
+            EmitPlainAttribute(state, name, row.values[code], row.values[static_cast<int32_t>(row.number)], false);
             break;
         }
-        case AttrKind::kFlagOne: {
-            const int32_t d = static_cast<int32_t>(row.defaultValue);
-            const int32_t v = slot(row.slot).i32 == 1 ? 1 : 0;
-            if (v == d && !state.writeDefaults) break;  // at its default: nothing (decided here)
-            WriteBoolAttribute(state, row.name, v, &d);
+        case AttrKind::boolean: {
+            const int32_t d = static_cast<int32_t>(row.number);
+            // "true" for 1 only, or for any non-zero argument where the row says so.
+            const int32_t value = row.has(AttrDesc::kNonZeroIsTrue) ? v->i32 : (v->i32 == 1 ? 1 : 0);
+            if (value == d && !state.writeDefaults) break;  // at its default: nothing (decided here)
+            WriteBoolAttribute(state, name, value, &d);
             break;
         }
-        case AttrKind::kFlagNonZero: {
-            const int32_t d = static_cast<int32_t>(row.defaultValue);
-            const int32_t v = slot(row.slot).i32;
-            if (v == d && !state.writeDefaults) break;
-            WriteBoolAttribute(state, row.name, v, &d);
+        case AttrKind::blendMode:
+            WriteBlendModeAttribute(state, v->i32);
             break;
-        }
-        case AttrKind::kBlendMode:
-            WriteBlendModeAttribute(state, slot(row.slot).i32);
+        case AttrKind::matrix3D:
+            WriteMatrix3DAttribute(state, name, v->matrix);
             break;
-        case AttrKind::kMatrix3D:
-            WriteMatrix3DAttribute(state, row.name, slot(row.slot).matrix);
-            break;
-        case AttrKind::kGroup: {
-            uint8_t groupMap[8];
-            for (int k = 0; k < 8; ++k) groupMap[k] = map ? map[row.slotMap[k]] : row.slotMap[k];
-            const AttrGroup& group = *row.group;
-            if (!group.recordsOwnFailures) {
-                WriteAttributeRows(state, group.rows, group.count, form, args, groupMap);
-                break;
+        case AttrKind::point:
+            throw error(11);  // no element writes a point attribute through its rows yet
+    }
+}
+
+// Whether a row's argument holds its default (what the writer would leave out anyway).
+bool AtDefault(const AttrDesc& row, const ArgSlot* v) {
+    switch (row.kind) {
+        case AttrKind::text:
+        case AttrKind::identifier:
+            return !v->text || !*v->text || (row.writeDefaultText && std::strcmp(v->text, row.writeDefaultText) == 0);
+        case AttrKind::real:
+        case AttrKind::number:
+            return !v->real || std::isnan(v->real->value) || v->real->value == row.number;
+        case AttrKind::boolean:
+            return (row.has(AttrDesc::kNonZeroIsTrue) ? (v->i32 != 0) : (v->i32 == 1)) == (row.number != 0);
+        case AttrKind::matrix3D:
+            return v->matrix == nullptr;
+        case AttrKind::colour:
+            return Channel(v[0]) == row.rgb[0] && Channel(v[1]) == row.rgb[1] && Channel(v[2]) == row.rgb[2];
+        default:
+            return static_cast<double>(row.kind == AttrKind::unsignedInt ? v->u32 : v->i32) == row.number;
+    }
+}
+
+bool Admits(ZentrovaKVDWriterData& state, uint16_t gate) { return gate == 0 || VersionAdmits(state, gate >> 8, gate & 255); }
+
+// The rows of a form in order; a run of rows of a group that records its own failures is
+// written under a guard that records the failure and ends the run.
+void WriteRows(ZentrovaKVDWriterData& state, const WrittenForm& form, const ArgSlot* values) {
+    for (int32_t i = 0; i < form.rowCount;) {
+        const WriteGroup group = form.rows[i].group;
+        int32_t end = i + 1;
+        if (group != WriteGroup::none)
+            while (end < form.rowCount && form.rows[end].group == group) ++end;
+        auto run = [&] {
+            for (int32_t k = i; k < end; ++k) {
+                const AttrDesc& row = form.rows[k];
+                if (form.rowGates[k] == kNotCarried || row.has(AttrDesc::kNotWritten)) continue;
+                const ArgSlot* v = &values[form.storage[k]];
+                if (!Admits(state, form.rowGates[k])) {
+                    // Only a form newer than the document carries it: left out, and said so.
+                    if (!AtDefault(row, v) && state.error.severity == 0) SetWriterError(&state.error, kCodeLeftOut, 1);
+                    continue;
+                }
+                WriteRow(state, row, v);
             }
-            // The group's failure is recorded and ends the group; the element goes on, and its
-            // result (the record) shows the failure.
+        };
+        if (group == WriteGroup::none) {
+            run();
+        } else {
             try {
-                WriteAttributeRows(state, group.rows, group.count, form, args, groupMap);
+                run();
             } catch (const error& e) {
                 SetWriterError(&state.error, static_cast<int32_t>(e.code), 3);
             } catch (...) {
                 SetWriterError(&state.error, 11, 3);
             }
-            break;
         }
+        i = end;
     }
 }
-
-// ---- Shared groups ------------------------------------------------------------------------
-
-using namespace rows;
-
-// Group slots follow the argument order name, locked, selected, isInBackground,
-// cacheAsBitmap, referenceID, privateDataID; the rows are in output order.
-constexpr AttrRow kCommonElementRows[] = {
-    Text(kDOMGroupAttributeNames[attr::DOMGroup::name], 0),
-    Text(kDOMGroupAttributeNames[attr::DOMGroup::referenceID], 5),
-    FlagOne(kDOMGroupAttributeNames[attr::DOMGroup::locked], 1, false),
-    FlagOne(kDOMGroupAttributeNames[attr::DOMGroup::selected], 2, false),
-    FlagOne(kDOMGroupAttributeNames[attr::DOMGroup::isInBackground], 3, false),
-    FlagOne(kDOMGroupAttributeNames[attr::DOMGroup::cacheAsBitmap], 4, false),
-    UInt(kDOMGroupAttributeNames[attr::DOMGroup::privateDataID], 6, 0),
-};
-
-// Slots in argument (and output) order.
-constexpr AttrRow kAccessibilityRows[] = {
-    Text(kDOMDocumentAttributeNames[attr::DOMDocument::accName], 0),
-    Text(kDOMDocumentAttributeNames[attr::DOMDocument::description], 1),
-    Text(kDOMDocumentAttributeNames[attr::DOMDocument::shortcut], 2),
-    UInt(kDOMDocumentAttributeNames[attr::DOMDocument::tabIndex], 3, 0),
-    FlagOne(kDOMDocumentAttributeNames[attr::DOMDocument::silent], 4, false),
-    FlagOne(kDOMDocumentAttributeNames[attr::DOMDocument::forceSimple], 5, false),
-    FlagOne(kDOMDocumentAttributeNames[attr::DOMDocument::autoLabeling], 6, true),
-    FlagOne(kDOMDocumentAttributeNames[attr::DOMDocument::hasAccessibleData], 7, false),
-};
-
-constexpr AttrRow k3DRows[] = {
-    Matrix3D(kDOMSymbolInstanceAttributeNames[attr::DOMSymbolInstance::matrix3D], 0),
-    Real(kDOMSymbolInstanceAttributeNames[attr::DOMSymbolInstance::rotationX], 1, 0, -360, 360),
-    Real(kDOMSymbolInstanceAttributeNames[attr::DOMSymbolInstance::rotationY], 2, 0, -360, 360),
-    Real(kDOMSymbolInstanceAttributeNames[attr::DOMSymbolInstance::rotationZ], 3, 0, -360, 360),
-    Real(kDOMSymbolInstanceAttributeNames[attr::DOMSymbolInstance::centerPoint3DX], 4, 0, -115200, 115200),
-    Real(kDOMSymbolInstanceAttributeNames[attr::DOMSymbolInstance::centerPoint3DY], 5, 0, -115200, 115200),
-    Real(kDOMSymbolInstanceAttributeNames[attr::DOMSymbolInstance::centerPoint3DZ], 6, 0, -115200, 115200),
-};
 
 }  // namespace
 
-const AttrGroup kCommonElementGroup{kCommonElementRows, static_cast<uint8_t>(std::size(kCommonElementRows)), true};
-const AttrGroup kAccessibilityGroup{kAccessibilityRows, static_cast<uint8_t>(std::size(kAccessibilityRows)), true};
-const AttrGroup k3DGroup{k3DRows, static_cast<uint8_t>(std::size(k3DRows)), false};
-
-void WriteAttributeRows(ZentrovaKVDWriterData& state, const AttrRow* rowList, std::size_t count, uint8_t form,
-                        const ArgSlot* args, const uint8_t* map) {
-    for (std::size_t k = 0; k < count; ++k)
-        if (rowList[k].minForm <= form) WriteRow(state, rowList[k], form, args, map);
-}
-
-xqvs::QVSError* WriteDescribedElement(ZentrovaKVDWriterData& state, const ElementDescriptor& desc, const ArgSlot* args) {
-    if (desc.endTag) {
-        if (desc.gateMajor) CheckVersionGate(state, desc.gateMajor, desc.gateMinor);
-        WriteEndTag(state, desc.elementId);
-        if (desc.afterEnd) desc.afterEnd(state, desc, args);
-        return RecordIfSet(state);
-    }
-    if (desc.requiredText >= 0) {
-        const char* text = args[desc.requiredText].text;
+xqvs::QVSError* WriteElementStart(ZentrovaKVDWriterData& state, const WrittenForm& form, const ArgSlot* values) {
+    for (int32_t i = 0; i < form.rowCount; ++i) {
+        if (!form.rows[i].has(AttrDesc::kWriteRequired) || form.rowGates[i] == kNotCarried) continue;
+        const char* text = values[form.storage[i]].text;
         CheckWriterCondition(text && *text, &state.error, 2);
     }
-    if (desc.guidText >= 0) CheckWriterCondition(IsGuidText(args[desc.guidText].text), &state.error, 9);
-    if (desc.gateMajor) CheckVersionGate(state, desc.gateMajor, desc.gateMinor);
-    if (desc.beforeStart) desc.beforeStart(state, desc, args);
+    if (form.guidPlace >= 0) CheckWriterCondition(IsGuidText(values[form.guidPlace].text), &state.error, 9);
+    if (form.gate) CheckVersionGate(state, form.gate >> 8, form.gate & 255);
+    if (form.beforeStart) form.beforeStart(state, values);
 
-    WriteStartTag(state, desc.elementId);
-    WriteAttributeRows(state, desc.rows, desc.rowCount, desc.form, args, nullptr);
-    if (desc.wholeElement) WriteEndTag(state, desc.elementId);
+    WriteStartTag(state, form.elementId);
+    WriteRows(state, form, values);
+    if (form.whole) WriteEndTag(state, form.elementId);
+    return RecordIfSet(state);
+}
+
+xqvs::QVSError* WriteElementEnd(ZentrovaKVDWriterData& state, const WrittenForm& form) {
+    if (form.gate) CheckVersionGate(state, form.gate >> 8, form.gate & 255);
+    WriteEndTag(state, form.elementId);
+    if (form.afterEnd) form.afterEnd(state);
     return RecordIfSet(state);
 }
 

@@ -76,6 +76,7 @@ bool WriteNamespaceDecls(ZentrovaKVDWriterData& state, const RNPrivAttrs* attrib
 // Passes when the writer's (major, minor) is at least (major, minor), compared in order;
 // else raises 5 ("Invalid element tag").
 void CheckVersionGate(ZentrovaKVDWriterData& state, int major, int minor);
+bool VersionAdmits(const ZentrovaKVDWriterData& state, int major, int minor);
 // From a kvdVersion text with decimal arithmetic: one number floor(v * 100) / 100, major its
 // integer part, minor floor(fraction * 100) / 10 ("2.3" gives 2.3, 2 and 3).
 void SetDocumentVersion(ZentrovaKVDWriterData& state, const char* kvdVersion);

@@ -1,11 +1,13 @@
 // KVDWriterSuite: the 236-word table of suite 6, assembled from the operation list
 // (core/ops/kvd_ops.def). Each word is, in this order of preference:
 //   - a procedure written by hand (writer_words.h), its type checked against the list;
-//   - a table-driven element word: a stub of the word's exact procedure type packs the flat
-//     arguments into ArgSlots and runs WriteDescribedElement over the word's ElementDescriptor;
+//   - a start or end word of an element written from its descriptor (WrittenElements): a
+//     stub of the word's exact procedure type moves the flat arguments to the descriptor's
+//     storage and runs the element operation pattern (writer/element_table.h);
 //   - a word whose element is not written yet: it records writer code 5 ("Invalid element
 //     tag") and writes nothing.
 #include <array>
+#include <type_traits>
 #include <utility>
 
 #include "core/ops/kvd_ops.h"
@@ -50,63 +52,41 @@ ZW_HAND(19, KVDWriter_EdgeQuadraticCurveTo)
 ZW_HAND(20, KVDWriter_CubicsSegmentPoint)
 #undef ZW_HAND
 
-// ---- Table-driven words -------------------------------------------------------------------
+// ---- Words of the elements written from their descriptors -----------------------------
 
-template <int W>
-struct WordDescriptor {
+// Word W as a start or end word of writer row S.
+template <int W, class S>
+struct WordOf {
+    static constexpr bool kHas = true;
+    using Row = S;
+    static constexpr bool kEnd = StartFormOf<S>(W) < 0;
+    static constexpr std::size_t kForm = static_cast<std::size_t>(kEnd ? EndFormOf<S>(W) : StartFormOf<S>(W));
+};
+
+// The element of word W in a list of writer rows (kHas false: none).
+template <int W, class List>
+struct WordElement {
     static constexpr bool kHas = false;
 };
-#define ZW_DESCRIBED(w, s)                                        \
-    template <>                                              \
-    struct WordDescriptor<w> {                                     \
-        static constexpr bool kHas = true;                   \
-        static constexpr const ElementDescriptor* desc = &s;       \
-    };
+template <int W, class S, class... Rest>
+struct WordElement<W, WrittenElementList<S, Rest...>>
+    : std::conditional_t<(StartFormOf<S>(W) >= 0 || EndFormOf<S>(W) >= 0), WordOf<W, S>,
+                         WordElement<W, WrittenElementList<Rest...>>> {};
 
-// The end operation of word W's element: its end tag by id, after the version gate.
-template <int W, int Major = 0, int Minor = 0>
-struct EndOf {
-    static constexpr ElementDescriptor desc{KVDOp<W>::kElementId, true, false, -1, -1, Major, Minor, 1,
-                                      nullptr, 0, nullptr, nullptr};
-};
-#define ZW_END(w, ...) ZW_DESCRIBED(w, (EndOf<w, ##__VA_ARGS__>::desc))
-
-ZW_DESCRIBED(21, kDocumentDescriptor)
-ZW_DESCRIBED(22, kDocumentEndDescriptor)
-ZW_DESCRIBED(201, kDocumentV2Descriptor)
-ZW_DESCRIBED(202, kDocumentEndDescriptor)
-ZW_DESCRIBED(224, kDocumentV3Descriptor)
-ZW_DESCRIBED(225, kDocumentEndDescriptor)
-
-ZW_DESCRIBED(47, kBitmapInstanceDescriptor)
-ZW_END(48)
-ZW_DESCRIBED(49, kCompiledClipInstanceDescriptor)
-ZW_END(50)
-ZW_DESCRIBED(51, kComponentInstanceDescriptor)
-ZW_END(52)
-ZW_DESCRIBED(53, kSymbolInstanceDescriptor)
-ZW_END(54)
-ZW_DESCRIBED(55, kVideoInstanceDescriptor)
-ZW_END(56)
-ZW_DESCRIBED(160, kVideoDeprecatedInstanceDescriptor)
-ZW_END(161)
-ZW_DESCRIBED(207, kSoundInstanceDescriptor)
-ZW_DESCRIBED(208, kFontInstanceDescriptor)
-ZW_DESCRIBED(211, kSymbolInstanceV2Descriptor)
-ZW_END(212, 2, 1)
-ZW_DESCRIBED(213, kComponentInstanceV2Descriptor)
-ZW_END(214, 2, 1)
-#undef ZW_END
-#undef ZW_DESCRIBED
+template <int W>
+using DescribedWord = WordElement<W, WrittenElements>;
 
 template <int W, class Proc>
 struct DescriptorStub;
 template <int W, class... A>
 struct DescriptorStub<W, ZentrovaError* (*)(void*, A...)> {
+    using Found = DescribedWord<W>;
     static ZentrovaError* proc(void* handle, A... a) {
         return WriterEntry(handle, W, [&](ZentrovaKVDWriterData& state) {
-            const ArgSlot args[sizeof...(A) + 1] = {ArgSlot(a)...};
-            return WriteDescribedElement(state, *WordDescriptor<W>::desc, args);
+            if constexpr (Found::kEnd)
+                return WriteElementEnd(state, writer_detail::FormTables<typename Found::Row, Found::kForm>::kForm);
+            else
+                return WriteStartWord<typename Found::Row, Found::kForm>(state, a...);
         });
     }
 };
@@ -124,7 +104,7 @@ struct NotBuilt<W, ZentrovaError* (*)(void*, A...)> {
 
 template <int W>
 constexpr bool IsBuilt() {
-    return Hand<W>::kHas || WordDescriptor<W>::kHas;
+    return Hand<W>::kHas || DescribedWord<W>::kHas;
 }
 
 template <int W>
@@ -132,7 +112,7 @@ constexpr typename KVDOp<W>::Proc Pick() {
     using Proc = typename KVDOp<W>::Proc;
     if constexpr (Hand<W>::kHas)
         return Hand<W>::proc;
-    else if constexpr (WordDescriptor<W>::kHas)
+    else if constexpr (DescribedWord<W>::kHas)
         return &DescriptorStub<W, Proc>::proc;
     else
         return &NotBuilt<W, Proc>::proc;

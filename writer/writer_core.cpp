@@ -253,9 +253,12 @@ bool WriteNamespaceDecls(ZentrovaKVDWriterData& state, const RNPrivAttrs* attrib
 
 // ---- Versions -----------------------------------------------------------------------------
 
+bool VersionAdmits(const ZentrovaKVDWriterData& state, int major, int minor) {
+    return state.majorVersion > major || (state.majorVersion == major && state.minorVersion >= minor);
+}
+
 void CheckVersionGate(ZentrovaKVDWriterData& state, int major, int minor) {
-    const bool passes = state.majorVersion > major || (state.majorVersion == major && state.minorVersion >= minor);
-    CheckWriterCondition(passes, &state.error, 5);
+    CheckWriterCondition(VersionAdmits(state, major, minor), &state.error, 5);
 }
 
 void SetDocumentVersion(ZentrovaKVDWriterData& state, const char* kvdVersion) {

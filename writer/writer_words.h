@@ -1,33 +1,40 @@
-// The words of suite 6 as the writer's sources define them: the element descriptors of the
-// table-driven words and the procedures written by hand. writer/suite.cpp assembles the
+// The words of suite 6 as the writer's sources define them: the elements written from their
+// descriptors and the procedures written by hand. writer/suite.cpp assembles the
 // table from these (every word's type is checked against core/ops/kvd_ops.def).
 #pragma once
 
 #include <cstdint>
 
 #include "core/records/real.h"
+#include "core/elements/document.h"
+#include "core/elements/instances.h"
 #include "writer/element_table.h"
 #include "zentrova.h"
 
 namespace zent {
 
-// ---- Element descriptors ------------------------------------------------------------------------
+// ---- Elements written from their descriptors -----------------------------------------------
 
-extern const ElementDescriptor kDocumentDescriptor;      // 21
-extern const ElementDescriptor kDocumentV2Descriptor;    // 201
-extern const ElementDescriptor kDocumentV3Descriptor;    // 224
-extern const ElementDescriptor kDocumentEndDescriptor;   // 22, 202, 225
+// Writer rows with hooks of their own (writer/document_element.cpp).
+struct DocumentWriting : WriteElementRow<DOMDocumentDesc> {
+    // Refuses to abandon open elements, sets the writer's version, checks postProcessorGUID.
+    static void startHook(ZentrovaKVDWriterData& state, const ArgSlot* values);
+    // After the end only another DOMDocument may start.
+    static void endHook(ZentrovaKVDWriterData& state);
+    static constexpr WriterStartHook beforeStart = &startHook;
+    static constexpr WriterEndHook afterEnd = &endHook;
+};
 
-extern const ElementDescriptor kBitmapInstanceDescriptor;           // 47
-extern const ElementDescriptor kCompiledClipInstanceDescriptor;     // 49
-extern const ElementDescriptor kComponentInstanceDescriptor;        // 51
-extern const ElementDescriptor kSymbolInstanceDescriptor;           // 53
-extern const ElementDescriptor kVideoInstanceDescriptor;            // 55
-extern const ElementDescriptor kVideoDeprecatedInstanceDescriptor;  // 160
-extern const ElementDescriptor kSoundInstanceDescriptor;            // 207
-extern const ElementDescriptor kFontInstanceDescriptor;             // 208
-extern const ElementDescriptor kSymbolInstanceV2Descriptor;         // 211
-extern const ElementDescriptor kComponentInstanceV2Descriptor;      // 213
+template <class... S>
+struct WrittenElementList {};
+
+// Every element the writer writes from its descriptor: its start and end words.
+using WrittenElements =
+    WrittenElementList<DocumentWriting, WriteElementRow<DOMBitmapInstanceDesc>,
+                       WriteElementRow<DOMCompiledClipInstanceDesc>, WriteElementRow<DOMComponentInstanceDesc>,
+                       WriteElementRow<DOMSymbolInstanceDesc>, WriteElementRow<DOMVideoInstanceDesc>,
+                       WriteElementRow<DOMVideoDeprecatedInstanceDesc>, WriteElementRow<DOMSoundInstanceDesc>,
+                       WriteElementRow<DOMFontInstanceDesc>>;
 
 // ---- Procedures written by hand -----------------------------------------------------------
 

@@ -102,6 +102,19 @@ struct OpInfo {
     const char* const* argNames;  // flatCount names ("color.red" for colour places), then null
 };
 
+// The first flat slot of the argument named `arg` in a word (a colour's red, a point's x),
+// or -1 when the word has no such argument. Compile-time: element descriptors resolve their
+// argument names with it, each form of an operation on its own.
+constexpr bool ArgNameIs(const char* flat, const char* arg) {
+    while (*arg && *flat == *arg) ++flat, ++arg;
+    return *arg == '\0' && (*flat == '\0' || (*flat == '.' && (flat[1] == 'r' || flat[1] == 'x')));
+}
+constexpr int32_t FlatSlotOf(const OpInfo& op, const char* arg) {
+    for (int32_t k = 0; k < op.flatCount; ++k)
+        if (ArgNameIs(op.argNames[k], arg)) return k;
+    return -1;
+}
+
 // What a typed call into a host table gave.
 struct CallResult {
     bool called = false;              // false: the table does not hold the word; nothing was called

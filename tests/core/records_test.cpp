@@ -62,33 +62,11 @@ struct DefaultsCase {
     const char* expected;
 };
 
-// The expected texts are written from the record tables, field by field in order.
+// The expected texts are written from the record tables, field by field in order. The
+// document, element and accessibility records are held to the element descriptors at
+// compile time instead (core/elements/record_check.h).
 TEST(RecordsTest, EveryRecordStartsWithItsDefaults) {
     const DefaultsCase cases[] = {
-        {"CKVDocumentAttributes3", Describe(CKVDocumentAttributes3("2.2")),
-         "kvdVersion=\"2.2\" creatorInfo=null platform=null versionInfo=null majorVersion=0 minorVersion=0 "
-         "buildNumber=0 backgroundColor=255/255/255 backgroundAlpha=1 width=550 height=400 frameRate=24 "
-         "currentTimeline=0 gridSpacingX=10 gridSpacingY=10 gridColor=148/148/148 gridSnapAccuracy=1 "
-         "gridSnapTo=false guidesColor=88/255/255 guidesLocked=false guidesSnapAccuracy=1 guidesSnapTo=true "
-         "guidesVisible=true gridVisible=false rulerVisible=false pixelSnap=false bitmapSnap=true snapAlign=true "
-         "snapAlignBorder=false snapAlignBorderSpacing=0 snapAlignHorizontalCenter=false "
-         "snapAlignHorizontalSpacing=0 snapAlignVerticalCenter=false snapAlignVerticalSpacing=0 "
-         "objectsSnapTo=true nextSymbolIdentifier=1 nextMediaIdentifier=1 nextTextFieldIdentifier=1 "
-         "breakPointCount=0 timelineHeight=-1 timelineLabelWidth=-1 hasPostProcessor=false "
-         "postProcessorName=null adjustViewAngle3D=true viewAngle3D=55 vanishingPoint3DX=275 "
-         "vanishingPoint3DY=200 previewFrame=0 templateFilename=null templateDescription=null "
-         "sharedLibraryURL=null exportComponentSchemasToSwf=false rulerUnitType=5 previewMode=3 "
-         "tabOrderMode=0 hasLanguagePanelData=false languageAvailableIndex=-1 languageAvailableList=null "
-         "languageURL=null languageDefault=null languageForStage=null languageAutoDetect=true "
-         "languageStringReplaceMethod=0 useCarbonLineSpacing=false nextSceneIdentifier=1 nextItemIdentifier=1 "
-         "postProcessorGUID=null postProcessorHRef=null viewOptionsAnimationControlVisible=true "
-         "viewOptionsButtonsActive=false viewOptionsPasteBoardView=true viewOptionsLivePreview=true "
-         "playOptionsPlayLoop=true playOptionsPlayPages=true playOptionsPlayFrameActions=true "
-         "playOptionsPlaySounds=true tabRulerVisible=true autoSaveEnabled=false autoSaveIntervalMinutes=10 "
-         "autoSaveHasPrompted=false scaleContentWithStage=false filetypeGUID=null filetypeName=null"},
-        {"CKVAccessAttribGroup", Describe(CKVAccessAttribGroup()),
-         "accName=null description=null shortcut=null tabIndex=0 silent=false forceSimple=false autoLabeling=true "
-         "hasAccessibleData=false"},
         {"CKVFrameAttributes", Describe(CKVFrameAttributes()),
          "index=0 duration=1 name=\"\" labelType=0 isMotionObject=false visibleAnimationKeyframes=0 "
          "tweenInstanceName=\"\" tweenType=0 motionTweenScale=true motionTweenRotate=1 motionTweenRotateTimes=0 "
@@ -97,9 +75,6 @@ TEST(RecordsTest, EveryRecordStartsWithItsDefaults) {
          "useSingleEaseCurve=true bookmark=false keyMode=1536 acceleration=0 soundEffect=0 soundName=\"\" "
          "soundSync=0 soundLoopMode=0 soundLoop=1 inPoint44=0 outPoint44=1073741823 soundZoomLevel=-1 "
          "isIKPose=false poseLocations=\"\""},
-        {"CKVElementAttrs", Describe(CKVElementAttrs()),
-         "name=null locked=false selected=false isInBackground=false cacheAsBitmap=false referenceID=null "
-         "privateDataID=0"},
         {"CKVDDOMMediaItem", Describe(CKVDDOMMediaItem()),
          "name=\"\" linkageExportForDV=false linkageExportForRS=false linkageImportForRS=false "
          "linkageExportInFirstFrame=true linkageIdentifier=null linkageBaseClass=null linkageClassName=null "

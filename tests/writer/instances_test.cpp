@@ -158,8 +158,6 @@ TEST(Instances, ChecksBeforeTheStartTag) {
          W(9, 3)},
         {"reference of 35 characters", 49,
          [](FlatArgs& a) { a.text("referenceID", "0123abcd-0123-4567-89AB-0123456789a"); }, 0, W(9, 3)},
-        {"later symbol form at 2.0", 211, [](FlatArgs&) {}, 20, W(5, 2)},
-        {"later component form at 1.0", 213, [](FlatArgs&) {}, 0, W(5, 2)},
         {"sound instance at 2.0", 207, [](FlatArgs&) {}, 20, W(5, 2)},
         {"font instance at 1.0", 208, [](FlatArgs&) {}, 0, W(5, 2)},
     };
@@ -248,11 +246,43 @@ TEST(Instances, NullRealIsAnUnexpectedFailure) {
     Written<53>(a, 0, 0, W(11, 2));
 }
 
+// The later symbol and component forms are accepted wherever the older ones are: below 2.1
+// they write what the older forms write, and an attribute that only they carry, when not at
+// its default, is left out with a severity-1 record.
+TEST(Instances, LaterFormsBelowTheirVersion) {
+    struct Case {
+        const char* name;
+        int word;
+        int32_t version;
+        bool visible;
+        const char* out;
+        Rec result;
+    };
+    const Case cases[] = {
+        {"symbol at 2.0, defaults", 211, 20, true, ">\n  <DOMSymbolInstance libraryItemName=\"s\"", kOk},
+        {"symbol at 2.0, hidden", 211, 20, false, ">\n  <DOMSymbolInstance libraryItemName=\"s\"", W(7, 1)},
+        {"symbol at 2.1, hidden", 211, 21, false, ">\n  <DOMSymbolInstance libraryItemName=\"s\" isVisible=\"false\"",
+         kOk},
+        {"component at 1.0, hidden", 213, 0, false, ">\n  <DOMComponentInstance libraryItemName=\"s\"", W(7, 1)},
+        {"component at 3.0, hidden", 213, 30, false,
+         ">\n  <DOMComponentInstance libraryItemName=\"s\" isVisible=\"false\"", kOk},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ElementsWriter w(c.version);
+        const size_t open = w.state->elementStack.size();
+        FlatArgs a = InstanceArgs(c.word);
+        a.number("isVisible", c.visible ? 1 : 0);
+        const Rec r = c.word == 211 ? R(CallWith<211>(w, a)) : R(CallWith<213>(w, a));
+        EXPECT_EQ(r, c.result);
+        EXPECT_EQ(w.out(), c.out);
+        // The element's end follows its start at any version.
+        EXPECT_EQ(c.word == 211 ? R(w.call<212>()) : R(w.call<214>()), kOk);
+        EXPECT_EQ(w.state->elementStack.size(), open);
+    }
+}
+
 TEST(Instances, EndOperations) {
-    ElementsWriter w(20);
-    CallWith<53>(w, InstanceArgs(53));
-    EXPECT_EQ(R(w.call<212>()), W(5, 2));  // the later form's end is gated
-    EXPECT_EQ(w.state->elementStack.back().id, zent::kvd_id::DOMSymbolInstance);
 
     ElementsWriter v(21);
     CallWith<211>(v, InstanceArgs(211));

@@ -1,0 +1,99 @@
+// Compile-time agreement of the attribute records (core/records/records.def) with the
+// element descriptors: wherever a record field is an attribute that a descriptor has a row
+// for, the record's default is the row's (numbers, flags and codes by value, colours by
+// channel, texts null or not). RecordDefaults(LIST) turns a record list into the constexpr
+// array the check reads.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/elements/element_desc.h"
+#include "core/records/records.def"
+
+namespace zent {
+
+struct RecordDefault {
+    const char* attr = "";
+    bool compared = true;  // false: a type the descriptors do not hold (points, percentages)
+    bool isText = false;
+    const char* text = nullptr;
+    double number = 0.0;
+    bool isColour = false;
+    uint8_t rgb[3] = {0, 0, 0};
+
+    static constexpr RecordDefault Text(const char* t) {
+        RecordDefault d;
+        d.isText = true;
+        d.text = t;
+        return d;
+    }
+    static constexpr RecordDefault Number(double v) {
+        RecordDefault d;
+        d.number = v;
+        return d;
+    }
+    static constexpr RecordDefault Colour(int r, int g, int b) {
+        RecordDefault d;
+        d.isColour = true;
+        d.rgb[0] = static_cast<uint8_t>(r);
+        d.rgb[1] = static_cast<uint8_t>(g);
+        d.rgb[2] = static_cast<uint8_t>(b);
+        return d;
+    }
+    static constexpr RecordDefault Other() {
+        RecordDefault d;
+        d.compared = false;
+        return d;
+    }
+    constexpr RecordDefault Of(const char* a) const {
+        RecordDefault d = *this;
+        d.attr = a;
+        return d;
+    }
+};
+
+#define ZD_RECDEF_text(d) RecordDefault::Text(d)
+#define ZD_RECDEF_boolean(d) RecordDefault::Number(d)
+#define ZD_RECDEF_u32(d) RecordDefault::Number(d)
+#define ZD_RECDEF_i32(d) RecordDefault::Number(d)
+#define ZD_RECDEF_code(d) RecordDefault::Number(d)
+#define ZD_RECDEF_kind(d) RecordDefault::Number(d)
+#define ZD_RECDEF_real(d) RecordDefault::Number(d)
+#define ZD_RECDEF_colour(d) RecordDefault::Colour d
+#define ZD_RECDEF_point(d) RecordDefault::Other()
+#define ZD_RECDEF_percent(d) RecordDefault::Other()
+#define ZD_RECDEF_F(T, f, d, a) ZD_RECDEF_##T(d).Of(#a),
+#define ZD_RECDEF_N(T, f, d)
+// The defaults of a record list, for RecordAgrees.
+#define ZD_RECORD_DEFAULTS(LIST) {LIST(ZD_RECDEF_F, ZD_RECDEF_N) RecordDefault()}
+
+// Whether every field of `fields` (ended by an entry with an empty attribute) that is an
+// attribute of E has E's default. A required text is set by every writer and reader, so
+// only its absence of a default is not compared.
+template <class E, std::size_t N>
+constexpr bool RecordAgrees(const RecordDefault (&fields)[N]) {
+    for (std::size_t k = 0; k + 1 < N; ++k) {
+        const RecordDefault& f = fields[k];
+        const int row = [&] {
+            for (std::size_t i = 0; i < RowCount<E>(); ++i)
+                if (desc_detail::Same(E::kRows[i].attr, f.attr)) return static_cast<int>(i);
+            return -1;
+        }();
+        if (row < 0 || !f.compared) continue;
+        const AttrDesc& d = E::kRows[row];
+        if (f.isText) {
+            if (d.has(AttrDesc::kRequired)) continue;
+            if ((f.text == nullptr) != (d.text == nullptr)) return false;
+        } else if (f.isColour) {
+            if (d.kind != AttrKind::colour) return false;
+            for (int c = 0; c < 3; ++c)
+                if (f.rgb[c] != d.rgb[c]) return false;
+        } else if (f.number != d.number) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace zent

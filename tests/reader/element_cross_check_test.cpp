@@ -1,0 +1,306 @@
+// One cross-check over every element that has a descriptor, generated from its rows:
+//   - reading the element with only its required attributes gives every argument its default
+//     (the attribute records' defaults, which core/elements/record_check.h holds to the rows);
+//   - writing the defaults through each form writes only the required attributes;
+//   - writing one non-default value at a time and reading the output back gives that value.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "core/elements/document.h"
+#include "core/elements/instances.h"
+#include "reader_kit.h"
+#include "tests/writer/writer_kit.h"
+#include "writer/export_keys.h"
+
+namespace {
+
+using namespace zent;
+
+std::string Num(double v) {
+    char buffer[64];
+    auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, r.ptr);
+}
+
+// The value a row's argument takes, as the recorder decodes it, place by place.
+struct RowValue {
+    std::string text[3];
+    double number = 0;
+    const char* str = nullptr;
+    double matrix[16] = {};
+};
+
+RowValue DefaultOf(const AttrDesc& row) {
+    RowValue v;
+    v.number = row.number;
+    switch (row.kind) {
+        case AttrKind::text:
+        case AttrKind::identifier:
+            v.str = row.text;
+            v.text[0] = row.text ? row.text : "(null)";
+            break;
+        case AttrKind::real:
+        case AttrKind::number:
+        case AttrKind::boolean:
+        case AttrKind::integer:
+        case AttrKind::atoiInteger:
+        case AttrKind::unsignedInt:
+        case AttrKind::enumeration:
+        case AttrKind::blendMode:
+            v.text[0] = Num(row.number);
+            break;
+        case AttrKind::colour:
+            for (int k = 0; k < 3; ++k) v.text[k] = std::to_string(row.rgb[k]);
+            break;
+        case AttrKind::matrix3D:
+            v.text[0] = "(null)";
+            break;
+        default:
+            break;
+    }
+    return v;
+}
+
+// A value other than the default that both the reader's and the writer's ranges admit.
+RowValue OtherOf(const AttrDesc& row) {
+    RowValue v = DefaultOf(row);
+    auto pick = [&](double step) {
+        double lo = -1e9, hi = 1e9;
+        if (row.readFlags & AttrDesc::kReadMin) lo = std::max(lo, row.readMin);
+        if (row.writeFlags & AttrDesc::kWriteMin) lo = std::max(lo, row.writeMin);
+        if (row.readFlags & AttrDesc::kReadMax) hi = std::min(hi, row.readMax);
+        if (row.writeFlags & AttrDesc::kWriteMax) hi = std::min(hi, row.writeMax);
+        for (double c : {row.number + step, row.number - step, lo, hi})
+            if (c != row.number && c >= lo && c <= hi) return c;
+        return row.number;
+    };
+    switch (row.kind) {
+        case AttrKind::text: v.str = "t2"; break;
+        case AttrKind::identifier: v.str = "0123abcd-0123-4567-89AB-0123456789ab"; break;
+        case AttrKind::boolean: v.number = row.number != 0 ? 0 : 1; break;
+        case AttrKind::real:
+        case AttrKind::number: v.number = pick(2.5); break;
+        case AttrKind::integer:
+        case AttrKind::atoiInteger:
+        case AttrKind::unsignedInt: v.number = pick(3); break;
+        case AttrKind::enumeration: v.number = static_cast<int>(row.number + 1) % row.valueCount; break;
+        case AttrKind::blendMode: v.number = 12; break;
+        case AttrKind::colour:
+            for (int k = 0; k < 3; ++k) v.text[k] = std::to_string(k + 1);
+            break;
+        case AttrKind::matrix3D: {
+            std::string s;
+            for (int k = 0; k < 16; ++k) {
+                v.matrix[k] = k + 1;
+                s += (k ? " " : "") + Num(k + 1);
+            }
+            v.text[0] = s;
+            break;
+        }
+        default: break;
+    }
+    if (v.str) v.text[0] = v.str;
+    if (row.slotCount() == 1 && row.kind != AttrKind::text && row.kind != AttrKind::identifier &&
+        row.kind != AttrKind::matrix3D)
+        v.text[0] = Num(v.number);
+    return v;
+}
+
+// Sets a row's argument of a word's flat list.
+void Put(testw::FlatArgs& a, const char* arg, const AttrDesc& row, const RowValue& v) {
+    switch (row.kind) {
+        case AttrKind::text:
+        case AttrKind::identifier: a.text(arg, v.str); break;
+        case AttrKind::real:
+        case AttrKind::number: a.real(arg, v.number); break;
+        case AttrKind::colour:
+            a.colour(arg, static_cast<uint16_t>(std::atoi(v.text[0].c_str())),
+                     static_cast<uint16_t>(std::atoi(v.text[1].c_str())),
+                     static_cast<uint16_t>(std::atoi(v.text[2].c_str())));
+            break;
+        case AttrKind::matrix3D: a.matrix(arg, v.text[0] != "(null)" ? v.matrix : nullptr); break;
+        default: a.number(arg, static_cast<int64_t>(v.number)); break;
+    }
+}
+
+// What the required attributes hold in every check.
+const char* RequiredValue(const AttrDesc& row) {
+    return std::string(row.attr) == "kvdVersion" ? "2.2" : "s";
+}
+
+template <class E>
+constexpr int NewestWord() {
+    return E::kForms[sizeof(E::kForms) / sizeof(E::kForms[0]) - 1].word;
+}
+
+// The flat list of word W: every row at its default (or `changed` at `value`), the required
+// texts set.
+template <class E>
+testw::FlatArgs ArgsOf(int word, int changed = -1, const RowValue* value = nullptr) {
+    testw::FlatArgs a(word);
+    for (std::size_t i = 0; i < RowCount<E>(); ++i) {
+        const char* arg = RowArg<E>(i);
+        if (!arg || !FormTakes<E>(word, i)) continue;
+        const AttrDesc& row = E::kRows[i];
+        if (static_cast<int>(i) == changed) {
+            Put(a, arg, row, *value);  // its matrix must outlive the call
+            continue;
+        }
+        RowValue v = DefaultOf(row);
+        if (row.readFlags & AttrDesc::kRequired) v.str = RequiredValue(row);
+        Put(a, arg, row, v);
+    }
+    return a;
+}
+
+// A writer of a part whose first element is the element itself (the document root for
+// DOMDocument), at document version 3.0 so that every gate passes.
+struct PartWriter : testw::Writer {
+    explicit PartWriter(bool root) : Writer(root) {
+        if (!root) {
+            int32_t version = 30;
+            call<3>(kExportSetKVDVersionKey, static_cast<const void*>(&version));
+        }
+    }
+};
+
+template <class E, int W>
+std::string Write(const testw::FlatArgs& a, testw::Rec* result = nullptr) {
+    PartWriter w(E::kId == kvd_id::DOMDocument);
+    const testw::Rec r = testw::R(testw::CallWith<W>(w, a));
+    if (result) *result = r;
+    if constexpr (!E::kWhole) w.call<W + 1>();
+    return w.out();
+}
+
+// The attribute names of the first start tag of an output, without namespace declarations.
+std::set<std::string> WrittenNames(const std::string& xml) {
+    std::set<std::string> names;
+    const std::size_t end = xml.find('>');
+    std::size_t p = xml.find(' ');
+    while (p != std::string::npos && p < end) {
+        const std::size_t eq = xml.find('=', p);
+        if (eq == std::string::npos || eq > end) break;
+        const std::string name = xml.substr(p + 1, eq - p - 1);
+        if (name.rfind("xmlns", 0) != 0) names.insert(name);
+        p = xml.find(' ', xml.find('"', eq + 2));
+    }
+    return names;
+}
+
+std::string StartTagOf(const char* element, const std::string& attributes) {
+    return "<" + std::string(element) + " xmlns=\"" + reader_test::kNs + "\"" + attributes + "/>";
+}
+
+template <class E>
+reader_test::Outcome ReadBack(const std::string& xml) {
+    reader_test::ReadOptions o;
+    o.checkRoot = E::kId == kvd_id::DOMDocument;
+    o.oneByteToo = false;
+    return reader_test::Read(xml, o);
+}
+
+// Reading the element with its required attributes alone: every argument at its default.
+template <class E>
+void CheckReadDefaults() {
+    std::string attributes;
+    for (const AttrDesc& row : E::kRows)
+        if (row.readFlags & AttrDesc::kRequired) attributes += " " + std::string(row.attr) + "=\"" + RequiredValue(row) + "\"";
+    const int word = NewestWord<E>();
+    const reader_test::Outcome out = ReadBack<E>(StartTagOf(kKVDDOMElementNames[E::kId - 256], attributes));
+    EXPECT_EQ(out.reports(), "");
+    const host::RecordedCall& call = out.only(word);
+    if (call.args.empty() && kKVDOps[word].flatCount) return;
+    for (std::size_t i = 0; i < RowCount<E>(); ++i) {
+        const char* arg = RowArg<E>(i);
+        if (!arg || !FormTakes<E>(word, i)) continue;
+        const AttrDesc& row = E::kRows[i];
+        RowValue v = DefaultOf(row);
+        if (row.readFlags & AttrDesc::kRequired) v.text[0] = RequiredValue(row);
+        const int slot = ops::FlatSlotOf(kKVDOps[word], arg);
+        for (int k = 0; k < row.slotCount(); ++k)
+            EXPECT_EQ(call.flat(slot + k + 1), v.text[k]) << row.attr;
+    }
+}
+
+// Every form writes its defaults as the required attributes alone.
+template <class E, std::size_t... J>
+void CheckWriteDefaults(std::index_sequence<J...>) {
+    std::set<std::string> required;
+    for (const AttrDesc& row : E::kRows)
+        if (row.writeFlags & AttrDesc::kWriteRequired) required.insert(row.attr);
+    auto one = [&](auto form) {
+        constexpr int W = E::kForms[decltype(form)::value].word;
+        SCOPED_TRACE("word " + std::to_string(W));
+        testw::Rec r;
+        const std::string xml = Write<E, W>(ArgsOf<E>(W), &r);
+        EXPECT_EQ(r, testw::kOk);
+        EXPECT_EQ(WrittenNames(xml), required) << xml;
+    };
+    (one(std::integral_constant<std::size_t, J>{}), ...);
+}
+
+// Each row at a value other than its default, written by the newest form and read back.
+template <class E>
+void CheckRoundTrip() {
+    constexpr int W = NewestWord<E>();
+    for (std::size_t i = 0; i < RowCount<E>(); ++i) {
+        const char* arg = RowArg<E>(i);
+        const AttrDesc& row = E::kRows[i];
+        if (!arg || !FormTakes<E>(W, i) || (row.writeFlags & AttrDesc::kNotWritten)) continue;
+        SCOPED_TRACE(row.attr);
+        RowValue v = OtherOf(row);
+        testw::Rec r;
+        const std::string xml = Write<E, W>(ArgsOf<E>(W, static_cast<int>(i), &v), &r);
+        EXPECT_EQ(r, testw::kOk) << xml;
+        const reader_test::Outcome out = ReadBack<E>(xml);
+        EXPECT_EQ(out.reports(), "") << xml;
+        const host::RecordedCall& call = out.only(W);
+        if (call.args.empty()) continue;
+        const int slot = ops::FlatSlotOf(kKVDOps[W], arg);
+        for (int k = 0; k < row.slotCount(); ++k) {
+            std::string got = call.flat(slot + k + 1);
+            if (row.kind == AttrKind::real) got = got.substr(0, got.find(' '));  // without the source text
+            EXPECT_EQ(got, v.text[k]) << xml;
+        }
+    }
+}
+
+template <class E>
+constexpr auto Forms() {
+    return std::make_index_sequence<sizeof(E::kForms) / sizeof(E::kForms[0])>{};
+}
+
+template <class E>
+void CheckReadElement() {
+    SCOPED_TRACE(kKVDDOMElementNames[E::kId - 256]);
+    CheckReadDefaults<E>();
+    CheckWriteDefaults<E>(Forms<E>());
+    CheckRoundTrip<E>();
+}
+
+TEST(ElementCrossCheck, DocumentRoot) {
+    CheckReadElement<DOMDocumentDesc>();
+}
+
+TEST(ElementCrossCheck, InstancesReadAndWritten) {
+    CheckReadElement<DOMSymbolInstanceDesc>();
+    CheckReadElement<DOMComponentInstanceDesc>();
+    CheckReadElement<DOMCompiledClipInstanceDesc>();
+}
+
+TEST(ElementCrossCheck, InstancesWrittenOnly) {
+    CheckWriteDefaults<DOMBitmapInstanceDesc>(Forms<DOMBitmapInstanceDesc>());
+    CheckWriteDefaults<DOMVideoInstanceDesc>(Forms<DOMVideoInstanceDesc>());
+    CheckWriteDefaults<DOMVideoDeprecatedInstanceDesc>(Forms<DOMVideoDeprecatedInstanceDesc>());
+    CheckWriteDefaults<DOMSoundInstanceDesc>(Forms<DOMSoundInstanceDesc>());
+    CheckWriteDefaults<DOMFontInstanceDesc>(Forms<DOMFontInstanceDesc>());
+}
+
+}  // namespace
