@@ -1,0 +1,135 @@
+// The steps of the TLF fuzz target, shared with the test that replays its corpus: arbitrary
+// bytes read as standalone TLF markup, into a table that only counts its calls or into the
+// TLF writer itself. The first byte picks the table's size, how the stream cuts the input,
+// how the host answers and whether the writer is the table.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <tuple>
+
+#include "core/ops/tlf_ops.h"
+#include "core/streams.h"
+#include "tlf/tlf_reader.h"
+#include "tlf/tlf_writer.h"
+
+namespace tlffuzz {
+
+class MemoryStream : public xqvs::IQVSInputStream {
+public:
+    MemoryStream(const uint8_t* data, size_t size, size_t chunk) : data_(data), size_(size), chunk_(chunk) {}
+    uint64_t getPosition() override { return pos_; }
+    uint64_t getValueA() override { return 0; }
+    uint64_t getValueB() override { return 0; }
+    bool getFlag() override { return false; }
+    uint64_t read(void* buffer, uint64_t size) override {
+        size_t n = size_ - pos_;
+        if (n > size) n = static_cast<size_t>(size);
+        if (n > chunk_) n = chunk_;
+        if (n) std::memcpy(buffer, data_ + pos_, n);
+        pos_ += n;
+        return n;
+    }
+    uint32_t setWord(uint32_t) override { return 0; }
+    uint64_t exchangeValue(uint64_t) override { return 0; }
+    uint32_t notify() override { return 0; }
+
+private:
+    const uint8_t* data_;
+    size_t size_;
+    size_t chunk_;
+    size_t pos_ = 0;
+};
+
+struct Host {
+    uint64_t calls = 0;
+    bool stopOnReport = false;
+    bool failSome = false;  // every third other call answers with a record
+    ZentrovaError record{};
+};
+
+template <int W, class P = typename zent::TLFOp<W>::Proc>
+struct Counting;
+template <int W, class... A>
+struct Counting<W, ZentrovaError* (*)(void*, A...)> {
+    static ZentrovaError* proc(void* context, A... a) {
+        auto* host = static_cast<Host*>(context);
+        ++host->calls;
+        auto args = std::forward_as_tuple(a...);
+        if constexpr (W == zent::kTLFWord_ReportError) {
+            const ZentrovaError* e = std::get<1>(args);
+            size_t n = 0;
+            for (const char* t : {e->message, e->elementName, e->attributeName, e->attributeValue})
+                if (t) n += std::strlen(t);
+            (void)n;
+            return host->stopOnReport ? &host->record : nullptr;
+        } else {
+            // Touch every text and real the call hands over.
+            size_t n = 0;
+            auto touch = [&n](auto v) {
+                using T = decltype(v);
+                if constexpr (std::is_same_v<T, const char*>) {
+                    if (v) n += std::strlen(v);
+                } else if constexpr (std::is_same_v<T, const ZTRealRecord*>) {
+                    if (v && v->text && v->tag1 == zent::kZTRealTag1 && v->tag2 == zent::kZTRealTag2)
+                        n += std::strlen(v->text);
+                }
+            };
+            (touch(a), ...);
+            (void)n;
+            (void)args;
+            return host->failSome && host->calls % 3 == 0 ? &host->record : nullptr;
+        }
+    }
+};
+template <int W>
+using CountingProc = Counting<W>;
+
+inline uint32_t DiscardWrite(void*, const void*, uint64_t length, uint64_t* written) {
+    if (written) *written = length;
+    return 0;
+}
+inline uint32_t NoFlush(void*) { return 0; }
+
+inline void Run(const uint8_t* data, size_t size) {
+    if (size < 1) return;
+    const uint8_t options = data[0];
+    ++data;
+    --size;
+    static const uint64_t kWords[] = {29, 28, 25, 16, 10, 5, 3, 29};
+    static const size_t kChunks[] = {16192, 1, 7, 4096};
+    const size_t chunk = kChunks[(options >> 4) & 3];
+    xqvs::QVSError record;
+    MemoryStream input(data, size, chunk);
+
+    if (options & 8) {
+        // Into the writer: the read's output is the writer's input.
+        static const ZentrovaOutputStreamProcs sink = {6, nullptr, &DiscardWrite, &NoFlush, nullptr, nullptr, nullptr};
+        zent::ZentrovaKVDWriterData* writer = zent::CreateTLFWriter(nullptr, &sink, (options & 4) != 0);
+        const uint64_t* suite = nullptr;
+        zent::GetTLFWriterSuite(&suite);
+        zent::ReadTLFStream(input, suite, writer, record);
+        delete writer;
+        return;
+    }
+    static uint64_t table[zent::kTLFTableWords];
+    static bool filled = false;
+    if (!filled) {
+        zent::FillTLFTable<CountingProc>(table);
+        filled = true;
+    }
+    uint64_t words[zent::kTLFTableWords];
+    std::memcpy(words, table, sizeof words);
+    words[0] = kWords[options & 7];
+    Host host;
+    host.stopOnReport = (options & 0x40) != 0;
+    host.failSome = (options & 0x80) != 0;
+    host.record.category = (options & 0x80) ? 2 : 1;
+    host.record.code = (options & 0x80) ? 3 : 5;
+    host.record.severity = (options & 0x80) ? 1 : 2;
+    zent::ReadTLFStream(input, words, &host, record);
+}
+
+}  // namespace tlffuzz
