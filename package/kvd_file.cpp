@@ -227,7 +227,7 @@ uint32_t LoadKVDFileSuite(const uint64_t** table) {
         Word(&KVDFile_ReadDocumentHeader),      // 23
         noText,                                 // 24 PercentEncodeHref
         noText,                                 // 25 MakeScriptIdentifier
-        notBuilt,                               // 26 ReadDocumentWithTLF
+        Word(&KVDFile_ReadDocumentWithTLF),     // 26
         Word(&KVDFile_OpenDocumentWriterWithTLF),  // 27
         Word(&KVDFile_CloseTLFWriter),          // 28
         Word(&KVDFile_ReadTLF),                 // 29
