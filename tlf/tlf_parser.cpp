@@ -10,7 +10,7 @@
 #include "core/values/values.h"
 #include "core/vocab/vocab.h"
 #include "tlf/tlf_flat.h"
-#include "tlf/vocab/tlf_vocab.h"
+#include "core/vocab/vocab.h"
 
 namespace zent {
 

@@ -20,7 +20,7 @@
 #include "core/vocab/vocab.h"
 #include "tlf/tlf_flat.h"
 #include "tlf/tlf_nesting.h"
-#include "tlf/vocab/tlf_vocab.h"
+#include "core/vocab/vocab.h"
 
 namespace zent {
 
