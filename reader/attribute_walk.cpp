@@ -243,7 +243,8 @@ void WalkAttributes(ZentrovaKVDReaderData& state, const ElementAttributes& eleme
                                     ? element.rowByName[index]
                                     : -1;
             if (row < 0) {  // not in the array, or a name of the array that is not this element's
-                ReportReaderError(state, kCodeInvalidAttribute, name, value, kCategoryDocument, nullptr);
+                if (element.reportsUnknownNames)
+                    ReportReaderError(state, kCodeInvalidAttribute, name, value, kCategoryDocument, nullptr);
                 continue;
             }
             const AttrDesc& desc = element.rows[row];

@@ -139,6 +139,10 @@ constexpr StartRow kStartRows[] = {
     StartOf<ReadStartRow<DOMSymbolInstanceDesc>>(),
     StartOf<ReadStartRow<DOMComponentInstanceDesc>>(),
     StartOf<ReadStartRow<DOMCompiledClipInstanceDesc>>(),
+    StartOf<ReadStartRow<DOMTLFTextDesc>>(),
+    StartOf<TLFTextObjectStart>(),
+    StartOf<ReadStartRow<MarkupElementDesc>>(),
+    StartOf<ReadStartRow<TLFFontDesc>>(),
 };
 
 constexpr std::array<ElementRule, kRuleCount> BuildRules() {

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/elements/document.h"
+#include "core/elements/tlf_text.h"
 #include "reader/element_start.h"
 #include "reader/reader_calls.h"
 
@@ -53,6 +54,12 @@ ZentrovaError* EndNativeElement(ZentrovaKVDReaderData& state, int32_t id);
 // The start rows with a hook of their own (the others are data in reader/element_rules.cpp).
 struct DocumentStart : ReadStartRow<DOMDocumentDesc> {
     // Records the document's version in the state, also when kvdVersion is missing.
+    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk);
+};
+
+// firstBaselineOffset: "auto", "ascent" and "lineHeight" give codes 0 to 2, a number code 3
+// and the number (0..1000, else 21, kept); any other text is passed over (reader/tlf_markup.cpp).
+struct TLFTextObjectStart : ReadStartRow<TLFTextObjectDesc> {
     static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk);
 };
 

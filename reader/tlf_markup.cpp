@@ -1,8 +1,12 @@
 #include "reader/tlf_markup.h"
 
+#include <cstring>
+
 #include "core/ops/kvd_ops.h"
 #include "core/parse/xml_parser.h"
 #include "core/vocab/vocab.h"
+#include "core/values/values.h"
+#include "reader/element_rules.h"
 #include "reader/reader_errors.h"
 #include "reader/reader_internal.h"
 #include "tlf/tlf_parser.h"
@@ -92,6 +96,28 @@ bool FlushTLFTextAtCdata(ZentrovaKVDReaderData& state) {
 bool TlfTextObjectEndsCapture(const ZentrovaKVDReaderData& state, uint64_t captureDepth) {
     const ElementStackEntry* top = InnermostElement(state);
     return state.tlfHandlers && state.capturingRawXml && captureDepth == 0 && top && top->id == kvdprop_id::markup;
+}
+
+void TLFTextObjectStart::afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) {
+    using E = TLFTextObjectDesc;
+    constexpr int kCode = StorageOfArg<E>("firstBaselineOffset");
+    constexpr int kValue = StorageOfArg<E>("firstBaselineOffsetValue");
+    walk.slots[kValue].real = RecordFromValue(0.0);
+    for (const char** a = state.currentAttributes; a && a[0]; a += 2) {
+        if (std::strcmp(a[0], "firstBaselineOffset") != 0 || !a[1]) continue;
+        const char* text = a[1];
+        bool keyword = false;
+        for (int32_t k = 0; k < kFirstBaselineOffsetValueCount; ++k)
+            if (std::strcmp(text, kFirstBaselineOffsetValueNames[k]) == 0) {
+                walk.slots[kCode].integer = k;
+                keyword = true;
+            }
+        if (keyword || !IsNumberText(text, 0, false)) continue;
+        const double v = ParseNumberText(text);
+        walk.slots[kCode].integer = 3;
+        walk.slots[kValue].real = RecordFromValue(v);
+        if (v < 0 || v > 1000) ReportReaderError(state, 21, a[0], text, kCategoryDocument, nullptr);
+    }
 }
 
 }  // namespace zent

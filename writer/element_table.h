@@ -70,6 +70,7 @@ struct WriteElementRow {
     using Desc = E;
     static constexpr WriterStartHook beforeStart = nullptr;  // after the checks, before the start tag
     static constexpr WriterEndHook afterEnd = nullptr;       // after the end tag
+    static constexpr WriterStartHook rowHook = nullptr;      // writes the rows marked kWrittenByHook
 };
 
 // A version gate as one number, major * 256 + minor; 0 for none.
@@ -88,6 +89,7 @@ struct WrittenForm {
     int16_t guidPlace;         // place of the referenceID checked (9), -1 none
     WriterStartHook beforeStart;
     WriterEndHook afterEnd;
+    WriterStartHook rowHook;
 };
 
 namespace writer_detail {
@@ -127,7 +129,8 @@ struct FormTables {
                                        kRowGates.data(),
                                        static_cast<int16_t>(E::kGuidArg ? StorageOfArg<E>(E::kGuidArg) : -1),
                                        S::beforeStart,
-                                       S::afterEnd};
+                                       S::afterEnd,
+                                       S::rowHook};
 };
 
 constexpr bool StartsWith(const char* s, const char* prefix) {

@@ -8,6 +8,7 @@
 #include "core/records/real.h"
 #include "core/elements/document.h"
 #include "core/elements/instances.h"
+#include "core/elements/tlf_text.h"
 #include "writer/element_table.h"
 #include "zentrova.h"
 
@@ -25,6 +26,18 @@ struct DocumentWriting : WriteElementRow<DOMDocumentDesc> {
     static constexpr WriterEndHook afterEnd = &endHook;
 };
 
+// A tlfTextObject switches the writer into TLF content for its markup
+// (writer/tlf_text_element.cpp).
+struct TLFTextObjectWriting : WriteElementRow<TLFTextObjectDesc> {
+    // After the start tag: raw XML off and TLF content on (the host may now call suite 10 on
+    // the same handle); then firstBaselineOffset by its code: nothing, a keyword, or the number.
+    static void baselineHook(ZentrovaKVDWriterData& state, const ArgSlot* values);
+    // Back inside the markup collection: raw XML on, TLF content off.
+    static void endHook(ZentrovaKVDWriterData& state);
+    static constexpr WriterStartHook rowHook = &baselineHook;
+    static constexpr WriterEndHook afterEnd = &endHook;
+};
+
 template <class... S>
 struct WrittenElementList {};
 
@@ -34,7 +47,8 @@ using WrittenElements =
                        WriteElementRow<DOMCompiledClipInstanceDesc>, WriteElementRow<DOMComponentInstanceDesc>,
                        WriteElementRow<DOMSymbolInstanceDesc>, WriteElementRow<DOMVideoInstanceDesc>,
                        WriteElementRow<DOMVideoDeprecatedInstanceDesc>, WriteElementRow<DOMSoundInstanceDesc>,
-                       WriteElementRow<DOMFontInstanceDesc>>;
+                       WriteElementRow<DOMFontInstanceDesc>, WriteElementRow<DOMTLFTextDesc>, TLFTextObjectWriting,
+                       WriteElementRow<MarkupElementDesc>, WriteElementRow<TLFFontDesc>>;
 
 // ---- Procedures written by hand -----------------------------------------------------------
 

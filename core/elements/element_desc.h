@@ -101,6 +101,7 @@ struct AttrDesc {
         kWriteRequired = 4,     // null or empty: code 2 before anything is written
         kNonZeroIsTrue = 8,     // a boolean written "true" for any non-zero argument
         kNotWritten = 16,       // passed to the writer but not written
+        kWrittenByHook = 32,    // written at its place by the writer row's row hook
     };
 
     const char* attr = "";  // the attribute's name, one of the element's attribute-name array
@@ -285,6 +286,7 @@ struct ElementDescBase {
     static constexpr std::size_t kFixedCount = 0;
     static constexpr const char* kGuidArg = nullptr;
     static constexpr bool kWhole = false;
+    static constexpr bool kReportsUnknownNames = true;  // reader: a name outside the array is 15
 };
 
 namespace desc_detail {

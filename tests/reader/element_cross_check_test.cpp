@@ -14,6 +14,7 @@
 
 #include "core/elements/document.h"
 #include "core/elements/instances.h"
+#include "core/elements/tlf_text.h"
 #include "reader_kit.h"
 #include "tests/writer/writer_kit.h"
 #include "writer/export_keys.h"
@@ -293,6 +294,13 @@ TEST(ElementCrossCheck, InstancesReadAndWritten) {
     CheckReadElement<DOMSymbolInstanceDesc>();
     CheckReadElement<DOMComponentInstanceDesc>();
     CheckReadElement<DOMCompiledClipInstanceDesc>();
+}
+
+TEST(ElementCrossCheck, TLFTextElements) {
+    CheckReadElement<DOMTLFTextDesc>();
+    CheckReadElement<TLFTextObjectDesc>();
+    CheckReadElement<MarkupElementDesc>();
+    CheckReadElement<TLFFontDesc>();
 }
 
 TEST(ElementCrossCheck, InstancesWrittenOnly) {

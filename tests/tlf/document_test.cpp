@@ -126,5 +126,44 @@ TEST_F(TLFDocumentTest, DocumentWriterWritesTLFOnTheSameHandle) {
     EXPECT_NE(text.find("<p fontFamily=\"Arial\">x</p>"), std::string::npos) << text;
 }
 
+// A document read with its TLF into a document writer with TLF (word 27) as both tables:
+// the copy reads back as the same calls.
+TEST_F(TLFDocumentTest, CopyThroughTheWriterKeepsTheTextObject) {
+    const std::string part = "<DOMTLFText xmlns=\"" + kDocNs + "\" name=\"t\" left=\"5\"><markup><tlfTextObject " +
+                             "columnCount=\"2\" firstBaselineOffset=\"ascent\"><TextFlow xmlns=\"" + kTLFNs +
+                             "\" fontSize=\"14\">Loose<p textAlign=\"center\"><span fontWeight=\"bold\">hi</span>"
+                             "<br/></p></TextFlow></tlfTextObject></markup><markupElements><MarkupElement "
+                             "markupChildID=\"3\"/></markupElements><tlfFonts><TLFFont platformName=\"Arial\" "
+                             "bold=\"true\"/></tlfFonts></DOMTLFText>";
+    put("t.xml", part);
+    void* w = nullptr;
+    using Open = ZentrovaError* (*)(void*, const char*, uint32_t, uint32_t, void**);
+    ASSERT_EQ(kvdt::P<Open>(s.pkg, ZENTROVA_KVDFILE_OPEN_DOCUMENT_WRITER_WITH_TLF)(package, "copy.xml", 1, 0, &w),
+              nullptr);
+    ZentrovaError* r = readWithTLF("t.xml", s.writer, w, tlfSuite, w);
+    EXPECT_EQ(r, nullptr) << host::Describe(r);
+    using Close = ZentrovaError* (*)(void*, void*);
+    ASSERT_EQ(kvdt::P<Close>(s.pkg, ZENTROVA_KVDFILE_CLOSE_TLF_WRITER)(package, w), nullptr);
+
+    auto transcript = [&](const char* name) {
+        host::KVDRecorder doc;
+        host::TLFRecorder tlf;
+        EXPECT_EQ(readWithTLF(name, doc.table(), doc.context(), tlf.table(), tlf.context()), nullptr);
+        std::string t;
+        for (const host::RecordedCall& c : doc.calls)
+            if (c.word != kKVDWord_SetParser) t += c.text() + "\n";
+        for (host::RecordedCall c : tlf.calls) {
+            for (int k = 0; k < c.op->flatCount; ++k)
+                if (std::string(c.op->argNames[k]) == "implied") c.args[static_cast<size_t>(k)] = "-";
+            t += c.text() + "\n";
+        }
+        return t;
+    };
+    const std::string original = transcript("t.xml");
+    EXPECT_NE(original.find("StartTLFFont(platformName=Arial"), std::string::npos) << original;
+    EXPECT_NE(original.find("Characters(text=hi)"), std::string::npos) << original;
+    EXPECT_EQ(transcript("copy.xml"), original);
+}
+
 }  // namespace
 }  // namespace ttlf
