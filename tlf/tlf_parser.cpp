@@ -406,14 +406,6 @@ Reader FindReader(uint8_t groups, const char* name) {
 
 // ---- Stacks and calls -------------------------------------------------------------------
 
-const CompTLFParagraphAttrs& TopParagraph(const State& s) {
-    static const CompTLFParagraphAttrs kDefault;
-    return s.tlf.paragraphStack.empty() ? kDefault : s.tlf.paragraphStack.back();
-}
-const CompTLFTextLeafAttrs& TopLeaf(const State& s) {
-    static const CompTLFTextLeafAttrs kDefault;
-    return s.tlf.leafStack.empty() ? kDefault : s.tlf.leafStack.back();
-}
 
 template <int W>
 ZentrovaError* Call(State& s, const TLFFlatArgs& args) {
@@ -514,14 +506,10 @@ void ReportTLFError(ZentrovaTLFReaderData& state, int32_t code, const char* attr
 
 // ---- Private attributes -------------------------------------------------------------------
 
-namespace {
-
-bool DocumentIsNewer(const State& s) {
+bool TLFDocumentIsNewer(const ZentrovaTLFReaderData& s) {
     return s.majorVersion > s.supportedMajorVersion ||
            (s.majorVersion == s.supportedMajorVersion && s.minorVersion > s.supportedMinorVersion);
 }
-
-}  // namespace
 
 int32_t StoreTLFForeignAttribute(ZentrovaTLFReaderData& state, const char* name, const char* value, RNPrivAttrs& set) {
     if (!name) return 9;
@@ -529,7 +517,7 @@ int32_t StoreTLFForeignAttribute(ZentrovaTLFReaderData& state, const char* name,
     if (n.isLocalNameEmpty()) return 10;
     const std::string& current = CurrentNamespaceURI(state);
     const bool foreign = !n.isPrefixEmpty() && !n.uriEquals(current.c_str());
-    if (foreign || DocumentIsNewer(state)) {
+    if (foreign || TLFDocumentIsNewer(state)) {
         if (set.addAttribute(n.uri(), n.prefix(), n.localName(), value ? value : "")) return 9;
     }
     if (n.isUriEmpty() || n.isPrefixEmpty() || n.uriEquals(current.c_str())) return 9;
@@ -548,7 +536,7 @@ int32_t StoreTLFPrivateAttributes(ZentrovaTLFReaderData& state, const char** att
             continue;
         }
         const bool foreign = !n.isPrefixEmpty() && !n.uriEquals(current.c_str());
-        if (storeAll || foreign || DocumentIsNewer(state)) {
+        if (storeAll || foreign || TLFDocumentIsNewer(state)) {
             if (set.addAttribute(n.uri(), n.prefix(), n.localName(), a[1] ? a[1] : "")) problem = 10;
         } else {
             problem = 9;
@@ -571,8 +559,8 @@ ZentrovaError* ParseTLFStartElement(ZentrovaTLFReaderData& state, const char** a
     CompTLFTextLeafAttrs inheritedLeaf;
     if (tag != tlf_id::TextFlow) {
         inheritedContainer = TopTLFTextFlowAttrs(s.tlf.flowStack);
-        inheritedParagraph = TopParagraph(s);
-        inheritedLeaf = TopLeaf(s);
+        inheritedParagraph = TopTLFParagraph(s.tlf);
+        inheritedLeaf = TopTLFLeaf(s.tlf);
     }
     w.container.blockProgression = inheritedContainer.blockProgression;
     w.container.firstBaselineOffsetKind = inheritedContainer.firstBaselineOffsetKind;
@@ -782,8 +770,8 @@ ZentrovaError* FlushTLFPendingStarts(ZentrovaTLFReaderData& state, bool paragrap
     ZentrovaError* result = nullptr;
     if (paragraph && s.tlf.linkDepth == 0) {
         TLFFlatArgs args;
-        PackTLFParagraph(args, TopParagraph(s));
-        PackTLFCharacter(args, TopLeaf(s));
+        PackTLFParagraph(args, TopTLFParagraph(s.tlf));
+        PackTLFCharacter(args, TopTLFLeaf(s.tlf));
         args.putPointer(nullptr);
         args.putCode(1);
         result = Call<kTLFWord_StartP>(s, args);
@@ -795,7 +783,7 @@ ZentrovaError* FlushTLFPendingStarts(ZentrovaTLFReaderData& state, bool paragrap
     if (span) {
         TLFFlatArgs args;
         args.putCode(0);
-        PackTLFCharacter(args, TopLeaf(s));
+        PackTLFCharacter(args, TopTLFLeaf(s.tlf));
         args.putPointer(nullptr);
         args.putCode(1);
         result = Call<kTLFWord_StartSpan>(s, args);
@@ -841,7 +829,7 @@ void CollapseTLFWhiteSpace(std::string& text) {
 ZentrovaError* FlushTLFText(ZentrovaTLFReaderData& state) {
     State& s = state;
     if (s.text.empty() || s.elementStack.empty()) return nullptr;
-    if (TopLeaf(s).whiteSpaceCollapse == 2) {
+    if (TopTLFLeaf(s.tlf).whiteSpaceCollapse == 2) {
         const std::size_t before = s.text.size();
         CollapseTLFWhiteSpace(s.text);
         if (s.inCDATA && s.text.size() != before) ReportTLFError(s, 24, nullptr, nullptr, 1);

@@ -35,6 +35,10 @@ ZentrovaError* ParseTLFEndElement(ZentrovaTLFReaderData& state, int32_t tag);
 void ReportTLFError(ZentrovaTLFReaderData& state, int32_t code, const char* attributeName,
                     const char* attributeValue, uint64_t category, int32_t severity = -1);
 
+// The document's version is above the library's (major, then minor): unknown elements are
+// not reported and unknown attributes are kept.
+bool TLFDocumentIsNewer(const ZentrovaTLFReaderData& state);
+
 // An attribute no accepted group holds: kept as private attribute when foreign (prefixed,
 // of another namespace) or when the document is newer than the library. 0, 9 or 10.
 int32_t StoreTLFForeignAttribute(ZentrovaTLFReaderData& state, const char* name, const char* value, RNPrivAttrs& set);

@@ -35,11 +35,6 @@ bool InCurrentNamespace(const State& s, const ExpatNameTriplet& n) {
     return n.isUriEmpty() || n.uriEquals(CurrentNamespaceURI(s).c_str());
 }
 
-bool DocumentIsNewer(const State& s) {
-    return s.majorVersion > s.supportedMajorVersion ||
-           (s.majorVersion == s.supportedMajorVersion && s.minorVersion > s.supportedMinorVersion);
-}
-
 // A handler's result, reported with its own code, category and severity.
 void ReportResult(State& s, const ZentrovaError* result, const std::string& key) {
     if (!result) return;
@@ -60,7 +55,7 @@ void StartElement(State& s, const char* name, const char** attributes) {
         const int32_t tag = LookupTag(s, n);
         s.elementId = tag;
         if (tag < 0) {
-            if (!DocumentIsNewer(s)) ReportTLFError(s, 8, n.localName(), nullptr, kCategoryReader);
+            if (!TLFDocumentIsNewer(s)) ReportTLFError(s, 8, n.localName(), nullptr, kCategoryReader);
             if (!InCurrentNamespace(s, n)) {
                 s.elementId = -1;
                 return;

@@ -138,6 +138,25 @@ inline CallResult CallWord(const uint64_t* table, void* context, Args&&... args)
     return CallResult{true, proc(context, std::forward<Args>(args)...)};
 }
 
+// One argument as a 64-bit word and back (pointers by address, signed values sign-extended):
+// the form in which generic code (recorders, flat-argument calls) holds arguments.
+template <class T>
+inline uint64_t ToWord(T v) {
+    if constexpr (std::is_pointer_v<T>)
+        return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(v));
+    else if constexpr (std::is_signed_v<T>)
+        return static_cast<uint64_t>(static_cast<int64_t>(v));
+    else
+        return static_cast<uint64_t>(v);
+}
+template <class T>
+inline T FromWord(uint64_t w) {
+    if constexpr (std::is_pointer_v<T>)
+        return reinterpret_cast<T>(static_cast<uintptr_t>(w));
+    else
+        return static_cast<T>(w);
+}
+
 // Number of arguments after the context of a procedure type.
 template <class Proc>
 struct ProcArity;

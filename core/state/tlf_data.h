@@ -64,6 +64,16 @@ public:
     bool fatalReported = false;
 };
 
+// The records on top of the paragraph and character stacks, or default records.
+inline const CompTLFParagraphAttrs& TopTLFParagraph(const ZentrovaTLFData& data) {
+    static const CompTLFParagraphAttrs kDefault;
+    return data.paragraphStack.empty() ? kDefault : data.paragraphStack.back();
+}
+inline const CompTLFTextLeafAttrs& TopTLFLeaf(const ZentrovaTLFData& data) {
+    static const CompTLFTextLeafAttrs kDefault;
+    return data.leafStack.empty() ? kDefault : data.leafStack.back();
+}
+
 // A copy of the top container record of the TLF data, or a default record.
 inline void TopTLFTextFlowAttrs(CTLFTextFlowAttrs* result, const ZentrovaTLFData& data) {
     if (result) *result = TopTLFTextFlowAttrs(data.flowStack);

@@ -76,9 +76,12 @@ inline const char* CheckedVocabularyName(const char* const (&table)[N], int32_t 
     return CheckedVocabularyName(table, index);
 }
 
-// The one rule of every name table: ITEM turns each entry of LIST into a text.
-#define ZV_NAME_TABLE(array, count, getter, LIST, ITEM, n)                      \
-    constexpr const char* array[] = {LIST(ITEM) nullptr};                       \
+// The one rule of every name table: ITEM turns each entry of LIST into a text. LINKAGE is
+// constexpr (internal: compile-time lookups over the names work under every sanitizer) or
+// inline constexpr for the value tables, whose addresses element descriptors (inline too)
+// keep: one definition for the whole library.
+#define ZV_NAME_TABLE(LINKAGE, array, count, getter, LIST, ITEM, n)             \
+    LINKAGE const char* array[] = {LIST(ITEM) nullptr};                         \
     inline constexpr int32_t count = n;                                         \
     static_assert(std::size(array) == n + 1, #array " holds its count of names"); \
     const char* getter(int32_t index);
@@ -145,7 +148,7 @@ const char* GetTLFTagName(int32_t id);
 // ---- Attribute names ------------------------------------------------------------------
 
 #define ZV_DECLARE_ATTRIBUTE_TABLE(Name, n)                                                     \
-    ZV_NAME_TABLE(k##Name##AttributeNames, k##Name##AttributeCount, Get##Name##AttributeName,      \
+    ZV_NAME_TABLE(constexpr, k##Name##AttributeNames, k##Name##AttributeCount, Get##Name##AttributeName, \
                   ZV_ATTRS_##Name, ZV_NAME_TEXT, n)                                                \
     namespace attr::Name {                                                                      \
     enum Index : int32_t { ZV_ATTRS_##Name(ZV_ENUMERATOR) kCount };                             \
@@ -157,13 +160,15 @@ ZV_TLF_ATTRIBUTE_TABLES(ZV_DECLARE_ATTRIBUTE_TABLE)
 // ---- Enumeration values ---------------------------------------------------------------
 
 #define ZV_DECLARE_VALUE_TABLE(Name, n) \
-    ZV_NAME_TABLE(k##Name##ValueNames, k##Name##ValueCount, Get##Name##ValueName, ZV_VALUES_##Name, ZV_TEXT, n)
+    ZV_NAME_TABLE(inline constexpr, k##Name##ValueNames, k##Name##ValueCount, Get##Name##ValueName, ZV_VALUES_##Name, \
+                  ZV_TEXT, n)
 ZV_VALUE_TABLES(ZV_DECLARE_VALUE_TABLE)
 #undef ZV_DECLARE_VALUE_TABLE
 
 // TLF value tables: no end entry (the null after the last code is not a code).
 #define ZV_DECLARE_TLF_VALUE_TABLE(Table, n) \
-    ZV_NAME_TABLE(kTLF##Table##Names, kTLF##Table##Count, GetTLF##Table##Name, ZV_TLF_VALUES_##Table, ZV_TEXT, n)
+    ZV_NAME_TABLE(inline constexpr, kTLF##Table##Names, kTLF##Table##Count, GetTLF##Table##Name,            \
+                  ZV_TLF_VALUES_##Table, ZV_TEXT, n)
 ZV_TLF_VALUE_TABLES(ZV_DECLARE_TLF_VALUE_TABLE)
 #undef ZV_DECLARE_TLF_VALUE_TABLE
 
@@ -173,7 +178,8 @@ const char* GetEmbedPrefix(int32_t index);
 
 // ---- Keywords -------------------------------------------------------------------------
 
-#define ZV_DECLARE_KEYWORD_TABLE(Name, LIST, n) ZV_NAME_TABLE(k##Name##s, k##Name##Count, Get##Name, ZV_##LIST, ZV_TEXT, n)
+#define ZV_DECLARE_KEYWORD_TABLE(Name, LIST, n) \
+    ZV_NAME_TABLE(constexpr, k##Name##s, k##Name##Count, Get##Name, ZV_##LIST, ZV_TEXT, n)
 ZV_KEYWORD_TABLES(ZV_DECLARE_KEYWORD_TABLE)
 #undef ZV_DECLARE_KEYWORD_TABLE
 

@@ -108,15 +108,7 @@ private:
 
 namespace recorder_detail {
 
-template <class T>
-inline uint64_t ToRaw(T v) {
-    if constexpr (std::is_pointer_v<T>)
-        return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(v));
-    else if constexpr (std::is_signed_v<T>)
-        return static_cast<uint64_t>(static_cast<int64_t>(v));
-    else
-        return static_cast<uint64_t>(v);
-}
+using zent::ops::ToWord;
 
 // The procedure of word W, with the exact parameter list of the shape's procedure type.
 template <template <int> class Op, int W, class P = typename Op<W>::Proc>
@@ -124,7 +116,7 @@ struct RecordingProc;
 template <template <int> class Op, int W, class... A>
 struct RecordingProc<Op, W, ZentrovaError* (*)(void*, A...)> {
     static ZentrovaError* proc(void* context, A... a) {
-        const uint64_t raw[] = {ToRaw(a)..., 0};
+        const uint64_t raw[] = {ToWord(a)..., 0};
         return static_cast<RecorderBase*>(context)->record(W, raw, static_cast<int32_t>(sizeof...(A)));
     }
 };

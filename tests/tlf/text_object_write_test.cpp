@@ -1,5 +1,6 @@
 // The TLF text object elements of the document writer, and a document writer that also
 // writes TLF (the state of a package's word 27) copying a read document.
+#include <functional>
 #include <string>
 
 #include "tests/tlf/tlf_test_kit.h"
@@ -20,45 +21,51 @@ struct MarkupWriter {
     std::string tail(std::size_t from) const { return w.out().substr(from); }
 };
 
-FlatArgs TextObject() {
-    FlatArgs a(kKVDWord_StarttlfTextObject);
+// Default arguments of the text object (FlatArgs are used in place: their reals live in them).
+void TextObject(FlatArgs& a) {
     a.number("columnCount", 1).real("columnGap", 20).number("editPolicy", 1).number("multiline", 1);
     for (const char* p : {"paddingLeft", "paddingTop", "paddingRight", "paddingBottom"}) a.real(p, 2);
     a.real("backgroundAlpha", 1).real("borderAlpha", 1).real("borderWidth", 1).colour("backgroundColor", 255, 255, 255);
-    return a;
 }
 
 TEST(TLFTextObjectWriter, AttributesAndFirstBaselineOffset) {
     struct Case {
         const char* what;
-        FlatArgs args;
+        std::function<void(FlatArgs&)> set;
         const char* tag;  // the element written, before its "/>"
         int64_t code;     // 0: no record
     };
     const Case cases[] = {
-        {"defaults", TextObject(), "<tlfTextObject", 0},
-        {"number", TextObject().number("firstBaselineOffset", 3).real("firstBaselineOffsetValue", 12),
+        {"defaults", [](FlatArgs&) {}, "<tlfTextObject", 0},
+        {"number", [](FlatArgs& a) { a.number("firstBaselineOffset", 3).real("firstBaselineOffsetValue", 12); },
          "<tlfTextObject firstBaselineOffset=\"12\"", 0},
-        {"ascent", TextObject().number("firstBaselineOffset", 1), "<tlfTextObject firstBaselineOffset=\"ascent\"", 0},
-        {"column count 0", TextObject().number("columnCount", 0), "<tlfTextObject columnCount=\"1\"", 3},
-        {"column count 60", TextObject().number("columnCount", 60), "<tlfTextObject columnCount=\"50\"", 3},
-        {"border width", TextObject().real("borderWidth", 0.5), "<tlfTextObject borderWidth=\"1\"", 3},
-        {"order", TextObject().number("type", 1).number("maxChars", 9).number("verticalAlign", 2).number("border", 1),
+        {"ascent", [](FlatArgs& a) { a.number("firstBaselineOffset", 1); },
+         "<tlfTextObject firstBaselineOffset=\"ascent\"", 0},
+        {"column count 0", [](FlatArgs& a) { a.number("columnCount", 0); }, "<tlfTextObject columnCount=\"1\"", 3},
+        {"column count 60", [](FlatArgs& a) { a.number("columnCount", 60); }, "<tlfTextObject columnCount=\"50\"", 3},
+        {"border width", [](FlatArgs& a) { a.real("borderWidth", 0.5); }, "<tlfTextObject borderWidth=\"1\"", 3},
+        {"order",
+         [](FlatArgs& a) { a.number("type", 1).number("maxChars", 9).number("verticalAlign", 2).number("border", 1); },
          "<tlfTextObject maxChars=\"9\" verticalAlign=\"bottom\" type=\"Paragraph\" border=\"true\"", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MarkupWriter m;
         const std::size_t from = m.w.out().size();
-        ZentrovaError* r = testw::CallWith<kKVDWord_StarttlfTextObject>(m.w, c.args);
+        FlatArgs args(kKVDWord_StarttlfTextObject);
+        TextObject(args);
+        c.set(args);
+        ZentrovaError* r = testw::CallWith<kKVDWord_StarttlfTextObject>(m.w, args);
         EXPECT_EQ(r ? r->code : 0, c.code);
         EXPECT_EQ(m.w.call<kKVDWord_EndtlfTextObject>(), nullptr);
-        const std::string out = m.tail(from);
         // No layout inside the raw markup collection: a reader keeps it as text.
-        EXPECT_EQ(out, std::string(">") + c.tag + "/>");
+        EXPECT_EQ(m.tail(from), std::string(">") + c.tag + "/>");
     }
     MarkupWriter bad;
-    ZentrovaError* r = testw::CallWith<kKVDWord_StarttlfTextObject>(bad.w, TextObject().number("firstBaselineOffset", 4));
+    FlatArgs args(kKVDWord_StarttlfTextObject);
+    TextObject(args);
+    args.number("firstBaselineOffset", 4);
+    ZentrovaError* r = testw::CallWith<kKVDWord_StarttlfTextObject>(bad.w, args);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->code, 9);
 }
@@ -85,7 +92,9 @@ TEST(TLFTextObjectWriter, TextElementsAndReferences) {
 TEST(TLFTextObjectWriter, TLFMarkupOnTheSameHandle) {
     MarkupWriter m;
     zent::PrepareKVDWriterForTLF(*m.w.state);
-    ASSERT_EQ(testw::CallWith<kKVDWord_StarttlfTextObject>(m.w, TextObject()), nullptr);
+    FlatArgs args(kKVDWord_StarttlfTextObject);
+    TextObject(args);
+    ASSERT_EQ(testw::CallWith<kKVDWord_StarttlfTextObject>(m.w, args), nullptr);
     // The writer state is the internal library's: call its own suite-10 table.
     const uint64_t* own = nullptr;
     zent::GetTLFWriterSuite(&own);
