@@ -12,7 +12,7 @@
 
 #include "core/ops/tlf_ops.h"
 #include "core/streams.h"
-#include "tests/fuzz/memory_stream.h"
+#include "tests/fuzz/fuzz_kit.h"
 #include "tlf/tlf_reader.h"
 #include "tlf/tlf_writer.h"
 
@@ -20,49 +20,9 @@ namespace tlffuzz {
 
 using fuzzkit::MemoryStream;
 
-struct Host {
-    uint64_t calls = 0;
-    bool stopOnReport = false;
-    bool failSome = false;  // every third other call answers with a record
-    ZentrovaError record{};
-};
-
-template <int W, class P = typename zent::TLFOp<W>::Proc>
-struct Counting;
-template <int W, class... A>
-struct Counting<W, ZentrovaError* (*)(void*, A...)> {
-    static ZentrovaError* proc(void* context, A... a) {
-        auto* host = static_cast<Host*>(context);
-        ++host->calls;
-        auto args = std::forward_as_tuple(a...);
-        if constexpr (W == zent::kTLFWord_ReportError) {
-            const ZentrovaError* e = std::get<1>(args);
-            size_t n = 0;
-            for (const char* t : {e->message, e->elementName, e->attributeName, e->attributeValue})
-                if (t) n += std::strlen(t);
-            (void)n;
-            return host->stopOnReport ? &host->record : nullptr;
-        } else {
-            // Touch every text and real the call hands over.
-            size_t n = 0;
-            auto touch = [&n](auto v) {
-                using T = decltype(v);
-                if constexpr (std::is_same_v<T, const char*>) {
-                    if (v) n += std::strlen(v);
-                } else if constexpr (std::is_same_v<T, const ZTRealRecord*>) {
-                    if (v && v->text && v->tag1 == zent::kZTRealTag1 && v->tag2 == zent::kZTRealTag2)
-                        n += std::strlen(v->text);
-                }
-            };
-            (touch(a), ...);
-            (void)n;
-            (void)args;
-            return host->failSome && host->calls % 3 == 0 ? &host->record : nullptr;
-        }
-    }
-};
+using fuzzkit::Host;
 template <int W>
-using CountingProc = Counting<W>;
+using CountingProc = fuzzkit::Counting<zent::TLFOp, W>;
 
 inline uint32_t DiscardWrite(void*, const void*, uint64_t length, uint64_t* written) {
     if (written) *written = length;
