@@ -9,6 +9,7 @@
 #include "core/values/integer_text.h"
 #include "core/values/values.h"
 #include "core/vocab/vocab.h"
+#include "tlf/tlf_digests.h"
 #include "tlf/tlf_flat.h"
 #include "core/vocab/vocab.h"
 
@@ -440,6 +441,34 @@ void PopPushes(State& s, uint8_t mask) {
     if ((mask & kPushContainer) && !s.tlf.flowStack.empty()) s.tlf.flowStack.pop_back();
 }
 
+// What a start tag contributes to the subtree checksums: the attributes that differ from
+// what the element inherits (the group against its defaults).
+void DigestStart(State& s, int32_t tag, const Work& w, const CTLFTextFlowAttrs& container,
+                 const CTLFParagraphAttrs& paragraph, const CTLFTextLeafAttrs& leaf) {
+    DigestStream& d = s.digestStream;
+    const uint8_t groups = AcceptedGroups(tag);
+    if (groups & kGroup) DigestGroupAttributes(w.group, d);
+    if (groups & kContainer) DigestTLFContainerAttributes(w.container, d, container);
+    if (groups & kParagraph) DigestTLFParagraphAttributes(w.paragraph, d, paragraph);
+    if (groups & kLeaf) DigestTLFLeafAttributes(w.leaf, d, leaf);
+    if (groups & kLink) {
+        d.writeString("href");
+        if (w.href) d.writeString(w.href);
+        if (w.target && *w.target) {
+            d.writeString("target");
+            d.writeString(w.target);
+        }
+    }
+    if (groups & kImg) {
+        if (w.widthKind == 0) DigestPercentValue(w.width, d, "width", 0.0, false);
+        if (w.heightKind == 0) DigestPercentValue(w.height, d, "height", 0.0, false);
+        if (w.source && *w.source) {
+            d.writeString("source");
+            d.writeString(w.source);
+        }
+    }
+}
+
 void DeliverPendingText(State& s) {
     if (s.text.empty()) return;
     if (FlushTLFText(s)) throw error(23);
@@ -605,6 +634,8 @@ ZentrovaError* ParseTLFStartElement(ZentrovaTLFReaderData& state, const char** a
         const int32_t code = read ? read(w, value) : StoreTLFForeignAttribute(s, a[0], value, priv);
         if (code) ReportTLFError(s, code, a[0], value, 1);
     }
+
+    if (s.digestStream.isActive()) DigestStart(s, tag, w, inheritedContainer, inheritedParagraph, inheritedLeaf);
 
     TLFFlatArgs args;
     ZentrovaError* result = nullptr;
