@@ -1,4 +1,5 @@
 // The TLF parser through the standalone read of the package suite (word 29).
+#include <clocale>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,28 @@ TEST(TLFRead, IntoTheWriterAndBack) {
         return s;
     };
     EXPECT_EQ(withoutImplied(second.rec), withoutImplied(first.rec));
+}
+
+// Numbers are read and written in the C locale whatever the host's LC_NUMERIC.
+TEST(TLFRead, CommaLocaleChangesNothing) {
+    const std::string markup = kOpen + "<p textIndent=\"1.5\" lineHeight=\"2.25\"><span>x</span></p></TextFlow>";
+    TLFWriter before;
+    ASSERT_EQ(before.pkg.read(markup, before.pkg.suite10, before.handle), nullptr);
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    TLFWriter during;
+    ZentrovaError* r = during.pkg.read(markup, during.pkg.suite10, during.handle);
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    EXPECT_EQ(r, nullptr);
+    EXPECT_EQ(during.out(), before.out());
+    EXPECT_NE(before.out().find("textIndent=\"1.5\" fontFamily=\"Arial\" lineHeight=\"2.25\""), std::string::npos)
+        << before.out();
+}
+
+// Text before a TextFlow inside an enclosing unknown element waits for the TextFlow's text.
+TEST(TLFRead, TextBeforeTheTextFlowJoinsItsFirstText) {
+    Reading r(std::string("<box xmlns=\"") + kTLFNamespace + "\">pre " + kOpen + "in</TextFlow></box>");
+    EXPECT_EQ(Calls(r.rec, {"text"}), "27 3 7 9 25:text=pre in 10 8 4 28");
 }
 
 // A fatal report stops the read, and the read says so.
