@@ -109,5 +109,21 @@ TEST(TLFTextObjectWriter, TLFMarkupOnTheSameHandle) {
     EXPECT_NE(m.w.out().find("<p fontFamily=\"Arial\">a&amp;b</p>"), std::string::npos) << m.w.out();
 }
 
+// On an FXG writer state (the FXG namespace current) TextFlow start and end are refused.
+TEST(TLFTextObjectWriter, TextFlowNeedsTheDocumentNamespace) {
+    host::MemOutputSink sink;
+    zent::ZentrovaFXGWriterData state;
+    state.output.setCallbacks(sink.context(), sink.procs(), false);
+    state.tlf.startTagWriter = &zent::WriteTLFStartTag;
+    state.tlf.endTagWriter = &zent::WriteTLFEndTag;
+    state.tlf.baseTagId = zent::fxg_id::div - 1;
+    const uint64_t* suite = nullptr;
+    zent::GetTLFWriterSuite(&suite);
+    ZentrovaError* r = TLFCall(kTLFWord_StartTextFlow).run(suite, static_cast<zent::ZentrovaTLFWriterData*>(&state));
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->code, 13);
+    EXPECT_EQ(sink.data, "");
+}
+
 }  // namespace
 }  // namespace ttlf
