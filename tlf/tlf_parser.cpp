@@ -795,34 +795,34 @@ ZentrovaError* ParseTLFEndElement(ZentrovaTLFReaderData& state, int32_t tag) {
 
 // ---- Pending elements and text ------------------------------------------------------------
 
+namespace {
+
+// An implied paragraph (word 7) or span (word 9): the records on top of the stacks, no
+// private attributes, implied 1; on success the group is open and implied.
+template <int W>
+ZentrovaError* StartImplied(State& s, uint8_t& open, uint8_t& implied) {
+    TLFFlatArgs args;
+    if (W == kTLFWord_StartP)
+        PackTLFParagraph(args, TopTLFParagraph(s.tlf));
+    else
+        args.putCode(0);
+    PackTLFCharacter(args, TopTLFLeaf(s.tlf));
+    args.putPointer(nullptr);
+    args.putCode(1);
+    ZentrovaError* result = Call<W>(s, args);
+    if (TLFResultPasses(result)) open = implied = 1;
+    return result;
+}
+
+}  // namespace
+
 ZentrovaError* FlushTLFPendingStarts(ZentrovaTLFReaderData& state, bool paragraph, bool span) {
     State& s = state;
     if (s.tlfState != 1 || !s.tlfHandlers || !(paragraph || span)) return nullptr;
     ZentrovaError* result = nullptr;
-    if (paragraph && s.tlf.linkDepth == 0) {
-        TLFFlatArgs args;
-        PackTLFParagraph(args, TopTLFParagraph(s.tlf));
-        PackTLFCharacter(args, TopTLFLeaf(s.tlf));
-        args.putPointer(nullptr);
-        args.putCode(1);
-        result = Call<kTLFWord_StartP>(s, args);
-        if (TLFResultPasses(result)) {
-            s.tlf.paragraphOpen = 1;
-            s.tlf.paragraphImplied = 1;
-        }
-    }
-    if (span) {
-        TLFFlatArgs args;
-        args.putCode(0);
-        PackTLFCharacter(args, TopTLFLeaf(s.tlf));
-        args.putPointer(nullptr);
-        args.putCode(1);
-        result = Call<kTLFWord_StartSpan>(s, args);
-        if (TLFResultPasses(result)) {
-            s.tlf.spanOpen = 1;
-            s.tlf.spanImplied = 1;
-        }
-    }
+    if (paragraph && s.tlf.linkDepth == 0)
+        result = StartImplied<kTLFWord_StartP>(s, s.tlf.paragraphOpen, s.tlf.paragraphImplied);
+    if (span) result = StartImplied<kTLFWord_StartSpan>(s, s.tlf.spanOpen, s.tlf.spanImplied);
     return result;
 }
 
