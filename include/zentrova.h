@@ -538,6 +538,11 @@ typedef ZentrovaError* (*KVDFile_ReadSettingsTreeProc)(void* package, uint32_t s
 typedef ZentrovaError* (*KVDFile_OpenDocumentWriterWithTLFProc)(void* package, const char* name, uint32_t replace,
                                                                 uint32_t compress, void** writer);
 typedef ZentrovaError* (*KVDFile_CloseTLFWriterProc)(void* package, void* writer);
+typedef ZentrovaError* (*KVDFile_ReadDocumentWithTLFProc)(void* package, const uint64_t* handlers,
+                                                          const uint64_t* tlfHandlers, const char* name,
+                                                          void* context, void* tlfContext);
+typedef ZentrovaError* (*KVDFile_ReadTLFProc)(void* package, const uint64_t* handlers, void* context,
+                                              void* streamContext, const ZentrovaInputStreamProcs* stream);
 typedef ZentrovaError* (*KVDFile_CreateTLFWriterProc)(void* package, void** writer, void* streamContext,
                                                       const ZentrovaOutputStreamProcs* stream,
                                                       uint32_t writeDefaults);

@@ -200,7 +200,7 @@ uint64_t gKVDFileSuite[ZENTROVA_PACKAGE_SUITE_WORDS];
 }  // namespace
 
 uint32_t LoadKVDFileSuite(const uint64_t** table) {
-    // Words 26, 29, 32 and 33 (TLF reads, JSX) answer "not built" until they land.
+    // Words 32 and 33 (JSX) answer "not built" until they land.
     const SuiteSlot slots[] = {
         Slot<KVDFile_DestroyProc>(ZENTROVA_KVDFILE_DESTROY, &KVDFile_Destroy),
         Slot<KVDFile_CreateProc>(ZENTROVA_KVDFILE_CREATE, &KVDFile_Create),
@@ -231,6 +231,8 @@ uint32_t LoadKVDFileSuite(const uint64_t** table) {
         Slot<KVDFile_PercentEncodeHrefProc>(ZENTROVA_KVDFILE_PERCENT_ENCODE_HREF, &KVDFile_PercentEncodeHref),
         Slot<KVDFile_MakeScriptIdentifierProc>(ZENTROVA_KVDFILE_MAKE_SCRIPT_IDENTIFIER,
                                                &KVDFile_MakeScriptIdentifier),
+        Slot<KVDFile_ReadDocumentWithTLFProc>(ZENTROVA_KVDFILE_READ_DOCUMENT_WITH_TLF, &KVDFile_ReadDocumentWithTLF),
+        Slot<KVDFile_ReadTLFProc>(ZENTROVA_KVDFILE_READ_TLF, &KVDFile_ReadTLF),
         Slot<KVDFile_OpenDocumentWriterWithTLFProc>(ZENTROVA_KVDFILE_OPEN_DOCUMENT_WRITER_WITH_TLF,
                                                     &KVDFile_OpenDocumentWriterWithTLF),
         Slot<KVDFile_CloseTLFWriterProc>(ZENTROVA_KVDFILE_CLOSE_TLF_WRITER, &KVDFile_CloseTLFWriter),

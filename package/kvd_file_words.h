@@ -93,6 +93,10 @@ ZentrovaError* KVDFile_ReadSettingsTree(void* package, uint32_t settings, void**
 ZentrovaError* KVDFile_OpenDocumentWriterWithTLF(void* package, const char* name, uint32_t replace,
                                                  uint32_t compress, void** writer);
 ZentrovaError* KVDFile_CloseTLFWriter(void* package, void* writer);
+ZentrovaError* KVDFile_ReadDocumentWithTLF(void* package, const uint64_t* handlers, const uint64_t* tlfHandlers,
+                                           const char* name, void* context, void* tlfContext);
+ZentrovaError* KVDFile_ReadTLF(void* package, const uint64_t* handlers, void* context, void* streamContext,
+                               const ZentrovaInputStreamProcs* stream);
 ZentrovaError* KVDFile_CreateTLFWriter(void* package, void** writer, void* streamContext,
                                        const ZentrovaOutputStreamProcs* stream, uint32_t writeDefaults);
 

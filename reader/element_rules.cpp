@@ -240,6 +240,10 @@ constexpr StartRow kStartRows[] = {
     StartOf<ReadStartRow<IncludesItemDesc>>(),
     StartOf<ReadStartRow<ExportAfterItemDesc>>(),
     StartOf<ReadStartRow<IncludeDesc>>(),
+    // TLF text objects and their fonts.
+    StartOf<ReadStartRow<DOMTLFTextDesc>>(),
+    StartOf<TLFTextObjectStart>(),
+    StartOf<ReadStartRow<TLFFontDesc>>(),
 };
 
 constexpr std::array<ElementRule, kRuleCount> BuildRules() {

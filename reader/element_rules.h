@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "core/elements/document.h"
+#include "core/elements/tlf_text.h"
 #include "reader/element_start.h"
 #include "reader/reader_calls.h"
 
@@ -54,5 +56,11 @@ ZentrovaError* EndNativeElement(ZentrovaKVDReaderData& state, int32_t id);
 // Hooks of the start rows (reader/element_rules.cpp), defined beside their element.
 // DOMDocument: records the document's version in the state, also when kvdVersion is missing.
 void RecordDocumentVersion(ZentrovaKVDReaderData& state, const AttrWalk& walk);
+
+// firstBaselineOffset: "auto", "ascent" and "lineHeight" give codes 0 to 2, a number code 3
+// and the number (0..1000, else 21, kept); any other text is passed over (reader/tlf_markup.cpp).
+struct TLFTextObjectStart : ReadStartRow<TLFTextObjectDesc> {
+    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk);
+};
 
 }  // namespace zent

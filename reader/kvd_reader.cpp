@@ -13,6 +13,7 @@
 #include "reader/element_rules.h"
 #include "reader/reader_errors.h"
 #include "reader/reader_internal.h"
+#include "reader/tlf_markup.h"
 
 namespace zent {
 
@@ -68,7 +69,9 @@ ZentrovaError* DispatchStart(KVDReadState& state, int32_t id, const char* delive
         return nullptr;
     }
     ZentrovaError* result = nullptr;
-    if (!IsTLFMarkup(id) && ReadsNatively(state, id)) {
+    if (ReadsTLFMarkup(state, id)) {
+        StartTLFMarkup(state, id, attributes, name.keyText());
+    } else if (!IsTLFMarkup(id) && ReadsNatively(state, id)) {
         if (rule.has(ElementRule::kGradientContainer)) {
             state.inGradient = true;
             state.gradientEntryCount = 0;
@@ -135,7 +138,7 @@ void StartElement(KVDReadState& state, const char* delivered, const char** attri
     const int32_t id = LookupElementId(state, name);
 
     state.strayTextReported = false;
-    if (id == kvd_id::tlfTextObject && state.tlfHandlers && state.capturingRawXml) {
+    if (id == kvd_id::tlfTextObject && TlfTextObjectEndsCapture(state, state.rawDepth)) {
         FlushCapturedText(state);
         state.capturingRawXml = false;
     }
@@ -161,6 +164,10 @@ void StartElement(KVDReadState& state, const char* delivered, const char** attri
 // The end operation of a known element whose top entry matched; its result.
 ZentrovaError* DispatchEnd(KVDReadState& state, int32_t id, const char* delivered, const NameParts& name) {
     if (IsCollection(id)) return CallHandler<kKVDWord_EndCollection>(state, id);
+    if (ReadsTLFMarkup(state, id)) {
+        EndTLFMarkup(state, id, name.keyText());
+        return nullptr;
+    }
     ZentrovaError* result = IsTLFMarkup(id) || !ReadsNatively(state, id) ? EndForeignElement(state, delivered, name)
                                                                          : EndNativeElement(state, id);
     if (KVDElementRule(id).has(ElementRule::kTlfTextObject)) state.capturingRawXml = true;
@@ -261,8 +268,12 @@ void CdataBoundary(KVDReadState& state, bool opening) {
     state.strayTextReported = false;
     // Text before the section goes out as characters (or raw XML text), the section's own
     // text as CDATA; their results are not reported.
-    if (state.capturingRawXml) FlushCapturedText(state);
-    FlushReaderText(state);
+    if (state.tlfState == 1 && !state.capturingRawXml) {
+        if (!FlushTLFTextAtCdata(state)) return;
+    } else {
+        if (state.capturingRawXml) FlushCapturedText(state);
+        FlushReaderText(state);
+    }
     state.inCDATA = opening;
 }
 

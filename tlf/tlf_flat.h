@@ -69,22 +69,8 @@ void UnpackTLFParagraph(TLFFlatReader& in, CTLFParagraphAttrs& paragraph);
 void UnpackTLFCharacter(TLFFlatReader& in, CTLFTextLeafAttrs& leaf);
 
 namespace tlf_flat_detail {
-template <class T>
-inline T FromWord(uint64_t w) {
-    if constexpr (std::is_pointer_v<T>)
-        return reinterpret_cast<T>(static_cast<uintptr_t>(w));
-    else
-        return static_cast<T>(w);
-}
-template <class T>
-inline uint64_t ToWord(T v) {
-    if constexpr (std::is_pointer_v<T>)
-        return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(v));
-    else if constexpr (std::is_signed_v<T>)
-        return static_cast<uint64_t>(static_cast<int64_t>(v));
-    else
-        return static_cast<uint64_t>(v);
-}
+using ops::FromWord;
+
 template <class Op, class... A, std::size_t... I>
 inline ops::CallResult CallUnpacked(ZentrovaError* (*)(void*, A...), const uint64_t* table, void* context,
                                     const uint64_t* words, std::index_sequence<I...>) {

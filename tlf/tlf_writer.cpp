@@ -20,7 +20,7 @@
 #include "core/vocab/vocab.h"
 #include "tlf/tlf_flat.h"
 #include "tlf/tlf_nesting.h"
-#include "tlf/vocab/tlf_vocab.h"
+#include "core/vocab/vocab.h"
 
 namespace zent {
 
@@ -107,14 +107,6 @@ ZentrovaError* Entry(void* handle, Body&& body) noexcept {
 
 // ---- Attribute stacks -------------------------------------------------------------------
 
-const CompTLFParagraphAttrs& TopParagraph(const State& s) {
-    static const CompTLFParagraphAttrs kDefault;
-    return s.tlf.paragraphStack.empty() ? kDefault : s.tlf.paragraphStack.back();
-}
-const CompTLFTextLeafAttrs& TopLeaf(const State& s) {
-    static const CompTLFTextLeafAttrs kDefault;
-    return s.tlf.leafStack.empty() ? kDefault : s.tlf.leafStack.back();
-}
 
 // What the container stack carries of a record: blockProgression and firstBaselineOffset.
 CTLFTextFlowAttrs CarriedContainer(CTLFTextFlowAttrs onto, const CTLFTextFlowAttrs& from) {
@@ -126,7 +118,7 @@ CTLFTextFlowAttrs CarriedContainer(CTLFTextFlowAttrs onto, const CTLFTextFlowAtt
 
 void PushParagraph(State& s, const CTLFParagraphAttrs& p) { s.tlf.paragraphStack.emplace_back(p); }
 void PushLeaf(State& s, const CTLFTextLeafAttrs& l) {
-    CompTLFTextLeafAttrs top = TopLeaf(s);
+    CompTLFTextLeafAttrs top = TopTLFLeaf(s.tlf);
     top.copyFrom(l);
     s.tlf.leafStack.push_back(std::move(top));
 }
@@ -225,8 +217,8 @@ void WriteStartDiv(State& s, TLFFlatReader& in) {
     const CTLFTextFlowAttrs refContainer = TopTLFTextFlowAttrs(s.tlf.flowStack);
     StartTag(s, tlf_id::div);
     EmitTLFContainerAttributes(s, f.container, refContainer);
-    EmitTLFParagraphAttributes(s, f.paragraph, TopParagraph(s));
-    EmitLeaf(s, f.leaf, TopLeaf(s));
+    EmitTLFParagraphAttributes(s, f.paragraph, TopTLFParagraph(s.tlf));
+    EmitLeaf(s, f.leaf, TopTLFLeaf(s.tlf));
     EmitStartTagNS(s, priv, nullptr, false);
     s.tlf.flowStack.push_back(CarriedContainer(refContainer, f.container));
     PushParagraph(s, f.paragraph);
@@ -239,8 +231,8 @@ void WriteStartP(State& s, TLFFlatReader& in) {
     UnpackTLFCharacter(in, f.leaf);
     RNPrivAttrs* priv = PrivateSet(in);
     StartTag(s, tlf_id::p);
-    EmitTLFParagraphAttributes(s, f.paragraph, TopParagraph(s));
-    EmitLeaf(s, f.leaf, TopLeaf(s));
+    EmitTLFParagraphAttributes(s, f.paragraph, TopTLFParagraph(s.tlf));
+    EmitLeaf(s, f.leaf, TopTLFLeaf(s.tlf));
     EmitStartTagNS(s, priv, nullptr, false);
     s.tlf.paragraphOpen = 1;
     PushParagraph(s, f.paragraph);
@@ -275,7 +267,7 @@ void WriteStartLeafElement(State& s, TLFFlatReader& in, int32_t tag) {
     RNPrivAttrs* priv = PrivateSet(in);
 
     StartTag(s, tag);
-    EmitLeaf(s, leaf, TopLeaf(s));
+    EmitLeaf(s, leaf, TopTLFLeaf(s.tlf));
     if (tag == tlf_id::a) {
         if (href && *href) EmitEscapedAttribute(s, "href", href, nullptr, false);
         if (target && *target) EmitEscapedAttribute(s, "target", target, nullptr, false);
@@ -510,7 +502,7 @@ struct Procedure;
 template <int W, class... A>
 struct Procedure<W, ZentrovaError* (*)(void*, A...)> {
     static ZentrovaError* proc(void* handle, A... a) {
-        const uint64_t words[] = {tlf_flat_detail::ToWord(a)..., 0};
+        const uint64_t words[] = {ops::ArgBits(a)..., 0};
         return Entry(handle, [&](State& s) {
             TLFFlatReader in(words);
             Body<W>::run(s, in);

@@ -74,6 +74,7 @@ struct WriteElementRow {
     static constexpr WriterStartHook afterRows = nullptr;    // after the rows (before a whole element's end tag)
     static constexpr WriterEndHook beforeEnd = nullptr;      // after the end's gate, before the end tag
     static constexpr WriterEndHook afterEnd = nullptr;       // after the end tag (a whole element's too)
+    static constexpr WriterStartHook rowHook = nullptr;      // writes the rows marked kWrittenByHook
 };
 
 // A version gate as one number, major * 256 + minor; 0 for none.
@@ -94,6 +95,7 @@ struct WrittenForm {
     WriterStartHook afterRows;
     WriterEndHook beforeEnd;
     WriterEndHook afterEnd;
+    WriterStartHook rowHook;
 };
 
 namespace writer_detail {
@@ -135,7 +137,8 @@ struct FormTables {
                                        S::beforeStart,
                                        S::afterRows,
                                        S::beforeEnd,
-                                       S::afterEnd};
+                                       S::afterEnd,
+                                       S::rowHook};
 };
 
 constexpr bool StartsWith(const char* s, const char* prefix) {

@@ -143,6 +143,10 @@ void WriteRows(ZentrovaKVDWriterData& state, const WrittenForm& form, const ArgS
         auto run = [&] {
             for (int32_t k = i; k < end; ++k) {
                 const AttrDesc& row = form.rows[k];
+                if (row.has(AttrDesc::kWrittenByHook)) {
+                    if (form.rowHook) form.rowHook(state, values);
+                    continue;
+                }
                 if (form.rowGates[k] == kNotCarried || row.has(AttrDesc::kNotWritten)) continue;
                 const ArgSlot* v = &values[form.storage[k]];
                 if (!Admits(state, form.rowGates[k])) {

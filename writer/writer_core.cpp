@@ -30,7 +30,9 @@ bool InsideTLFParagraph(const ZentrovaKVDWriterData& state) {
 // Whether a tag takes a line break (and indentation) in front of it.
 bool StartTakesLineBreak(const ZentrovaKVDWriterData& state, int32_t id) {
     if (id == kvd_id::br || id == kvd_id::tab) return false;
-    if (InsideTLFParagraph(state)) return false;
+    // Inside an XML-valued collection a reader keeps white space as raw text, as it does
+    // inside a TLF paragraph.
+    if (state.rawXml || InsideTLFParagraph(state)) return false;
     if ((id >= kvd_id::div && id <= kvd_id::linkActiveFormat) || id == kvd_id::img) return state.tlf.whiteSpaceCollapse == 2;
     return true;
 }

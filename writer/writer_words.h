@@ -12,6 +12,7 @@
 #include "core/elements/library.h"
 #include "core/elements/settings.h"
 #include "core/elements/swatches.h"
+#include "core/elements/tlf_text.h"
 #include "core/elements/timelines.h"
 #include "core/records/real.h"
 #include "writer/animation_writing.h"
@@ -27,6 +28,12 @@ namespace zent {
 // postProcessorGUID; after its end only another DOMDocument may start.
 void BeforeDocumentStart(ZentrovaKVDWriterData& state, const ArgSlot* values);
 void AfterDocumentEnd(ZentrovaKVDWriterData& state);
+// tlfTextObject (writer/tlf_text_element.cpp): after the start tag, raw XML off and TLF content
+// on (the host may now call suite 10 on the same handle), then firstBaselineOffset by its code:
+// nothing, a keyword, or the number; back inside the markup collection, raw XML on and TLF
+// content off.
+void WriteTLFTextObjectBaseline(ZentrovaKVDWriterData& state, const ArgSlot* values);
+void EndTLFTextObject(ZentrovaKVDWriterData& state);
 
 // The writer rows are internal to the unit that assembles the suite, as their descriptors.
 namespace {
@@ -59,6 +66,11 @@ struct EdgeWriting : WriteElementRow<EdgeDesc> {
     static constexpr WriterStartHook afterRows = &BeginEdgeTexts;
     static constexpr WriterEndHook beforeEnd = &WriteEdgeTexts;
     static constexpr WriterEndHook afterEnd = &EndEdgeTexts;
+};
+
+struct TLFTextObjectWriting : WriteElementRow<TLFTextObjectDesc> {
+    static constexpr WriterStartHook rowHook = &WriteTLFTextObjectBaseline;
+    static constexpr WriterEndHook afterEnd = &EndTLFTextObject;
 };
 
 template <class... S>
@@ -95,7 +107,10 @@ using WrittenElements =
                        WriteElementRow<MatteColorDesc>, WriteElementRow<SwcDesc>, WriteElementRow<SwcItemDesc>,
                        WriteElementRow<IncludesItemDesc>, WriteElementRow<ExportAfterItemDesc>,
                        WriteElementRow<ClassDefinitionDesc>, WriteElementRow<AssetMapItemDesc>,
-                       WriteElementRow<IncludeDesc>>;
+                       WriteElementRow<IncludeDesc>,
+                       // TLF text objects, markup elements and fonts.
+                       WriteElementRow<DOMTLFTextDesc>, TLFTextObjectWriting,
+                       WriteElementRow<MarkupElementDesc>, WriteElementRow<TLFFontDesc>>;
 
 }  // namespace
 

@@ -100,6 +100,7 @@ struct MarkupElementDesc : ElementDescBase {
     static constexpr const char* const* kNames = kMarkupElementAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartMarkupElement};
     static constexpr uint8_t kWalk = kWalkBareReports;
+    static constexpr const char* kGuidArg = "referenceID";
     static constexpr AttrDesc kRows[] = {
         desc::Identifier("referenceID"),
         desc::Integer("markupChildID", -1),

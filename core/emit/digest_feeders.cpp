@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "core/values/values.h"
-#include "tlf/vocab/tlf_vocab.h"
+#include "core/vocab/vocab.h"
 
 namespace zent {
 

@@ -13,7 +13,7 @@
 #include "core/namespaces.h"
 #include "core/values/values.h"
 #include "core/vocab/vocab.h"
-#include "tlf/vocab/tlf_vocab.h"
+#include "core/vocab/vocab.h"
 
 namespace zent {
 

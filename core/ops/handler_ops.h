@@ -156,6 +156,13 @@ inline uint64_t ArgBits(T v) {
     else
         return static_cast<uint64_t>(v);
 }
+template <class T>
+inline T FromWord(uint64_t w) {
+    if constexpr (std::is_pointer_v<T>)
+        return reinterpret_cast<T>(static_cast<uintptr_t>(w));
+    else
+        return static_cast<T>(w);
+}
 
 // Number of arguments after the context of a procedure type.
 template <class Proc>

@@ -13,7 +13,7 @@
 #include "core/records/real.h"
 #include "core/records/record_fields.h"
 #include "core/records/tlf_records.def"
-#include "tlf/vocab/tlf_vocab.h"
+#include "core/vocab/vocab.h"
 
 namespace zent {
 

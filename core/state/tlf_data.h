@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
+#include "core/error.h"
 #include "core/records/tlf_records.h"
 #include "core/vocab/hash_tables.h"
 
@@ -43,7 +45,34 @@ public:
     CTLFTextFlowAttrs flowAttrs;
     CompTLFParagraphAttrs paragraphAttrs;
     CompTLFTextLeafAttrs leafAttrs;
+
+    // Parser: what each open TLF element pushed on the three stacks (bits 1 container, 2
+    // paragraph, 4 character), with the element-stack depth it was opened at, so that its
+    // end pops exactly that.
+    struct PushRecord {
+        std::size_t depth;
+        uint8_t mask;
+    };
+    std::vector<PushRecord> pushes;
+    // Parser: owned copies of the number texts that records keep as source text; records
+    // that children inherit point into it.
+    std::unordered_set<std::string> numberTexts;
+    // Parser: where reports go (state, severity, record) -> the host's answer; null: word 1
+    // of the TLF handler table.
+    ZentrovaError* (*reportProc)(void* state, int32_t severity, xqvs::QVSError* record) = nullptr;
+    // Parser: a report of severity 3 stopped the read.
+    bool fatalReported = false;
 };
+
+// The records on top of the paragraph and character stacks, or default records.
+inline const CompTLFParagraphAttrs& TopTLFParagraph(const ZentrovaTLFData& data) {
+    static const CompTLFParagraphAttrs kDefault;
+    return data.paragraphStack.empty() ? kDefault : data.paragraphStack.back();
+}
+inline const CompTLFTextLeafAttrs& TopTLFLeaf(const ZentrovaTLFData& data) {
+    static const CompTLFTextLeafAttrs kDefault;
+    return data.leafStack.empty() ? kDefault : data.leafStack.back();
+}
 
 // A copy of the top container record of the TLF data, or a default record.
 inline void TopTLFTextFlowAttrs(CTLFTextFlowAttrs* result, const ZentrovaTLFData& data) {

@@ -34,24 +34,23 @@ const char* GetFXGTagName(int32_t id) { return CheckedVocabularyName(kFXGTagName
 
 const char* GetTLFTagName(int32_t id) { return CheckedVocabularyName(kTLFTagNames, id); }
 
-#define ZV_DEFINE_ATTRIBUTE_ACCESSOR(Name, n)            \
-    const char* Get##Name##AttributeName(int32_t index) { \
-        return CheckedVocabularyName(k##Name##AttributeNames, index); \
-    }
+#define ZV_DEFINE_ATTRIBUTE_ACCESSOR(Name, n) \
+    ZV_NAME_ACCESSOR(k##Name##AttributeNames, Get##Name##AttributeName, kNullAtCount)
 ZV_ATTRIBUTE_TABLES(ZV_DEFINE_ATTRIBUTE_ACCESSOR)
+ZV_TLF_ATTRIBUTE_TABLES(ZV_DEFINE_ATTRIBUTE_ACCESSOR)
 #undef ZV_DEFINE_ATTRIBUTE_ACCESSOR
 
-#define ZV_DEFINE_VALUE_ACCESSOR(Name, n)            \
-    const char* Get##Name##ValueName(int32_t code) { \
-        return CheckedVocabularyName(k##Name##ValueNames, code); \
-    }
+#define ZV_DEFINE_VALUE_ACCESSOR(Name, n) ZV_NAME_ACCESSOR(k##Name##ValueNames, Get##Name##ValueName, kNullAtCount)
 ZV_VALUE_TABLES(ZV_DEFINE_VALUE_ACCESSOR)
 #undef ZV_DEFINE_VALUE_ACCESSOR
 
+#define ZV_DEFINE_TLF_VALUE_ACCESSOR(Table, n) ZV_NAME_ACCESSOR(kTLF##Table##Names, GetTLF##Table##Name, kRefusedAtCount)
+ZV_TLF_VALUE_TABLES(ZV_DEFINE_TLF_VALUE_ACCESSOR)
+#undef ZV_DEFINE_TLF_VALUE_ACCESSOR
+
 const char* GetEmbedPrefix(int32_t index) { return CheckedVocabularyName(kEmbedPrefixNames, index); }
 
-#define ZV_DEFINE_KEYWORD_ACCESSOR(Name, LIST, n) \
-    const char* Get##Name(int32_t index) { return CheckedVocabularyName(k##Name##s, index); }
+#define ZV_DEFINE_KEYWORD_ACCESSOR(Name, LIST, n) ZV_NAME_ACCESSOR(k##Name##s, Get##Name, kNullAtCount)
 ZV_KEYWORD_TABLES(ZV_DEFINE_KEYWORD_ACCESSOR)
 #undef ZV_DEFINE_KEYWORD_ACCESSOR
 

@@ -28,9 +28,15 @@
 //     kCommonKeywords/GetCommonKeyword, kFXGKeywords/GetFXGKeyword,
 //     kKVDKeywords/GetKVDKeyword, kKVDFunctionNames/GetKVDFunctionName (+ ...Count)
 //
-//   Accessor rule everywhere: index n (the count) yields null, above n or below 0 throws
-//   zent::error(9). Name-to-id hash tables: core/vocab/hash_tables.h. TLF attribute and
-//   value names: tlf/vocab/tlf_vocab.h. Blend modes: core/values/values.h.
+//   TLF names (tlf_names.def): the attribute tables kTLF<L>AttributeNames,
+//   GetTLF<L>AttributeName, attr::TLF<L>::<name> (L = Flow, Paragraph, Leaf, Link, Img), and
+//   the value tables kTLF<T>Names[], kTLF<T>Count, GetTLF<T>Name(0..count-1).
+//
+//   One rule makes every name table (ZV_NAME_TABLE): the names with a null after the last,
+//   the count, and an accessor that throws zent::error(9) below 0 and above the count. At
+//   the count itself a table with an end entry answers null (lists walked to their end), a
+//   table without one (the TLF value tables) throws 9 too. Name-to-id hash tables:
+//   core/vocab/hash_tables.h. Blend modes: core/values/values.h.
 #pragma once
 
 #include <cstddef>
@@ -41,6 +47,7 @@
 #include "core/vocab/elements.def"
 #include "core/vocab/enums.def"
 #include "core/vocab/keywords.def"
+#include "core/vocab/tlf_names.def"
 
 namespace zent {
 
@@ -60,7 +67,28 @@ inline const char* CheckedVocabularyName(const char* const (&table)[N], int32_t 
     return table[index];
 }
 
-// The arrays below are constexpr (internal linkage): a translation unit keeps only those
+// What the count itself gives: the null end of a list, or a refusal for a table whose
+// last entry is its last code.
+enum class NameTableEnd : uint8_t { kNullAtCount, kRefusedAtCount };
+template <std::size_t N>
+inline const char* CheckedVocabularyName(const char* const (&table)[N], int32_t index, NameTableEnd end) {
+    if (end == NameTableEnd::kRefusedAtCount && static_cast<std::size_t>(index) == N - 1) ThrowVocabularyRangeError();
+    return CheckedVocabularyName(table, index);
+}
+
+// The one rule of every name table: ITEM turns each entry of LIST into a text. LINKAGE is
+// constexpr (internal: compile-time lookups over the names work under every sanitizer) or
+// inline constexpr for the value tables, whose addresses element descriptors (inline too)
+// keep: one definition for the whole library.
+#define ZV_NAME_TABLE(LINKAGE, array, count, getter, LIST, ITEM, n)             \
+    LINKAGE const char* array[] = {LIST(ITEM) nullptr};                         \
+    inline constexpr int32_t count = n;                                         \
+    static_assert(std::size(array) == n + 1, #array " holds its count of names"); \
+    const char* getter(int32_t index);
+#define ZV_NAME_ACCESSOR(array, getter, end) \
+    const char* getter(int32_t index) { return CheckedVocabularyName(array, index, NameTableEnd::end); }
+
+// The element arrays below are constexpr (internal linkage): a translation unit keeps only those
 // it uses, and compile-time lookups over them work under every sanitizer. Compare names by
 // text, never arrays by address.
 
@@ -119,29 +147,32 @@ const char* GetTLFTagName(int32_t id);
 
 // ---- Attribute names ------------------------------------------------------------------
 
-#define ZV_DECLARE_ATTRIBUTE_TABLE(Name, n)                                               \
-    inline constexpr const char* k##Name##AttributeNames[] = {                          \
-        ZV_ATTRS_##Name(ZV_NAME_TEXT) nullptr};                                           \
-    inline constexpr int32_t k##Name##AttributeCount = n;                                 \
-    static_assert(std::size(k##Name##AttributeNames) == n + 1, #Name " attribute count"); \
-    const char* Get##Name##AttributeName(int32_t index);                                  \
-    namespace attr::Name {                                                                \
-    enum Index : int32_t { ZV_ATTRS_##Name(ZV_ENUMERATOR) kCount };                       \
+#define ZV_DECLARE_ATTRIBUTE_TABLE(Name, n)                                                     \
+    ZV_NAME_TABLE(inline constexpr, k##Name##AttributeNames, k##Name##AttributeCount, Get##Name##AttributeName, \
+                  ZV_ATTRS_##Name, ZV_NAME_TEXT, n)                                                \
+    namespace attr::Name {                                                                      \
+    enum Index : int32_t { ZV_ATTRS_##Name(ZV_ENUMERATOR) kCount };                             \
     }
 ZV_ATTRIBUTE_TABLES(ZV_DECLARE_ATTRIBUTE_TABLE)
+ZV_TLF_ATTRIBUTE_TABLES(ZV_DECLARE_ATTRIBUTE_TABLE)
 #undef ZV_DECLARE_ATTRIBUTE_TABLE
 
 // ---- Enumeration values ---------------------------------------------------------------
 
 // The tables are inline (one object for the whole library): descriptor rows, which are
 // inline themselves, point at them.
-#define ZV_DECLARE_VALUE_TABLE(Name, n)                                                   \
-    inline constexpr const char* k##Name##ValueNames[] = {ZV_VALUES_##Name(ZV_TEXT) nullptr}; \
-    inline constexpr int32_t k##Name##ValueCount = n;                                     \
-    static_assert(std::size(k##Name##ValueNames) == n + 1, #Name " value count");         \
-    const char* Get##Name##ValueName(int32_t code);
+#define ZV_DECLARE_VALUE_TABLE(Name, n) \
+    ZV_NAME_TABLE(inline constexpr, k##Name##ValueNames, k##Name##ValueCount, Get##Name##ValueName, ZV_VALUES_##Name, \
+                  ZV_TEXT, n)
 ZV_VALUE_TABLES(ZV_DECLARE_VALUE_TABLE)
 #undef ZV_DECLARE_VALUE_TABLE
+
+// TLF value tables: no end entry (the null after the last code is not a code).
+#define ZV_DECLARE_TLF_VALUE_TABLE(Table, n) \
+    ZV_NAME_TABLE(inline constexpr, kTLF##Table##Names, kTLF##Table##Count, GetTLF##Table##Name,            \
+                  ZV_TLF_VALUES_##Table, ZV_TEXT, n)
+ZV_TLF_VALUE_TABLES(ZV_DECLARE_TLF_VALUE_TABLE)
+#undef ZV_DECLARE_TLF_VALUE_TABLE
 
 // The prefix of the source value of FXG bitmaps.
 constexpr const char* kEmbedPrefixNames[] = {"@Embed(", nullptr};
@@ -149,11 +180,8 @@ const char* GetEmbedPrefix(int32_t index);
 
 // ---- Keywords -------------------------------------------------------------------------
 
-#define ZV_DECLARE_KEYWORD_TABLE(Name, LIST, n)                                           \
-    constexpr const char* k##Name##s[] = {ZV_##LIST(ZV_TEXT) nullptr};             \
-    inline constexpr int32_t k##Name##Count = n;                                          \
-    static_assert(std::size(k##Name##s) == n + 1, #Name " count");                        \
-    const char* Get##Name(int32_t index);
+#define ZV_DECLARE_KEYWORD_TABLE(Name, LIST, n) \
+    ZV_NAME_TABLE(constexpr, k##Name##s, k##Name##Count, Get##Name, ZV_##LIST, ZV_TEXT, n)
 ZV_KEYWORD_TABLES(ZV_DECLARE_KEYWORD_TABLE)
 #undef ZV_DECLARE_KEYWORD_TABLE
 

@@ -8,7 +8,7 @@
 #include "core/error.h"
 #include "core/values/values.h"
 #include "core/vocab/vocab.h"
-#include "tlf/vocab/tlf_vocab.h"
+#include "core/vocab/vocab.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "core/elements/library.h"
 #include "core/elements/settings.h"
 #include "core/elements/swatches.h"
+#include "core/elements/tlf_text.h"
 #include "reader_kit.h"
 #include "tests/writer/writer_kit.h"
 #include "writer/export_keys.h"
@@ -329,6 +330,13 @@ TEST(ElementCrossCheck, InstancesReadAndWritten) {
     CheckReadElement<DOMComponentInstanceDesc>();
     CheckReadElement<DOMCompiledClipInstanceDesc>();
     CheckReadElement<DOMBitmapInstanceDesc>();
+}
+
+TEST(ElementCrossCheck, TLFTextElements) {
+    CheckReadElement<DOMTLFTextDesc>();
+    CheckReadElement<TLFTextObjectDesc>();
+    CheckReadElement<MarkupElementDesc>();
+    CheckReadElement<TLFFontDesc>();
 }
 
 TEST(ElementCrossCheck, InstancesWrittenOnly) {

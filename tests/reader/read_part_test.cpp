@@ -148,11 +148,12 @@ TEST(ReadPart, TlfTextObjectInterruptsTheCaptureOfItsMarkup) {
     ReadOptions o = NamedPart();
     o.withTLF = true;
     Outcome out = Read(xml, o);
-    EXPECT_EQ(out.words(), "2 194 5 112 112 194 194 194 195 195 195 112 112 6 195");
+    EXPECT_EQ(out.words(), "2 215 5 112 112 166 167 112 112 6 216");
+    EXPECT_EQ(out.tlfWords, "3 7 8 4");  // the TextFlow and its p go to the TLF table
     EXPECT_EQ(out.reports(), "");
     // Without a TLF table the whole markup is captured.
     out = Read(xml, NamedPart());
-    EXPECT_EQ(out.words(), "2 194 5 112 112 112 112 112 112 112 112 112 112 6 195");
+    EXPECT_EQ(out.words(), "2 215 5 112 112 112 112 112 112 112 112 112 112 6 216");
 }
 
 TEST(ReadPart, ForeignElementsCarryTheirAttributesAsAPrivateSet) {

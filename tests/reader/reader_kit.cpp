@@ -6,6 +6,7 @@
 #include "core/priv_attrs.h"
 #include "core/streams.h"
 #include "host/host.h"
+#include "host/tlf_kit.h"
 
 namespace reader_test {
 
@@ -86,7 +87,7 @@ Outcome ReadOnce(const std::string& xml, const ReadOptions& options, size_t chun
     request.handlers = recorder.table();
     request.handlerContext = recorder.context();
     request.checkRoot = options.checkRoot;
-    host::KVDRecorder tlf(29);  // the TLF handler table: its words are never called here
+    host::TLFRecorder tlf;  // the TLF handler table
     if (options.withTLF) {
         request.tlfHandlers = tlf.table();
         request.tlfHandlerContext = tlf.context();
@@ -103,7 +104,7 @@ Outcome ReadOnce(const std::string& xml, const ReadOptions& options, size_t chun
         out.result.line = r->line;
     }
     out.calls = recorder.calls;
-    EXPECT_TRUE(tlf.calls.empty());
+    out.tlfWords = tlf.wordList();
     EXPECT_EQ(recorder.beyondTableCalls(), 0) << "a word at or beyond word 0 was called";
     return out;
 }
@@ -117,6 +118,7 @@ Outcome Read(const std::string& xml, const ReadOptions& options) {
         EXPECT_EQ(Transcript(whole.calls), Transcript(bytewise.calls)) << "one-byte reads differ";
         EXPECT_EQ(whole.result.failed, bytewise.result.failed);
         EXPECT_EQ(whole.result.code, bytewise.result.code);
+        EXPECT_EQ(whole.tlfWords, bytewise.tlfWords);
     }
     return whole;
 }

@@ -25,6 +25,7 @@ struct Result {
 struct Outcome {
     Result result;
     std::vector<host::RecordedCall> calls;
+    std::string tlfWords;  // the words the TLF handler table received
 
     // The recorded word numbers, "2 21 22".
     std::string words() const;

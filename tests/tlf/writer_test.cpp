@@ -205,6 +205,18 @@ TEST(TLFWriter, CaughtExceptionFinishesTheWriter) {
     }
 }
 
+// An unknown element carries the form's own unknown-element id: TLF elements may open in it.
+TEST(TLFWriter, TLFElementsInsideAnUnknownElement) {
+    TLFWriter w;
+    w.call(kTLFWord_StartTextFlow);
+    EXPECT_EQ(w.call(TLFCall(kTLFWord_StartUnknownElement).text("name", "box")), nullptr);
+    EXPECT_EQ(w.call(kTLFWord_StartP), nullptr);
+    EXPECT_EQ(w.call(kTLFWord_EndP), nullptr);
+    EXPECT_EQ(w.call(TLFCall(kTLFWord_EndUnknownElement).text("name", "box")), nullptr);
+    EXPECT_EQ(w.call(kTLFWord_EndTextFlow), nullptr);
+    EXPECT_TRUE(WellFormed(w.out())) << w.out();
+}
+
 TEST(TLFWriter, TextCdataAndUnknownElements) {
     TLFWriter w;
     w.call(kTLFWord_StartTextFlow);

@@ -1,0 +1,123 @@
+#include "reader/tlf_markup.h"
+
+#include <cstring>
+
+#include "core/ops/kvd_ops.h"
+#include "core/parse/xml_parser.h"
+#include "core/vocab/vocab.h"
+#include "core/values/values.h"
+#include "reader/element_rules.h"
+#include "reader/reader_errors.h"
+#include "reader/reader_internal.h"
+#include "tlf/tlf_parser.h"
+
+namespace zent {
+
+namespace {
+
+constexpr int32_t kCodeTextNotDelivered = 13;
+
+// The TLF parser's own reports go to the document handler.
+ZentrovaError* ReportToDocumentHandler(void* state, int32_t severity, xqvs::QVSError* record) {
+    auto& s = static_cast<ZentrovaKVDReaderData&>(*static_cast<ZentrovaTLFReaderData*>(state));
+    return CallKVD<kKVDWord_ReportError>(s.handlers, s.handlerContext, severity, ToC(record)).record;
+}
+
+void Prepare(ZentrovaKVDReaderData& state) { state.tlf.reportProc = &ReportToDocumentHandler; }
+
+// A TLF operation's result, reported with its own code, category and severity.
+void ReportResult(ZentrovaKVDReaderData& state, const ZentrovaError* result, const std::string& key) {
+    if (!result) return;
+    state.errorAttributeName.assign(key);
+    state.errorElementText.assign(result->elementName ? result->elementName : "");
+    xqvs::QVSError& e = state.error;
+    const uint64_t severity = result->severity >= 1 && result->severity <= 3 ? result->severity : 3;
+    const uint64_t category = result->category;
+    const int64_t code = result->code;
+    const char* message = result->message;
+    e.clear();
+    e.category = category;
+    e.code = code;
+    e.severity = severity;
+    e.message = message;
+    if (state.parser) {
+        e.line = static_cast<int64_t>(state.parser->line());
+        e.column = state.parser->column();
+    }
+    e.attributeName = state.errorAttributeName.c_str();
+    e.elementName = state.errorElementText.c_str();
+    const ZentrovaError* answer = ReportToDocumentHandler(static_cast<ZentrovaTLFReaderData*>(&state),
+                                                          static_cast<int32_t>(severity), &e);
+    if ((answer || severity == 3) && state.parser) state.parser->stop();
+}
+
+void DeliverPendingText(ZentrovaKVDReaderData& state) {
+    if (state.tlfState == 1 && FlushTLFText(state)) throw error(kCodeTextNotDelivered);
+}
+
+}  // namespace
+
+bool ReadsTLFMarkup(const ZentrovaKVDReaderData& state, int32_t id) { return IsTLFMarkup(id) && state.tlfHandlers; }
+
+void StartTLFMarkup(ZentrovaKVDReaderData& state, int32_t id, const char** attributes, const std::string& key) {
+    Prepare(state);
+    const int32_t tag = id - kvd_id::TextFlow + 1;
+    if (tag != tlf_id::TextLayoutFormat) {
+        DeliverPendingText(state);
+        if (tag != tlf_id::br && tag != tlf_id::tab)
+            FlushTLFPendingEnds(state, false, state.tlf.spanOpen && state.tlf.spanImplied);
+        if (tag == tlf_id::div || tag == tlf_id::p)
+            FlushTLFPendingEnds(state, state.tlf.paragraphOpen && state.tlf.paragraphImplied, false);
+    }
+    ReportResult(state, ParseTLFStartElement(state, attributes, tag), key);
+}
+
+void EndTLFMarkup(ZentrovaKVDReaderData& state, int32_t id, const std::string& key) {
+    Prepare(state);
+    const int32_t tag = id - kvd_id::TextFlow + 1;
+    if (tag >= tlf_id::TextFlow && tag <= tlf_id::tcy) {
+        DeliverPendingText(state);
+        const bool span = state.tlf.spanOpen && state.tlf.spanImplied;
+        if (tag == tlf_id::TextFlow || tag == tlf_id::div)
+            FlushTLFPendingEnds(state, state.tlf.paragraphOpen && state.tlf.paragraphImplied, span);
+        else if (tag != tlf_id::span)
+            FlushTLFPendingEnds(state, false, span);
+    }
+    ReportResult(state, ParseTLFEndElement(state, tag), key);
+}
+
+bool FlushTLFTextAtCdata(ZentrovaKVDReaderData& state) {
+    Prepare(state);
+    if (!FlushTLFText(state)) return true;
+    ReportReaderError(state, kCodeTextNotDelivered, nullptr, nullptr, kCategoryDocument, nullptr);
+    return false;
+}
+
+bool TlfTextObjectEndsCapture(const ZentrovaKVDReaderData& state, uint64_t captureDepth) {
+    const ElementStackEntry* top = InnermostElement(state);
+    return state.tlfHandlers && state.capturingRawXml && captureDepth == 0 && top && top->id == kvdprop_id::markup;
+}
+
+void TLFTextObjectStart::afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) {
+    using E = TLFTextObjectDesc;
+    constexpr int kCode = StorageOfArg<E>("firstBaselineOffset");
+    constexpr int kValue = StorageOfArg<E>("firstBaselineOffsetValue");
+    walk.slots[kValue].real = RecordFromValue(0.0);
+    for (const char** a = state.currentAttributes; a && a[0]; a += 2) {
+        if (std::strcmp(a[0], "firstBaselineOffset") != 0 || !a[1]) continue;
+        const char* text = a[1];
+        bool keyword = false;
+        for (int32_t k = 0; k < kFirstBaselineOffsetValueCount; ++k)
+            if (std::strcmp(text, kFirstBaselineOffsetValueNames[k]) == 0) {
+                walk.slots[kCode].integer = k;
+                keyword = true;
+            }
+        if (keyword || !IsNumberText(text, 0, false)) continue;
+        const double v = ParseNumberText(text);
+        walk.slots[kCode].integer = 3;
+        walk.slots[kValue].real = RecordFromValue(v);
+        if (v < 0 || v > 1000) ReportReaderError(state, 21, a[0], text, kCategoryDocument, nullptr);
+    }
+}
+
+}  // namespace zent

@@ -1,0 +1,72 @@
+// The steps of the TLF fuzz target, shared with the test that replays its corpus: arbitrary
+// bytes read as standalone TLF markup, into a table that only counts its calls or into the
+// TLF writer itself. The first byte picks the table's size, how the stream cuts the input,
+// how the host answers and whether the writer is the table.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <tuple>
+
+#include "core/ops/tlf_ops.h"
+#include "core/streams.h"
+#include "tests/fuzz/fuzz_kit.h"
+#include "tlf/tlf_reader.h"
+#include "tlf/tlf_writer.h"
+
+namespace tlffuzz {
+
+using fuzzkit::MemoryStream;
+
+using fuzzkit::Host;
+template <int W>
+using CountingProc = fuzzkit::Counting<zent::TLFOp, W>;
+
+inline uint32_t DiscardWrite(void*, const void*, uint64_t length, uint64_t* written) {
+    if (written) *written = length;
+    return 0;
+}
+inline uint32_t NoFlush(void*) { return 0; }
+
+inline void Run(const uint8_t* data, size_t size) {
+    if (size < 1) return;
+    const uint8_t options = data[0];
+    ++data;
+    --size;
+    static const uint64_t kWords[] = {29, 28, 25, 16, 10, 5, 3, 29};
+    static const size_t kChunks[] = {16192, 1, 7, 4096};
+    const size_t chunk = kChunks[(options >> 4) & 3];
+    xqvs::QVSError record;
+    MemoryStream input(data, size, chunk);
+
+    if (options & 8) {
+        // Into the writer: the read's output is the writer's input.
+        static const ZentrovaOutputStreamProcs sink = {6, nullptr, &DiscardWrite, &NoFlush, nullptr, nullptr, nullptr};
+        zent::ZentrovaKVDWriterData* writer = zent::CreateTLFWriter(nullptr, &sink, (options & 4) != 0);
+        const uint64_t* suite = nullptr;
+        zent::GetTLFWriterSuite(&suite);
+        zent::ReadTLFStream(input, suite, writer, record);
+        delete writer;
+        return;
+    }
+    static uint64_t table[zent::kTLFTableWords];
+    static bool filled = false;
+    if (!filled) {
+        zent::FillTLFTable<CountingProc>(table);
+        filled = true;
+    }
+    uint64_t words[zent::kTLFTableWords];
+    std::memcpy(words, table, sizeof words);
+    words[0] = kWords[options & 7];
+    Host host;
+    host.stopOnReport = (options & 0x40) != 0;
+    host.failSome = (options & 0x80) != 0;
+    host.record.category = (options & 0x80) ? 2 : 1;
+    host.record.code = (options & 0x80) ? 3 : 5;
+    host.record.severity = (options & 0x80) ? 1 : 2;
+    zent::ReadTLFStream(input, words, &host, record);
+}
+
+}  // namespace tlffuzz

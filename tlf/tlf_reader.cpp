@@ -1,0 +1,247 @@
+// The standalone TLF read: the XML parser callbacks that identify each element, keep the
+// element stack, route TLF elements to the parser, pass other elements of the TLF namespace
+// on as unknown elements, and collect and deliver text.
+#include "tlf/tlf_reader.h"
+
+#include <memory>
+#include <new>
+#include <string>
+
+#include "core/namespaces.h"
+#include "core/ops/tlf_ops.h"
+#include "core/parse/xml_parser.h"
+#include "core/state/reader_state.h"
+#include "core/values/values.h"
+#include "core/vocab/vocab.h"
+#include "tlf/tlf_nesting.h"
+#include "tlf/tlf_parser.h"
+
+namespace zent {
+
+namespace {
+
+using State = ZentrovaFXGReaderData;
+
+constexpr std::size_t kReadChunk = 16192;
+
+State& StateOf(void* userData) { return *static_cast<State*>(userData); }
+
+int32_t LookupTag(const State& s, const ExpatNameTriplet& n) {
+    const uint32_t id = s.tlfNames.lookup(n.localName());
+    return id == kHashMiss || id > static_cast<uint32_t>(tlf_id::img) ? -1 : static_cast<int32_t>(id);
+}
+
+bool InCurrentNamespace(const State& s, const ExpatNameTriplet& n) {
+    return n.isUriEmpty() || n.uriEquals(CurrentNamespaceURI(s).c_str());
+}
+
+// A handler's result, reported with its own code, category and severity.
+void ReportResult(State& s, const ZentrovaError* result, const std::string& key) {
+    if (!result) return;
+    ReportTLFError(s, static_cast<int32_t>(result->code), key.c_str(), nullptr, result->category,
+                   result->severity >= 1 && result->severity <= 3 ? static_cast<int32_t>(result->severity) : -1);
+}
+
+void DeliverText(State& s) {
+    if (s.tlfState == 1 && FlushTLFText(s)) throw error(23);
+}
+
+void StartElement(State& s, const char* name, const char** attributes) {
+    s.currentAttributes = attributes;
+    const ExpatNameTriplet n(name);
+    const std::string key = n.keyText();
+    try {
+        DeliverText(s);
+        const int32_t tag = LookupTag(s, n);
+        s.elementId = tag;
+        if (tag < 0) {
+            if (!TLFDocumentIsNewer(s)) ReportTLFError(s, 8, n.localName(), nullptr, kCategoryReader);
+            if (!InCurrentNamespace(s, n)) {
+                s.elementId = -1;
+                return;
+            }
+            RNPrivAttrs priv;
+            if (attributes && attributes[0]) {
+                if (const int32_t code = StoreTLFPrivateAttributes(s, attributes, priv, false))
+                    ReportTLFError(s, code, "private attributes", nullptr, kCategoryReader);
+            }
+            CallTLF<kTLFWord_StartUnknownElement>(s.tlfHandlers, s.tlfHandlerContext, n.localName(),
+                                                  static_cast<void*>(priv.isEmpty() ? nullptr : &priv));
+            s.elementId = tlf_id::UnknownElement;
+            StartElementEntry(s, tlf_id::UnknownElement, n.fullText().c_str());
+            return;
+        }
+        if (const int32_t code = CheckTLFNesting(tag, s, true)) {
+            ReportTLFError(s, code, n.localName(), nullptr, kCategoryReader);
+            StartElementEntry(s, -1);
+            return;
+        }
+        if (tag != tlf_id::br && tag != tlf_id::tab && tag != tlf_id::TextLayoutFormat) {
+            const bool paragraph = (tag == tlf_id::div || tag == tlf_id::p) && s.tlf.paragraphOpen && s.tlf.paragraphImplied;
+            FlushTLFPendingEnds(s, paragraph, s.tlf.spanOpen && s.tlf.spanImplied);
+        }
+        ReportResult(s, ParseTLFStartElement(s, attributes, tag), key);
+        StartElementEntry(s, tag);
+    } catch (const error& e) {
+        ReportTLFError(s, static_cast<int32_t>(e.code), key.c_str(), nullptr, kCategoryReader);
+    } catch (...) {
+        ReportTLFError(s, 1, key.c_str(), nullptr, kCategoryReader);
+    }
+}
+
+void EndElement(State& s, const char* name) {
+    const ExpatNameTriplet n(name);
+    const std::string key = n.keyText();
+    const ElementStackEntry* top = InnermostElement(s);
+    const int32_t topId = top ? top->id : 0;
+    try {
+        const int32_t tag = LookupTag(s, n);
+        s.elementId = tag;
+        if (tag >= tlf_id::TextFlow && tag <= tlf_id::tcy) {
+            DeliverText(s);
+            if (tag == tlf_id::TextFlow || tag == tlf_id::div)
+                FlushTLFPendingEnds(s, s.tlf.paragraphOpen && s.tlf.paragraphImplied, s.tlf.spanOpen && s.tlf.spanImplied);
+            else if (tag != tlf_id::span)
+                FlushTLFPendingEnds(s, false, s.tlf.spanOpen && s.tlf.spanImplied);
+        }
+        if (tag > 0) {
+            if (!top || top->id != tag) throw error(14);
+            ReportResult(s, ParseTLFEndElement(s, tag), key);
+        } else {
+            if (!top) throw error(11);
+            if (InCurrentNamespace(s, n)) {
+                if (top->id != tlf_id::UnknownElement || top->name != n.fullText()) throw error(14);
+                ReportResult(s,
+                             CallTLF<kTLFWord_EndUnknownElement>(s.tlfHandlers, s.tlfHandlerContext, n.localName()).record,
+                             key);
+                s.elementId = tlf_id::UnknownElement;
+            } else {
+                s.elementId = -1;
+            }
+        }
+        if (!s.elementStack.empty() && s.elementId != -1) PopElement(s);
+    } catch (const error& e) {
+        ReportTLFError(s, static_cast<int32_t>(e.code), key.c_str(), nullptr, kCategoryReader);
+        if (topId == -1 && !s.elementStack.empty()) PopElement(s);
+    } catch (...) {
+        ReportTLFError(s, 1, key.c_str(), nullptr, kCategoryReader);
+    }
+}
+
+// ---- The callbacks: exception barriers ------------------------------------------------------
+
+void TLFReader_StartElement(void* userData, const char* name, const char** attributes) {
+    StartElement(StateOf(userData), name, attributes);
+}
+
+void TLFReader_EndElement(void* userData, const char* name) { EndElement(StateOf(userData), name); }
+
+void TLFReader_CharacterData(void* userData, const char* text, int length) {
+    State& s = StateOf(userData);
+    try {
+        if (!s.elementStack.empty() && text && length > 0) s.text.append(text, static_cast<std::size_t>(length));
+    } catch (...) {
+        ReportTLFError(s, 1, nullptr, nullptr, kCategoryReader);
+    }
+}
+
+void TLFReader_CDATAStart(void* userData) {
+    State& s = StateOf(userData);
+    try {
+        const ElementStackEntry* top = InnermostElement(s);
+        if (!s.text.empty() && top &&
+            (top->id == tlf_id::TextFlow || top->id == tlf_id::p || top->id == tlf_id::span) && FlushTLFText(s)) {
+            ReportTLFError(s, 23, nullptr, nullptr, kCategoryReader);
+            return;
+        }
+        s.inCDATA = true;
+    } catch (...) {
+        ReportTLFError(s, 1, nullptr, nullptr, kCategoryReader);
+    }
+}
+
+void TLFReader_CDATAEnd(void* userData) {
+    State& s = StateOf(userData);
+    try {
+        if (!s.text.empty() && FlushTLFText(s)) {
+            ReportTLFError(s, 23, nullptr, nullptr, kCategoryReader);
+            return;
+        }
+        s.inCDATA = false;
+    } catch (...) {
+        ReportTLFError(s, 1, nullptr, nullptr, kCategoryReader);
+    }
+}
+
+void TLFReader_ProcessingInstruction(void*, const char*, const char*) {}
+void TLFReader_Comment(void*, const char*) {}
+
+xqvs::QVSError* Fail(xqvs::QVSError& record, uint64_t category, int64_t code) {
+    record.clear();
+    record.set(category, code, 3);
+    return &record;
+}
+
+// The document version of a standalone read: the library's version plus one tenth (2.4
+// gives 2.5: major 2, minor 5), in decimal.
+void SetNewerVersion(State& s) {
+    const int64_t major = static_cast<int64_t>(s.supportedMajorVersion);
+    const int64_t minor = static_cast<int64_t>(s.supportedMinorVersion);
+    int64_t scale = 1;
+    if (minor < 10)
+        scale = 10;
+    else if (minor < 100)
+        scale = 100;
+    else if (minor < 1000)
+        scale = 1000;
+    const int64_t total = minor < 1000 ? major * scale + minor + scale / 10 : major * scale;
+    s.majorVersion = static_cast<double>(total / scale);
+    s.minorVersion = static_cast<double>(total % scale) * 10.0 / static_cast<double>(scale);
+    s.documentVersion = s.majorVersion + s.minorVersion / 10.0;
+}
+
+}  // namespace
+
+xqvs::QVSError* ReadTLFStream(xqvs::IQVSInputStream& input, const uint64_t* table, void* context,
+                              xqvs::QVSError& record) {
+    if (!table) return Fail(record, kCategoryGeneral, 4);
+    if (table[0] > kTLFHandlerTableWords) return Fail(record, kCategoryGeneral, 3);
+    try {
+        State state;
+        state.tlfHandlers = table;
+        state.tlfHandlerContext = context;
+        PushNamespaceURI(state, kTLFNamespace);
+        SetNewerVersion(state);
+        std::unique_ptr<XmlParser> parser = XmlParser::Create();
+        if (!parser) return Fail(record, kCategoryDocument, 8);
+        state.parser = parser.get();
+        CallTLF<kTLFWord_SetParser>(table, context, static_cast<void*>(parser.get()));
+        parser->setUserData(&state);
+        parser->setElementHandler(&TLFReader_StartElement, &TLFReader_EndElement);
+        parser->setCharacterDataHandler(&TLFReader_CharacterData);
+        parser->setCdataSectionHandler(&TLFReader_CDATAStart, &TLFReader_CDATAEnd);
+        parser->setProcessingInstructionHandler(&TLFReader_ProcessingInstruction);
+        parser->setCommentHandler(&TLFReader_Comment);
+
+        const ParseEnd end = parser->parseStream(input, kReadChunk);
+        if (end == ParseEnd::kComplete || end == ParseEnd::kStopped) {
+            if (!state.tlf.fatalReported) return nullptr;
+            // The read was cut short by a fatal report: say so, with what the report said.
+            record.clear();
+            record.category = state.error.category;
+            record.code = state.error.code;
+            record.line = state.error.line;
+            record.column = state.error.column;
+            record.severity = state.error.severity;
+            record.message = state.error.message;
+            return &record;
+        }
+        parser->fillErrorRecord(record);
+        CallTLF<kTLFWord_ReportError>(table, context, static_cast<int32_t>(3), ToC(&record));
+        return &record;
+    } catch (...) {
+        return Fail(record, kCategoryDocument, 9);
+    }
+}
+
+}  // namespace zent

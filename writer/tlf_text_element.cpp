@@ -1,0 +1,35 @@
+// The hooks of the tlfTextObject element: the switch into TLF content and its
+// firstBaselineOffset.
+#include "core/emit/emitters.h"
+#include "writer/kvd_writer.h"
+#include "writer/value_writers.h"
+#include "writer/writer_words.h"
+
+namespace zent {
+
+void WriteTLFTextObjectBaseline(ZentrovaKVDWriterData& state, const ArgSlot* values) {
+    using E = TLFTextObjectDesc;
+    state.rawXml = false;
+    state.tlfContentState = 1;
+    const int32_t code = values[StorageOfArg<E>("firstBaselineOffset")].i32;
+    const char* name = "firstBaselineOffset";
+    switch (code) {
+        case 0: break;
+        case 1:
+        case 2: EmitPlainAttribute(state, name, GetFirstBaselineOffsetValueName(code), nullptr, false); break;
+        case 3: {
+            const double lo = 0, hi = 1000;
+            WriteDoubleAttribute(state, name, values[StorageOfArg<E>("firstBaselineOffsetValue")].real, nullptr, &hi,
+                                 &lo);
+            break;
+        }
+        default: throw error(9);
+    }
+}
+
+void EndTLFTextObject(ZentrovaKVDWriterData& state) {
+    state.rawXml = true;
+    state.tlfContentState = 0;
+}
+
+}  // namespace zent
