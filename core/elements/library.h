@@ -107,7 +107,8 @@ struct DOMComponentItemDesc : ElementDescBase {
     static constexpr const char* const* kNames = kDOMComponentItemAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartDOMComponentItem, kKVDWord_StartDOMComponentItemV2};
     static constexpr bool kMissingReportedFromLast = true;
-    static constexpr AttrDesc kRows[] = {ZD_ITEM, ZD_SYMBOL, ZD_COMPONENT, ZD_SOURCE_ITEM_ID};
+    // sourceItemID closes the symbol settings, before the component's.
+    static constexpr AttrDesc kRows[] = {ZD_ITEM, ZD_SYMBOL, ZD_SOURCE_ITEM_ID, ZD_COMPONENT};
 };
 
 struct DOMCompiledClipItemDesc : ElementDescBase {

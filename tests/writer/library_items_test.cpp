@@ -128,6 +128,9 @@ TEST(LibraryItemsWriter, ItemGroups) {
         // component items always write the two required versions
         {"component versions", Start<35>([](FlatArgs&) {}),
          "<DOMComponentItem name=\"n\" requiredMinimumPlayerVersion=\"0\" requiredMinimumDVVersion=\"0\""},
+        {"later component form", Start<220>([](FlatArgs& a) { a.text("sourceItemID", "x").text("tooltip", "t"); }),
+         "<DOMComponentItem name=\"n\" sourceItemID=\"x\" tooltip=\"t\" requiredMinimumPlayerVersion=\"0\""
+         " requiredMinimumDVVersion=\"0\""},
         {"component version above 2^31",
          Start<220>([](FlatArgs& a) { a.number("requiredMinimumDVVersion", 3000000000LL); }),
          "<DOMComponentItem name=\"n\" requiredMinimumPlayerVersion=\"0\" requiredMinimumDVVersion=\"3000000000\""},
