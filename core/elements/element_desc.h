@@ -108,6 +108,7 @@ struct AttrDesc {
         kNotNegative = 128,     // an integer written only when it is 0 or more
         kNeverDefault = 256,    // a number never written at its default, even when defaults are
         kUnsignedValue = 512,   // an integer read as one whose argument (and output) is unsigned
+        kDefaultWhenNotCarried = 1024,  // an integer a form without it writes at its default
     };
 
     const char* attr = "";  // the attribute's name, one of the element's attribute-name array

@@ -91,7 +91,8 @@ struct DOMFontItemDesc : ElementDescBase {
         desc::Bool("isDefineFont4", false),
         desc::Text("embeddedCharacters"),
         desc::Text("embedRanges"),
-        desc::Integer("bitmapSize", -1).FromWords(201),
+        // the first form writes as the later one with bitmapSize -1
+        desc::Integer("bitmapSize", -1).FromWords(201).Write(AttrDesc::kDefaultWhenNotCarried),
     };
 };
 

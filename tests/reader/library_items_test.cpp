@@ -59,6 +59,9 @@ TEST(LibraryItems, RequiredAttributesAndTheirReportOrder) {
         // a folder needs its name; an empty one is reported and passed
         {"DOMFolderItem isExpanded=\"true\"", 236, "6:name", 0, {}},
         {"DOMFolderItem name=\"\"", 236, "18:name", 37, {{"name", ""}, {"linkageExportInFirstFrame", "1"}}},
+        // a name in another namespace is no attribute of the element
+        {"DOMFolderItem xmlns:x=\"urn:x\" name=\"f\" x:isExpanded=\"true\"", 236, "15:urn:x^isExpanded^x", 37,
+         {{"isExpanded", "0"}}},
         // font items name the last missing of their name order: id, font, name
         {"DOMFontItem", 236, "6:id", 0, {}},
         {"DOMFontItem id=\"1\"", 236, "6:font", 0, {}},

@@ -253,6 +253,22 @@ TEST(LibraryItemsWriter, ParentsRefusedByTheContentModel) {
     EXPECT_EQ(R(CallWith<132>(w, ItemArgs(132))), W(13, 2));
 }
 
+// The first font form writes what the later one writes with bitmapSize -1: with every
+// default written, bitmapSize too.
+TEST(LibraryItemsWriter, FirstFontFormStandsForTheLater) {
+    std::string out[2];
+    for (int k = 0; k < 2; ++k) {
+        ItemWriter w;
+        w.state->writeDefaults = 1;
+        FlatArgs a = ItemArgs(k ? 197 : 39);
+        a.text("font", "f");
+        EXPECT_EQ(R(k ? CallWith<197>(w, a) : CallWith<39>(w, a)), kOk);
+        out[k] = Plain(w.out());
+    }
+    EXPECT_EQ(out[0], out[1]);
+    EXPECT_NE(out[0].find(" bitmapSize=\"-1\""), std::string::npos) << out[0];
+}
+
 // A matte colour needs version 2.1.
 TEST(LibraryItemsWriter, MatteColorGate) {
     {
