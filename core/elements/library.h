@@ -7,6 +7,9 @@
 
 namespace zent {
 
+// Internal, as every descriptor (core/elements/instances.h says why).
+namespace {
+
 // The attributes every library item carries, in the writer's order (the reader's argument
 // order keeps itemID and privateDataID before sourceLastModified, which only the forms know).
 // The name is required; the reader reports an empty one as 18 and still passes it.
@@ -235,5 +238,7 @@ static_assert(ElementFits<DOMFolderItemDesc>() && ElementFits<DOMFontItemDesc>()
                   ElementFits<DOMSoundItemDesc>() && ElementFits<DOMVideoItemDesc>() &&
                   ElementFits<DOMVideoDeprecatedItemDesc>(),
               "library item rows agree with every form of their operations");
+
+}  // namespace
 
 }  // namespace zent

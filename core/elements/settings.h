@@ -8,6 +8,9 @@
 
 namespace zent {
 
+// Internal, as every descriptor (core/elements/instances.h says why).
+namespace {
+
 #define ZD_PAGE_MARGIN(n) desc::Integer(n, 360).Range(239, 230400)
 
 struct PrinterSettingsDesc : ElementDescBase {
@@ -233,5 +236,7 @@ static_assert(ElementFits<PrinterSettingsDesc>() && ElementFits<EncoderSettingsD
                   ElementFits<ExportAfterItemDesc>() && ElementFits<IncludeDesc>() && ElementFits<ClassDefinitionDesc>() &&
                   ElementFits<AssetMapItemDesc>(),
               "settings rows agree with their operations");
+
+}  // namespace
 
 }  // namespace zent

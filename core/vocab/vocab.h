@@ -133,10 +133,8 @@ ZV_ATTRIBUTE_TABLES(ZV_DECLARE_ATTRIBUTE_TABLE)
 
 // ---- Enumeration values ---------------------------------------------------------------
 
-// The tables are inline (one object for the whole library): descriptor rows, which are
-// inline themselves, point at them.
 #define ZV_DECLARE_VALUE_TABLE(Name, n)                                                   \
-    inline constexpr const char* k##Name##ValueNames[] = {ZV_VALUES_##Name(ZV_TEXT) nullptr}; \
+    constexpr const char* k##Name##ValueNames[] = {ZV_VALUES_##Name(ZV_TEXT) nullptr}; \
     inline constexpr int32_t k##Name##ValueCount = n;                                     \
     static_assert(std::size(k##Name##ValueNames) == n + 1, #Name " value count");         \
     const char* Get##Name##ValueName(int32_t code);
