@@ -60,7 +60,7 @@ using WrittenElements =
                        WriteElementRow<MatteColorDesc>, WriteElementRow<SwcDesc>, WriteElementRow<SwcItemDesc>,
                        WriteElementRow<IncludesItemDesc>, WriteElementRow<ExportAfterItemDesc>,
                        WriteElementRow<ClassDefinitionDesc>, WriteElementRow<AssetMapItemDesc>,
-                       WriteElementRow<IncludeDesc>>;
+                       WriteElementRow<IncludeDesc>, WriteElementRow<FramescriptDesc>, WriteElementRow<DravelDesc>>;
 
 }  // namespace
 

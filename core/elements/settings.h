@@ -78,13 +78,13 @@ struct TaskDesc : ElementDescBase {
     static constexpr AttrDesc kRows[] = {desc::Text("description"), desc::Text("script")};
 };
 
-// Scripts: an empty language counts as missing.
+// Scripts: an empty language counts as missing (reader 6, writer 2).
 struct FramescriptDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::Framescript;
     static constexpr const char* const* kNames = kFramescriptAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartFramescript};
     static constexpr AttrDesc kRows[] = {
-        desc::Text("language").Read(AttrDesc::kRequired | AttrDesc::kEmptyIsMissing),
+        desc::Text("language").Required().Read(AttrDesc::kEmptyIsMissing),
         desc::Text("breakpoints"), desc::Text("offsets"), desc::Text("href")};
 };
 

@@ -211,6 +211,9 @@ TEST(LibraryItemsWriter, Settings) {
          "<Include/>"},
         {"include icon 0", Start<196>([](FlatArgs& a) { a.number("itemIcon", 0).number("loadImmediate", 1); }),
          "<Include itemIcon=\"0\"/>"},
+        {"script with its language only", Start<222>([](FlatArgs& a) { a.text("language", "as"); }),
+         "<Framescript language=\"as\""},
+        {"script without a language", Start<222>([](FlatArgs& a) { a.text("language", ""); }, W(2, 3)), ""},
         {"publish item", Start<188>([](FlatArgs& a) { a.number("publishDebug", 1); }),
          "<PublishItem publishDebug=\"true\"/>"},
     });
