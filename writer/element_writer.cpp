@@ -147,7 +147,15 @@ void WriteRows(ZentrovaKVDWriterData& state, const WrittenForm& form, const ArgS
                     if (form.rowHook) form.rowHook(state, values);
                     continue;
                 }
-                if (form.rowGates[k] == kNotCarried || row.has(AttrDesc::kNotWritten)) continue;
+                if (row.has(AttrDesc::kNotWritten)) continue;
+                if (form.rowGates[k] == kNotCarried) {
+                    // An older form stands for the newer one at this integer's default.
+                    if (row.has(AttrDesc::kDefaultWhenNotCarried)) {
+                        const ArgSlot fallback(static_cast<int32_t>(row.number));
+                        WriteRow(state, row, &fallback);
+                    }
+                    continue;
+                }
                 const ArgSlot* v = &values[form.storage[k]];
                 if (!Admits(state, form.rowGates[k])) {
                     // Only a form newer than the document carries it: left out, and said so.

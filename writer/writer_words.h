@@ -107,7 +107,7 @@ using WrittenElements =
                        WriteElementRow<MatteColorDesc>, WriteElementRow<SwcDesc>, WriteElementRow<SwcItemDesc>,
                        WriteElementRow<IncludesItemDesc>, WriteElementRow<ExportAfterItemDesc>,
                        WriteElementRow<ClassDefinitionDesc>, WriteElementRow<AssetMapItemDesc>,
-                       WriteElementRow<IncludeDesc>,
+                       WriteElementRow<IncludeDesc>, WriteElementRow<FramescriptDesc>, WriteElementRow<DravelDesc>,
                        // TLF text objects, markup elements and fonts.
                        WriteElementRow<DOMTLFTextDesc>, TLFTextObjectWriting,
                        WriteElementRow<MarkupElementDesc>, WriteElementRow<TLFFontDesc>>;

@@ -109,6 +109,7 @@ struct AttrDesc {
         kNeverDefault = 256,    // a number never written at its default, even when defaults are
         kUnsignedValue = 512,   // an integer read as one whose argument (and output) is unsigned
         kWrittenByHook = 1024, // written at its place by the writer row's row hook
+        kDefaultWhenNotCarried = 2048,  // an integer a form without it writes at its default
     };
 
     const char* attr = "";  // the attribute's name, one of the element's attribute-name array
@@ -171,10 +172,10 @@ struct AttrDesc {
     }
     // Reader-only columns.
     constexpr AttrDesc ReadMin(double lo) const {
-        AttrDesc r = *this;
-        r.readMin = lo;
-        r.readFlags |= kReadMin;
-        return r;
+        return With([&](AttrDesc& r) {
+            r.readMin = lo;
+            r.readFlags |= kReadMin;
+        });
     }
     constexpr AttrDesc ReadRange(double lo, double hi) const {
         return With([&](AttrDesc& r) {
@@ -187,9 +188,7 @@ struct AttrDesc {
         return With([&](AttrDesc& r) { r.readFlags |= flags; });
     }
     constexpr AttrDesc MissingName(const char* n) const {
-        AttrDesc r = *this;
-        r.missingName = n;
-        return r;
+        return With([&](AttrDesc& r) { r.missingName = n; });
     }
     constexpr AttrDesc FromWords(int words) const {
         return With([&](AttrDesc& r) { r.minWords = static_cast<uint16_t>(words); });

@@ -7,6 +7,9 @@
 
 namespace zent {
 
+// Internal, as every descriptor (core/elements/instances.h says why).
+namespace {
+
 // The attributes every library item carries, in the writer's order (the reader's argument
 // order keeps itemID and privateDataID before sourceLastModified, which only the forms know).
 // The name is required; the reader reports an empty one as 18 and still passes it.
@@ -91,7 +94,8 @@ struct DOMFontItemDesc : ElementDescBase {
         desc::Bool("isDefineFont4", false),
         desc::Text("embeddedCharacters"),
         desc::Text("embedRanges"),
-        desc::Integer("bitmapSize", -1).FromWords(201),
+        // the first form writes as the later one with bitmapSize -1
+        desc::Integer("bitmapSize", -1).FromWords(201).Write(AttrDesc::kDefaultWhenNotCarried),
     };
 };
 
@@ -107,7 +111,8 @@ struct DOMComponentItemDesc : ElementDescBase {
     static constexpr const char* const* kNames = kDOMComponentItemAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartDOMComponentItem, kKVDWord_StartDOMComponentItemV2};
     static constexpr uint8_t kWalk = kWalkMissingFromLast;
-    static constexpr AttrDesc kRows[] = {ZD_ITEM, ZD_SYMBOL, ZD_COMPONENT, ZD_SOURCE_ITEM_ID};
+    // sourceItemID closes the symbol settings, before the component's.
+    static constexpr AttrDesc kRows[] = {ZD_ITEM, ZD_SYMBOL, ZD_SOURCE_ITEM_ID, ZD_COMPONENT};
 };
 
 struct DOMCompiledClipItemDesc : ElementDescBase {
@@ -233,5 +238,7 @@ static_assert(ElementFits<DOMFolderItemDesc>() && ElementFits<DOMFontItemDesc>()
                   ElementFits<DOMSoundItemDesc>() && ElementFits<DOMVideoItemDesc>() &&
                   ElementFits<DOMVideoDeprecatedItemDesc>(),
               "library item rows agree with every form of their operations");
+
+}  // namespace
 
 }  // namespace zent

@@ -8,6 +8,9 @@
 
 namespace zent {
 
+// Internal, as every descriptor (core/elements/instances.h says why).
+namespace {
+
 #define ZD_PAGE_MARGIN(n) desc::Integer(n, 360).Range(239, 230400)
 
 struct PrinterSettingsDesc : ElementDescBase {
@@ -67,13 +70,13 @@ struct PDDesc : ElementDescBase {
                                          desc::Enum("t", kPDTypeValueNames, 0), desc::Text("v")};
 };
 
-// Scripts: an empty language counts as missing.
+// Scripts: an empty language counts as missing (reader 6, writer 2).
 struct FramescriptDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::Framescript;
     static constexpr const char* const* kNames = kFramescriptAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartFramescript};
     static constexpr AttrDesc kRows[] = {
-        desc::Text("language").Read(AttrDesc::kRequired | AttrDesc::kEmptyIsMissing),
+        desc::Text("language").Required().Read(AttrDesc::kEmptyIsMissing),
         desc::Text("breakpoints"), desc::Text("offsets"), desc::Text("href")};
 };
 
@@ -173,5 +176,7 @@ static_assert(ElementFits<PrinterSettingsDesc>() && ElementFits<EncoderSettingsD
                   ElementFits<SwcItemDesc>() && ElementFits<IncludesItemDesc>() &&
                   ElementFits<ExportAfterItemDesc>() && ElementFits<IncludeDesc>(),
               "settings rows agree with their operations");
+
+}  // namespace
 
 }  // namespace zent

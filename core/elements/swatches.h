@@ -7,6 +7,9 @@
 
 namespace zent {
 
+// Internal, as every descriptor (core/elements/instances.h says why).
+namespace {
+
 struct ColorItemDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::ColorItem;
     static constexpr const char* const* kNames = kColorItemAttributeNames;
@@ -103,5 +106,7 @@ static_assert(ElementFits<ColorItemDesc>() && ElementFits<SolidSwatchItemDesc>()
                   ElementFits<LinearGradientSwatchItemDesc>() && ElementFits<RadialGradientSwatchItemDesc>() &&
                   ElementFits<BitmapDesc>() && ElementFits<CustomIconDesc>(),
               "swatch and bitmap rows agree with their operations");
+
+}  // namespace
 
 }  // namespace zent

@@ -393,6 +393,8 @@ TEST(ElementCrossCheck, SettingsReadAndWritten) {
     CheckReadElement<IncludesItemDesc>();
     CheckReadElement<ExportAfterItemDesc>();
     CheckReadElement<IncludeDesc>();
+    CheckReadElement<FramescriptDesc>();
+    CheckReadElement<DravelDesc>();
 }
 
 TEST(ElementCrossCheck, SettingsWrittenOnly) {

@@ -59,6 +59,9 @@ TEST(LibraryItems, RequiredAttributesAndTheirReportOrder) {
         // a folder needs its name; an empty one is reported and passed
         {"DOMFolderItem isExpanded=\"true\"", 236, "6:name", 0, {}},
         {"DOMFolderItem name=\"\"", 236, "18:name", 37, {{"name", ""}, {"linkageExportInFirstFrame", "1"}}},
+        // a name in another namespace is no attribute of the element
+        {"DOMFolderItem xmlns:x=\"urn:x\" name=\"f\" x:isExpanded=\"true\"", 236, "15:urn:x^isExpanded^x", 37,
+         {{"isExpanded", "0"}}},
         // font items name the last missing of their name order: id, font, name
         {"DOMFontItem", 236, "6:id", 0, {}},
         {"DOMFontItem id=\"1\"", 236, "6:font", 0, {}},
@@ -190,12 +193,8 @@ TEST(LibraryItems, HrefItemsShareTheirAttributes) {
     }
 }
 
-// A symbol's own part: its root is the item, which the root check does not see; the newer
-// start needs 219 words and the newer end 220.
-TEST(LibraryItems, SymbolPartRootAndItsEnds) {
-    const std::string part = "<DOMSymbolItem xmlns=\"" + reader_test::kNs + "\" name=\"Symbol 1\"></DOMSymbolItem>";
-    const std::pair<uint64_t, std::string> cases[] = {
-        {218, "2 29 30"}, {219, "2 218 30"}, {220, "2 218 219"}, {236, "2 218 219"}};
+// A part read with tables of several sizes: no reports, and the words it calls.
+void CheckPartWords(const std::string& part, const std::vector<std::pair<uint64_t, std::string>>& cases) {
     for (const auto& [words, expected] : cases) {
         SCOPED_TRACE(words);
         ReadOptions o;
@@ -207,25 +206,18 @@ TEST(LibraryItems, SymbolPartRootAndItsEnds) {
     }
 }
 
-}  // namespace
-
-namespace {
+// A symbol's own part: its root is the item, which the root check does not see; the newer
+// start needs 219 words and the newer end 220.
+TEST(LibraryItems, SymbolPartRootAndItsEnds) {
+    CheckPartWords("<DOMSymbolItem xmlns=\"" + reader_test::kNs + "\" name=\"Symbol 1\"></DOMSymbolItem>",
+                   {{218, "2 29 30"}, {219, "2 218 30"}, {220, "2 218 219"}, {236, "2 218 219"}});
+}
 
 // Scripts use words near the end of the table: read natively only when the table holds both
 // the start and the end word, else as a foreign element at both ends.
 TEST(LibraryItems, FramescriptNeedsBothOfItsWords) {
-    const std::string part = "<Framescript xmlns=\"" + reader_test::kNs + "\" language=\"as\"></Framescript>";
-    const std::pair<uint64_t, std::string> cases[] = {
-        {222, "2 194 195"}, {223, "2 194 195"}, {224, "2 222 223"}, {236, "2 222 223"}};
-    for (const auto& [words, expected] : cases) {
-        SCOPED_TRACE(words);
-        ReadOptions o;
-        o.words = words;
-        o.checkRoot = false;
-        const Outcome out = Read(part, o);
-        EXPECT_EQ(out.reports(), "");
-        EXPECT_EQ(out.words(), expected);
-    }
+    CheckPartWords("<Framescript xmlns=\"" + reader_test::kNs + "\" language=\"as\"></Framescript>",
+                   {{222, "2 194 195"}, {223, "2 194 195"}, {224, "2 222 223"}, {236, "2 222 223"}});
 }
 
 }  // namespace

@@ -128,6 +128,9 @@ TEST(LibraryItemsWriter, ItemGroups) {
         // component items always write the two required versions
         {"component versions", Start<35>([](FlatArgs&) {}),
          "<DOMComponentItem name=\"n\" requiredMinimumPlayerVersion=\"0\" requiredMinimumDVVersion=\"0\""},
+        {"later component form", Start<220>([](FlatArgs& a) { a.text("sourceItemID", "x").text("tooltip", "t"); }),
+         "<DOMComponentItem name=\"n\" sourceItemID=\"x\" tooltip=\"t\" requiredMinimumPlayerVersion=\"0\""
+         " requiredMinimumDVVersion=\"0\""},
         {"component version above 2^31",
          Start<220>([](FlatArgs& a) { a.number("requiredMinimumDVVersion", 3000000000LL); }),
          "<DOMComponentItem name=\"n\" requiredMinimumPlayerVersion=\"0\" requiredMinimumDVVersion=\"3000000000\""},
@@ -208,6 +211,9 @@ TEST(LibraryItemsWriter, Settings) {
          "<Include/>"},
         {"include icon 0", Start<196>([](FlatArgs& a) { a.number("itemIcon", 0).number("loadImmediate", 1); }),
          "<Include itemIcon=\"0\"/>"},
+        {"script with its language only", Start<222>([](FlatArgs& a) { a.text("language", "as"); }),
+         "<Framescript language=\"as\""},
+        {"script without a language", Start<222>([](FlatArgs& a) { a.text("language", ""); }, W(2, 3)), ""},
         {"publish item", Start<188>([](FlatArgs& a) { a.number("publishDebug", 1); }),
          "<PublishItem publishDebug=\"true\"/>"},
     });
@@ -248,6 +254,22 @@ TEST(LibraryItemsWriter, ParentsRefusedByTheContentModel) {
     EXPECT_EQ(R(CallWith<132>(w, ItemArgs(132))), kOk);
     EXPECT_EQ(R(w.call<133>()), kOk);
     EXPECT_EQ(R(CallWith<132>(w, ItemArgs(132))), W(13, 2));
+}
+
+// The first font form writes what the later one writes with bitmapSize -1: with every
+// default written, bitmapSize too.
+TEST(LibraryItemsWriter, FirstFontFormStandsForTheLater) {
+    std::string out[2];
+    for (int k = 0; k < 2; ++k) {
+        ItemWriter w;
+        w.state->writeDefaults = 1;
+        FlatArgs a = ItemArgs(k ? 197 : 39);
+        a.text("font", "f");
+        EXPECT_EQ(R(k ? CallWith<197>(w, a) : CallWith<39>(w, a)), kOk);
+        out[k] = Plain(w.out());
+    }
+    EXPECT_EQ(out[0], out[1]);
+    EXPECT_NE(out[0].find(" bitmapSize=\"-1\""), std::string::npos) << out[0];
 }
 
 // A matte colour needs version 2.1.
