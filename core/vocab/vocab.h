@@ -120,7 +120,7 @@ const char* GetTLFTagName(int32_t id);
 // ---- Attribute names ------------------------------------------------------------------
 
 #define ZV_DECLARE_ATTRIBUTE_TABLE(Name, n)                                               \
-    inline constexpr const char* k##Name##AttributeNames[] = {                          \
+    constexpr const char* k##Name##AttributeNames[] = {                            \
         ZV_ATTRS_##Name(ZV_NAME_TEXT) nullptr};                                           \
     inline constexpr int32_t k##Name##AttributeCount = n;                                 \
     static_assert(std::size(k##Name##AttributeNames) == n + 1, #Name " attribute count"); \
@@ -134,7 +134,7 @@ ZV_ATTRIBUTE_TABLES(ZV_DECLARE_ATTRIBUTE_TABLE)
 // ---- Enumeration values ---------------------------------------------------------------
 
 #define ZV_DECLARE_VALUE_TABLE(Name, n)                                                   \
-    inline constexpr const char* k##Name##ValueNames[] = {ZV_VALUES_##Name(ZV_TEXT) nullptr}; \
+    constexpr const char* k##Name##ValueNames[] = {ZV_VALUES_##Name(ZV_TEXT) nullptr}; \
     inline constexpr int32_t k##Name##ValueCount = n;                                     \
     static_assert(std::size(k##Name##ValueNames) == n + 1, #Name " value count");         \
     const char* Get##Name##ValueName(int32_t code);
