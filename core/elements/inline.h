@@ -73,12 +73,10 @@ struct FillStyleDesc : ElementDescBase {
     static constexpr AttrDesc kRows[] = {ZD_COUNT("index")};
 };
 
-struct StrokeStyleDesc : ElementDescBase {
+// A stroke style reads as a fill style does.
+struct StrokeStyleDesc : FillStyleDesc {
     static constexpr int32_t kId = kvd_id::StrokeStyle;
-    static constexpr const char* const* kNames = kStyleAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartStrokeStyle};
-    static constexpr uint8_t kWalk = kWalkBareReports;
-    static constexpr AttrDesc kRows[] = {ZD_COUNT("index")};
 };
 
 // One text and nothing else.

@@ -88,7 +88,7 @@ inline const char* CheckedVocabularyName(const char* const (&table)[N], int32_t 
 #define ZV_NAME_ACCESSOR(array, getter, end) \
     const char* getter(int32_t index) { return CheckedVocabularyName(array, index, NameTableEnd::end); }
 
-// The element arrays below are constexpr (internal linkage): a translation unit keeps only those
+// The arrays below are constexpr (internal linkage): a translation unit keeps only those
 // it uses, and compile-time lookups over them work under every sanitizer. Compare names by
 // text, never arrays by address.
 
@@ -148,7 +148,7 @@ const char* GetTLFTagName(int32_t id);
 // ---- Attribute names ------------------------------------------------------------------
 
 #define ZV_DECLARE_ATTRIBUTE_TABLE(Name, n)                                                     \
-    ZV_NAME_TABLE(inline constexpr, k##Name##AttributeNames, k##Name##AttributeCount, Get##Name##AttributeName, \
+    ZV_NAME_TABLE(constexpr, k##Name##AttributeNames, k##Name##AttributeCount, Get##Name##AttributeName, \
                   ZV_ATTRS_##Name, ZV_NAME_TEXT, n)                                                \
     namespace attr::Name {                                                                      \
     enum Index : int32_t { ZV_ATTRS_##Name(ZV_ENUMERATOR) kCount };                             \
@@ -159,10 +159,8 @@ ZV_TLF_ATTRIBUTE_TABLES(ZV_DECLARE_ATTRIBUTE_TABLE)
 
 // ---- Enumeration values ---------------------------------------------------------------
 
-// The tables are inline (one object for the whole library): descriptor rows, which are
-// inline themselves, point at them.
 #define ZV_DECLARE_VALUE_TABLE(Name, n) \
-    ZV_NAME_TABLE(inline constexpr, k##Name##ValueNames, k##Name##ValueCount, Get##Name##ValueName, ZV_VALUES_##Name, \
+    ZV_NAME_TABLE(constexpr, k##Name##ValueNames, k##Name##ValueCount, Get##Name##ValueName, ZV_VALUES_##Name, \
                   ZV_TEXT, n)
 ZV_VALUE_TABLES(ZV_DECLARE_VALUE_TABLE)
 #undef ZV_DECLARE_VALUE_TABLE

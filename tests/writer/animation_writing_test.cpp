@@ -137,6 +137,15 @@ TEST(AnimationWriting, TimelineForms) {
         EXPECT_EQ(R(w.call<204>()), kOk);
         EXPECT_EQ(Tag(w.out()), std::string(c.written) + "/>");
     }
+    // Either end closes a timeline started by either form.
+    PartWriter older(21);
+    EXPECT_EQ(R(CallWith<23>(older, Defaults<zent::DOMTimelineDesc>(23).text("name", "a"))), kOk);
+    EXPECT_EQ(R(older.call<204>()), kOk);
+    PartWriter newer(21);
+    EXPECT_EQ(R(CallWith<203>(newer, Defaults<zent::DOMTimelineDesc>(203).text("name", "a"))), kOk);
+    EXPECT_EQ(R(newer.call<24>()), kOk);
+    EXPECT_EQ(older.out(), newer.out());
+
     // A missing name fails before anything is written, at any version.
     PartWriter w(20);
     EXPECT_EQ(R(CallWith<203>(w, Defaults<zent::DOMTimelineDesc>(203).text("name", ""))), W(2, 3));
