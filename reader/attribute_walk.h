@@ -39,6 +39,8 @@ struct ElementAttributes {
     int32_t storageCount;
     const FixedArg* fixed;
     int32_t fixedCount;
+    bool silentUnknown;       // names outside the array pass without a report
+    bool emptyListReported;   // no attributes at all: 6 without a name, first
 };
 
 // The run-time view of descriptor E.
@@ -50,7 +52,8 @@ struct ReadTables {
                   "descriptor within the walk's limits");
     static constexpr ElementAttributes kAttributes{
         E::kNames,       NameCount<E>(),   E::kRows,  static_cast<int32_t>(RowCount<E>()),
-        kRowByName.data(), kStorage.data(), StorageCount<E>(), E::kFixed, static_cast<int32_t>(E::kFixedCount)};
+        kRowByName.data(), kStorage.data(), StorageCount<E>(), E::kFixed, static_cast<int32_t>(E::kFixedCount),
+        E::kSilentUnknown, E::kEmptyListReported};
 };
 
 // The result of one walk: the values and which rows were met.

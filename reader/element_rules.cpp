@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/elements/filters.h"
 #include "core/elements/instances.h"
 #include "core/vocab/vocab.h"
 
@@ -139,6 +140,31 @@ constexpr StartRow kStartRows[] = {
     StartOf<ReadStartRow<DOMSymbolInstanceDesc>>(),
     StartOf<ReadStartRow<DOMComponentInstanceDesc>>(),
     StartOf<ReadStartRow<DOMCompiledClipInstanceDesc>>(),
+    // Shapes, fills, gradients, strokes, filters, widths and brushes.
+    StartOf<ObjectBoxStart<DOMOvalObjectDesc>>(),
+    StartOf<ObjectBoxStart<DOMRectangleObjectDesc>>(),
+    StartOf<ReadStartRow<LinearGradientDesc>>(),
+    StartOf<ReadStartRow<RadialGradientDesc>>(),
+    StartOf<GradientEntryStart>(),
+    StartOf<ReadStartRow<BitmapFillDesc>>(),
+    StartOf<ReadStartRow<MatrixDesc>>(),
+    StartOf<StrokeStart<SolidStrokeDesc>>(),
+    StartOf<StrokeStart<DashedStrokeDesc>>(),
+    StartOf<StrokeStart<DottedStrokeDesc>>(),
+    StartOf<StrokeStart<HatchedStrokeDesc>>(),
+    StartOf<StrokeStart<RaggedStrokeDesc>>(),
+    StartOf<StrokeStart<StippleStrokeDesc>>(),
+    StartOf<StrokeStart<PaintBrushStrokeDesc>>(),
+    StartOf<ReadStartRow<DropShadowFilterDesc>>(),
+    StartOf<ReadStartRow<BlurFilterDesc>>(),
+    StartOf<ReadStartRow<BevelFilterDesc>>(),
+    StartOf<ReadStartRow<GlowFilterDesc>>(),
+    StartOf<ReadStartRow<GradientGlowFilterDesc>>(),
+    StartOf<ReadStartRow<GradientBevelFilterDesc>>(),
+    StartOf<ConstantWidthStart>(),
+    StartOf<ReadStartRow<VariablePointWidthDesc>>(),
+    StartOf<WidthMarkerStart>(),
+    StartOf<ReadStartRow<paintbrushdefinitionDesc>>(),
 };
 
 constexpr std::array<ElementRule, kRuleCount> BuildRules() {

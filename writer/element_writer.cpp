@@ -17,9 +17,18 @@ constexpr int32_t kCodeLeftOut = 7;
 
 inline uint16_t Channel(const ArgSlot& a) { return static_cast<uint16_t>(a.u32); }
 
+void WriteUnsignedRow(ZentrovaKVDWriterData& state, const AttrDesc& row, const ArgSlot* v) {
+    const uint32_t value = row.has(AttrDesc::kLow16) ? (v->u32 & 0xFFFFu) : v->u32;
+    const uint32_t d = static_cast<uint32_t>(row.number), lo = static_cast<uint32_t>(row.writeMin),
+                   hi = static_cast<uint32_t>(row.writeMax);
+    WriteUIntAttribute(state, row.attr, &value, row.has(AttrDesc::kNoDefault) ? nullptr : &d,
+                       row.has(AttrDesc::kWriteMax) ? &hi : nullptr, row.has(AttrDesc::kWriteMin) ? &lo : nullptr);
+}
+
 void WriteRow(ZentrovaKVDWriterData& state, const AttrDesc& row, const ArgSlot* v) {
     const char* name = row.attr;
     const bool hasMin = row.has(AttrDesc::kWriteMin), hasMax = row.has(AttrDesc::kWriteMax);
+    const bool noDefault = row.has(AttrDesc::kNoDefault);
     switch (row.kind) {
         case AttrKind::ignored:
         case AttrKind::refused:
@@ -35,26 +44,33 @@ void WriteRow(ZentrovaKVDWriterData& state, const AttrDesc& row, const ArgSlot* 
         case AttrKind::real:
         case AttrKind::number: {
             if (v->real && std::isnan(v->real->value)) break;  // unset: nothing (decided here)
-            const double d = row.number, lo = row.writeMin, hi = row.writeMax;
-            WriteDoubleAttribute(state, name, v->real, &d, hasMax ? &hi : nullptr, hasMin ? &lo : nullptr);
+            const double d = row.number, hi = row.writeMax;
+            const double lo = row.has(AttrDesc::kFineMinimum) && state.fineWeight ? row.fineMin : row.writeMin;
+            WriteDoubleAttribute(state, name, v->real, noDefault ? nullptr : &d, hasMax ? &hi : nullptr,
+                                 hasMin ? &lo : nullptr);
             break;
         }
-        case AttrKind::unsignedInt: {
-            const uint32_t d = static_cast<uint32_t>(row.number), lo = static_cast<uint32_t>(row.writeMin),
-                           hi = static_cast<uint32_t>(row.writeMax);
-            WriteUIntAttribute(state, name, &v->u32, &d, hasMax ? &hi : nullptr, hasMin ? &lo : nullptr);
+        case AttrKind::unsignedInt:
+            WriteUnsignedRow(state, row, v);
             break;
-        }
         case AttrKind::integer:
         case AttrKind::atoiInteger: {
+            if (row.has(AttrDesc::kLow16)) {  // a 16-bit reference in a wider argument
+                WriteUnsignedRow(state, row, v);
+                break;
+            }
             const int32_t d = static_cast<int32_t>(row.number), lo = static_cast<int32_t>(row.writeMin),
                           hi = static_cast<int32_t>(row.writeMax);
-            WriteIntAttribute(state, name, &v->i32, &d, hasMax ? &hi : nullptr, hasMin ? &lo : nullptr);
+            WriteIntAttribute(state, name, &v->i32, noDefault ? nullptr : &d, hasMax ? &hi : nullptr,
+                              hasMin ? &lo : nullptr);
             break;
         }
         case AttrKind::enumeration: {
-            const int32_t code = v->i32;
-            if (code < 0 || code >= row.valueCount) throw error(9);
+            int32_t code = v->i32;
+            if (code < 0 || code >= row.valueCount) {
+                if (!row.has(AttrDesc::kOtherIsDefault)) throw error(9);
+                code = static_cast<int32_t>(row.number);
+            }
             EmitPlainAttribute(state, name, row.values[code], row.values[static_cast<int32_t>(row.number)], false);
             break;
         }
@@ -137,7 +153,8 @@ void WriteRows(ZentrovaKVDWriterData& state, const WrittenForm& form, const ArgS
 
 }  // namespace
 
-xqvs::QVSError* WriteElementStart(ZentrovaKVDWriterData& state, const WrittenForm& form, const ArgSlot* values) {
+xqvs::QVSError* WriteElementStart(ZentrovaKVDWriterData& state, const WrittenForm& form, ArgSlot* values) {
+    if (form.onEntry) form.onEntry(state);
     for (int32_t i = 0; i < form.rowCount; ++i) {
         if (!form.rows[i].has(AttrDesc::kWriteRequired) || form.rowGates[i] == kNotCarried) continue;
         const char* text = values[form.storage[i]].text;
@@ -149,12 +166,16 @@ xqvs::QVSError* WriteElementStart(ZentrovaKVDWriterData& state, const WrittenFor
 
     WriteStartTag(state, form.elementId);
     WriteRows(state, form, values);
-    if (form.whole) WriteEndTag(state, form.elementId);
+    if (form.whole) {
+        WriteEndTag(state, form.elementId);
+        if (form.afterEnd) form.afterEnd(state);
+    }
     return RecordIfSet(state);
 }
 
 xqvs::QVSError* WriteElementEnd(ZentrovaKVDWriterData& state, const WrittenForm& form) {
     if (form.gate) CheckVersionGate(state, form.gate >> 8, form.gate & 255);
+    if (form.beforeEnd) form.beforeEnd(state);
     WriteEndTag(state, form.elementId);
     if (form.afterEnd) form.afterEnd(state);
     return RecordIfSet(state);

@@ -12,6 +12,8 @@
 //   kFixed[]  arguments that no attribute fills: constants, or values a named hook supplies
 //   kGuidArg  the argument whose referenceID form the writer checks (code 9), or null
 //   kWhole    the writer writes the whole element at its start (no end operation)
+//   kSilentUnknown  the reader passes over names outside kNames without a report
+//   kEmptyListReported  the reader reports an empty attribute list (6, no name) before the rows' own reports
 //
 // Each form resolves its own argument slots by name (ops::FlatSlotOf), so one row table
 // serves forms that insert arguments in the middle. ElementFits<E>() checks at compile
@@ -64,7 +66,7 @@ constexpr bool KindFits(AttrKind k, ops::ArgKind a) {
         case AttrKind::real:
         case AttrKind::number: return a == ArgKind::kReal;
         case AttrKind::integer:
-        case AttrKind::atoiInteger: return a == ArgKind::kI32;
+        case AttrKind::atoiInteger: return a == ArgKind::kI32 || a == ArgKind::kU32;
         case AttrKind::unsignedInt: return a == ArgKind::kU32 || a == ArgKind::kU16;
         case AttrKind::colour: return a == ArgKind::kChannel;
         case AttrKind::enumeration:
@@ -95,12 +97,16 @@ struct AttrDesc {
         kCopied = 256,          // the text is copied before it is passed
     };
     // Writer columns.
-    enum WriteFlag : uint8_t {
+    enum WriteFlag : uint16_t {
         kWriteMin = 1,
         kWriteMax = 2,
         kWriteRequired = 4,     // null or empty: code 2 before anything is written
         kNonZeroIsTrue = 8,     // a boolean written "true" for any non-zero argument
         kNotWritten = 16,       // passed to the writer but not written
+        kNoDefault = 32,        // a number written whatever its value
+        kLow16 = 64,            // an unsigned number of which only the low 16 bits count
+        kOtherIsDefault = 128,  // a code outside its table counts as the default (no 9)
+        kFineMinimum = 256,     // the minimum is fineMin while the writer's fine switch is on
     };
 
     const char* attr = "";  // the attribute's name, one of the element's attribute-name array
@@ -122,9 +128,10 @@ struct AttrDesc {
     double readMin = 0.0, readMax = 0.0;
 
     // Writing.
-    uint8_t writeFlags = 0;
+    uint16_t writeFlags = 0;
     WriteGroup group = WriteGroup::none;
     double writeMin = 0.0, writeMax = 0.0;
+    double fineMin = 0.0;
     const char* writeDefaultText = nullptr;  // texts: the text not written (null: none)
     char defaultHex[8] = {0};                // colours: "#RRGGBB" of the default
 
@@ -182,9 +189,16 @@ struct AttrDesc {
         r.writeFlags |= kWriteMin | kWriteMax;
         return r;
     }
-    constexpr AttrDesc Write(uint8_t flags) const {
+    constexpr AttrDesc Write(uint16_t flags) const {
         AttrDesc r = *this;
         r.writeFlags |= flags;
+        return r;
+    }
+    // The minimum while the writer's fine switch is on (a hook sets it per element).
+    constexpr AttrDesc FineMinimum(double lo) const {
+        AttrDesc r = *this;
+        r.fineMin = lo;
+        r.writeFlags |= kFineMinimum;
         return r;
     }
     constexpr AttrDesc WriteDefaultText(const char* t) const {
@@ -286,6 +300,8 @@ struct ElementDescBase {
     static constexpr std::size_t kFixedCount = 0;
     static constexpr const char* kGuidArg = nullptr;
     static constexpr bool kWhole = false;
+    static constexpr bool kSilentUnknown = false;  // reader: names outside the array pass silently
+    static constexpr bool kEmptyListReported = false;  // reader: no attributes at all is 6 first
 };
 
 namespace desc_detail {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/emit/format.h"
+#include "core/records/real.h"
 #include "core/state/tlf_data.h"
 #include "core/state/user_data.h"
 #include "core/streams.h"
@@ -101,6 +102,8 @@ public:
     uint32_t segmentOpen = 0;
     bool rawXml = false;  // inside an XML-valued collection: text is written unescaped
     bool inGradient = false;
+    bool fineWeight = false;  // a stroke's weight may go down to its fine minimum
+    ZTRealRecord weightRecord = {0.0, 0, 0, nullptr};  // a weight written from its value alone
 };
 
 }  // namespace zent

@@ -13,7 +13,12 @@
 #include <utility>
 
 #include "core/elements/document.h"
+#include "core/elements/fills.h"
+#include "core/elements/filters.h"
 #include "core/elements/instances.h"
+#include "core/elements/shapes.h"
+#include "core/elements/strokes.h"
+#include "reader/element_rules.h"
 #include "reader_kit.h"
 #include "tests/writer/writer_kit.h"
 #include "writer/export_keys.h"
@@ -134,6 +139,22 @@ const char* RequiredValue(const AttrDesc& row) {
     return std::string(row.attr) == "kvdVersion" ? "2.2" : "s";
 }
 
+// Rows every check gives a value: the required ones, and the numbers the writer writes
+// whatever their value (they have no default).
+bool Given(const AttrDesc& row) {
+    return (row.readFlags & AttrDesc::kRequired) || (row.writeFlags & AttrDesc::kWriteRequired) ||
+           (row.writeFlags & AttrDesc::kNoDefault);
+}
+bool IsText(const AttrDesc& row) { return row.kind == AttrKind::text || row.kind == AttrKind::identifier; }
+std::string GivenValue(const AttrDesc& row) { return IsText(row) ? RequiredValue(row) : Num(row.number); }
+
+// Gradient containers hold two entries in every check (they need at least two).
+template <class E>
+bool HoldsEntries() {
+    return KVDElementRule(E::kId).has(ElementRule::kGradientContainer);
+}
+const char* const kTwoEntries = "<GradientEntry ratio=\"0\"/><GradientEntry ratio=\"1\"/>";
+
 template <class E>
 constexpr int NewestWord() {
     return E::kForms[sizeof(E::kForms) / sizeof(E::kForms[0]) - 1].word;
@@ -153,7 +174,7 @@ testw::FlatArgs ArgsOf(int word, int changed = -1, const RowValue* value = nullp
             continue;
         }
         RowValue v = DefaultOf(row);
-        if (row.readFlags & AttrDesc::kRequired) v.str = RequiredValue(row);
+        if (Given(row) && IsText(row)) v.str = RequiredValue(row);
         Put(a, arg, row, v);
     }
     return a;
@@ -175,6 +196,11 @@ std::string Write(const testw::FlatArgs& a, testw::Rec* result = nullptr) {
     PartWriter w(E::kId == kvd_id::DOMDocument);
     const testw::Rec r = testw::R(testw::CallWith<W>(w, a));
     if (result) *result = r;
+    if (HoldsEntries<E>()) {
+        const ZTRealRecord ratio = testw::Real(0), alpha = testw::Real(1);
+        for (int k = 0; k < 2; ++k)
+            w.call<kKVDWord_StartGradientEntry>(&ratio, uint16_t{0}, uint16_t{0}, uint16_t{0}, &alpha);
+    }
     if constexpr (!E::kWhole) w.call<W + 1>();
     return w.out();
 }
@@ -194,8 +220,9 @@ std::set<std::string> WrittenNames(const std::string& xml) {
     return names;
 }
 
-std::string StartTagOf(const char* element, const std::string& attributes) {
-    return "<" + std::string(element) + " xmlns=\"" + reader_test::kNs + "\"" + attributes + "/>";
+std::string StartTagOf(const char* element, const std::string& attributes, const char* children = nullptr) {
+    const std::string start = "<" + std::string(element) + " xmlns=\"" + reader_test::kNs + "\"" + attributes;
+    return children ? start + ">" + children + "</" + element + ">" : start + "/>";
 }
 
 template <class E>
@@ -211,9 +238,10 @@ template <class E>
 void CheckReadDefaults() {
     std::string attributes;
     for (const AttrDesc& row : E::kRows)
-        if (row.readFlags & AttrDesc::kRequired) attributes += " " + std::string(row.attr) + "=\"" + RequiredValue(row) + "\"";
+        if (Given(row)) attributes += " " + std::string(row.attr) + "=\"" + GivenValue(row) + "\"";
     const int word = NewestWord<E>();
-    const reader_test::Outcome out = ReadBack<E>(StartTagOf(kKVDDOMElementNames[E::kId - 256], attributes));
+    const reader_test::Outcome out = ReadBack<E>(
+        StartTagOf(kKVDDOMElementNames[E::kId - 256], attributes, HoldsEntries<E>() ? kTwoEntries : nullptr));
     EXPECT_EQ(out.reports(), "");
     const host::RecordedCall& call = out.only(word);
     if (call.args.empty() && kKVDOps[word].flatCount) return;
@@ -222,22 +250,25 @@ void CheckReadDefaults() {
         if (!arg || !FormTakes<E>(word, i)) continue;
         const AttrDesc& row = E::kRows[i];
         RowValue v = DefaultOf(row);
-        if (row.readFlags & AttrDesc::kRequired) v.text[0] = RequiredValue(row);
+        if (Given(row)) v.text[0] = GivenValue(row);
         const int slot = ops::FlatSlotOf(kKVDOps[word], arg);
-        for (int k = 0; k < row.slotCount(); ++k)
-            EXPECT_EQ(call.flat(slot + k + 1), v.text[k]) << row.attr;
+        for (int k = 0; k < row.slotCount(); ++k) {
+            std::string got = call.flat(slot + k + 1);
+            if (row.kind == AttrKind::real) got = got.substr(0, got.find(' '));  // without the source text
+            EXPECT_EQ(got, v.text[k]) << row.attr;
+        }
     }
 }
 
 // Every form writes its defaults as the required attributes alone.
 template <class E, std::size_t... J>
 void CheckWriteDefaults(std::index_sequence<J...>) {
-    std::set<std::string> required;
-    for (const AttrDesc& row : E::kRows)
-        if (row.writeFlags & AttrDesc::kWriteRequired) required.insert(row.attr);
     auto one = [&](auto form) {
         constexpr int W = E::kForms[decltype(form)::value].word;
         SCOPED_TRACE("word " + std::to_string(W));
+        std::set<std::string> required;
+        for (std::size_t i = 0; i < RowCount<E>(); ++i)
+            if (Given(E::kRows[i]) && FormTakes<E>(W, i)) required.insert(E::kRows[i].attr);
         testw::Rec r;
         const std::string xml = Write<E, W>(ArgsOf<E>(W), &r);
         EXPECT_EQ(r, testw::kOk);
@@ -246,9 +277,14 @@ void CheckWriteDefaults(std::index_sequence<J...>) {
     (one(std::integral_constant<std::size_t, J>{}), ...);
 }
 
-// Each row at a value other than its default, written by the newest form and read back.
+// Each row at a value other than its default, written by the newest form and read back;
+// the reports expected are none, or for one row the given ones (a rule across attributes).
+struct KnownReports {
+    const char* row = "";
+    const char* reports = "";
+};
 template <class E>
-void CheckRoundTrip() {
+void CheckRoundTrip(KnownReports known = {}) {
     constexpr int W = NewestWord<E>();
     for (std::size_t i = 0; i < RowCount<E>(); ++i) {
         const char* arg = RowArg<E>(i);
@@ -260,7 +296,7 @@ void CheckRoundTrip() {
         const std::string xml = Write<E, W>(ArgsOf<E>(W, static_cast<int>(i), &v), &r);
         EXPECT_EQ(r, testw::kOk) << xml;
         const reader_test::Outcome out = ReadBack<E>(xml);
-        EXPECT_EQ(out.reports(), "") << xml;
+        EXPECT_EQ(out.reports(), std::string(row.attr) == known.row ? known.reports : "") << xml;
         const host::RecordedCall& call = out.only(W);
         if (call.args.empty()) continue;
         const int slot = ops::FlatSlotOf(kKVDOps[W], arg);
@@ -278,11 +314,11 @@ constexpr auto Forms() {
 }
 
 template <class E>
-void CheckReadElement() {
+void CheckReadElement(KnownReports known = {}) {
     SCOPED_TRACE(kKVDDOMElementNames[E::kId - 256]);
     CheckReadDefaults<E>();
     CheckWriteDefaults<E>(Forms<E>());
-    CheckRoundTrip<E>();
+    CheckRoundTrip<E>(known);
 }
 
 TEST(ElementCrossCheck, DocumentRoot) {
@@ -301,6 +337,46 @@ TEST(ElementCrossCheck, InstancesWrittenOnly) {
     CheckWriteDefaults<DOMVideoDeprecatedInstanceDesc>(Forms<DOMVideoDeprecatedInstanceDesc>());
     CheckWriteDefaults<DOMSoundInstanceDesc>(Forms<DOMSoundInstanceDesc>());
     CheckWriteDefaults<DOMFontInstanceDesc>(Forms<DOMFontInstanceDesc>());
+}
+
+// Shapes, fills, gradients, strokes, filters, widths and brushes.
+TEST(ElementCrossCheck, ShapesFillsStrokesFiltersReadAndWritten) {
+    CheckReadElement<DOMOvalObjectDesc>();
+    CheckReadElement<DOMRectangleObjectDesc>();
+    CheckReadElement<LinearGradientDesc>();
+    CheckReadElement<RadialGradientDesc>();
+    CheckReadElement<GradientEntryDesc>();
+    CheckReadElement<BitmapFillDesc>();
+    CheckReadElement<MatrixDesc>();
+    // A hairline at the default weight is written, and read back with the weight rule's 21.
+    CheckReadElement<SolidStrokeDesc>({"solidStyle", "21/1"});
+    CheckReadElement<DashedStrokeDesc>();
+    CheckReadElement<DottedStrokeDesc>();
+    CheckReadElement<HatchedStrokeDesc>();
+    CheckReadElement<RaggedStrokeDesc>();
+    CheckReadElement<StippleStrokeDesc>();
+    CheckReadElement<PaintBrushStrokeDesc>();
+    CheckReadElement<DropShadowFilterDesc>();
+    CheckReadElement<BlurFilterDesc>();
+    CheckReadElement<BevelFilterDesc>();
+    CheckReadElement<GlowFilterDesc>();
+    CheckReadElement<GradientGlowFilterDesc>();
+    CheckReadElement<GradientBevelFilterDesc>();
+    CheckReadElement<ConstantWidthDesc>();
+    CheckReadElement<VariablePointWidthDesc>();
+    CheckReadElement<WidthMarkerDesc>();
+    CheckReadElement<paintbrushdefinitionDesc>();
+}
+
+TEST(ElementCrossCheck, ShapesAndValuesWrittenOnly) {
+    CheckWriteDefaults<DOMShapeDesc>(Forms<DOMShapeDesc>());
+    CheckWriteDefaults<DOMGroupDesc>(Forms<DOMGroupDesc>());
+    CheckWriteDefaults<PointDesc>(Forms<PointDesc>());
+    CheckWriteDefaults<ColorDesc>(Forms<ColorDesc>());
+    CheckWriteDefaults<SolidColorDesc>(Forms<SolidColorDesc>());
+    CheckWriteDefaults<FillStyleDesc>(Forms<FillStyleDesc>());
+    CheckWriteDefaults<StrokeStyleDesc>(Forms<StrokeStyleDesc>());
+    CheckWriteDefaults<AdjustColorFilterDesc>(Forms<AdjustColorFilterDesc>());
 }
 
 }  // namespace

@@ -1,0 +1,107 @@
+// Shapes and drawing objects (oval, rectangle), groups, and the geometry values other
+// elements carry as children (point, colour transform).
+#pragma once
+
+#include "core/elements/element_desc.h"
+#include "core/elements/groups.h"
+#include "core/vocab/vocab.h"
+
+namespace zent {
+
+// The size of a drawing object is required (a hook reports which one is missing; the writer
+// refuses a size that is absent, infinite or NaN); its position has no default when written.
+#define ZD_OBJECT_BOX                                                                            \
+    desc::Real("objectWidth", 0).Write(AttrDesc::kNoDefault), desc::Real("objectHeight", 0).Write(AttrDesc::kNoDefault), \
+        desc::Real("x", 0).Write(AttrDesc::kNoDefault), desc::Real("y", 0).Write(AttrDesc::kNoDefault)
+
+struct DOMOvalObjectDesc : ElementDescBase {
+    static constexpr int32_t kId = kvd_id::DOMOvalObject;
+    static constexpr const char* const* kNames = kDOMOvalObjectAttributeNames;
+    static constexpr ElementForm kForms[] = {kKVDWord_StartDOMOvalObject};
+    static constexpr const char* kGuidArg = "referenceID";
+    static constexpr AttrDesc kRows[] = {
+        ZD_OBJECT_BOX,
+        ZD_ELEMENT,
+        desc::Bool("closePath", true).Write(AttrDesc::kNonZeroIsTrue),
+        desc::Real("startAngle", 0).Range(0, 360),
+        desc::Real("innerRadius", 0).Range(0, 99),
+        desc::Real("endAngle", 360).Range(0, 360),
+    };
+};
+
+struct DOMRectangleObjectDesc : ElementDescBase {
+    static constexpr int32_t kId = kvd_id::DOMRectangleObject;
+    static constexpr const char* const* kNames = kDOMRectangleObjectAttributeNames;
+    static constexpr ElementForm kForms[] = {kKVDWord_StartDOMRectangleObject};
+    static constexpr const char* kGuidArg = "referenceID";
+    static constexpr AttrDesc kRows[] = {
+        ZD_OBJECT_BOX,
+        ZD_ELEMENT,
+        desc::Bool("lockFlag", false).Write(AttrDesc::kNonZeroIsTrue),
+        desc::Real("topLeftRadius", 0),
+        desc::Real("topRightRadius", 0),
+        desc::Real("bottomLeftRadius", 0),
+        desc::Real("bottomRightRadius", 0),
+    };
+};
+
+#undef ZD_OBJECT_BOX
+
+struct DOMShapeDesc : ElementDescBase {
+    static constexpr int32_t kId = kvd_id::DOMShape;
+    static constexpr const char* const* kNames = kDOMShapeAttributeNames;
+    static constexpr ElementForm kForms[] = {kKVDWord_StartDOMShape};
+    static constexpr const char* kGuidArg = "referenceID";
+    static constexpr AttrDesc kRows[] = {ZD_ELEMENT, desc::Bool("isDrawingObject", false),
+                                         desc::Bool("isFloating", false)};
+};
+
+struct DOMGroupDesc : ElementDescBase {
+    static constexpr int32_t kId = kvd_id::DOMGroup;
+    static constexpr const char* const* kNames = kDOMGroupAttributeNames;
+    static constexpr ElementForm kForms[] = {kKVDWord_StartDOMGroup};
+    static constexpr const char* kGuidArg = "referenceID";
+    static constexpr AttrDesc kRows[] = {ZD_ELEMENT};
+};
+
+// A point of a custom ease; each one written counts towards the ease's points.
+struct PointDesc : ElementDescBase {
+    static constexpr int32_t kId = kvd_id::Point;
+    static constexpr const char* const* kNames = kPointAttributeNames;
+    static constexpr ElementForm kForms[] = {kKVDWord_StartPoint};
+    static constexpr bool kWhole = true;
+    static constexpr AttrDesc kRows[] = {desc::Real("x", 0).WriteRange(-115200, 115200),
+                                         desc::Real("y", 0).WriteRange(-115200, 115200)};
+};
+
+// A colour transform; the multipliers and offsets run alpha, red, blue, green.
+#define ZD_MULTIPLIER(name) desc::Real(name, 1).WriteRange(-1, 1)
+#define ZD_OFFSET(name) desc::Real(name, 0).WriteRange(-255, 255)
+struct ColorDesc : ElementDescBase {
+    static constexpr int32_t kId = kvd_id::Color;
+    static constexpr const char* const* kNames = kColorAttributeNames;
+    static constexpr ElementForm kForms[] = {kKVDWord_StartColor};
+    static constexpr bool kWhole = true;
+    static constexpr AttrDesc kRows[] = {
+        desc::Real("brightness", 0).WriteRange(-1, 1),
+        desc::Real("tintMultiplier", 0).WriteRange(0, 1),
+        desc::Colour("tintColor", 0, 0, 0),
+        ZD_MULTIPLIER("alphaMultiplier"),
+        ZD_MULTIPLIER("redMultiplier"),
+        ZD_MULTIPLIER("blueMultiplier"),
+        ZD_MULTIPLIER("greenMultiplier"),
+        ZD_OFFSET("alphaOffset"),
+        ZD_OFFSET("redOffset"),
+        ZD_OFFSET("blueOffset"),
+        ZD_OFFSET("greenOffset"),
+    };
+};
+#undef ZD_MULTIPLIER
+#undef ZD_OFFSET
+
+static_assert(ElementFits<DOMOvalObjectDesc>() && ElementFits<DOMRectangleObjectDesc>() &&
+                  ElementFits<DOMShapeDesc>() && ElementFits<DOMGroupDesc>() && ElementFits<PointDesc>() &&
+                  ElementFits<ColorDesc>(),
+              "shape rows agree with their operations");
+
+}  // namespace zent
