@@ -5,6 +5,7 @@
 //   - writing one non-default value at a time and reading the output back gives that value.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -337,6 +338,55 @@ TEST(ElementCrossCheck, InstancesWrittenOnly) {
     CheckWriteDefaults<DOMVideoDeprecatedInstanceDesc>(Forms<DOMVideoDeprecatedInstanceDesc>());
     CheckWriteDefaults<DOMSoundInstanceDesc>(Forms<DOMSoundInstanceDesc>());
     CheckWriteDefaults<DOMFontInstanceDesc>(Forms<DOMFontInstanceDesc>());
+}
+
+// An element read with tables just below, at and above the sizes its start and end words
+// need: natively (its own start and end) only when the table holds both, else as a foreign
+// element at both ends; never a word at or past the table's size.
+template <class E>
+void CheckSmallTables() {
+    const ElementRule& rule = KVDElementRule(E::kId);
+    const int start = E::kForms[0].word, end = rule.end.word;
+    const int needed = std::max(start, end) + 1;  // word 0 of the smallest table that reads it
+    std::string attributes;
+    for (const AttrDesc& row : E::kRows)
+        if (Given(row)) attributes += " " + std::string(row.attr) + "=\"" + GivenValue(row) + "\"";
+    const std::string xml =
+        StartTagOf(kKVDDOMElementNames[E::kId - 256], attributes, HoldsEntries<E>() ? kTwoEntries : nullptr);
+    for (int words : {start, start + 1, end, end + 1, needed}) {
+        if (words <= 0) continue;
+        SCOPED_TRACE(std::string(kKVDDOMElementNames[E::kId - 256]) + " with a table of " + std::to_string(words) +
+                     " words");
+        reader_test::ReadOptions o;
+        o.checkRoot = false;
+        o.oneByteToo = false;
+        o.words = static_cast<uint64_t>(words);
+        const reader_test::Outcome out = reader_test::Read(xml, o);
+        for (const host::RecordedCall& c : out.calls) EXPECT_FALSE(c.beyondTable) << "word " << c.word;
+        const bool native = words >= needed;
+        EXPECT_EQ(out.of(start).size(), native ? 1u : 0u) << out.words();
+        if (end) {
+            EXPECT_EQ(out.of(end).size(), native ? 1u : 0u) << out.words();
+        }
+        if (!native) {
+            EXPECT_EQ(out.of(kKVDWord_StartForeignElement).size(), out.of(kKVDWord_EndForeignElement).size())
+                << out.words();
+        }
+    }
+}
+
+template <class... E>
+void CheckSmallTablesOf() {
+    (CheckSmallTables<E>(), ...);
+}
+
+TEST(ElementCrossCheck, ShapesFillsStrokesFiltersOnSmallTables) {
+    CheckSmallTablesOf<DOMOvalObjectDesc, DOMRectangleObjectDesc, LinearGradientDesc, RadialGradientDesc,
+                       GradientEntryDesc, BitmapFillDesc, MatrixDesc, SolidStrokeDesc, DashedStrokeDesc,
+                       DottedStrokeDesc, HatchedStrokeDesc, RaggedStrokeDesc, StippleStrokeDesc, PaintBrushStrokeDesc,
+                       DropShadowFilterDesc, BlurFilterDesc, BevelFilterDesc, GlowFilterDesc, GradientGlowFilterDesc,
+                       GradientBevelFilterDesc, ConstantWidthDesc, VariablePointWidthDesc, WidthMarkerDesc,
+                       paintbrushdefinitionDesc>();
 }
 
 // Shapes, fills, gradients, strokes, filters, widths and brushes.
