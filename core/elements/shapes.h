@@ -14,11 +14,17 @@ namespace zent {
     desc::Real("objectWidth", 0).Write(AttrDesc::kNoDefault), desc::Real("objectHeight", 0).Write(AttrDesc::kNoDefault), \
         desc::Real("x", 0).Write(AttrDesc::kNoDefault), desc::Real("y", 0).Write(AttrDesc::kNoDefault)
 
-struct DOMOvalObjectDesc : ElementDescBase {
-    static constexpr int32_t kId = kvd_id::DOMOvalObject;
-    static constexpr const char* const* kNames = kDOMOvalObjectAttributeNames;
-    static constexpr ElementForm kForms[] = {kKVDWord_StartDOMOvalObject};
+// The drawn elements with the common element attributes, whose referenceID form the writer
+// checks.
+template <int32_t Id, int Word>
+struct DrawnElementDescBase : ElementDescBase {
+    static constexpr int32_t kId = Id;
+    static constexpr ElementForm kForms[] = {Word};
     static constexpr const char* kGuidArg = "referenceID";
+};
+
+struct DOMOvalObjectDesc : DrawnElementDescBase<kvd_id::DOMOvalObject, kKVDWord_StartDOMOvalObject> {
+    static constexpr const char* const* kNames = kDOMOvalObjectAttributeNames;
     static constexpr AttrDesc kRows[] = {
         ZD_OBJECT_BOX,
         ZD_ELEMENT,
@@ -29,11 +35,8 @@ struct DOMOvalObjectDesc : ElementDescBase {
     };
 };
 
-struct DOMRectangleObjectDesc : ElementDescBase {
-    static constexpr int32_t kId = kvd_id::DOMRectangleObject;
+struct DOMRectangleObjectDesc : DrawnElementDescBase<kvd_id::DOMRectangleObject, kKVDWord_StartDOMRectangleObject> {
     static constexpr const char* const* kNames = kDOMRectangleObjectAttributeNames;
-    static constexpr ElementForm kForms[] = {kKVDWord_StartDOMRectangleObject};
-    static constexpr const char* kGuidArg = "referenceID";
     static constexpr AttrDesc kRows[] = {
         ZD_OBJECT_BOX,
         ZD_ELEMENT,
@@ -47,20 +50,14 @@ struct DOMRectangleObjectDesc : ElementDescBase {
 
 #undef ZD_OBJECT_BOX
 
-struct DOMShapeDesc : ElementDescBase {
-    static constexpr int32_t kId = kvd_id::DOMShape;
+struct DOMShapeDesc : DrawnElementDescBase<kvd_id::DOMShape, kKVDWord_StartDOMShape> {
     static constexpr const char* const* kNames = kDOMShapeAttributeNames;
-    static constexpr ElementForm kForms[] = {kKVDWord_StartDOMShape};
-    static constexpr const char* kGuidArg = "referenceID";
     static constexpr AttrDesc kRows[] = {ZD_ELEMENT, desc::Bool("isDrawingObject", false),
                                          desc::Bool("isFloating", false)};
 };
 
-struct DOMGroupDesc : ElementDescBase {
-    static constexpr int32_t kId = kvd_id::DOMGroup;
+struct DOMGroupDesc : DrawnElementDescBase<kvd_id::DOMGroup, kKVDWord_StartDOMGroup> {
     static constexpr const char* const* kNames = kDOMGroupAttributeNames;
-    static constexpr ElementForm kForms[] = {kKVDWord_StartDOMGroup};
-    static constexpr const char* kGuidArg = "referenceID";
     static constexpr AttrDesc kRows[] = {ZD_ELEMENT};
 };
 

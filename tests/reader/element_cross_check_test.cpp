@@ -226,6 +226,15 @@ std::string StartTagOf(const char* element, const std::string& attributes, const
     return children ? start + ">" + children + "</" + element + ">" : start + "/>";
 }
 
+// The element with the values every check gives (and its entries, for a gradient).
+template <class E>
+std::string GivenElement() {
+    std::string attributes;
+    for (const AttrDesc& row : E::kRows)
+        if (Given(row)) attributes += " " + std::string(row.attr) + "=\"" + GivenValue(row) + "\"";
+    return StartTagOf(kKVDDOMElementNames[E::kId - 256], attributes, HoldsEntries<E>() ? kTwoEntries : nullptr);
+}
+
 template <class E>
 reader_test::Outcome ReadBack(const std::string& xml) {
     reader_test::ReadOptions o;
@@ -237,12 +246,8 @@ reader_test::Outcome ReadBack(const std::string& xml) {
 // Reading the element with its required attributes alone: every argument at its default.
 template <class E>
 void CheckReadDefaults() {
-    std::string attributes;
-    for (const AttrDesc& row : E::kRows)
-        if (Given(row)) attributes += " " + std::string(row.attr) + "=\"" + GivenValue(row) + "\"";
     const int word = NewestWord<E>();
-    const reader_test::Outcome out = ReadBack<E>(
-        StartTagOf(kKVDDOMElementNames[E::kId - 256], attributes, HoldsEntries<E>() ? kTwoEntries : nullptr));
+    const reader_test::Outcome out = ReadBack<E>(GivenElement<E>());
     EXPECT_EQ(out.reports(), "");
     const host::RecordedCall& call = out.only(word);
     if (call.args.empty() && kKVDOps[word].flatCount) return;
@@ -348,11 +353,7 @@ void CheckSmallTables() {
     const ElementRule& rule = KVDElementRule(E::kId);
     const int start = E::kForms[0].word, end = rule.end.word;
     const int needed = std::max(start, end) + 1;  // word 0 of the smallest table that reads it
-    std::string attributes;
-    for (const AttrDesc& row : E::kRows)
-        if (Given(row)) attributes += " " + std::string(row.attr) + "=\"" + GivenValue(row) + "\"";
-    const std::string xml =
-        StartTagOf(kKVDDOMElementNames[E::kId - 256], attributes, HoldsEntries<E>() ? kTwoEntries : nullptr);
+    const std::string xml = GivenElement<E>();
     for (int words : {start, start + 1, end, end + 1, needed}) {
         if (words <= 0) continue;
         SCOPED_TRACE(std::string(kKVDDOMElementNames[E::kId - 256]) + " with a table of " + std::to_string(words) +

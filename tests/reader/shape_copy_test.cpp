@@ -20,7 +20,7 @@ struct CopyCase {
     const char* reports;   // what the read reported ("code/severity ...")
 };
 
-// Reads the part into a part writer at version 2.2 through a recording table's reports.
+// Reads the part into a part writer at version 2.2.
 void CheckCopy(const CopyCase& c) {
     SCOPED_TRACE(c.xml);
     testw::Writer w(false);
@@ -28,14 +28,8 @@ void CheckCopy(const CopyCase& c) {
     w.call<3>(zent::kExportSetKVDVersionKey, static_cast<const void*>(&version));
     std::string xml = c.xml;
     xml.insert(xml.find_first_of(" />"), " xmlns=\"" + reader_test::kNs + "\"");
-    host::MemInputStream source(xml);
-    zent::PrivateZentrovaIQVSInputStream input(source.context(), source.procs(), false);
-    zent::KVDReadRequest request;
-    request.handlers = w.suite;
-    request.handlerContext = w.handle();
-    request.checkRoot = false;
     xqvs::QVSError record;
-    const xqvs::QVSError* result = zent::ReadKVDPart(input, request, record);
+    const xqvs::QVSError* result = reader_test::ReadPartInto(xml, w.suite, w.handle(), record);
     EXPECT_EQ(result ? std::to_string(result->code) + "/" + std::to_string(result->severity) : "", c.reports);
     std::string out = w.out();
     const std::size_t decls = out.find(testw::kRootDecls);
