@@ -2,8 +2,12 @@
 
 #include <array>
 
+#include "core/elements/document.h"
+#include "core/elements/fills.h"
 #include "core/elements/filters.h"
 #include "core/elements/instances.h"
+#include "core/elements/shapes.h"
+#include "core/elements/strokes.h"
 #include "core/vocab/vocab.h"
 
 namespace zent {
@@ -131,6 +135,35 @@ struct StartRow {
     StartRoutine start;
     int16_t startWord;
 };
+// The start rows with a hook of their own.
+struct DocumentStart : ReadStartRow<DOMDocumentDesc> {
+    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) { RecordDocumentVersion(state, walk); }
+};
+// Shapes, fills, gradients, strokes, filters, widths and brushes.
+template <class E>
+struct StrokeStart : ReadStartRow<E> {
+    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) {
+        bool hairline = false;
+        if constexpr (E::kId == kvd_id::SolidStroke) hairline = walk.slots[StorageOfArg<E>("solidStyle")].integer == 1;
+        CheckStrokeWeight(state, walk.slots[StorageOfArg<E>("weight")], hairline);
+    }
+};
+template <class E>
+struct ObjectBoxStart : ReadStartRow<E> {
+    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) {
+        RequireObjectBox(state, walk, walk.has(RowOfArg<E>("objectWidth")), walk.has(RowOfArg<E>("objectHeight")));
+    }
+};
+struct GradientEntryStart : ReadStartRow<GradientEntryDesc> {
+    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk&) { CountReadGradientEntry(state); }
+};
+struct ConstantWidthStart : ReadStartRow<ConstantWidthDesc> {
+    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) { RequireConstantWidth(state, walk); }
+};
+struct WidthMarkerStart : ReadStartRow<WidthMarkerDesc> {
+    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) { RequireWidthMarker(state, walk); }
+};
+
 template <class S>
 constexpr StartRow StartOf() {
     return StartRow{S::Desc::kId, &ReadElementStart<S>, S::Desc::kForms[0].word};

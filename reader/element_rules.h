@@ -8,10 +8,6 @@
 
 #include <cstdint>
 
-#include "core/elements/document.h"
-#include "core/elements/fills.h"
-#include "core/elements/shapes.h"
-#include "core/elements/strokes.h"
 #include "reader/element_start.h"
 #include "reader/reader_calls.h"
 
@@ -53,44 +49,22 @@ bool ReadsNatively(const ZentrovaKVDReaderData& state, int32_t id);
 // operation, the newer form when the table holds it. Returns the operation's result.
 ZentrovaError* EndNativeElement(ZentrovaKVDReaderData& state, int32_t id);
 
-// The start rows with a hook of their own (the others are data in reader/element_rules.cpp).
-struct DocumentStart : ReadStartRow<DOMDocumentDesc> {
-    // Records the document's version in the state, also when kvdVersion is missing.
-    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk);
-};
+// Hooks of the start rows (reader/element_rules.cpp), defined beside their element.
+// DOMDocument: records the document's version in the state, also when kvdVersion is missing.
+void RecordDocumentVersion(ZentrovaKVDReaderData& state, const AttrWalk& walk);
 
 // Shapes, fills, strokes and widths (reader/shape_elements.cpp).
 // The weight rule of the strokes: 0.1..200, or exactly 0.05 for a hairline solid stroke,
 // else 21 "weight"; the weight is passed as it is.
 void CheckStrokeWeight(ZentrovaKVDReaderData& state, const AttrSlot& weight, bool hairline);
-template <class E>
-struct StrokeStart : ReadStartRow<E> {
-    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) {
-        bool hairline = false;
-        if constexpr (E::kId == kvd_id::SolidStroke) hairline = walk.slots[StorageOfArg<E>("solidStyle")].integer == 1;
-        CheckStrokeWeight(state, walk.slots[StorageOfArg<E>("weight")], hairline);
-    }
-};
 // An oval or rectangle needs both sizes: 6 naming "objectHeight" when it is missing (also
 // when both are), else "objectWidth"; no call.
 void RequireObjectBox(ZentrovaKVDReaderData& state, AttrWalk& walk, bool hasWidth, bool hasHeight);
-template <class E>
-struct ObjectBoxStart : ReadStartRow<E> {
-    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) {
-        RequireObjectBox(state, walk, walk.has(RowOfArg<E>("objectWidth")), walk.has(RowOfArg<E>("objectHeight")));
-    }
-};
 // Each entry counts against the open gradient's limit, also one with bad values.
-struct GradientEntryStart : ReadStartRow<GradientEntryDesc> {
-    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk);
-};
+void CountReadGradientEntry(ZentrovaKVDReaderData& state);
 // A width needs all its reals as numbers (an out-of-range number counts): fewer is one 6
 // without a name and no call. A constant width counts as a point of the open ease.
-struct ConstantWidthStart : ReadStartRow<ConstantWidthDesc> {
-    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk);
-};
-struct WidthMarkerStart : ReadStartRow<WidthMarkerDesc> {
-    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk);
-};
+void RequireConstantWidth(ZentrovaKVDReaderData& state, AttrWalk& walk);
+void RequireWidthMarker(ZentrovaKVDReaderData& state, AttrWalk& walk);
 
 }  // namespace zent

@@ -1,6 +1,7 @@
 // The reading rules of shapes, fills, strokes and widths beyond their descriptor rows.
 #include "core/error.h"
 #include "core/state/reader_state.h"
+#include "core/elements/strokes.h"
 #include "reader/element_rules.h"
 #include "reader/reader_errors.h"
 
@@ -51,14 +52,14 @@ void RequireObjectBox(ZentrovaKVDReaderData& state, AttrWalk& walk, bool hasWidt
     walk.refuseCall = true;
 }
 
-void GradientEntryStart::afterWalk(ZentrovaKVDReaderData& state, AttrWalk&) { ++state.gradientEntryCount; }
+void CountReadGradientEntry(ZentrovaKVDReaderData& state) { ++state.gradientEntryCount; }
 
-void ConstantWidthStart::afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) {
+void RequireConstantWidth(ZentrovaKVDReaderData& state, AttrWalk& walk) {
     RequireAllNumbers<ConstantWidthDesc>(state, walk, 2);
     ++state.pointCount;
 }
 
-void WidthMarkerStart::afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) {
+void RequireWidthMarker(ZentrovaKVDReaderData& state, AttrWalk& walk) {
     RequireAllNumbers<WidthMarkerDesc>(state, walk, 3);
 }
 

@@ -5,13 +5,13 @@
 
 #include <cstdint>
 
-#include "core/records/real.h"
 #include "core/elements/document.h"
 #include "core/elements/fills.h"
 #include "core/elements/filters.h"
 #include "core/elements/instances.h"
 #include "core/elements/shapes.h"
 #include "core/elements/strokes.h"
+#include "core/records/real.h"
 #include "writer/element_table.h"
 #include "zentrova.h"
 
@@ -19,39 +19,52 @@ namespace zent {
 
 // ---- Elements written from their descriptors -----------------------------------------------
 
-// Writer rows with hooks of their own (writer/document_element.cpp).
-struct DocumentWriting : WriteElementRow<DOMDocumentDesc> {
-    // Refuses to abandon open elements, sets the writer's version, checks postProcessorGUID.
-    static void startHook(ZentrovaKVDWriterData& state, ArgSlot* values);
-    // After the end only another DOMDocument may start.
-    static void endHook(ZentrovaKVDWriterData& state);
-    static constexpr WriterStartHook beforeStart = &startHook;
-    static constexpr WriterEndHook afterEnd = &endHook;
-};
+// Hooks of the writer rows, defined beside their element (writer/document_element.cpp).
+// DOMDocument: refuses to abandon open elements, sets the writer's version, checks
+// postProcessorGUID; after its end only another DOMDocument may start.
+void BeforeDocumentStart(ZentrovaKVDWriterData& state, ArgSlot* values);
+void AfterDocumentEnd(ZentrovaKVDWriterData& state);
 
 // Shapes, fills, strokes and widths (writer/shape_elements.cpp).
 // A gradient container resets the entry count at its start and needs 2 entries at its end (36).
 void StartGradientContainer(ZentrovaKVDWriterData& state, ArgSlot* values);
 void CheckGradientEntries(ZentrovaKVDWriterData& state);
 void EndGradientContainer(ZentrovaKVDWriterData& state);
+// A ratio must be given (2); an open gradient takes 15 entries at most (13).
+void CountGradientEntry(ZentrovaKVDWriterData& state, ArgSlot* values);
+// A hairline's weight may go down to 0.05; the weight is written from its value alone.
+void PrepareSolidStrokeWeight(ZentrovaKVDWriterData& state, ArgSlot* values);
+// The size of an oval or rectangle must be given and finite (2).
+void CheckObjectBox(ZentrovaKVDWriterData& state, const ZTRealRecord* width, const ZTRealRecord* height);
+// A variable point width resets the marker count (before its gate) and needs 2 markers at
+// its end (36); each marker counts once its end tag is written.
+void ResetWidthMarkers(ZentrovaKVDWriterData& state);
+void CheckWidthMarkers(ZentrovaKVDWriterData& state);
+void CountWidthMarker(ZentrovaKVDWriterData& state);
+// Each point written counts towards the open custom ease's points.
+void CountEasePoint(ZentrovaKVDWriterData& state);
+
+// The writer rows are internal to the unit that assembles the suite, as their descriptors.
+namespace {
+
+struct DocumentWriting : WriteElementRow<DOMDocumentDesc> {
+    static constexpr WriterStartHook beforeStart = &BeforeDocumentStart;
+    static constexpr WriterEndHook afterEnd = &AfterDocumentEnd;
+};
+
+// Shapes, fills, gradients, strokes, filters, widths and brushes.
 template <class E>
 struct GradientContainerWriting : WriteElementRow<E> {
     static constexpr WriterStartHook beforeStart = &StartGradientContainer;
     static constexpr WriterEndHook beforeEnd = &CheckGradientEntries;
     static constexpr WriterEndHook afterEnd = &EndGradientContainer;
 };
-// A ratio must be given (2); an open gradient takes 15 entries at most (13).
-void CountGradientEntry(ZentrovaKVDWriterData& state, ArgSlot* values);
 struct GradientEntryWriting : WriteElementRow<GradientEntryDesc> {
     static constexpr WriterStartHook beforeStart = &CountGradientEntry;
 };
-// A hairline's weight may go down to 0.05; the weight is written from its value alone.
-void PrepareSolidStrokeWeight(ZentrovaKVDWriterData& state, ArgSlot* values);
 struct SolidStrokeWriting : WriteElementRow<SolidStrokeDesc> {
     static constexpr WriterStartHook beforeStart = &PrepareSolidStrokeWeight;
 };
-// The size of an oval or rectangle must be given and finite (2).
-void CheckObjectBox(ZentrovaKVDWriterData& state, const ZTRealRecord* width, const ZTRealRecord* height);
 template <class E>
 struct ObjectBoxWriting : WriteElementRow<E> {
     static void check(ZentrovaKVDWriterData& state, ArgSlot* values) {
@@ -59,11 +72,6 @@ struct ObjectBoxWriting : WriteElementRow<E> {
     }
     static constexpr WriterStartHook beforeStart = &check;
 };
-// A variable point width resets the marker count (before its gate) and needs 2 markers at
-// its end (36); each marker counts once its end tag is written.
-void ResetWidthMarkers(ZentrovaKVDWriterData& state);
-void CheckWidthMarkers(ZentrovaKVDWriterData& state);
-void CountWidthMarker(ZentrovaKVDWriterData& state);
 struct VariablePointWidthWriting : WriteElementRow<VariablePointWidthDesc> {
     static constexpr WriterEndHook onEntry = &ResetWidthMarkers;
     static constexpr WriterEndHook beforeEnd = &CheckWidthMarkers;
@@ -71,8 +79,6 @@ struct VariablePointWidthWriting : WriteElementRow<VariablePointWidthDesc> {
 struct WidthMarkerWriting : WriteElementRow<WidthMarkerDesc> {
     static constexpr WriterEndHook afterEnd = &CountWidthMarker;
 };
-// Each point written counts towards the open custom ease's points.
-void CountEasePoint(ZentrovaKVDWriterData& state);
 struct PointWriting : WriteElementRow<PointDesc> {
     static constexpr WriterEndHook afterEnd = &CountEasePoint;
 };
@@ -103,6 +109,8 @@ using WrittenElements =
                        WriteElementRow<StrokeStyleDesc>, WriteElementRow<ConstantWidthDesc>,
                        VariablePointWidthWriting, WidthMarkerWriting,
                        WriteElementRow<paintbrushdefinitionDesc>>;
+
+}  // namespace
 
 // ---- Procedures written by hand -----------------------------------------------------------
 

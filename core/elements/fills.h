@@ -7,6 +7,9 @@
 
 namespace zent {
 
+// Descriptors have internal linkage, as their rows point at internal name and value arrays.
+namespace {
+
 // A colour reference: the reader takes 0..65535 (else 21 and the default stays, also for a
 // negative value); the writer writes the low 16 bits as an unsigned number.
 #define ZD_COLOR_REFERENCE \
@@ -103,5 +106,7 @@ static_assert(ElementFits<LinearGradientDesc>() && ElementFits<RadialGradientDes
                   ElementFits<GradientEntryDesc>() && ElementFits<BitmapFillDesc>() && ElementFits<MatrixDesc>() &&
                   ElementFits<SolidColorDesc>() && ElementFits<FillStyleDesc>(),
               "fill rows agree with their operations");
+
+}  // namespace
 
 }  // namespace zent

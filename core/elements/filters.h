@@ -7,6 +7,9 @@
 
 namespace zent {
 
+// Descriptors have internal linkage, as their rows point at internal name and value arrays.
+namespace {
+
 // Every filter accepts every name of the shared array and converts and checks each value,
 // also one its operation does not take. A quality outside 1..3 is reported as 18 and not
 // taken when read, clamped when written; a filter type outside its table is written as the
@@ -105,5 +108,7 @@ static_assert(ElementFits<DropShadowFilterDesc>() && ElementFits<BlurFilterDesc>
                   ElementFits<GlowFilterDesc>() && ElementFits<GradientGlowFilterDesc>() &&
                   ElementFits<GradientBevelFilterDesc>() && ElementFits<AdjustColorFilterDesc>(),
               "filter rows agree with their operations");
+
+}  // namespace
 
 }  // namespace zent

@@ -8,6 +8,9 @@
 
 namespace zent {
 
+// Descriptors have internal linkage, as their rows point at internal name and value arrays.
+namespace {
+
 // The size of a drawing object is required (a hook reports which one is missing; the writer
 // refuses a size that is absent, infinite or NaN); its position has no default when written.
 #define ZD_OBJECT_BOX                                                                            \
@@ -100,5 +103,7 @@ static_assert(ElementFits<DOMOvalObjectDesc>() && ElementFits<DOMRectangleObject
                   ElementFits<DOMShapeDesc>() && ElementFits<DOMGroupDesc>() && ElementFits<PointDesc>() &&
                   ElementFits<ColorDesc>(),
               "shape rows agree with their operations");
+
+}  // namespace
 
 }  // namespace zent

@@ -7,6 +7,9 @@
 
 namespace zent {
 
+// Descriptors have internal linkage, as their rows point at internal name and value arrays.
+namespace {
+
 // The stroke settings in the writer's output order. The weight's range is the writer's
 // clamp; the reader checks it after the walk (a hairline solid stroke takes exactly 0.05).
 #define ZD_STROKE_WEIGHT desc::Real("weight", 1).WriteRange(0.1, 200)
@@ -141,5 +144,7 @@ static_assert(ElementFits<SolidStrokeDesc>() && ElementFits<DashedStrokeDesc>() 
                   ElementFits<VariablePointWidthDesc>() && ElementFits<WidthMarkerDesc>() &&
                   ElementFits<paintbrushdefinitionDesc>(),
               "stroke rows agree with their operations");
+
+}  // namespace
 
 }  // namespace zent
