@@ -402,6 +402,20 @@ TEST(ShapeElementsWriter, WidthVersionGate) {
     EXPECT_EQ(ends.out(), "");
 }
 
+// Each point written whole counts towards the points of the custom ease it belongs to; a
+// refused one does not.
+TEST(ShapeElementsWriter, PointsCountTowardsTheEase) {
+    PartWriter w;
+    WriteStartTag(*w.state, kvd_id::CustomEase);  // its own word comes with the eases
+    w.state->customEasePointCount = 0;
+    EXPECT_EQ((Start<66, PointDesc>(w)), kOk);
+    EXPECT_EQ((Start<66, PointDesc>(w, [](FlatArgs& a) { a.real("y", 1e9); })), kClamped);
+    EXPECT_EQ(w.state->customEasePointCount, 2u);
+    EXPECT_EQ((Start<66, PointDesc>(w, [](FlatArgs& a) { a.nullPointer("x"); })), W(11, 2));
+    EXPECT_EQ(w.state->customEasePointCount, 2u);
+    EXPECT_EQ(w.text(), "<CustomEase>\n  <Point/>\n  <Point y=\"115200\"/>\n  <Point");
+}
+
 TEST(ShapeElementsWriter, OvalsAndRectangles) {
     const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
     auto oval = [](std::function<void(FlatArgs&)> set) {
