@@ -1,5 +1,6 @@
-// The document writer: a generated document of one million elements (symbol instances with
-// typical attributes, shapes with path data, after a library of folder and sound items) written through suite-6 words into a memory
+// The document writer: a generated document of over a million elements (a library of folder
+// and sound items, symbol instances with typical attributes and filters, shapes with path data,
+// shapes with gradient fills and strokes, ovals) written through suite-6 words into a memory
 // sink, and, beside it, expat parsing the same bytes with no-op callbacks. Counters give the
 // output rate (bytes_per_second) and the heap allocations per element in the steady state.
 #include <benchmark/benchmark.h>
@@ -40,8 +41,8 @@ const ZentrovaOutputStreamProcs kSinkProcs = {6, nullptr, &SinkWrite, nullptr, n
 
 // ---- The document -----------------------------------------------------------------------------
 
-constexpr int kIterations = 250000;  // four elements each
-constexpr int kElementsPerIteration = 4;
+constexpr int kIterations = 100000;  // sixteen elements each
+constexpr int kElementsPerIteration = 16;
 
 const uint64_t* Suite() {
     const uint64_t* table = nullptr;
@@ -92,7 +93,52 @@ void StartDocument(const uint64_t* suite, void* h) {
 constexpr int32_t kOuter[] = {kvdprop_id::timelines, kvd_id::DOMTimeline, kvdprop_id::layers, kvd_id::DOMLayer,
                               kvdprop_id::frames,    kvd_id::DOMFrame,    kvdprop_id::elements};
 
-// One symbol instance with typical attributes, and one shape holding one path.
+// The filter list of an instance: a drop shadow and a glow.
+void WriteFilters(const uint64_t* suite, ZentrovaKVDWriterData* w, int k) {
+    const ZTRealRecord blur = RecordFromValue(5 + (k & 3)), one = RecordFromValue(1), angle = RecordFromValue(45),
+                       distance{4.5, kZTRealTag1, kZTRealTag2, "4.50"}, alpha = RecordFromValue(0.75);
+    Call<5>(suite, w, static_cast<int32_t>(kvdprop_id::filters));
+    Call<78>(suite, w, &blur, &blur, 2, 0, &one, 1, uint16_t{0}, uint16_t{0}, uint16_t{0}, &alpha, &angle, &distance,
+             0, 0);
+    Call<81>(suite, w, &blur, &blur, 1, 0, &one, 1, uint16_t{0}, uint16_t{128}, uint16_t{255}, &one, 1);
+    Call<6>(suite, w, static_cast<int32_t>(kvdprop_id::filters));
+}
+
+// A shape with a linear gradient fill (its matrix and two entries) and a solid stroke with
+// its colour, and an oval.
+void WritePaintedShape(const uint64_t* suite, ZentrovaKVDWriterData* w, int k) {
+    const ZTRealRecord one = RecordFromValue(1), zero = RecordFromValue(0), scale = RecordFromValue(0.0457763671875),
+                       tx = RecordFromValue(k % 300 + 0.5), weight = RecordFromValue(2), miter = RecordFromValue(3),
+                       half = RecordFromValue(0.5), size = RecordFromValue(40), x = RecordFromValue(k % 200);
+    Call<57>(suite, w, "", 0, 0, 0, 0, static_cast<const char*>(nullptr), 0u, 0, 0);
+    Call<5>(suite, w, static_cast<int32_t>(kvdprop_id::fills));
+    Call<119>(suite, w, 1u);
+    Call<72>(suite, w, 0, 0, 0u);
+    Call<5>(suite, w, static_cast<int32_t>(kvdprop_id::matrix));
+    Call<70>(suite, w, &scale, &zero, &zero, &scale, &tx, &half);
+    Call<6>(suite, w, static_cast<int32_t>(kvdprop_id::matrix));
+    Call<86>(suite, w, &zero, uint16_t{255}, uint16_t{0}, uint16_t{0}, &one);
+    Call<86>(suite, w, &one, uint16_t{0}, uint16_t{0}, uint16_t{255}, &half);
+    Call<73>(suite, w);
+    Call<120>(suite, w);
+    Call<6>(suite, w, static_cast<int32_t>(kvdprop_id::fills));
+    Call<5>(suite, w, static_cast<int32_t>(kvdprop_id::strokes));
+    Call<121>(suite, w, 1u);
+    Call<113>(suite, w, &weight, 0, 0, 0, 1, &miter, 0, 0);
+    Call<5>(suite, w, static_cast<int32_t>(kvdprop_id::fill));
+    Call<71>(suite, w, uint16_t{0}, uint16_t{0}, uint16_t{0}, &one, 0u);
+    Call<6>(suite, w, static_cast<int32_t>(kvdprop_id::fill));
+    Call<114>(suite, w);
+    Call<122>(suite, w);
+    Call<6>(suite, w, static_cast<int32_t>(kvdprop_id::strokes));
+    Call<58>(suite, w);
+    Call<59>(suite, w, &size, &size, &x, &zero, static_cast<const char*>(nullptr), 0, uint8_t{1}, &zero, &miter, &zero, 0,
+             0, 0, static_cast<const char*>(nullptr), 0u);
+    Call<60>(suite, w);
+}
+
+// One symbol instance with typical attributes and filters, one shape holding one path, and
+// the painted shape and oval.
 void WriteIteration(const uint64_t* suite, ZentrovaKVDWriterData* w, int k) {
     const ZTRealRecord nan = RecordFromValue(kNaN);
     const ZTRealRecord rotation{12.5, kZTRealTag1, kZTRealTag2, "12.50"};
@@ -101,6 +147,7 @@ void WriteIteration(const uint64_t* suite, ZentrovaKVDWriterData* w, int k) {
              &nan, &center, &nan, &nan, 0, static_cast<uint32_t>(k & 7), 0, 0, "", "",
              static_cast<const char*>(nullptr), static_cast<const char*>(nullptr), static_cast<const char*>(nullptr),
              0u, 0, 0, 1, 0, 1, 0, static_cast<const char*>(nullptr), 0u);
+    WriteFilters(suite, w, k);
     Call<54>(suite, w);
 
     Call<5>(suite, w, static_cast<int32_t>(kvd_id::DOMShape));
@@ -120,6 +167,7 @@ void WriteIteration(const uint64_t* suite, ZentrovaKVDWriterData* w, int k) {
     WriteEndTag(*w, kvd_id::Path);
     Call<6>(suite, w, static_cast<int32_t>(kvdprop_id::paths));
     Call<6>(suite, w, static_cast<int32_t>(kvd_id::DOMShape));
+    WritePaintedShape(suite, w, k);
 }
 
 // A library before the timelines: folder and sound items (not counted in the allocations).

@@ -250,14 +250,16 @@ void WalkAttributes(ZentrovaKVDReaderData& state, const ElementAttributes& eleme
                     AttrWalk& walk) {
     SetAttributeDefaults(element, walk);
     const uint64_t tableWords = state.handlers ? state.handlers[0] : 0;
+    if ((element.walkFlags & kWalkEmptyListReported) && (!attributes || !attributes[0]))
+        ReportReaderError(state, kCodeRequiredMissing, nullptr, nullptr, kCategoryDocument, nullptr);
     if (attributes) {
         for (const char** a = attributes; a[0]; a += 2) {
             const char* name = a[0];
             const char* value = a[1] ? a[1] : "";
             int32_t index = -1;
-            const int32_t row = FindStringIndex(element.names, name, index) && index < element.nameCount
-                                    ? element.rowByName[index]
-                                    : -1;
+            const bool known = FindStringIndex(element.names, name, index) && index < element.nameCount;
+            if (!known && (element.walkFlags & kWalkOutsideNamesSilent)) continue;
+            const int32_t row = known ? element.rowByName[index] : -1;
             if (row < 0) {  // not in the array, or a name of the array that is not this element's
                 if (element.walkFlags & kWalkUnknownSilent) continue;
                 if (element.walkFlags & kWalkBareReports)

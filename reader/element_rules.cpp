@@ -3,6 +3,8 @@
 #include <array>
 
 #include "core/elements/document.h"
+#include "core/elements/fills.h"
+#include "core/elements/filters.h"
 #include "core/elements/instances.h"
 #include "core/elements/geometry.h"
 #include "core/elements/inline.h"
@@ -11,6 +13,8 @@
 #include "core/elements/library.h"
 #include "core/elements/settings.h"
 #include "core/elements/swatches.h"
+#include "core/elements/shapes.h"
+#include "core/elements/strokes.h"
 #include "core/vocab/vocab.h"
 
 namespace zent {
@@ -170,6 +174,30 @@ struct EdgeStart : ReadStartRow<EdgeDesc> {
 struct ExternalStart : ReadStartRow<ExternalDesc> {
     static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) { CheckExternalReference(state, walk); }
 };
+// Shapes, fills, gradients, strokes, filters, widths and brushes.
+template <class E>
+struct StrokeStart : ReadStartRow<E> {
+    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) {
+        bool hairline = false;
+        if constexpr (E::kId == kvd_id::SolidStroke) hairline = walk.slots[StorageOfArg<E>("solidStyle")].integer == 1;
+        CheckStrokeWeight(state, walk.slots[StorageOfArg<E>("weight")], hairline);
+    }
+};
+template <class E>
+struct ObjectBoxStart : ReadStartRow<E> {
+    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) {
+        RequireObjectBox(state, walk, walk.has(RowOfArg<E>("objectWidth")), walk.has(RowOfArg<E>("objectHeight")));
+    }
+};
+struct GradientEntryStart : ReadStartRow<GradientEntryDesc> {
+    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk&) { CountReadGradientEntry(state); }
+};
+struct ConstantWidthStart : ReadStartRow<ConstantWidthDesc> {
+    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) { RequireConstantWidth(state, walk); }
+};
+struct WidthMarkerStart : ReadStartRow<WidthMarkerDesc> {
+    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) { RequireWidthMarker(state, walk); }
+};
 
 template <class S>
 constexpr StartRow StartOf() {
@@ -244,6 +272,31 @@ constexpr StartRow kStartRows[] = {
     StartOf<ReadStartRow<DOMTLFTextDesc>>(),
     StartOf<TLFTextObjectStart>(),
     StartOf<ReadStartRow<TLFFontDesc>>(),
+    // Shapes, fills, gradients, strokes, filters, widths and brushes.
+    StartOf<ObjectBoxStart<DOMOvalObjectDesc>>(),
+    StartOf<ObjectBoxStart<DOMRectangleObjectDesc>>(),
+    StartOf<ReadStartRow<LinearGradientDesc>>(),
+    StartOf<ReadStartRow<RadialGradientDesc>>(),
+    StartOf<GradientEntryStart>(),
+    StartOf<ReadStartRow<BitmapFillDesc>>(),
+    StartOf<ReadStartRow<MatrixDesc>>(),
+    StartOf<StrokeStart<SolidStrokeDesc>>(),
+    StartOf<StrokeStart<DashedStrokeDesc>>(),
+    StartOf<StrokeStart<DottedStrokeDesc>>(),
+    StartOf<StrokeStart<HatchedStrokeDesc>>(),
+    StartOf<StrokeStart<RaggedStrokeDesc>>(),
+    StartOf<StrokeStart<StippleStrokeDesc>>(),
+    StartOf<StrokeStart<PaintBrushStrokeDesc>>(),
+    StartOf<ReadStartRow<DropShadowFilterDesc>>(),
+    StartOf<ReadStartRow<BlurFilterDesc>>(),
+    StartOf<ReadStartRow<BevelFilterDesc>>(),
+    StartOf<ReadStartRow<GlowFilterDesc>>(),
+    StartOf<ReadStartRow<GradientGlowFilterDesc>>(),
+    StartOf<ReadStartRow<GradientBevelFilterDesc>>(),
+    StartOf<ConstantWidthStart>(),
+    StartOf<ReadStartRow<VariablePointWidthDesc>>(),
+    StartOf<WidthMarkerStart>(),
+    StartOf<ReadStartRow<paintbrushdefinitionDesc>>(),
 };
 
 constexpr std::array<ElementRule, kRuleCount> BuildRules() {

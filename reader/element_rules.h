@@ -62,5 +62,18 @@ void RecordDocumentVersion(ZentrovaKVDReaderData& state, const AttrWalk& walk);
 struct TLFTextObjectStart : ReadStartRow<TLFTextObjectDesc> {
     static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk);
 };
+// Shapes, fills, strokes and widths (reader/shape_elements.cpp).
+// The weight rule of the strokes: 0.1..200, or exactly 0.05 for a hairline solid stroke,
+// else 21 "weight"; the weight is passed as it is.
+void CheckStrokeWeight(ZentrovaKVDReaderData& state, const AttrSlot& weight, bool hairline);
+// An oval or rectangle needs both sizes: 6 naming "objectHeight" when it is missing (also
+// when both are), else "objectWidth"; no call.
+void RequireObjectBox(ZentrovaKVDReaderData& state, AttrWalk& walk, bool hasWidth, bool hasHeight);
+// Each entry counts against the open gradient's limit, also one with bad values.
+void CountReadGradientEntry(ZentrovaKVDReaderData& state);
+// A width needs all its reals as numbers (an out-of-range number counts): fewer is one 6
+// without a name and no call. A constant width counts as a point of the open ease.
+void RequireConstantWidth(ZentrovaKVDReaderData& state, AttrWalk& walk);
+void RequireWidthMarker(ZentrovaKVDReaderData& state, AttrWalk& walk);
 
 }  // namespace zent

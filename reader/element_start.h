@@ -38,7 +38,10 @@ ZentrovaError* ReadElementStart(ZentrovaKVDReaderData& state, const char** attri
     AttrWalk walk;
     WalkAttributes(state, ReadTables<E>::kAttributes, attributes, walk);
     S::afterWalk(state, walk);
-    if (!walk.callsOperation()) return nullptr;
+    if (!walk.callsOperation()) {
+        state.startDeclined = true;
+        return nullptr;
+    }
     return S::afterCall(state, walk, CallNewestForm<E>(state, walk.slots));
 }
 

@@ -47,7 +47,7 @@ bool OperationDone(const ZentrovaError* result) { return !result || result->seve
 
 // The operation that receives a known element's start; its result.
 ZentrovaError* DispatchStart(KVDReadState& state, int32_t id, const char* delivered, const NameParts& name,
-                             const char** attributes, bool& refused) {
+                             const char** attributes, bool& refused, bool& declined) {
     if (IsCollection(id)) {
         ZentrovaError* result = CallHandler<kKVDWord_StartCollection>(state, id);
         if (IsRawCollection(id)) {
@@ -76,8 +76,12 @@ ZentrovaError* DispatchStart(KVDReadState& state, int32_t id, const char* delive
             state.inGradient = true;
             state.gradientEntryCount = 0;
         }
+        state.startDeclined = false;
         result = rule.start(state, attributes, id);
         if (rule.has(ElementRule::kDocumentRoot) && OperationDone(result)) state.rootOpen = true;
+        // A start that made no call passes nothing more: no content, no end (the root keeps
+        // its own rules).
+        declined = state.startDeclined && !rule.has(ElementRule::kDocumentRoot);
     } else {
         // TLF markup, elements this library does not read natively, and elements whose
         // operations the host's table does not hold.
@@ -110,9 +114,14 @@ bool StartOpenElement(KVDReadState& state, int32_t id, const char* delivered, co
             return false;
         }
         state.elementId = id;
-        bool refused = false;
-        result = DispatchStart(state, id, delivered, name, attributes, refused);
+        bool refused = false, declined = false;
+        result = DispatchStart(state, id, delivered, name, attributes, refused, declined);
         if (refused) return false;
+        if (declined) {
+            if (pending) ReportHandlerRecord(state, *pending, nullptr, pending->message, pending->elementName);
+            state.declinedDepth = 1;
+            return true;
+        }
     }
     if (result) pending = result;
 
@@ -133,6 +142,10 @@ bool StartOpenElement(KVDReadState& state, int32_t id, const char* delivered, co
 }
 
 void StartElement(KVDReadState& state, const char* delivered, const char** attributes) {
+    if (state.declinedDepth) {
+        ++state.declinedDepth;
+        return;
+    }
     state.currentAttributes = attributes;
     const NameParts name = SplitDeliveredName(delivered);
     const int32_t id = LookupElementId(state, name);
@@ -175,6 +188,11 @@ ZentrovaError* DispatchEnd(KVDReadState& state, int32_t id, const char* delivere
 }
 
 void EndElement(KVDReadState& state, const char* delivered) {
+    if (state.declinedDepth) {
+        // The declined element's own end closes its open tag.
+        if (--state.declinedDepth == 0 && state.openTags > 0) --state.openTags;
+        return;
+    }
     const NameParts name = SplitDeliveredName(delivered);
     const int32_t id = LookupElementId(state, name);
 
@@ -243,7 +261,7 @@ void EndElement(KVDReadState& state, const char* delivered) {
 // ---- Text -----------------------------------------------------------------------------------
 
 void CharacterData(KVDReadState& state, const char* text, int length) {
-    if (!text || length <= 0) return;
+    if (!text || length <= 0 || state.declinedDepth) return;
     const std::size_t n = static_cast<std::size_t>(length);
     if (state.capturingRawXml) {
         if (state.inCDATA) {
@@ -265,6 +283,7 @@ void CharacterData(KVDReadState& state, const char* text, int length) {
 }
 
 void CdataBoundary(KVDReadState& state, bool opening) {
+    if (state.declinedDepth) return;
     state.strayTextReported = false;
     // Text before the section goes out as characters (or raw XML text), the section's own
     // text as CDATA; their results are not reported.

@@ -56,6 +56,9 @@ public:
     // Start tags open outside raw capture, and those of them whose start was refused (by
     // their number in that count): their end tags must not pop an entry.
     uint64_t openTags = 0;
+    // Open tags inside (and including) an element whose start made no call: none of them
+    // reaches the host, neither their content nor their ends. 0 outside such an element.
+    uint64_t declinedDepth = 0;
     std::vector<uint64_t> refusedTags;
     // Foreign elements open directly inside a foreign element: as far as the reader is
     // concerned they only need their key text for the check of their end tag, so they are

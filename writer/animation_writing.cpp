@@ -22,7 +22,7 @@ constexpr uint32_t kEnvelopePointLimit = 8;
 
 }  // namespace
 
-void StartEasePoints(ZentrovaKVDWriterData& state, const ArgSlot*) { state.customEasePointCount = 0; }
+void StartEasePoints(ZentrovaKVDWriterData& state, ArgSlot*) { state.customEasePointCount = 0; }
 
 void CheckEasePoints(ZentrovaKVDWriterData& state) {
     CheckWriterCondition(state.customEasePointCount >= 2, &state.error, kCodeMissingChild);
@@ -30,21 +30,21 @@ void CheckEasePoints(ZentrovaKVDWriterData& state) {
 
 void CountEasePoint(ZentrovaKVDWriterData& state) { ++state.customEasePointCount; }
 
-void CheckEnvelopeParent(ZentrovaKVDWriterData& state, const ArgSlot*) {
+void CheckEnvelopeParent(ZentrovaKVDWriterData& state, ArgSlot*) {
     const ElementStackEntry* top = InnermostElement(state);
     CheckWriterCondition(top && top->id == kvd_id::DOMFrame, &state.error, kCodeWrongChild);
 }
 
-void StartEnvelopePoints(ZentrovaKVDWriterData& state, const ArgSlot*) {
+void StartEnvelopePoints(ZentrovaKVDWriterData& state, ArgSlot*) {
     state.soundEnvelopePointCount = 0;
 }
 
-void TakeEnvelopePlace(ZentrovaKVDWriterData& state, const ArgSlot*) {
+void TakeEnvelopePlace(ZentrovaKVDWriterData& state, ArgSlot*) {
     CheckWriterCondition(state.soundEnvelopePointCount < kEnvelopePointLimit, &state.error, kCodeWrongChild);
     ++state.soundEnvelopePointCount;  // before the start tag: a point the parent refuses still counts
 }
 
-void BeginPathText(ZentrovaKVDWriterData& state, const ArgSlot* values) {
+void BeginPathText(ZentrovaKVDWriterData& state, ArgSlot* values) {
     state.pathData.clear();
     state.pathWatch = GeometryWatch();
     BeginPathData(state);
@@ -59,7 +59,7 @@ void BeginPathText(ZentrovaKVDWriterData& state, const ArgSlot* values) {
 
 void EndPathText(ZentrovaKVDWriterData& state) { state.pathState = 0; }
 
-void BeginEdgeTexts(ZentrovaKVDWriterData& state, const ArgSlot* values) {
+void BeginEdgeTexts(ZentrovaKVDWriterData& state, ArgSlot* values) {
     BeginEdgeStrings(state);
     const char* edges = values[StorageOfArg<EdgeDesc>("edges")].text;
     const char* cubics = values[StorageOfArg<EdgeDesc>("cubics")].text;

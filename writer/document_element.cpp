@@ -7,7 +7,7 @@
 
 namespace zent {
 
-void BeforeDocumentStart(ZentrovaKVDWriterData& state, const ArgSlot* values) {
+void BeforeDocumentStart(ZentrovaKVDWriterData& state, ArgSlot* values) {
     // An open element's end tag would never be written.
     CheckWriterCondition(state.elementStack.empty(), &state.error, 13);
     SetDocumentVersion(state, values[StorageOfArg<DOMDocumentDesc>("kvdVersion")].text);

@@ -64,12 +64,14 @@ union ArgSlot {
     constexpr ArgSlot(const void* p) : pointer(p) {}       // NOLINT
 };
 
-using WriterStartHook = void (*)(ZentrovaKVDWriterData& state, const ArgSlot* values);
+// A start hook may replace values (a record of its own in place of the host's).
+using WriterStartHook = void (*)(ZentrovaKVDWriterData& state, ArgSlot* values);
 using WriterEndHook = void (*)(ZentrovaKVDWriterData& state);
 
 template <class E>
 struct WriteElementRow {
     using Desc = E;
+    static constexpr WriterEndHook onEntry = nullptr;        // before the checks
     static constexpr WriterStartHook beforeStart = nullptr;  // after the checks, before the start tag
     static constexpr WriterStartHook afterRows = nullptr;    // after the rows (before a whole element's end tag)
     static constexpr WriterEndHook beforeEnd = nullptr;      // after the end's gate, before the end tag
@@ -91,6 +93,7 @@ struct WrittenForm {
     const int16_t* storage;    // each row's first place
     const uint16_t* rowGates;  // each row: kNotCarried, or the gate of the oldest form that carries it
     int16_t guidPlace;         // place of the referenceID checked (9), -1 none
+    WriterEndHook onEntry;
     WriterStartHook beforeStart;
     WriterStartHook afterRows;
     WriterEndHook beforeEnd;
@@ -134,6 +137,7 @@ struct FormTables {
                                        kStorage.data(),
                                        kRowGates.data(),
                                        static_cast<int16_t>(E::kGuidArg ? StorageOfArg<E>(E::kGuidArg) : -1),
+                                       S::onEntry,
                                        S::beforeStart,
                                        S::afterRows,
                                        S::beforeEnd,
@@ -168,7 +172,7 @@ constexpr int EndFormOf(int w) {
 }
 
 // The element operation pattern of a start form over the storage values.
-xqvs::QVSError* WriteElementStart(ZentrovaKVDWriterData& state, const WrittenForm& form, const ArgSlot* values);
+xqvs::QVSError* WriteElementStart(ZentrovaKVDWriterData& state, const WrittenForm& form, ArgSlot* values);
 // An end operation: the gate of the element, the end tag, the end hook.
 xqvs::QVSError* WriteElementEnd(ZentrovaKVDWriterData& state, const WrittenForm& form);
 

@@ -56,13 +56,16 @@ void WriteRow(ZentrovaKVDWriterData& state, const AttrDesc& row, const ArgSlot* 
         case AttrKind::real:
         case AttrKind::number: {
             if (v->real && std::isnan(v->real->value)) break;  // unset: nothing (decided here)
-            const double d = row.number, lo = row.writeMin, hi = row.writeMax;
-            WriteDoubleAttribute(state, name, v->real, &d, hasMax ? &hi : nullptr, hasMin ? &lo : nullptr);
+            const double d = row.number, hi = row.writeMax;
+            const double lo = row.has(AttrDesc::kFineMinimum) && state.fineWeight ? row.fineMin : row.writeMin;
+            WriteDoubleAttribute(state, name, v->real, always ? nullptr : &d, hasMax ? &hi : nullptr,
+                                 hasMin ? &lo : nullptr);
             break;
         }
         case AttrKind::integer:
         case AttrKind::atoiInteger:
-            if (row.has(AttrDesc::kUnsignedValue))
+            // A 16-bit reference or an unsigned value in an integer row.
+            if (row.has(AttrDesc::kUnsignedValue) || row.has(AttrDesc::kLow16))
                 WriteUnsignedRow(state, row, v->u32, always);
             else
                 WriteSignedRow(state, row, v->i32, always);
@@ -71,8 +74,11 @@ void WriteRow(ZentrovaKVDWriterData& state, const AttrDesc& row, const ArgSlot* 
             WriteUnsignedRow(state, row, v->u32, always);
             break;
         case AttrKind::enumeration: {
-            const int32_t code = v->i32;
-            if (code < 0 || code >= row.valueCount) throw error(9);
+            int32_t code = v->i32;
+            if (code < 0 || code >= row.valueCount) {
+                if (!row.has(AttrDesc::kOtherIsDefault)) throw error(9);
+                code = static_cast<int32_t>(row.number);
+            }
             EmitPlainAttribute(state, name, row.values[code],
                                always ? nullptr : row.values[static_cast<int32_t>(row.number)], false);
             break;
@@ -134,7 +140,7 @@ bool Admits(ZentrovaKVDWriterData& state, uint16_t gate) { return gate == 0 || V
 
 // The rows of a form in order; a run of rows of a group that records its own failures is
 // written under a guard that records the failure and ends the run.
-void WriteRows(ZentrovaKVDWriterData& state, const WrittenForm& form, const ArgSlot* values) {
+void WriteRows(ZentrovaKVDWriterData& state, const WrittenForm& form, ArgSlot* values) {
     for (int32_t i = 0; i < form.rowCount;) {
         const WriteGroup group = form.rows[i].group;
         int32_t end = i + 1;
@@ -182,7 +188,8 @@ void WriteRows(ZentrovaKVDWriterData& state, const WrittenForm& form, const ArgS
 
 }  // namespace
 
-xqvs::QVSError* WriteElementStart(ZentrovaKVDWriterData& state, const WrittenForm& form, const ArgSlot* values) {
+xqvs::QVSError* WriteElementStart(ZentrovaKVDWriterData& state, const WrittenForm& form, ArgSlot* values) {
+    if (form.onEntry) form.onEntry(state);
     for (int32_t i = 0; i < form.rowCount; ++i) {
         if (!form.rows[i].has(AttrDesc::kWriteRequired) || form.rowGates[i] == kNotCarried) continue;
         const char* text = values[form.storage[i]].text;

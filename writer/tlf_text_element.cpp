@@ -7,7 +7,7 @@
 
 namespace zent {
 
-void WriteTLFTextObjectBaseline(ZentrovaKVDWriterData& state, const ArgSlot* values) {
+void WriteTLFTextObjectBaseline(ZentrovaKVDWriterData& state, ArgSlot* values) {
     using E = TLFTextObjectDesc;
     state.rawXml = false;
     state.tlfContentState = 1;

@@ -6,14 +6,18 @@
 #include <cstdint>
 
 #include "core/elements/document.h"
+#include "core/elements/fills.h"
+#include "core/elements/filters.h"
 #include "core/elements/geometry.h"
 #include "core/elements/inline.h"
 #include "core/elements/instances.h"
 #include "core/elements/library.h"
 #include "core/elements/settings.h"
+#include "core/elements/shapes.h"
+#include "core/elements/strokes.h"
 #include "core/elements/swatches.h"
-#include "core/elements/tlf_text.h"
 #include "core/elements/timelines.h"
+#include "core/elements/tlf_text.h"
 #include "core/records/real.h"
 #include "writer/animation_writing.h"
 #include "writer/element_table.h"
@@ -26,14 +30,31 @@ namespace zent {
 // Hooks of the writer rows, defined beside their element (writer/document_element.cpp).
 // DOMDocument: refuses to abandon open elements, sets the writer's version, checks
 // postProcessorGUID; after its end only another DOMDocument may start.
-void BeforeDocumentStart(ZentrovaKVDWriterData& state, const ArgSlot* values);
+void BeforeDocumentStart(ZentrovaKVDWriterData& state, ArgSlot* values);
 void AfterDocumentEnd(ZentrovaKVDWriterData& state);
 // tlfTextObject (writer/tlf_text_element.cpp): after the start tag, raw XML off and TLF content
 // on (the host may now call suite 10 on the same handle), then firstBaselineOffset by its code:
 // nothing, a keyword, or the number; back inside the markup collection, raw XML on and TLF
 // content off.
-void WriteTLFTextObjectBaseline(ZentrovaKVDWriterData& state, const ArgSlot* values);
+void WriteTLFTextObjectBaseline(ZentrovaKVDWriterData& state, ArgSlot* values);
 void EndTLFTextObject(ZentrovaKVDWriterData& state);
+
+// Shapes, fills, strokes and widths (writer/shape_elements.cpp).
+// A gradient container resets the entry count at its start and needs 2 entries at its end (36).
+void StartGradientContainer(ZentrovaKVDWriterData& state, ArgSlot* values);
+void CheckGradientEntries(ZentrovaKVDWriterData& state);
+void EndGradientContainer(ZentrovaKVDWriterData& state);
+// A ratio must be given (2); an open gradient takes 15 entries at most (13).
+void CountGradientEntry(ZentrovaKVDWriterData& state, ArgSlot* values);
+// A hairline's weight may go down to 0.05; the weight is written from its value alone.
+void PrepareSolidStrokeWeight(ZentrovaKVDWriterData& state, ArgSlot* values);
+// The size of an oval or rectangle must be given and finite (2).
+void CheckObjectBox(ZentrovaKVDWriterData& state, const ZTRealRecord* width, const ZTRealRecord* height);
+// A variable point width resets the marker count (before its gate) and needs 2 markers at
+// its end (36); each marker counts once its end tag is written.
+void ResetWidthMarkers(ZentrovaKVDWriterData& state);
+void CheckWidthMarkers(ZentrovaKVDWriterData& state);
+void CountWidthMarker(ZentrovaKVDWriterData& state);
 
 // The writer rows are internal to the unit that assembles the suite, as their descriptors.
 namespace {
@@ -47,6 +68,33 @@ struct DocumentWriting : WriteElementRow<DOMDocumentDesc> {
 struct CustomEaseWriting : WriteElementRow<CustomEaseDesc> {
     static constexpr WriterStartHook afterRows = &StartEasePoints;
     static constexpr WriterEndHook beforeEnd = &CheckEasePoints;
+};
+// Shapes, fills, gradients, strokes, filters, widths and brushes.
+template <class E>
+struct GradientContainerWriting : WriteElementRow<E> {
+    static constexpr WriterStartHook beforeStart = &StartGradientContainer;
+    static constexpr WriterEndHook beforeEnd = &CheckGradientEntries;
+    static constexpr WriterEndHook afterEnd = &EndGradientContainer;
+};
+struct GradientEntryWriting : WriteElementRow<GradientEntryDesc> {
+    static constexpr WriterStartHook beforeStart = &CountGradientEntry;
+};
+struct SolidStrokeWriting : WriteElementRow<SolidStrokeDesc> {
+    static constexpr WriterStartHook beforeStart = &PrepareSolidStrokeWeight;
+};
+template <class E>
+struct ObjectBoxWriting : WriteElementRow<E> {
+    static void check(ZentrovaKVDWriterData& state, ArgSlot* values) {
+        CheckObjectBox(state, values[StorageOfArg<E>("objectWidth")].real, values[StorageOfArg<E>("objectHeight")].real);
+    }
+    static constexpr WriterStartHook beforeStart = &check;
+};
+struct VariablePointWidthWriting : WriteElementRow<VariablePointWidthDesc> {
+    static constexpr WriterEndHook onEntry = &ResetWidthMarkers;
+    static constexpr WriterEndHook beforeEnd = &CheckWidthMarkers;
+};
+struct WidthMarkerWriting : WriteElementRow<WidthMarkerDesc> {
+    static constexpr WriterEndHook afterEnd = &CountWidthMarker;
 };
 struct PointWriting : WriteElementRow<PointDesc> {
     static constexpr WriterEndHook afterEnd = &CountEasePoint;
@@ -110,7 +158,23 @@ using WrittenElements =
                        WriteElementRow<IncludeDesc>, WriteElementRow<FramescriptDesc>, WriteElementRow<DravelDesc>,
                        // TLF text objects, markup elements and fonts.
                        WriteElementRow<DOMTLFTextDesc>, TLFTextObjectWriting,
-                       WriteElementRow<MarkupElementDesc>, WriteElementRow<TLFFontDesc>>;
+                       WriteElementRow<MarkupElementDesc>, WriteElementRow<TLFFontDesc>,
+                       // Shapes, fills, gradients, strokes, filters, widths and brushes.
+                       ObjectBoxWriting<DOMOvalObjectDesc>, ObjectBoxWriting<DOMRectangleObjectDesc>,
+                       WriteElementRow<DOMShapeDesc>, WriteElementRow<DOMGroupDesc>,
+                       WriteElementRow<ColorDesc>, WriteElementRow<MatrixDesc>, WriteElementRow<SolidColorDesc>,
+                       GradientContainerWriting<LinearGradientDesc>, GradientContainerWriting<RadialGradientDesc>,
+                       GradientEntryWriting, WriteElementRow<BitmapFillDesc>, WriteElementRow<FillStyleDesc>,
+                       WriteElementRow<DropShadowFilterDesc>, WriteElementRow<BlurFilterDesc>,
+                       WriteElementRow<BevelFilterDesc>, WriteElementRow<GlowFilterDesc>,
+                       GradientContainerWriting<GradientGlowFilterDesc>,
+                       GradientContainerWriting<GradientBevelFilterDesc>, WriteElementRow<AdjustColorFilterDesc>,
+                       SolidStrokeWriting, WriteElementRow<DashedStrokeDesc>, WriteElementRow<DottedStrokeDesc>,
+                       WriteElementRow<HatchedStrokeDesc>, WriteElementRow<RaggedStrokeDesc>,
+                       WriteElementRow<StippleStrokeDesc>, WriteElementRow<PaintBrushStrokeDesc>,
+                       WriteElementRow<StrokeStyleDesc>, WriteElementRow<ConstantWidthDesc>,
+                       VariablePointWidthWriting, WidthMarkerWriting,
+                       WriteElementRow<paintbrushdefinitionDesc>>;
 
 }  // namespace
 

@@ -64,8 +64,8 @@ constexpr bool KindFits(AttrKind k, ops::ArgKind a) {
         case AttrKind::boolean: return a == ArgKind::kFlag || a == ArgKind::kByte;
         case AttrKind::real:
         case AttrKind::number: return a == ArgKind::kReal;
-        case AttrKind::integer: return a == ArgKind::kI32 || a == ArgKind::kU32;  // U32: with kUnsignedValue
-        case AttrKind::atoiInteger: return a == ArgKind::kI32;
+        case AttrKind::integer:
+        case AttrKind::atoiInteger: return a == ArgKind::kI32 || a == ArgKind::kU32;
         case AttrKind::unsignedInt: return a == ArgKind::kU32 || a == ArgKind::kU16;
         case AttrKind::colour: return a == ArgKind::kChannel;
         case AttrKind::enumeration:
@@ -110,6 +110,8 @@ struct AttrDesc {
         kUnsignedValue = 512,   // an integer read as one whose argument (and output) is unsigned
         kWrittenByHook = 1024, // written at its place by the writer row's row hook
         kDefaultWhenNotCarried = 2048,  // an integer a form without it writes at its default
+        kOtherIsDefault = 4096,  // a code outside its table counts as the default (no 9)
+        kFineMinimum = 8192,     // the minimum is fineMin while the writer's fine switch is on
     };
 
     const char* attr = "";  // the attribute's name, one of the element's attribute-name array
@@ -135,6 +137,7 @@ struct AttrDesc {
     uint16_t writeFlags = 0;
     WriteGroup group = WriteGroup::none;
     double writeMin = 0.0, writeMax = 0.0;
+    double fineMin = 0.0;
     const char* writeDefaultText = nullptr;  // texts: the text not written (null: none)
     char defaultHex[8] = {0};                // colours: "#RRGGBB" of the default
 
@@ -203,6 +206,13 @@ struct AttrDesc {
     }
     constexpr AttrDesc Write(uint16_t flags) const {
         return With([&](AttrDesc& r) { r.writeFlags |= flags; });
+    }
+    // The minimum while the writer's fine switch is on (a named hook sets it per element).
+    constexpr AttrDesc FineMinimum(double lo) const {
+        return With([&](AttrDesc& r) {
+            r.fineMin = lo;
+            r.writeFlags |= kFineMinimum;
+        });
     }
     constexpr AttrDesc WriteDefaultText(const char* t) const {
         return With([&](AttrDesc& r) { r.writeDefaultText = t; });
@@ -304,6 +314,8 @@ enum WalkFlag : uint8_t {
     kWalkBareReports = 2,    // 15 and the colour's 7 are reported without attribute texts
     kWalkMissingFromLast = 4,  // of several required attributes missing, the one that comes
                                // last in the attribute-name array is named (else the first row)
+    kWalkEmptyListReported = 8,  // no attributes at all: 6 without a name, before the rows' reports
+    kWalkOutsideNamesSilent = 16,  // names outside the array pass silently (the array's own still 15)
 };
 
 // Defaults of the optional members of a descriptor.
@@ -313,6 +325,8 @@ struct ElementDescBase {
     static constexpr std::size_t kFixedCount = 0;
     static constexpr const char* kGuidArg = nullptr;
     static constexpr bool kWhole = false;
+    static constexpr bool kSilentUnknown = false;  // reader: names outside the array pass silently
+    static constexpr bool kEmptyListReported = false;  // reader: no attributes at all is 6 first
 };
 
 namespace desc_detail {

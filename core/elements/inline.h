@@ -38,7 +38,8 @@ struct DOMShapeDesc : ElementDescBase {
 #define ZD_COLOUR_REFERENCE                                                                       \
     desc::Unsigned("colorReferenceID", 0)                                                           \
         .Read(AttrDesc::kAtoiRead | AttrDesc::kNotStoredOutOfRange)                                 \
-        .ReadRange(0, 65535)
+        .ReadRange(0, 65535)                                                                        \
+        .Write(AttrDesc::kLow16)
 
 struct SolidColorDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::SolidColor;
@@ -70,7 +71,7 @@ struct FillStyleDesc : ElementDescBase {
     static constexpr const char* const* kNames = kStyleAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartFillStyle};
     static constexpr uint8_t kWalk = kWalkBareReports;
-    static constexpr AttrDesc kRows[] = {ZD_COUNT("index")};
+    static constexpr AttrDesc kRows[] = {ZD_COUNT("index").Write(AttrDesc::kWriteAlways)};
 };
 
 // A stroke style reads as a fill style does.

@@ -72,6 +72,7 @@ public:
     uint32_t headerBuildNumber = 0;
     bool capturingRawXml = false;
     bool inGradient = false;
+    bool startDeclined = false;  // the last start routine made no call
     // The first report of severity 3, which stopped the parse, kept apart from `error` (later
     // reports of the same callback overwrite that) with its element name, attribute name and
     // value: the read returns it. Severity 0 while no such report was made.

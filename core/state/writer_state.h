@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/emit/format.h"
+#include "core/records/real.h"
 #include "core/state/tlf_data.h"
 #include "core/state/user_data.h"
 #include "core/streams.h"
@@ -117,6 +118,8 @@ public:
     GeometryWatch pathWatch, edgesWatch, cubicsWatch;
     bool rawXml = false;  // inside an XML-valued collection: text is written unescaped
     bool inGradient = false;
+    bool fineWeight = false;  // a stroke's weight may go down to its fine minimum
+    ZTRealRecord weightRecord = {0.0, 0, 0, nullptr};  // a weight written from its value alone
 };
 
 }  // namespace zent

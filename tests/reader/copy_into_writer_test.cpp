@@ -16,13 +16,7 @@ namespace {
 // Reads xml (a part whose root is not the document root) into a part writer of the given
 // document version; returns the read's result and leaves the output in the writer.
 const xqvs::QVSError* Copy(const std::string& xml, testw::Writer& writer, xqvs::QVSError& record) {
-    host::MemInputStream source(xml);
-    zent::PrivateZentrovaIQVSInputStream input(source.context(), source.procs(), false);
-    zent::KVDReadRequest request;
-    request.handlers = writer.suite;
-    request.handlerContext = writer.handle();
-    request.checkRoot = false;
-    return zent::ReadKVDPart(input, request, record);
+    return reader_test::ReadPartInto(xml, writer.suite, writer.handle(), record);
 }
 
 // The later symbol and component forms, which a reader with a full table calls whatever the

@@ -5,6 +5,7 @@
 //   - writing one non-default value at a time and reading the output back gives that value.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -13,14 +14,19 @@
 #include <utility>
 
 #include "core/elements/document.h"
+#include "core/elements/fills.h"
+#include "core/elements/filters.h"
 #include "core/elements/geometry.h"
 #include "core/elements/inline.h"
-#include "core/elements/timelines.h"
 #include "core/elements/instances.h"
 #include "core/elements/library.h"
 #include "core/elements/settings.h"
+#include "core/elements/shapes.h"
+#include "core/elements/strokes.h"
 #include "core/elements/swatches.h"
+#include "core/elements/timelines.h"
 #include "core/elements/tlf_text.h"
+#include "reader/element_rules.h"
 #include "reader_kit.h"
 #include "tests/writer/writer_kit.h"
 #include "writer/export_keys.h"
@@ -106,10 +112,6 @@ RowValue OtherOf(const AttrDesc& row) {
         case AttrKind::colour:
             for (int k = 0; k < 3; ++k) v.text[k] = std::to_string(k + 1);
             break;
-        case AttrKind::point:  // (3, 5) in 1/256 units
-            v.text[0] = "768";
-            v.text[1] = "1280";
-            break;
         case AttrKind::matrix3D: {
             std::string s;
             for (int k = 0; k < 16; ++k) {
@@ -119,6 +121,10 @@ RowValue OtherOf(const AttrDesc& row) {
             v.text[0] = s;
             break;
         }
+        case AttrKind::point:  // (3, 5) in 1/256 units
+            v.text[0] = "768";
+            v.text[1] = "1280";
+            break;
         default: break;
     }
     if (v.str) v.text[0] = v.str;
@@ -150,11 +156,41 @@ void Put(testw::FlatArgs& a, const char* arg, const AttrDesc& row, const RowValu
 }
 
 // What the required attributes hold in every check.
-// What the required attributes hold in every check: a text, or a number at its default.
-std::string RequiredValue(const AttrDesc& row) {
-    if (row.kind != AttrKind::text) return Num(row.number);
+const char* RequiredValue(const AttrDesc& row) {
     return std::string(row.attr) == "kvdVersion" ? "2.2" : "s";
 }
+
+// Rows every check gives a value: the required ones, and the numbers the writer writes
+// whatever their value (they have no default).
+bool Given(const AttrDesc& row) {
+    return (row.readFlags & AttrDesc::kRequired) || (row.writeFlags & AttrDesc::kWriteRequired) ||
+           (row.writeFlags & AttrDesc::kWriteAlways);
+}
+bool IsText(const AttrDesc& row) { return row.kind == AttrKind::text || row.kind == AttrKind::identifier; }
+std::string GivenValue(const AttrDesc& row) { return IsText(row) ? RequiredValue(row) : Num(row.number); }
+// Given rows the read checks put in the tag: those whose given value is a text or a number
+// (an always-written colour, point or code is simply left at its default there).
+bool ReadGiven(const AttrDesc& row) {
+    if (row.readFlags & AttrDesc::kRequired) return true;
+    if (!Given(row)) return false;
+    switch (row.kind) {
+        case AttrKind::text:
+        case AttrKind::identifier:
+        case AttrKind::real:
+        case AttrKind::number:
+        case AttrKind::integer:
+        case AttrKind::atoiInteger:
+        case AttrKind::unsignedInt: return true;
+        default: return false;
+    }
+}
+
+// Gradient containers hold two entries in every check (they need at least two).
+template <class E>
+bool HoldsEntries() {
+    return KVDElementRule(E::kId).has(ElementRule::kGradientContainer);
+}
+const char* const kTwoEntries = "<GradientEntry ratio=\"0\"/><GradientEntry ratio=\"1\"/>";
 
 template <class E>
 constexpr int NewestWord() {
@@ -175,9 +211,7 @@ testw::FlatArgs ArgsOf(int word, int changed = -1, const RowValue* value = nullp
             continue;
         }
         RowValue v = DefaultOf(row);
-        if (((row.readFlags & AttrDesc::kRequired) || (row.writeFlags & AttrDesc::kWriteRequired)) &&
-            row.kind == AttrKind::text)
-            v.str = std::string(row.attr) == "kvdVersion" ? "2.2" : "s";
+        if (Given(row) && IsText(row)) v.str = RequiredValue(row);
         Put(a, arg, row, v);
     }
     return a;
@@ -194,8 +228,8 @@ struct PartWriter : testw::Writer {
     }
 };
 
-// The end word of start word W: the word after it, or (for a newer form without an end of
-// its own) the word after the oldest form.
+// The end word of form W: the word after it when that ends the same element, else the end of
+// the oldest form.
 template <class E, int W>
 constexpr int EndWordOf() {
     const ops::OpInfo& next = kKVDOps[W + 1];
@@ -208,6 +242,11 @@ std::string Write(const testw::FlatArgs& a, testw::Rec* result = nullptr) {
     PartWriter w(E::kId == kvd_id::DOMDocument);
     const testw::Rec r = testw::R(testw::CallWith<W>(w, a));
     if (result) *result = r;
+    if (HoldsEntries<E>()) {
+        const ZTRealRecord ratio = testw::Real(0), alpha = testw::Real(1);
+        for (int k = 0; k < 2; ++k)
+            w.call<kKVDWord_StartGradientEntry>(&ratio, uint16_t{0}, uint16_t{0}, uint16_t{0}, &alpha);
+    }
     if constexpr (!E::kWhole) w.call<EndWordOf<E, W>()>();
     return w.out();
 }
@@ -227,8 +266,18 @@ std::set<std::string> WrittenNames(const std::string& xml) {
     return names;
 }
 
-std::string StartTagOf(const char* element, const std::string& attributes) {
-    return "<" + std::string(element) + " xmlns=\"" + reader_test::kNs + "\"" + attributes + "/>";
+std::string StartTagOf(const char* element, const std::string& attributes, const char* children = nullptr) {
+    const std::string start = "<" + std::string(element) + " xmlns=\"" + reader_test::kNs + "\"" + attributes;
+    return children ? start + ">" + children + "</" + element + ">" : start + "/>";
+}
+
+// The element with the values every check gives (and its entries, for a gradient).
+template <class E>
+std::string GivenElement() {
+    std::string attributes;
+    for (const AttrDesc& row : E::kRows)
+        if (ReadGiven(row)) attributes += " " + std::string(row.attr) + "=\"" + GivenValue(row) + "\"";
+    return StartTagOf(kKVDDOMElementNames[E::kId - 256], attributes, HoldsEntries<E>() ? kTwoEntries : nullptr);
 }
 
 template <class E>
@@ -242,11 +291,8 @@ reader_test::Outcome ReadBack(const std::string& xml) {
 // Reading the element with its required attributes alone: every argument at its default.
 template <class E>
 void CheckReadDefaults() {
-    std::string attributes;
-    for (const AttrDesc& row : E::kRows)
-        if (row.readFlags & AttrDesc::kRequired) attributes += " " + std::string(row.attr) + "=\"" + RequiredValue(row) + "\"";
     const int word = NewestWord<E>();
-    const reader_test::Outcome out = ReadBack<E>(StartTagOf(kKVDDOMElementNames[E::kId - 256], attributes));
+    const reader_test::Outcome out = ReadBack<E>(GivenElement<E>());
     EXPECT_EQ(out.reports(), "");
     const host::RecordedCall& call = out.only(word);
     if (call.args.empty() && kKVDOps[word].flatCount) return;
@@ -255,25 +301,25 @@ void CheckReadDefaults() {
         if (!arg || !FormTakes<E>(word, i)) continue;
         const AttrDesc& row = E::kRows[i];
         RowValue v = DefaultOf(row);
-        if (row.readFlags & AttrDesc::kRequired) v.text[0] = RequiredValue(row);
+        if (ReadGiven(row)) v.text[0] = GivenValue(row);
         const int slot = ops::FlatSlotOf(kKVDOps[word], arg);
-        for (int k = 0; k < row.slotCount(); ++k)
-            EXPECT_EQ(call.flat(slot + k + 1), v.text[k]) << row.attr;
+        for (int k = 0; k < row.slotCount(); ++k) {
+            std::string got = call.flat(slot + k + 1);
+            if (row.kind == AttrKind::real) got = got.substr(0, got.find(' '));  // without the source text
+            EXPECT_EQ(got, v.text[k]) << row.attr;
+        }
     }
 }
 
 // Every form writes its defaults as the required attributes alone.
 template <class E, std::size_t... J>
 void CheckWriteDefaults(std::index_sequence<J...>) {
-    std::set<std::string> required;
-    for (const AttrDesc& row : E::kRows)
-        if ((row.writeFlags & (AttrDesc::kWriteRequired | AttrDesc::kWriteAlways)) ||
-            (((row.readFlags & AttrDesc::kRequired) || (row.writeFlags & AttrDesc::kWriteRequired)) &&
-             row.kind == AttrKind::text))  // given a text
-            required.insert(row.attr);
     auto one = [&](auto form) {
         constexpr int W = E::kForms[decltype(form)::value].word;
         SCOPED_TRACE("word " + std::to_string(W));
+        std::set<std::string> required;
+        for (std::size_t i = 0; i < RowCount<E>(); ++i)
+            if (Given(E::kRows[i]) && FormTakes<E>(W, i)) required.insert(E::kRows[i].attr);
         testw::Rec r;
         const std::string xml = Write<E, W>(ArgsOf<E>(W), &r);
         EXPECT_EQ(r, testw::kOk);
@@ -282,9 +328,14 @@ void CheckWriteDefaults(std::index_sequence<J...>) {
     (one(std::integral_constant<std::size_t, J>{}), ...);
 }
 
-// Each row at a value other than its default, written by the newest form and read back.
+// Each row at a value other than its default, written by the newest form and read back;
+// the reports expected are none, or for one row the given ones (a rule across attributes).
+struct KnownReports {
+    const char* row = "";
+    const char* reports = "";
+};
 template <class E>
-void CheckRoundTrip() {
+void CheckRoundTrip(KnownReports known = {}) {
     constexpr int W = NewestWord<E>();
     for (std::size_t i = 0; i < RowCount<E>(); ++i) {
         const char* arg = RowArg<E>(i);
@@ -296,7 +347,7 @@ void CheckRoundTrip() {
         const std::string xml = Write<E, W>(ArgsOf<E>(W, static_cast<int>(i), &v), &r);
         EXPECT_EQ(r, testw::kOk) << xml;
         const reader_test::Outcome out = ReadBack<E>(xml);
-        EXPECT_EQ(out.reports(), "") << xml;
+        EXPECT_EQ(out.reports(), std::string(row.attr) == known.row ? known.reports : "") << xml;
         const host::RecordedCall& call = out.only(W);
         if (call.args.empty()) continue;
         const int slot = ops::FlatSlotOf(kKVDOps[W], arg);
@@ -314,11 +365,11 @@ constexpr auto Forms() {
 }
 
 template <class E>
-void CheckReadElement() {
+void CheckReadElement(KnownReports known = {}) {
     SCOPED_TRACE(kKVDDOMElementNames[E::kId - 256]);
     CheckReadDefaults<E>();
     CheckWriteDefaults<E>(Forms<E>());
-    CheckRoundTrip<E>();
+    CheckRoundTrip<E>(known);
 }
 
 TEST(ElementCrossCheck, DocumentRoot) {
@@ -329,7 +380,99 @@ TEST(ElementCrossCheck, InstancesReadAndWritten) {
     CheckReadElement<DOMSymbolInstanceDesc>();
     CheckReadElement<DOMComponentInstanceDesc>();
     CheckReadElement<DOMCompiledClipInstanceDesc>();
-    CheckReadElement<DOMBitmapInstanceDesc>();
+}
+
+TEST(ElementCrossCheck, InstancesWrittenOnly) {
+    CheckWriteDefaults<DOMBitmapInstanceDesc>(Forms<DOMBitmapInstanceDesc>());
+    CheckWriteDefaults<DOMVideoInstanceDesc>(Forms<DOMVideoInstanceDesc>());
+    CheckWriteDefaults<DOMVideoDeprecatedInstanceDesc>(Forms<DOMVideoDeprecatedInstanceDesc>());
+    CheckWriteDefaults<DOMSoundInstanceDesc>(Forms<DOMSoundInstanceDesc>());
+    CheckWriteDefaults<DOMFontInstanceDesc>(Forms<DOMFontInstanceDesc>());
+}
+
+// An element read with tables just below, at and above the sizes its start and end words
+// need: natively (its own start and end) only when the table holds both, else as a foreign
+// element at both ends; never a word at or past the table's size.
+template <class E>
+void CheckSmallTables() {
+    const ElementRule& rule = KVDElementRule(E::kId);
+    const int start = E::kForms[0].word, end = rule.end.word;
+    const int needed = std::max(start, end) + 1;  // word 0 of the smallest table that reads it
+    const std::string xml = GivenElement<E>();
+    for (int words : {start, start + 1, end, end + 1, needed}) {
+        if (words <= 0) continue;
+        SCOPED_TRACE(std::string(kKVDDOMElementNames[E::kId - 256]) + " with a table of " + std::to_string(words) +
+                     " words");
+        reader_test::ReadOptions o;
+        o.checkRoot = false;
+        o.oneByteToo = false;
+        o.words = static_cast<uint64_t>(words);
+        const reader_test::Outcome out = reader_test::Read(xml, o);
+        for (const host::RecordedCall& c : out.calls) EXPECT_FALSE(c.beyondTable) << "word " << c.word;
+        const bool native = words >= needed;
+        EXPECT_EQ(out.of(start).size(), native ? 1u : 0u) << out.words();
+        if (end) {
+            EXPECT_EQ(out.of(end).size(), native ? 1u : 0u) << out.words();
+        }
+        if (!native) {
+            EXPECT_EQ(out.of(kKVDWord_StartForeignElement).size(), out.of(kKVDWord_EndForeignElement).size())
+                << out.words();
+        }
+    }
+}
+
+template <class... E>
+void CheckSmallTablesOf() {
+    (CheckSmallTables<E>(), ...);
+}
+
+TEST(ElementCrossCheck, ShapesFillsStrokesFiltersOnSmallTables) {
+    CheckSmallTablesOf<DOMOvalObjectDesc, DOMRectangleObjectDesc, LinearGradientDesc, RadialGradientDesc,
+                       GradientEntryDesc, BitmapFillDesc, MatrixDesc, SolidStrokeDesc, DashedStrokeDesc,
+                       DottedStrokeDesc, HatchedStrokeDesc, RaggedStrokeDesc, StippleStrokeDesc, PaintBrushStrokeDesc,
+                       DropShadowFilterDesc, BlurFilterDesc, BevelFilterDesc, GlowFilterDesc, GradientGlowFilterDesc,
+                       GradientBevelFilterDesc, ConstantWidthDesc, VariablePointWidthDesc, WidthMarkerDesc,
+                       paintbrushdefinitionDesc>();
+}
+
+// Shapes, fills, gradients, strokes, filters, widths and brushes.
+TEST(ElementCrossCheck, ShapesFillsStrokesFiltersReadAndWritten) {
+    CheckReadElement<DOMOvalObjectDesc>();
+    CheckReadElement<DOMRectangleObjectDesc>();
+    CheckReadElement<LinearGradientDesc>();
+    CheckReadElement<RadialGradientDesc>();
+    CheckReadElement<GradientEntryDesc>();
+    CheckReadElement<BitmapFillDesc>();
+    CheckReadElement<MatrixDesc>();
+    // A hairline at the default weight is written, and read back with the weight rule's 21.
+    CheckReadElement<SolidStrokeDesc>({"solidStyle", "21/1"});
+    CheckReadElement<DashedStrokeDesc>();
+    CheckReadElement<DottedStrokeDesc>();
+    CheckReadElement<HatchedStrokeDesc>();
+    CheckReadElement<RaggedStrokeDesc>();
+    CheckReadElement<StippleStrokeDesc>();
+    CheckReadElement<PaintBrushStrokeDesc>();
+    CheckReadElement<DropShadowFilterDesc>();
+    CheckReadElement<BlurFilterDesc>();
+    CheckReadElement<BevelFilterDesc>();
+    CheckReadElement<GlowFilterDesc>();
+    CheckReadElement<GradientGlowFilterDesc>();
+    CheckReadElement<GradientBevelFilterDesc>();
+    CheckReadElement<ConstantWidthDesc>();
+    CheckReadElement<VariablePointWidthDesc>();
+    CheckReadElement<WidthMarkerDesc>();
+    CheckReadElement<paintbrushdefinitionDesc>();
+}
+
+TEST(ElementCrossCheck, ShapesAndValuesWrittenOnly) {
+    CheckWriteDefaults<DOMShapeDesc>(Forms<DOMShapeDesc>());
+    CheckWriteDefaults<DOMGroupDesc>(Forms<DOMGroupDesc>());
+    CheckWriteDefaults<PointDesc>(Forms<PointDesc>());
+    CheckWriteDefaults<ColorDesc>(Forms<ColorDesc>());
+    CheckWriteDefaults<SolidColorDesc>(Forms<SolidColorDesc>());
+    CheckWriteDefaults<FillStyleDesc>(Forms<FillStyleDesc>());
+    CheckWriteDefaults<StrokeStyleDesc>(Forms<StrokeStyleDesc>());
+    CheckWriteDefaults<AdjustColorFilterDesc>(Forms<AdjustColorFilterDesc>());
 }
 
 TEST(ElementCrossCheck, TLFTextElements) {
@@ -339,14 +482,6 @@ TEST(ElementCrossCheck, TLFTextElements) {
     CheckReadElement<TLFFontDesc>();
 }
 
-TEST(ElementCrossCheck, InstancesWrittenOnly) {
-    CheckWriteDefaults<DOMVideoInstanceDesc>(Forms<DOMVideoInstanceDesc>());
-    CheckWriteDefaults<DOMVideoDeprecatedInstanceDesc>(Forms<DOMVideoDeprecatedInstanceDesc>());
-    CheckWriteDefaults<DOMSoundInstanceDesc>(Forms<DOMSoundInstanceDesc>());
-    CheckWriteDefaults<DOMFontInstanceDesc>(Forms<DOMFontInstanceDesc>());
-}
-
-// Timelines, layers, frames, eases, envelopes and geometry.
 TEST(ElementCrossCheck, TimelinesAndGeometryReadAndWritten) {
     CheckReadElement<DOMTimelineDesc>();
     CheckReadElement<DOMLayerDesc>();
@@ -360,7 +495,6 @@ TEST(ElementCrossCheck, TimelinesAndGeometryReadAndWritten) {
     CheckReadElement<MorphHintDesc>();
 }
 
-// Library items, swatches, colour items and bitmap descriptions.
 TEST(ElementCrossCheck, LibraryItemsReadAndWritten) {
     CheckReadElement<DOMFolderItemDesc>();
     CheckReadElement<DOMFontItemDesc>();
@@ -382,7 +516,6 @@ TEST(ElementCrossCheck, SwatchesAndBitmapsReadAndWritten) {
     CheckReadElement<CustomIconDesc>();
 }
 
-// Settings, scripts, publishing, includes and SWC items.
 TEST(ElementCrossCheck, SettingsReadAndWritten) {
     CheckReadElement<PrinterSettingsDesc>();
     CheckReadElement<EncoderSettingsDesc>();

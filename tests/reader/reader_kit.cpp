@@ -73,6 +73,17 @@ std::vector<std::string> Transcript(const std::vector<host::RecordedCall>& calls
     return out;
 }
 
+const xqvs::QVSError* ReadPartInto(const std::string& xml, const uint64_t* handlers, void* context,
+                                   xqvs::QVSError& record) {
+    host::MemInputStream source(xml);
+    zent::PrivateZentrovaIQVSInputStream input(source.context(), source.procs(), false);
+    zent::KVDReadRequest request;
+    request.handlers = handlers;
+    request.handlerContext = context;
+    request.checkRoot = false;
+    return zent::ReadKVDPart(input, request, record);
+}
+
 namespace {
 
 Outcome ReadOnce(const std::string& xml, const ReadOptions& options, size_t chunk) {

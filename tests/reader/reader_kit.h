@@ -48,6 +48,11 @@ struct ReadOptions {
 // reported records) with the whole read.
 Outcome Read(const std::string& xml, const ReadOptions& options = {});
 
+// A part (not the document root) read whole into a handler table of the host's, e.g. a
+// writer's suite; the read's result.
+const xqvs::QVSError* ReadPartInto(const std::string& xml, const uint64_t* handlers, void* context,
+                                   xqvs::QVSError& record);
+
 // The call transcript used for that comparison: every call's text and report.
 std::vector<std::string> Transcript(const std::vector<host::RecordedCall>& calls);
 

@@ -25,7 +25,11 @@ std::string SampleTag(int32_t id, const ElementRule& rule) {
         const std::string attr = row.attr;
         tag += " " + attr + "=\"" + (attr == "kvdVersion" ? "2.2" : row.kind == AttrKind::text ? "s" : "0") + "\"";
     }
+    // Elements whose hooks require attributes the rows do not mark.
     if (id == kvd_id::External) tag += " href=\"h\"";
+    if (id == kvd_id::DOMOvalObject || id == kvd_id::DOMRectangleObject) tag += " objectWidth=\"1\" objectHeight=\"1\"";
+    if (id == kvd_id::ConstantWidth) tag += " left=\"0\" right=\"0\"";
+    if (id == kvd_id::WidthMarker) tag += " position=\"0\" left=\"0\" right=\"0\"";
     return tag + "/>";
 }
 

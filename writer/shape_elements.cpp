@@ -1,0 +1,64 @@
+// The writing rules of shapes, fills, strokes and widths beyond their descriptor rows.
+#include <cmath>
+
+#include "core/error.h"
+#include "writer/kvd_writer.h"
+#include "writer/writer_words.h"
+
+namespace zent {
+
+namespace {
+
+constexpr int32_t kCodeRequiredMissing = 2;
+constexpr int32_t kCodeWrongChild = 13;
+constexpr int32_t kCodeMissingChild = 36;
+
+constexpr uint32_t kMostGradientEntries = 15;
+constexpr uint32_t kFewestGradientEntries = 2;
+constexpr uint32_t kFewestWidthMarkers = 2;
+
+}  // namespace
+
+void StartGradientContainer(ZentrovaKVDWriterData& state, ArgSlot*) {
+    state.inGradient = true;
+    state.gradientEntryCount = 0;
+}
+
+void CheckGradientEntries(ZentrovaKVDWriterData& state) {
+    CheckWriterCondition(state.gradientEntryCount >= kFewestGradientEntries, &state.error, kCodeMissingChild);
+}
+
+void EndGradientContainer(ZentrovaKVDWriterData& state) { state.inGradient = false; }
+
+void CountGradientEntry(ZentrovaKVDWriterData& state, ArgSlot* values) {
+    CheckWriterCondition(values[StorageOfArg<GradientEntryDesc>("ratio")].real != nullptr, &state.error,
+                         kCodeRequiredMissing);
+    // Entries outside a container (a gradient swatch's) are not limited.
+    CheckWriterCondition(!state.inGradient || state.gradientEntryCount < kMostGradientEntries, &state.error,
+                         kCodeWrongChild);
+    ++state.gradientEntryCount;
+}
+
+void PrepareSolidStrokeWeight(ZentrovaKVDWriterData& state, ArgSlot* values) {
+    state.fineWeight = values[StorageOfArg<SolidStrokeDesc>("solidStyle")].i32 == 1;
+    ArgSlot& weight = values[StorageOfArg<SolidStrokeDesc>("weight")];
+    if (!weight.real) return;  // refused by the real writer
+    state.weightRecord = ZTRealRecord{weight.real->value, 0, 0, nullptr};
+    weight.real = &state.weightRecord;
+}
+
+void CheckObjectBox(ZentrovaKVDWriterData& state, const ZTRealRecord* width, const ZTRealRecord* height) {
+    // A NaN size would be left out like an unset value, and the shape read back dropped.
+    const bool given = width && height && std::isfinite(width->value) && std::isfinite(height->value);
+    CheckWriterCondition(given, &state.error, kCodeRequiredMissing);
+}
+
+void ResetWidthMarkers(ZentrovaKVDWriterData& state) { state.widthMarkerCount = 0; }
+
+void CheckWidthMarkers(ZentrovaKVDWriterData& state) {
+    CheckWriterCondition(state.widthMarkerCount >= kFewestWidthMarkers, &state.error, kCodeMissingChild);
+}
+
+void CountWidthMarker(ZentrovaKVDWriterData& state) { ++state.widthMarkerCount; }
+
+}  // namespace zent
