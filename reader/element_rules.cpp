@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/elements/document.h"
 #include "core/elements/instances.h"
 #include "core/vocab/vocab.h"
 
@@ -130,6 +131,11 @@ struct StartRow {
     StartRoutine start;
     int16_t startWord;
 };
+// The start rows with a hook of their own.
+struct DocumentStart : ReadStartRow<DOMDocumentDesc> {
+    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) { RecordDocumentVersion(state, walk); }
+};
+
 template <class S>
 constexpr StartRow StartOf() {
     return StartRow{S::Desc::kId, &ReadElementStart<S>, S::Desc::kForms[0].word};

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 
-#include "core/elements/document.h"
 #include "reader/element_start.h"
 #include "reader/reader_calls.h"
 
@@ -50,10 +49,8 @@ bool ReadsNatively(const ZentrovaKVDReaderData& state, int32_t id);
 // operation, the newer form when the table holds it. Returns the operation's result.
 ZentrovaError* EndNativeElement(ZentrovaKVDReaderData& state, int32_t id);
 
-// The start rows with a hook of their own (the others are data in reader/element_rules.cpp).
-struct DocumentStart : ReadStartRow<DOMDocumentDesc> {
-    // Records the document's version in the state, also when kvdVersion is missing.
-    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk);
-};
+// Hooks of the start rows (reader/element_rules.cpp), defined beside their element.
+// DOMDocument: records the document's version in the state, also when kvdVersion is missing.
+void RecordDocumentVersion(ZentrovaKVDReaderData& state, const AttrWalk& walk);
 
 }  // namespace zent

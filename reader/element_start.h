@@ -3,12 +3,14 @@
 // after the walk, and the call of the newest of its start forms that the host's table
 // selects (each form with the smallest table that selects it, from the descriptor).
 //
-//   struct MyElementStart : ReadStartRow<MyElementDesc> {};                   // data only
+//   StartOf<ReadStartRow<MyElementDesc>>()                                   // data only
 //   struct DocumentStart : ReadStartRow<DOMDocumentDesc> {                    // with a hook
-//       static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk);
+//       static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) { RecordDocumentVersion(state, walk); }
 //   };
 //
-// and a line StartOf<MyElementStart>() in the start rows of reader/element_rules.cpp.
+// in the start rows of reader/element_rules.cpp (descriptors have internal linkage, so the
+// rows and their hook structs live in that unit; a hook's body is a named function declared
+// in reader/element_rules.h and defined beside its element).
 #pragma once
 
 #include <cstdint>

@@ -2,13 +2,15 @@
 // (core/elements/) and, for a named exception, a hook. A writer row names the descriptor and
 // its hooks:
 //
-//   struct MyElementWriting : WriteElementRow<MyElementDesc> {};               // data only
+//   WriteElementRow<MyElementDesc>                                            // data only
 //   struct DocumentWriting : WriteElementRow<DOMDocumentDesc> {                // with hooks
-//       static void beforeStart(ZentrovaKVDWriterData& state, const ArgSlot* values);
-//       static void afterEnd(ZentrovaKVDWriterData& state);
+//       static constexpr WriterStartHook beforeStart = &BeforeDocumentStart;
+//       static constexpr WriterEndHook afterEnd = &AfterDocumentEnd;
 //   };
 //
-// and its line in kWrittenElements (writer/writer_words.h). Every start form of the
+// in WrittenElements (writer/writer_words.h, in its unnamed namespace: descriptors have
+// internal linkage); the hooks are named functions declared there and defined beside their
+// element. Every start form of the
 // descriptor becomes its word; the word after a start form that is an end operation of the
 // same element (an "End" word without arguments) becomes its end word. A word's stub
 // moves its flat arguments to the descriptor's storage places (by argument name) and runs

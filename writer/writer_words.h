@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "core/records/real.h"
 #include "core/elements/document.h"
 #include "core/elements/instances.h"
+#include "core/records/real.h"
 #include "writer/element_table.h"
 #include "zentrova.h"
 
@@ -15,14 +15,18 @@ namespace zent {
 
 // ---- Elements written from their descriptors -----------------------------------------------
 
-// Writer rows with hooks of their own (writer/document_element.cpp).
+// Hooks of the writer rows, defined beside their element (writer/document_element.cpp).
+// DOMDocument: refuses to abandon open elements, sets the writer's version, checks
+// postProcessorGUID; after its end only another DOMDocument may start.
+void BeforeDocumentStart(ZentrovaKVDWriterData& state, const ArgSlot* values);
+void AfterDocumentEnd(ZentrovaKVDWriterData& state);
+
+// The writer rows are internal to the unit that assembles the suite, as their descriptors.
+namespace {
+
 struct DocumentWriting : WriteElementRow<DOMDocumentDesc> {
-    // Refuses to abandon open elements, sets the writer's version, checks postProcessorGUID.
-    static void startHook(ZentrovaKVDWriterData& state, const ArgSlot* values);
-    // After the end only another DOMDocument may start.
-    static void endHook(ZentrovaKVDWriterData& state);
-    static constexpr WriterStartHook beforeStart = &startHook;
-    static constexpr WriterEndHook afterEnd = &endHook;
+    static constexpr WriterStartHook beforeStart = &BeforeDocumentStart;
+    static constexpr WriterEndHook afterEnd = &AfterDocumentEnd;
 };
 
 template <class... S>
@@ -35,6 +39,8 @@ using WrittenElements =
                        WriteElementRow<DOMSymbolInstanceDesc>, WriteElementRow<DOMVideoInstanceDesc>,
                        WriteElementRow<DOMVideoDeprecatedInstanceDesc>, WriteElementRow<DOMSoundInstanceDesc>,
                        WriteElementRow<DOMFontInstanceDesc>>;
+
+}  // namespace
 
 // ---- Procedures written by hand -----------------------------------------------------------
 

@@ -131,67 +131,66 @@ struct AttrDesc {
     constexpr AttrDesc() = default;
     constexpr AttrDesc(const char* n, AttrKind k) : attr(n), kind(k) {}
 
+    // A copy with f applied: every column builder below is one.
+    template <class F>
+    constexpr AttrDesc With(F f) const {
+        AttrDesc r = *this;
+        f(r);
+        return r;
+    }
+
     // Columns shared by reader and writer.
     constexpr AttrDesc Range(double lo, double hi) const { return ReadRange(lo, hi).WriteRange(lo, hi); }
     constexpr AttrDesc Min(double lo) const {
-        AttrDesc r = *this;
-        r.readMin = r.writeMin = lo;
-        r.readFlags |= kReadMin;
-        r.writeFlags |= kWriteMin;
-        return r;
+        return With([&](AttrDesc& r) {
+            r.readMin = r.writeMin = lo;
+            r.readFlags |= kReadMin;
+            r.writeFlags |= kWriteMin;
+        });
     }
     constexpr AttrDesc Required() const {
-        AttrDesc r = *this;
-        r.readFlags |= kRequired;
-        r.writeFlags |= kWriteRequired;
-        return r;
+        return With([](AttrDesc& r) {
+            r.readFlags |= kRequired;
+            r.writeFlags |= kWriteRequired;
+        });
     }
     constexpr AttrDesc Arg(const char* a) const {
-        AttrDesc r = *this;
-        r.arg = a;
-        return r;
+        return With([&](AttrDesc& r) { r.arg = a; });
     }
     constexpr AttrDesc Group(WriteGroup g) const {
-        AttrDesc r = *this;
-        r.group = g;
-        return r;
+        return With([&](AttrDesc& r) { r.group = g; });
     }
     // Reader-only columns.
     constexpr AttrDesc ReadRange(double lo, double hi) const {
-        AttrDesc r = *this;
-        r.readMin = lo;
-        r.readMax = hi;
-        r.readFlags |= kReadMin | kReadMax;
-        return r;
+        return With([&](AttrDesc& r) {
+            r.readMin = lo;
+            r.readMax = hi;
+            r.readFlags |= kReadMin | kReadMax;
+        });
     }
     constexpr AttrDesc Read(uint16_t flags) const {
-        AttrDesc r = *this;
-        r.readFlags |= flags;
-        return r;
+        return With([&](AttrDesc& r) { r.readFlags |= flags; });
     }
     constexpr AttrDesc FromWords(int words) const {
-        AttrDesc r = *this;
-        r.minWords = static_cast<uint16_t>(words);
-        return r;
+        return With([&](AttrDesc& r) { r.minWords = static_cast<uint16_t>(words); });
     }
     // Writer-only columns.
     constexpr AttrDesc WriteRange(double lo, double hi) const {
-        AttrDesc r = *this;
-        r.writeMin = lo;
-        r.writeMax = hi;
-        r.writeFlags |= kWriteMin | kWriteMax;
-        return r;
+        return With([&](AttrDesc& r) {
+            r.writeMin = lo;
+            r.writeMax = hi;
+            r.writeFlags |= kWriteMin | kWriteMax;
+        });
     }
     constexpr AttrDesc Write(uint8_t flags) const {
-        AttrDesc r = *this;
-        r.writeFlags |= flags;
-        return r;
+        return With([&](AttrDesc& r) { r.writeFlags |= flags; });
     }
     constexpr AttrDesc WriteDefaultText(const char* t) const {
-        AttrDesc r = *this;
-        r.writeDefaultText = t;
-        return r;
+        return With([&](AttrDesc& r) { r.writeDefaultText = t; });
     }
+    // The JSX writer's columns (its output position where its order differs, its own
+    // defaults and ranges) join these when it is built; a default or range that depends on
+    // another argument (the stroke weight's minimum) is a named hook.
 
     constexpr int slotCount() const { return SlotCount(kind); }
     constexpr bool has(ReadFlag f) const { return (readFlags & f) != 0; }
