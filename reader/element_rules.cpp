@@ -4,6 +4,9 @@
 
 #include "core/elements/document.h"
 #include "core/elements/instances.h"
+#include "core/elements/armatures.h"
+#include "core/elements/mesh_3d.h"
+#include "core/elements/text_fields.h"
 #include "core/vocab/vocab.h"
 
 namespace zent {
@@ -145,6 +148,22 @@ constexpr StartRow kStartRows[] = {
     StartOf<ReadStartRow<DOMSymbolInstanceDesc>>(),
     StartOf<ReadStartRow<DOMComponentInstanceDesc>>(),
     StartOf<ReadStartRow<DOMCompiledClipInstanceDesc>>(),
+    // Classic text, gradient meshes, 3-D objects, video instances, inverse kinematics.
+    StartOf<ReadStartRow<DOMInputTextDesc>>(),
+    StartOf<ReadStartRow<DOMDynamicTextDesc>>(),
+    StartOf<ReadStartRow<DOMStaticTextDesc>>(),
+    StartOf<ReadStartRow<DOMTextAttrsDesc>>(),
+    StartOf<ReadStartRow<DOMGradientMeshDesc>>(),
+    StartOf<ReadStartRow<DOMThreeDObjectDesc>>(),
+    StartOf<ReadStartRow<DOMVideoInstanceDesc>>(),
+    StartOf<ReadStartRow<DOMVideoDeprecatedInstanceDesc>>(),
+    StartOf<ReadStartRow<IKTreeDesc>>(),
+    StartOf<ReadStartRow<IKNodeDesc>>(),
+    StartOf<ReadStartRow<ChildNodeDesc>>(),
+    StartOf<ReadStartRow<IKContourDesc>>(),
+    StartOf<ReadStartRow<NextContourDesc>>(),
+    StartOf<ReadStartRow<IKContainedContourDesc>>(),
+    StartOf<ReadStartRow<IKStateDesc>>(),
 };
 
 constexpr std::array<ElementRule, kRuleCount> BuildRules() {

@@ -1,9 +1,11 @@
 // The element operation pattern over descriptor rows.
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "core/emit/emitters.h"
 #include "core/values/values.h"
+#include "writer/attribute_output.h"
 #include "writer/element_table.h"
 #include "writer/kvd_writer.h"
 #include "writer/value_writers.h"
@@ -72,8 +74,17 @@ void WriteRow(ZentrovaKVDWriterData& state, const AttrDesc& row, const ArgSlot* 
         case AttrKind::matrix3D:
             WriteMatrix3DAttribute(state, name, v->matrix);
             break;
-        case AttrKind::point:
-            throw error(11);  // no element writes a point attribute through its rows yet
+        case AttrKind::point: {
+            // Clamped into the coordinate range (a warning), left out at its default.
+            FixedPoint p{};
+            ClampPoint(state, v[0].i32, v[1].i32, p);
+            if (!state.writeDefaults && p.x == static_cast<int32_t>(row.number) && p.y == static_cast<int32_t>(row.number2))
+                break;
+            std::string text;
+            FormatFixedPoint(p, text);
+            WriteAttributeText(state, name, text);
+            break;
+        }
     }
 }
 
@@ -99,6 +110,14 @@ bool AtDefault(const AttrDesc& row, const ArgSlot* v) {
 
 bool Admits(ZentrovaKVDWriterData& state, uint16_t gate) { return gate == 0 || VersionAdmits(state, gate >> 8, gate & 255); }
 
+// Whether the flag argument a row's default depends on is set (true for a row without one).
+bool DefaultApplies(const WrittenForm& form, const AttrDesc& row, const ArgSlot* values) {
+    if (!row.defaultFlag) return true;
+    for (int32_t k = 0; k < form.rowCount; ++k)
+        if (std::strcmp(form.rows[k].attr, row.defaultFlag) == 0) return values[form.storage[k]].i32 != 0;
+    return true;
+}
+
 // The rows of a form in order; a run of rows of a group that records its own failures is
 // written under a guard that records the failure and ends the run.
 void WriteRows(ZentrovaKVDWriterData& state, const WrittenForm& form, const ArgSlot* values) {
@@ -117,7 +136,13 @@ void WriteRows(ZentrovaKVDWriterData& state, const WrittenForm& form, const ArgS
                     if (!AtDefault(row, v) && state.error.severity == 0) SetWriterError(&state.error, kCodeLeftOut, 1);
                     continue;
                 }
-                WriteRow(state, row, v);
+                if (DefaultApplies(form, row, values)) {
+                    WriteRow(state, row, v);
+                } else {
+                    AttrDesc always = row;  // no value equals a NaN default: always written
+                    always.number = std::nan("");
+                    WriteRow(state, always, v);
+                }
             }
         };
         if (group == WriteGroup::none) {
@@ -143,6 +168,9 @@ xqvs::QVSError* WriteElementStart(ZentrovaKVDWriterData& state, const WrittenFor
         const char* text = values[form.storage[i]].text;
         CheckWriterCondition(text && *text, &state.error, 2);
     }
+    for (int32_t i = 0; i < form.rowCount; ++i)
+        if (form.rows[i].defaultFlag && form.rowGates[i] != kNotCarried && !DefaultApplies(form, form.rows[i], values))
+            CheckWriterCondition(values[form.storage[i]].real != nullptr, &state.error, 2);
     if (form.guidPlace >= 0) CheckWriterCondition(IsGuidText(values[form.guidPlace].text), &state.error, 9);
     if (form.gate) CheckVersionGate(state, form.gate >> 8, form.gate & 255);
     if (form.beforeStart) form.beforeStart(state, values);

@@ -7,6 +7,9 @@
 
 #include "core/elements/document.h"
 #include "core/elements/instances.h"
+#include "core/elements/armatures.h"
+#include "core/elements/mesh_3d.h"
+#include "core/elements/text_fields.h"
 #include "core/records/real.h"
 #include "writer/element_table.h"
 #include "zentrova.h"
@@ -38,7 +41,14 @@ using WrittenElements =
                        WriteElementRow<DOMCompiledClipInstanceDesc>, WriteElementRow<DOMComponentInstanceDesc>,
                        WriteElementRow<DOMSymbolInstanceDesc>, WriteElementRow<DOMVideoInstanceDesc>,
                        WriteElementRow<DOMVideoDeprecatedInstanceDesc>, WriteElementRow<DOMSoundInstanceDesc>,
-                       WriteElementRow<DOMFontInstanceDesc>>;
+                       WriteElementRow<DOMFontInstanceDesc>,
+                       // Classic text, gradient meshes, 3-D objects, inverse kinematics.
+                       WriteElementRow<DOMInputTextDesc>, WriteElementRow<DOMDynamicTextDesc>,
+                       WriteElementRow<DOMStaticTextDesc>, WriteElementRow<DOMTextAttrsDesc>,
+                       WriteElementRow<DOMGradientMeshDesc>, WriteElementRow<DOMThreeDObjectDesc>,
+                       WriteElementRow<IKTreeDesc>, WriteElementRow<IKNodeDesc>, WriteElementRow<ChildNodeDesc>,
+                       WriteElementRow<IKContourDesc>, WriteElementRow<NextContourDesc>,
+                       WriteElementRow<IKContainedContourDesc>, WriteElementRow<IKStateDesc>>;
 
 }  // namespace
 

@@ -126,6 +126,7 @@ struct AttrDesc {
     WriteGroup group = WriteGroup::none;
     double writeMin = 0.0, writeMax = 0.0;
     const char* writeDefaultText = nullptr;  // texts: the text not written (null: none)
+    const char* defaultFlag = nullptr;       // reals: the flag argument that lets the default apply
     char defaultHex[8] = {0};                // colours: "#RRGGBB" of the default
 
     constexpr AttrDesc() = default;
@@ -184,6 +185,13 @@ struct AttrDesc {
     }
     constexpr AttrDesc Write(uint8_t flags) const {
         return With([&](AttrDesc& r) { r.writeFlags |= flags; });
+    }
+    // A real whose default holds only while the named flag argument is non-zero: with the
+    // flag zero the value must be given (2, before anything is written) and is always written.
+    constexpr AttrDesc DefaultWhen(const char* flagArg) const {
+        AttrDesc r = *this;
+        r.defaultFlag = flagArg;
+        return r;
     }
     constexpr AttrDesc WriteDefaultText(const char* t) const {
         return With([&](AttrDesc& r) { r.writeDefaultText = t; });

@@ -14,6 +14,9 @@
 
 #include "core/elements/document.h"
 #include "core/elements/instances.h"
+#include "core/elements/armatures.h"
+#include "core/elements/mesh_3d.h"
+#include "core/elements/text_fields.h"
 #include "reader_kit.h"
 #include "tests/writer/writer_kit.h"
 #include "writer/export_keys.h"
@@ -61,6 +64,10 @@ RowValue DefaultOf(const AttrDesc& row) {
         case AttrKind::matrix3D:
             v.text[0] = "(null)";
             break;
+        case AttrKind::point:
+            v.text[0] = Num(row.number);
+            v.text[1] = Num(row.number2);
+            break;
         default:
             break;
     }
@@ -94,6 +101,10 @@ RowValue OtherOf(const AttrDesc& row) {
         case AttrKind::colour:
             for (int k = 0; k < 3; ++k) v.text[k] = std::to_string(k + 1);
             break;
+        case AttrKind::point:  // (1.5, -2) in 1/256 units
+            v.text[0] = "384";
+            v.text[1] = "-512";
+            break;
         case AttrKind::matrix3D: {
             std::string s;
             for (int k = 0; k < 16; ++k) {
@@ -125,6 +136,10 @@ void Put(testw::FlatArgs& a, const char* arg, const AttrDesc& row, const RowValu
                      static_cast<uint16_t>(std::atoi(v.text[2].c_str())));
             break;
         case AttrKind::matrix3D: a.matrix(arg, v.text[0] != "(null)" ? v.matrix : nullptr); break;
+        case AttrKind::point:
+            a.number((std::string(arg) + ".x").c_str(), std::atoi(v.text[0].c_str()));
+            a.number((std::string(arg) + ".y").c_str(), std::atoi(v.text[1].c_str()));
+            break;
         default: a.number(arg, static_cast<int64_t>(v.number)); break;
     }
 }
@@ -170,12 +185,21 @@ struct PartWriter : testw::Writer {
     }
 };
 
+// The end word of start word W: the word after it, or (for a newer form without an end of
+// its own) the word after the oldest form.
+template <class E, int W>
+constexpr int EndWordOf() {
+    const ops::OpInfo& next = kKVDOps[W + 1];
+    if (next.elementId == E::kId && next.flatCount == 0 && next.name[0] == 'E') return W + 1;
+    return E::kForms[0].word + 1;
+}
+
 template <class E, int W>
 std::string Write(const testw::FlatArgs& a, testw::Rec* result = nullptr) {
     PartWriter w(E::kId == kvd_id::DOMDocument);
     const testw::Rec r = testw::R(testw::CallWith<W>(w, a));
     if (result) *result = r;
-    if constexpr (!E::kWhole) w.call<W + 1>();
+    if constexpr (!E::kWhole) w.call<EndWordOf<E, W>()>();
     return w.out();
 }
 
@@ -243,6 +267,8 @@ void CheckWriteDefaults(std::index_sequence<J...>) {
         EXPECT_EQ(r, testw::kOk);
         EXPECT_EQ(WrittenNames(xml), required) << xml;
     };
+    for (const AttrDesc& row : E::kRows)  // always written while the flag its default needs is zero
+        if (row.defaultFlag && E::kRows[RowOfArg<E>(row.defaultFlag)].number == 0) required.insert(row.attr);
     (one(std::integral_constant<std::size_t, J>{}), ...);
 }
 
@@ -301,6 +327,25 @@ TEST(ElementCrossCheck, InstancesWrittenOnly) {
     CheckWriteDefaults<DOMVideoDeprecatedInstanceDesc>(Forms<DOMVideoDeprecatedInstanceDesc>());
     CheckWriteDefaults<DOMSoundInstanceDesc>(Forms<DOMSoundInstanceDesc>());
     CheckWriteDefaults<DOMFontInstanceDesc>(Forms<DOMFontInstanceDesc>());
+}
+
+// Classic text, gradient meshes, 3-D objects, video instances, inverse kinematics.
+TEST(ElementCrossCheck, TextMeshObjectVideoAndArmatureElements) {
+    CheckReadElement<DOMInputTextDesc>();
+    CheckReadElement<DOMDynamicTextDesc>();
+    CheckReadElement<DOMStaticTextDesc>();
+    CheckReadElement<DOMTextAttrsDesc>();
+    CheckReadElement<DOMGradientMeshDesc>();
+    CheckReadElement<DOMThreeDObjectDesc>();
+    CheckReadElement<DOMVideoInstanceDesc>();
+    CheckReadElement<DOMVideoDeprecatedInstanceDesc>();
+    CheckReadElement<IKTreeDesc>();
+    CheckReadElement<IKNodeDesc>();
+    CheckReadElement<ChildNodeDesc>();
+    CheckReadElement<IKContourDesc>();
+    CheckReadElement<NextContourDesc>();
+    CheckReadElement<IKContainedContourDesc>();
+    CheckReadElement<IKStateDesc>();
 }
 
 }  // namespace
