@@ -63,7 +63,8 @@ void WriteRow(ZentrovaKVDWriterData& state, const AttrDesc& row, const ArgSlot* 
         case AttrKind::boolean: {
             const int32_t d = static_cast<int32_t>(row.number);
             // "true" for 1 only, or for any non-zero argument where the row says so.
-            const int32_t value = row.has(AttrDesc::kNonZeroIsTrue) ? v->i32 : (v->i32 == 1 ? 1 : 0);
+            int32_t value = row.has(AttrDesc::kNonZeroIsTrue) ? v->i32 : (v->i32 == 1 ? 1 : 0);
+            if (row.nonZeroIsOne && value != 0) value = 1;
             if (value == d && !state.writeDefaults) break;  // at its default: nothing (decided here)
             WriteBoolAttribute(state, name, value, &d);
             break;
@@ -171,8 +172,8 @@ xqvs::QVSError* WriteElementStart(ZentrovaKVDWriterData& state, const WrittenFor
     for (int32_t i = 0; i < form.rowCount; ++i)
         if (form.rows[i].defaultFlag && form.rowGates[i] != kNotCarried && !DefaultApplies(form, form.rows[i], values))
             CheckWriterCondition(values[form.storage[i]].real != nullptr, &state.error, 2);
+    if (form.gate) CheckVersionGate(state, form.gate >> 8, form.gate & 255);  // before the referenceID form
     if (form.guidPlace >= 0) CheckWriterCondition(IsGuidText(values[form.guidPlace].text), &state.error, 9);
-    if (form.gate) CheckVersionGate(state, form.gate >> 8, form.gate & 255);
     if (form.beforeStart) form.beforeStart(state, values);
 
     WriteStartTag(state, form.elementId);

@@ -27,10 +27,10 @@ namespace {
 
 // The settings input and dynamic fields share after their first own attribute.
 #define ZD_TEXT_FIELD_EDITABLE                                                                    \
-    desc::Bool("scrollable", false).Write(AttrDesc::kNonZeroIsTrue),                              \
-        desc::Bool("border", false).Write(AttrDesc::kNonZeroIsTrue),                              \
+    desc::Bool("scrollable", false).NonZeroIsOne(),                              \
+        desc::Bool("border", false).NonZeroIsOne(),                              \
         desc::Text("variableName", "").Read(AttrDesc::kCopied).WriteDefaultText(""),              \
-        desc::Bool("renderAsHTML", false).Write(AttrDesc::kNonZeroIsTrue),                        \
+        desc::Bool("renderAsHTML", false).NonZeroIsOne(),                        \
         desc::Enum("lineType", kLineTypeValueNames, 0)
 
 // The later forms add includeOutlines and need a table of 201 words.
@@ -51,7 +51,7 @@ struct DOMDynamicTextDesc : ElementDescBase {
                                              ElementForm(kKVDWord_StartDOMDynamicTextV2).MinWords(201)};
     static constexpr AttrDesc kRows[] = {
         ZD_TEXT_FIELD_HEAD,
-        desc::Bool("isSelectable", true).Write(AttrDesc::kNonZeroIsTrue),
+        desc::Bool("isSelectable", true).NonZeroIsOne(),
         ZD_TEXT_FIELD_EDITABLE,
         ZD_ACCESS,
     };
@@ -72,7 +72,7 @@ struct DOMStaticTextDesc : ElementDescBase {
 };
 
 #define ZD_RUN_TEXT(n) desc::Text(n, "").Read(AttrDesc::kCopied).WriteDefaultText("")
-#define ZD_RUN_FLAG(n, d) desc::Bool(n, d).Write(AttrDesc::kNonZeroIsTrue)
+#define ZD_RUN_FLAG(n, d) desc::Bool(n, d).NonZeroIsOne()
 
 // Written whole; its flags travel as bytes, true when not zero.
 struct DOMTextAttrsDesc : ElementDescBase {
