@@ -83,6 +83,15 @@ ZentrovaError* KVDWriter_EdgeQuadraticCurveTo(void* handle, int32_t cx, int32_t 
                                               int32_t form, uint32_t style);
 ZentrovaError* KVDWriter_CubicsSegmentPoint(void* handle, int32_t x, int32_t y, int32_t upper, int32_t pointKind);
 
+// Text content and foreign elements (writer/text_content.cpp).
+ZentrovaError* KVDWriter_Characters(void* handle, const char* text, int32_t length);
+ZentrovaError* KVDWriter_Cdata(void* handle, const char* text, int32_t length);
+ZentrovaError* KVDWriter_RawXMLText(void* handle, const char* text, int32_t length);
+ZentrovaError* KVDWriter_StartForeignElement(void* handle, const char* localName, void* attributes,
+                                             const char* prefix, const char* namespaceURI);
+ZentrovaError* KVDWriter_EndForeignElement(void* handle, const char* localName, const char* prefix,
+                                           const char* namespaceURI);
+
 // The state the Edge start (written with the other shape elements) and the Path start set up
 // for the edges, cubics and path-data words.
 void BeginEdgeStrings(ZentrovaKVDWriterData& state);
