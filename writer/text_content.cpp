@@ -156,16 +156,18 @@ ZentrovaError* KVDWriter_StartForeignElement(void* handle, const char* localName
         NamespaceScope own;
         DeclareNamespacePrefix(state, own, ownPrefix, uri);
 
+        // Inside text or another foreign element a line break would become content.
+        const bool layout = !state.preserveSpace && !TextAllowedHere(state);
         std::string tag;
         if (state.tagState == 1) {
             tag.push_back('>');
-            if (!state.preserveSpace) tag.append(state.newline);
+            if (layout) tag.append(state.newline);
             ++state.depth;
         }
         if (state.preserveSpace) {
             tag.append(state.pendingText);
             state.pendingText.clear();
-        } else {
+        } else if (layout) {
             AppendIndent(state, tag);
         }
         tag.push_back('<');
@@ -203,9 +205,10 @@ ZentrovaError* KVDWriter_EndForeignElement(void* handle, const char* localName, 
             if (prefix && *prefix) out.append(prefix).push_back(':');
             out.append(localName).push_back('>');
         }
-        if (!state.preserveSpace) out.append(state.newline);  // no line breaks while preserving space
-        state.output.write(out.data(), out.size());
         PopElement(state);
+        // No line break while preserving space, nor where it would become text content.
+        if (!state.preserveSpace && !TextAllowedHere(state)) out.append(state.newline);
+        state.output.write(out.data(), out.size());
         state.tagState = 2;
         if (!state.namespaceScopes.empty()) state.namespaceScopes.pop_back();
         return RecordIfSet(state);

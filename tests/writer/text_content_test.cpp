@@ -84,6 +84,8 @@ TEST(TextContent, CdataAndRawXml) {
     }
 }
 
+// Inside a foreign element (or text) no line break or indentation is added: it would become
+// content of the element.
 TEST(ForeignElements, DeclarationsAndNesting) {
     ContentWriter w(prop::privateData);
     EXPECT_EQ(R(w.call<194>("e", nullptr, "p", "urn:p")), kOk);
@@ -94,8 +96,7 @@ TEST(ForeignElements, DeclarationsAndNesting) {
     EXPECT_EQ(R(w.call<195>("other", "p", "urn:q")), kOk);
     EXPECT_EQ(R(w.call<195>("e", "p", "urn:p")), kOk);
     EXPECT_EQ(w.out(),
-              ">\n  <p:e xmlns:p=\"urn:p\">\n    <p:same/>\n    <p:other xmlns:p=\"urn:q\">t</p:other>\n"
-              "</p:e>\n");
+              ">\n  <p:e xmlns:p=\"urn:p\"><p:same/><p:other xmlns:p=\"urn:q\">t</p:other></p:e>\n");
 
     // Private attributes: one declaration per prefix, xmlns entries as declarations only.
     zent::RNPrivAttrs set;
@@ -159,17 +160,17 @@ TEST(ForeignElements, EmptyDefaultNamespace) {
     ContentWriter top(0);
     top.call<194>("e", nullptr, kNoName, kNoName);
     top.call<194>("f", nullptr, kNoName, kNoName);
-    EXPECT_EQ(top.out(), "<e>\n  <f");
+    EXPECT_EQ(top.out(), "<e><f");
 
     ContentWriter inside(prop::privateData);
     inside.call<194>("e", nullptr, kNoName, kNoName);
     inside.call<194>("f", nullptr, kNoName, kNoName);
-    EXPECT_EQ(inside.out(), ">\n  <e xmlns=\"\">\n    <f");
+    EXPECT_EQ(inside.out(), ">\n  <e xmlns=\"\"><f");
 
     ContentWriter declared(prop::privateData);
     declared.call<194>("d", nullptr, kNoName, "urn:d");
     declared.call<194>("f", nullptr, kNoName, kNoName);
-    EXPECT_EQ(declared.out(), ">\n  <d xmlns=\"urn:d\">\n    <f xmlns=\"\"");
+    EXPECT_EQ(declared.out(), ">\n  <d xmlns=\"urn:d\"><f xmlns=\"\"");
 }
 
 TEST(ForeignElements, NoLineBreaksWhilePreservingSpace) {
