@@ -43,18 +43,15 @@ struct IKTreeDesc : ElementDescBase {
         desc::Point("point"), desc::Real("length", 0).Range(0, 230400),                                 \
         desc::Integer("buildID", -1).Range(-1, 10000)
 
-struct IKNodeDesc : ElementDescBase {
-    static constexpr int32_t kId = kvd_id::IKNode;
+template <int32_t Id, int Word>
+struct IKNodeRows : ElementDescBase {
+    static constexpr int32_t kId = Id;
     static constexpr const char* const* kNames = kIKNodeAttributeNames;
-    static constexpr ElementForm kForms[] = {kKVDWord_StartIKNode};
+    static constexpr ElementForm kForms[] = {Word};
     static constexpr AttrDesc kRows[] = {ZD_IK_NODE_ROWS};
 };
-struct ChildNodeDesc : ElementDescBase {
-    static constexpr int32_t kId = kvd_id::ChildNode;
-    static constexpr const char* const* kNames = kIKNodeAttributeNames;
-    static constexpr ElementForm kForms[] = {kKVDWord_StartChildNode};
-    static constexpr AttrDesc kRows[] = {ZD_IK_NODE_ROWS};
-};
+using IKNodeDesc = IKNodeRows<kvd_id::IKNode, kKVDWord_StartIKNode>;
+using ChildNodeDesc = IKNodeRows<kvd_id::ChildNode, kKVDWord_StartChildNode>;
 
 // The three contours: the same attributes from the same arguments.
 #define ZD_IK_CONTOUR_ROWS                                                                          \
@@ -63,24 +60,16 @@ struct ChildNodeDesc : ElementDescBase {
         desc::Integer("rectBottom", 0), desc::Bool("fillSelected", false),                          \
         desc::Bool("strokeHasSelection", false), desc::Bool("strokeFullySelected", false)
 
-struct IKContourDesc : ElementDescBase {
-    static constexpr int32_t kId = kvd_id::IKContour;
+template <int32_t Id, int Word>
+struct IKContourRows : ElementDescBase {
+    static constexpr int32_t kId = Id;
     static constexpr const char* const* kNames = kIKContourAttributeNames;
-    static constexpr ElementForm kForms[] = {kKVDWord_StartIKContour};
+    static constexpr ElementForm kForms[] = {Word};
     static constexpr AttrDesc kRows[] = {ZD_IK_CONTOUR_ROWS};
 };
-struct NextContourDesc : ElementDescBase {
-    static constexpr int32_t kId = kvd_id::NextContour;
-    static constexpr const char* const* kNames = kIKContourAttributeNames;
-    static constexpr ElementForm kForms[] = {kKVDWord_StartNextContour};
-    static constexpr AttrDesc kRows[] = {ZD_IK_CONTOUR_ROWS};
-};
-struct IKContainedContourDesc : ElementDescBase {
-    static constexpr int32_t kId = kvd_id::IKContainedContour;
-    static constexpr const char* const* kNames = kIKContourAttributeNames;
-    static constexpr ElementForm kForms[] = {kKVDWord_StartIKContainedContour};
-    static constexpr AttrDesc kRows[] = {ZD_IK_CONTOUR_ROWS};
-};
+using IKContourDesc = IKContourRows<kvd_id::IKContour, kKVDWord_StartIKContour>;
+using NextContourDesc = IKContourRows<kvd_id::NextContour, kKVDWord_StartNextContour>;
+using IKContainedContourDesc = IKContourRows<kvd_id::IKContainedContour, kKVDWord_StartIKContainedContour>;
 
 // A pose, written whole; a negative duration is out of range.
 struct IKStateDesc : ElementDescBase {
