@@ -117,9 +117,14 @@ TEST(TextFieldsWritten, SelectableFlags) {
     fixed.number("isSelectable", 2);
     EXPECT_EQ(Written<199>(dynamic), kOpen + "<DOMDynamicText autoExpand=\"true\"");
     EXPECT_EQ(Written<200>(fixed), kOpen + "<DOMStaticText autoExpand=\"true\" isSelectable=\"false\"");
+    // A code past its names: 9 after the start tag, the element left open. Inside the shared
+    // group the failure ends the group and the field goes on with its own attributes.
     FlatArgs vertical = FieldArgs(200);
-    vertical.number("orientation", 3);  // past the names: the group goes on
+    vertical.number("orientation", 3);
     EXPECT_EQ(Written<200>(vertical, W(9, 3)), kOpen + "<DOMStaticText autoExpand=\"true\"");
+    FlatArgs rendering = FieldArgs(200);
+    rendering.number("fontRenderingMode", 5).number("isSelectable", 0).text("accName", "a");
+    EXPECT_EQ(Written<200>(rendering, W(9, 3)), kOpen + "<DOMStaticText isSelectable=\"false\" accName=\"a\"");
 }
 
 TEST(TextFieldsWritten, RunSettings) {
