@@ -15,6 +15,9 @@
 #include "core/elements/swatches.h"
 #include "core/elements/shapes.h"
 #include "core/elements/strokes.h"
+#include "core/elements/armatures.h"
+#include "core/elements/mesh_3d.h"
+#include "core/elements/text_fields.h"
 #include "core/vocab/vocab.h"
 
 namespace zent {
@@ -297,6 +300,22 @@ constexpr StartRow kStartRows[] = {
     StartOf<ReadStartRow<VariablePointWidthDesc>>(),
     StartOf<WidthMarkerStart>(),
     StartOf<ReadStartRow<paintbrushdefinitionDesc>>(),
+    // Classic text, gradient meshes, 3-D objects, video instances, inverse kinematics.
+    StartOf<ReadStartRow<DOMInputTextDesc>>(),
+    StartOf<ReadStartRow<DOMDynamicTextDesc>>(),
+    StartOf<ReadStartRow<DOMStaticTextDesc>>(),
+    StartOf<ReadStartRow<DOMTextAttrsDesc>>(),
+    StartOf<ReadStartRow<DOMGradientMeshDesc>>(),
+    StartOf<ReadStartRow<DOMThreeDObjectDesc>>(),
+    StartOf<ReadStartRow<DOMVideoInstanceDesc>>(),
+    StartOf<ReadStartRow<DOMVideoDeprecatedInstanceDesc>>(),
+    StartOf<ReadStartRow<IKTreeDesc>>(),
+    StartOf<ReadStartRow<IKNodeDesc>>(),
+    StartOf<ReadStartRow<ChildNodeDesc>>(),
+    StartOf<ReadStartRow<IKContourDesc>>(),
+    StartOf<ReadStartRow<NextContourDesc>>(),
+    StartOf<ReadStartRow<IKContainedContourDesc>>(),
+    StartOf<ReadStartRow<IKStateDesc>>(),
 };
 
 constexpr std::array<ElementRule, kRuleCount> BuildRules() {

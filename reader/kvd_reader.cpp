@@ -272,7 +272,9 @@ void CharacterData(KVDReadState& state, const char* text, int length) {
     }
     const ElementStackEntry* top = InnermostElement(state);
     if (!top) return;
-    if (state.tlfState == 1 || top->id == kvdprop_id::characters || top->id == kvdprop_id::script) {
+    // Text of a foreign element is its content too: handed on so that a copy keeps it.
+    if (state.tlfState == 1 || top->id == kvdprop_id::characters || top->id == kvdprop_id::script ||
+        top->id == kvd_id::kOutsideVocabulary) {
         state.text.append(text, n);
         return;
     }

@@ -8,6 +8,7 @@
 
 #include "core/emit/escape.h"
 #include "core/namespaces.h"
+#include "core/values/values.h"
 #include "core/vocab/hash_tables.h"
 #include "core/vocab/vocab.h"
 #include "reader/reader_errors.h"
@@ -170,6 +171,13 @@ ZentrovaError* PassText(KVDReadState& state, int word, const char* text, std::si
 
 ZentrovaError* FlushReaderText(KVDReadState& state) {
     if (state.text.empty() || state.tlfState == 1) return nullptr;
+    // Blank text between the children of a foreign element is layout, not content.
+    const ElementStackEntry* top = InnermostElement(state);
+    if (!state.inCDATA && top && top->id == kvd_id::kOutsideVocabulary && state.text.size() <= INT32_MAX &&
+        IsWhiteSpaceText(state.text.data(), static_cast<int32_t>(state.text.size()))) {
+        state.text.clear();
+        return nullptr;
+    }
     ZentrovaError* result = PassText(state, state.inCDATA ? kKVDWord_Cdata : kKVDWord_Characters, state.text.data(),
                                      state.text.size());
     state.text.clear();

@@ -86,7 +86,8 @@ void WriteRow(ZentrovaKVDWriterData& state, const AttrDesc& row, const ArgSlot* 
         case AttrKind::boolean: {
             const int32_t d = static_cast<int32_t>(row.number);
             // "true" for 1 only, or for any non-zero argument where the row says so.
-            const int32_t value = row.has(AttrDesc::kNonZeroIsTrue) ? v->i32 : (v->i32 == 1 ? 1 : 0);
+            int32_t value = row.has(AttrDesc::kNonZeroIsTrue) ? v->i32 : (v->i32 == 1 ? 1 : 0);
+            if (row.nonZeroIsOne && value != 0) value = 1;
             if (value == d && !state.writeDefaults) break;  // at its default: nothing (decided here)
             WriteBoolAttribute(state, name, value, &d);
             break;
@@ -138,6 +139,14 @@ bool AtDefault(const AttrDesc& row, const ArgSlot* v) {
 
 bool Admits(ZentrovaKVDWriterData& state, uint16_t gate) { return gate == 0 || VersionAdmits(state, gate >> 8, gate & 255); }
 
+// Whether the flag argument a row's default depends on is set (true for a row without one).
+bool DefaultApplies(const WrittenForm& form, const AttrDesc& row, const ArgSlot* values) {
+    if (!row.defaultFlag) return true;
+    for (int32_t k = 0; k < form.rowCount; ++k)
+        if (std::strcmp(form.rows[k].attr, row.defaultFlag) == 0) return values[form.storage[k]].i32 != 0;
+    return true;
+}
+
 // The rows of a form in order; a run of rows of a group that records its own failures is
 // written under a guard that records the failure and ends the run.
 void WriteRows(ZentrovaKVDWriterData& state, const WrittenForm& form, ArgSlot* values) {
@@ -168,7 +177,13 @@ void WriteRows(ZentrovaKVDWriterData& state, const WrittenForm& form, ArgSlot* v
                     if (!AtDefault(row, v) && state.error.severity == 0) SetWriterError(&state.error, kCodeLeftOut, 1);
                     continue;
                 }
-                WriteRow(state, row, v);
+                if (DefaultApplies(form, row, values)) {
+                    WriteRow(state, row, v);
+                } else {
+                    AttrDesc always = row;  // no value equals a NaN default: always written
+                    always.number = std::nan("");
+                    WriteRow(state, always, v);
+                }
             }
         };
         if (group == WriteGroup::none) {
@@ -195,8 +210,11 @@ xqvs::QVSError* WriteElementStart(ZentrovaKVDWriterData& state, const WrittenFor
         const char* text = values[form.storage[i]].text;
         CheckWriterCondition(text && *text, &state.error, 2);
     }
+    for (int32_t i = 0; i < form.rowCount; ++i)
+        if (form.rows[i].defaultFlag && form.rowGates[i] != kNotCarried && !DefaultApplies(form, form.rows[i], values))
+            CheckWriterCondition(values[form.storage[i]].real != nullptr, &state.error, 2);
+    if (form.gate) CheckVersionGate(state, form.gate >> 8, form.gate & 255);  // before the referenceID form
     if (form.guidPlace >= 0) CheckWriterCondition(IsGuidText(values[form.guidPlace].text), &state.error, 9);
-    if (form.gate) CheckVersionGate(state, form.gate >> 8, form.gate & 255);
     if (form.beforeStart) form.beforeStart(state, values);
 
     WriteStartTag(state, form.elementId);

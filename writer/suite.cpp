@@ -50,6 +50,12 @@ ZW_HAND(CubicsMoveTo)
 ZW_HAND(EdgeLineTo)
 ZW_HAND(EdgeQuadraticCurveTo)
 ZW_HAND(CubicsSegmentPoint)
+// Text content and foreign elements.
+ZW_HAND(Characters)
+ZW_HAND(Cdata)
+ZW_HAND(RawXMLText)
+ZW_HAND(StartForeignElement)
+ZW_HAND(EndForeignElement)
 #undef ZW_HAND
 
 // ---- Words of the elements written from their descriptors -----------------------------

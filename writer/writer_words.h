@@ -11,11 +11,14 @@
 #include "core/elements/geometry.h"
 #include "core/elements/inline.h"
 #include "core/elements/instances.h"
+#include "core/elements/armatures.h"
 #include "core/elements/library.h"
+#include "core/elements/mesh_3d.h"
 #include "core/elements/settings.h"
 #include "core/elements/shapes.h"
 #include "core/elements/strokes.h"
 #include "core/elements/swatches.h"
+#include "core/elements/text_fields.h"
 #include "core/elements/timelines.h"
 #include "core/elements/tlf_text.h"
 #include "core/records/real.h"
@@ -174,7 +177,16 @@ using WrittenElements =
                        WriteElementRow<StippleStrokeDesc>, WriteElementRow<PaintBrushStrokeDesc>,
                        WriteElementRow<StrokeStyleDesc>, WriteElementRow<ConstantWidthDesc>,
                        VariablePointWidthWriting, WidthMarkerWriting,
-                       WriteElementRow<paintbrushdefinitionDesc>>;
+                       WriteElementRow<paintbrushdefinitionDesc>,
+                       // Classic text, gradient meshes, 3-D objects, inverse kinematics.
+                       WriteElementRow<DOMInputTextDesc>, WriteElementRow<DOMDynamicTextDesc>,
+                       WriteElementRow<DOMStaticTextDesc>, WriteElementRow<DOMTextAttrsDesc>,
+                       WriteElementRow<DOMGradientMeshDesc>, WriteElementRow<DOMThreeDObjectDesc>,
+                       WriteElementRow<IKTreeDesc>, WriteElementRow<IKNodeDesc>, WriteElementRow<ChildNodeDesc>,
+                       WriteElementRow<IKContourDesc>, WriteElementRow<NextContourDesc>,
+                       WriteElementRow<IKContainedContourDesc>, WriteElementRow<IKStateDesc>,
+                       // Text runs.
+                       WriteElementRow<DOMTextRunDesc>>;
 
 }  // namespace
 
@@ -208,6 +220,15 @@ ZentrovaError* KVDWriter_EdgeLineTo(void* handle, int32_t x, int32_t y, int32_t 
 ZentrovaError* KVDWriter_EdgeQuadraticCurveTo(void* handle, int32_t cx, int32_t cy, int32_t x, int32_t y,
                                               int32_t form, uint32_t style);
 ZentrovaError* KVDWriter_CubicsSegmentPoint(void* handle, int32_t x, int32_t y, int32_t upper, int32_t pointKind);
+
+// Text content and foreign elements (writer/text_content.cpp).
+ZentrovaError* KVDWriter_Characters(void* handle, const char* text, int32_t length);
+ZentrovaError* KVDWriter_Cdata(void* handle, const char* text, int32_t length);
+ZentrovaError* KVDWriter_RawXMLText(void* handle, const char* text, int32_t length);
+ZentrovaError* KVDWriter_StartForeignElement(void* handle, const char* localName, void* attributes,
+                                             const char* prefix, const char* namespaceURI);
+ZentrovaError* KVDWriter_EndForeignElement(void* handle, const char* localName, const char* prefix,
+                                           const char* namespaceURI);
 
 // The state the Edge start (written with the other shape elements) and the Path start set up
 // for the edges, cubics and path-data words.

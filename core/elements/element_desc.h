@@ -139,6 +139,8 @@ struct AttrDesc {
     double writeMin = 0.0, writeMax = 0.0;
     double fineMin = 0.0;
     const char* writeDefaultText = nullptr;  // texts: the text not written (null: none)
+    const char* defaultFlag = nullptr;       // reals: the flag argument that lets the default apply
+    bool nonZeroIsOne = false;               // flags: any non-zero argument is 1, also against the default
     char defaultHex[8] = {0};                // colours: "#RRGGBB" of the default
 
     constexpr AttrDesc() = default;
@@ -213,6 +215,20 @@ struct AttrDesc {
             r.fineMin = lo;
             r.writeFlags |= kFineMinimum;
         });
+    }
+    // A real whose default holds only while the named flag argument is non-zero: with the
+    // flag zero the value must be given (2, before anything is written) and is always written.
+    constexpr AttrDesc DefaultWhen(const char* flagArg) const {
+        AttrDesc r = *this;
+        r.defaultFlag = flagArg;
+        return r;
+    }
+    // A flag true for any non-zero argument, which then counts as 1 (a default true is not
+    // written for 2); without this a non-zero value other than 1 differs from the default.
+    constexpr AttrDesc NonZeroIsOne() const {
+        AttrDesc r = Write(kNonZeroIsTrue);
+        r.nonZeroIsOne = true;
+        return r;
     }
     constexpr AttrDesc WriteDefaultText(const char* t) const {
         return With([&](AttrDesc& r) { r.writeDefaultText = t; });

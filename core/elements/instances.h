@@ -77,28 +77,28 @@ struct DOMComponentInstanceDesc : DOMSymbolInstanceDesc {
     };
 };
 
-// The video instances write no referenceID check; the deprecated one has no media arguments.
+// The video instances write no referenceID check. The deprecated one reads the media
+// attributes (and reports on them) but passes and writes none of them.
+#define ZD_VIDEO_MEDIA(PASSING)                                                           \
+    desc::Bool("hasMedia", true).Write(AttrDesc::kNonZeroIsTrue) PASSING,                  \
+        desc::Integer("frameLeft", 0).Range(-115200, 115200) PASSING,                      \
+        desc::Integer("frameTop", 0).Range(-115200, 115200) PASSING,                       \
+        desc::Integer("frameRight", 0).Range(-115200, 115200) PASSING,                     \
+        desc::Integer("frameBottom", 0).Range(-115200, 115200) PASSING
 struct DOMVideoInstanceDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::DOMVideoInstance;
     static constexpr const char* const* kNames = kDOMVideoInstanceAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartDOMVideoInstance};
-    static constexpr AttrDesc kRows[] = {
-        ZD_LIBRARY_ITEM_NAME,
-        ZD_ELEMENT,
-        desc::Bool("hasMedia", true).Write(AttrDesc::kNonZeroIsTrue),
-        desc::Integer("frameLeft", 0).WriteRange(-115200, 115200),
-        desc::Integer("frameTop", 0).WriteRange(-115200, 115200),
-        desc::Integer("frameRight", 0).WriteRange(-115200, 115200),
-        desc::Integer("frameBottom", 0).WriteRange(-115200, 115200),
-    };
+    static constexpr AttrDesc kRows[] = {ZD_LIBRARY_ITEM_NAME, ZD_ELEMENT, ZD_VIDEO_MEDIA()};
 };
 
 struct DOMVideoDeprecatedInstanceDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::DOMVideoDeprecatedInstance;
     static constexpr const char* const* kNames = kDOMVideoInstanceAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartDOMVideoDeprecatedInstance};
-    static constexpr AttrDesc kRows[] = {ZD_LIBRARY_ITEM_NAME, ZD_ELEMENT};
+    static constexpr AttrDesc kRows[] = {ZD_LIBRARY_ITEM_NAME, ZD_ELEMENT, ZD_VIDEO_MEDIA(.Arg(""))};
 };
+#undef ZD_VIDEO_MEDIA
 
 // Whole elements of 2.1 documents; the reader reports their unknown names without texts.
 struct DOMSoundInstanceDesc : ElementDescBase {

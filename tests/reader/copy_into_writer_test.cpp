@@ -40,6 +40,26 @@ TEST(CopyIntoWriter, InstancesOfA20Document) {
     EXPECT_REPARSES(w.out());
 }
 
+// Text content and foreign elements with their text, private attributes and CDATA come
+// through a copy; the copy read back gives the same calls.
+TEST(CopyIntoWriter, TextAndForeignContent) {
+    const std::string xml = "<characters xmlns=\"" + reader_test::kNs +
+                            "\" xmlns:x=\"urn:x\">a&lt;b&amp;c&gt;\"q\"&#xA;"
+                            "<x:note x:k=\"v\">said <![CDATA[<b>]]><x:inner/></x:note></characters>";
+    testw::Writer w(false);
+    xqvs::QVSError record;
+    EXPECT_EQ(Copy(xml, w, record), nullptr);
+    EXPECT_NE(w.out().find(">a&lt;b&amp;c&gt;\"q\"&#xA;"), std::string::npos) << w.out();
+    EXPECT_NE(w.out().find("<x:note x:k=\"v\" xmlns:x=\"urn:x\">said <![CDATA[<b>]]>"), std::string::npos)
+        << w.out();
+    EXPECT_REPARSES(w.out());
+    reader_test::ReadOptions o;
+    o.checkRoot = false;
+    o.oneByteToo = false;
+    EXPECT_EQ(reader_test::Transcript(reader_test::Read(w.out(), o).calls),
+              reader_test::Transcript(reader_test::Read(xml, o).calls));
+}
+
 }  // namespace
 
 namespace {

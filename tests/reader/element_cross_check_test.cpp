@@ -14,6 +14,9 @@
 #include <utility>
 
 #include "core/elements/document.h"
+#include "core/elements/text_fields.h"
+#include "core/elements/mesh_3d.h"
+#include "core/elements/armatures.h"
 #include "core/elements/fills.h"
 #include "core/elements/filters.h"
 #include "core/elements/geometry.h"
@@ -320,6 +323,10 @@ void CheckWriteDefaults(std::index_sequence<J...>) {
         std::set<std::string> required;
         for (std::size_t i = 0; i < RowCount<E>(); ++i)
             if (Given(E::kRows[i]) && FormTakes<E>(W, i)) required.insert(E::kRows[i].attr);
+        // A value whose default holds only while its flag is set is written when the flag's
+        // default is 0.
+        for (const AttrDesc& row : E::kRows)
+            if (row.defaultFlag && E::kRows[RowOfArg<E>(row.defaultFlag)].number == 0) required.insert(row.attr);
         testw::Rec r;
         const std::string xml = Write<E, W>(ArgsOf<E>(W), &r);
         EXPECT_EQ(r, testw::kOk);
@@ -542,6 +549,24 @@ TEST(ElementCrossCheck, SettingsWrittenOnly) {
     CheckWriteDefaults<MatteColorDesc>(Forms<MatteColorDesc>());
     CheckWriteDefaults<ClassDefinitionDesc>(Forms<ClassDefinitionDesc>());
     CheckWriteDefaults<AssetMapItemDesc>(Forms<AssetMapItemDesc>());
+}
+
+TEST(ElementCrossCheck, TextMeshObjectVideoAndArmatureElements) {
+    CheckReadElement<DOMInputTextDesc>();
+    CheckReadElement<DOMDynamicTextDesc>();
+    CheckReadElement<DOMStaticTextDesc>();
+    CheckReadElement<DOMTextAttrsDesc>();
+    CheckReadElement<DOMGradientMeshDesc>();
+    CheckReadElement<DOMThreeDObjectDesc>();
+    CheckReadElement<DOMVideoInstanceDesc>();
+    CheckReadElement<DOMVideoDeprecatedInstanceDesc>();
+    CheckReadElement<IKTreeDesc>();
+    CheckReadElement<IKNodeDesc>();
+    CheckReadElement<ChildNodeDesc>();
+    CheckReadElement<IKContourDesc>();
+    CheckReadElement<NextContourDesc>();
+    CheckReadElement<IKContainedContourDesc>();
+    CheckReadElement<IKStateDesc>();
 }
 
 }  // namespace

@@ -11,22 +11,9 @@ namespace {
 using reader_test::Outcome;
 using reader_test::ReadOptions;
 
-std::string Tag(const char* element, const std::string& attributes) {
-    return "<" + std::string(element) + " xmlns=\"" + reader_test::kNs + "\" xmlns:f=\"urn:f\"" + attributes + "/>";
-}
+using reader_test::ReadElement;
 
-Outcome ReadElement(const char* element, const std::string& attributes, uint64_t words = 236) {
-    ReadOptions o;
-    o.checkRoot = false;
-    o.words = words;
-    return reader_test::Read(Tag(element, attributes), o);
-}
-
-std::string Numbers(int from, int to) {
-    std::string s;
-    for (int k = from; k <= to; ++k) s += (s.empty() ? "" : " ") + std::to_string(k);
-    return s;
-}
+std::string Numbers(int from, int to) { return reader_test::NumberList(from, to); }
 
 // One attribute (besides libraryItemName="s") and what the start operation receives.
 TEST(InstancesRead, ArgumentsAndReports) {

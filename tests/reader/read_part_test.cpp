@@ -194,7 +194,8 @@ TEST(ReadPart, TextRunsArriveAsOneCallEach) {
 
 TEST(ReadPart, TextWhereNoneBelongs) {
     // Indentation costs nothing; a stray text is reported once per run however it is split,
-    // and names the element last started, a foreign one as "Unknown KVD tag".
+    // and names the element last started. Text of a foreign element is its content: handed
+    // on in document order, plain and CDATA, blank layout between its children left out.
     Outcome out = Read(Root() + "\n  <folders>\n  </folders>\n" + kEnd);
     EXPECT_EQ(out.words(), "2 224 5 6 202");
     out = Read(Root() + "stray &amp; text<folders/>more" + kEnd);
@@ -202,8 +203,13 @@ TEST(ReadPart, TextWhereNoneBelongs) {
     EXPECT_EQ(out.calls[2].error.elementName, "DOMDocument");
     EXPECT_EQ(out.calls[5].error.elementName, "folders");
     out = Read(Root() + "<x:f xmlns:x=\"urn:x\">words</x:f>" + kEnd);
-    EXPECT_EQ(out.reports(), "17/2");
-    EXPECT_EQ(out.only(1).error.elementName, "Unknown KVD tag");
+    EXPECT_EQ(out.reports(), "");
+    EXPECT_EQ(out.words(), "2 224 194 108 195 202");
+    EXPECT_EQ(out.only(108).arg("text"), "words");
+    out = Read(Root() + "<x:f xmlns:x=\"urn:x\">a<![CDATA[<b>]]>\n  <x:g/>\n</x:f>" + kEnd);
+    EXPECT_EQ(out.reports(), "");
+    EXPECT_EQ(out.words(), "2 224 194 108 109 194 195 195 202");
+    EXPECT_EQ(out.only(109).arg("text"), "<b>");
 }
 
 TEST(ReadPart, ProcessingInstructionsAndCommentsNeverReachTheHost) {

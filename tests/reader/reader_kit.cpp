@@ -134,4 +134,21 @@ Outcome Read(const std::string& xml, const ReadOptions& options) {
     return whole;
 }
 
+std::string ElementTag(const char* element, const std::string& attributes) {
+    return "<" + std::string(element) + " xmlns=\"" + kNs + "\" xmlns:f=\"urn:f\"" + attributes + "/>";
+}
+
+Outcome ReadElement(const char* element, const std::string& attributes, uint64_t words) {
+    ReadOptions o;
+    o.checkRoot = false;
+    o.words = words;
+    return Read(ElementTag(element, attributes), o);
+}
+
+std::string NumberList(int from, int to) {
+    std::string s;
+    for (int k = from; k <= to; ++k) s += (s.empty() ? "" : " ") + std::to_string(k);
+    return s;
+}
+
 }  // namespace reader_test

@@ -63,4 +63,11 @@ std::string DescribeSet(void* set);
 extern const std::string kNs;
 std::string Root(const std::string& attributes = " kvdVersion=\"2.2\"");
 
+// One element alone as a part (the document namespace, and "f" bound to "urn:f"), read
+// with a table of the given size.
+std::string ElementTag(const char* element, const std::string& attributes);
+Outcome ReadElement(const char* element, const std::string& attributes, uint64_t words = 236);
+// "1 2 3" for (1, 3).
+std::string NumberList(int from, int to);
+
 }  // namespace reader_test

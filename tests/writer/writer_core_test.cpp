@@ -278,14 +278,8 @@ TEST(WriterCore, SuiteTable) {
 }
 
 // A word whose element this writer does not write yet records code 5 and writes nothing.
-TEST(WriterCore, WordsNotWrittenYetRefuseWithCode5) {
-    Writer w;
-    w.call<5>(kDocument);
-    const std::string before = w.out();
-    EXPECT_EQ(R(w.call<173>()), W(5, 2));
-    EXPECT_EQ(w.out(), before);
-    EXPECT_FALSE(zent::KVDWriterSuiteComplete());
-}
+// Every word of suite 6 is built: none answers "Invalid element tag" for want of it.
+TEST(WriterCore, EveryWordIsBuilt) { EXPECT_TRUE(zent::KVDWriterSuiteComplete()); }
 
 // ---- Namespace declarations of foreign start tags -------------------------------------------
 

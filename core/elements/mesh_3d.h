@@ -1,0 +1,67 @@
+// Gradient meshes and 3-D objects: elements of 2.1 documents placed on a frame.
+#pragma once
+
+#include "core/elements/element_desc.h"
+#include "core/elements/groups.h"
+#include "core/elements/record_check.h"
+#include "core/vocab/vocab.h"
+
+namespace zent {
+
+namespace {
+
+#define ZD_OBJECT_BOUNDS \
+    desc::Integer("top", 0), desc::Integer("left", 0), desc::Integer("right", 0), desc::Integer("bottom", 0)
+
+// The mesh passes its referenceID as any text and is never checked for its form.
+struct DOMGradientMeshDesc : ElementDescBase {
+    static constexpr int32_t kId = kvd_id::DOMGradientMesh;
+    static constexpr const char* const* kNames = kDOMGradientMeshAttributeNames;
+    static constexpr ElementForm kForms[] = {ElementForm(kKVDWord_StartDOMGradientMesh).Gate(2, 1)};
+    static constexpr AttrDesc kRows[] = {
+        desc::Text("name").Group(WriteGroup::element),
+        desc::Text("referenceID").Group(WriteGroup::element),
+        desc::Bool("locked", false).Group(WriteGroup::element),
+        desc::Bool("selected", false).Group(WriteGroup::element),
+        desc::Bool("isInBackground", false).Group(WriteGroup::element),
+        desc::Bool("cacheAsBitmap", false).Group(WriteGroup::element),
+        desc::Unsigned("privateDataID", 0).Group(WriteGroup::element),
+        ZD_OBJECT_BOUNDS,
+    };
+};
+
+// Unlike the instances' 3-D attributes, the object's rotations and centre have no range.
+struct DOMThreeDObjectDesc : ElementDescBase {
+    static constexpr int32_t kId = kvd_id::DOMThreeDObject;
+    static constexpr const char* const* kNames = kDOMThreeDObjectAttributeNames;
+    static constexpr ElementForm kForms[] = {ElementForm(kKVDWord_StartDOMThreeDObject).Gate(2, 1)};
+    static constexpr const char* kGuidArg = "referenceID";
+    static constexpr AttrDesc kRows[] = {
+        ZD_ELEMENT,
+        desc::BlendMode("blendMode"),
+        ZD_OBJECT_BOUNDS,
+        desc::Matrix3D("matrix3D"),
+        desc::Real("rotationX", 0),
+        desc::Real("rotationY", 0),
+        desc::Real("rotationZ", 0),
+        desc::Real("centerPoint3DX", 0),
+        desc::Real("centerPoint3DY", 0),
+        desc::Real("centerPoint3DZ", 0),
+    };
+};
+
+#undef ZD_OBJECT_BOUNDS
+
+static_assert(ElementFits<DOMGradientMeshDesc>() && ElementFits<DOMThreeDObjectDesc>(),
+              "mesh and 3-D object rows agree with their operations");
+
+namespace object_records {
+constexpr RecordDefault kElement[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVElementAttrs);
+}  // namespace object_records
+static_assert(RecordAgrees<DOMGradientMeshDesc>(object_records::kElement) &&
+                  RecordAgrees<DOMThreeDObjectDesc>(object_records::kElement),
+              "the element record starts at the mesh's and the 3-D object's defaults");
+
+}  // namespace
+
+}  // namespace zent

@@ -1,0 +1,131 @@
+// Classic text: the static, input and dynamic text fields and the character and paragraph
+// settings of their runs.
+#pragma once
+
+#include "core/elements/element_desc.h"
+#include "core/elements/groups.h"
+#include "core/elements/record_check.h"
+#include "core/vocab/vocab.h"
+
+namespace zent {
+
+namespace {
+
+// The attributes the three fields share, written as one group after the element attributes.
+// Without autoExpand the width and height must be given and are always written; the
+// outlines flag exists only for tables of the later forms.
+#define ZD_TEXT_FIELD_HEAD                                                                        \
+    ZD_ELEMENT, desc::Enum("fontRenderingMode", kFontRenderingModeValueNames, 3).Group(WriteGroup::element), \
+        desc::Text("localizationStringID").WriteDefaultText("").Group(WriteGroup::element),         \
+        desc::Real("top", 0).Group(WriteGroup::element), desc::Real("left", 0).Group(WriteGroup::element), \
+        desc::Real("width", 0).Range(0, 230400).DefaultWhen("autoExpand").Group(WriteGroup::element), \
+        desc::Real("height", 0).Range(0, 230400).DefaultWhen("autoExpand").Group(WriteGroup::element), \
+        desc::Bool("autoExpand", false).Group(WriteGroup::element),                                  \
+        desc::Real("antiAliasSharpness", 0).Group(WriteGroup::element),                              \
+        desc::Real("antiAliasThickness", 0).Group(WriteGroup::element),                              \
+        desc::Bool("includeOutlines", false).FromWords(201).Group(WriteGroup::element)
+
+// The settings input and dynamic fields share after their first own attribute.
+#define ZD_TEXT_FIELD_EDITABLE                                                                    \
+    desc::Bool("scrollable", false).NonZeroIsOne(),                              \
+        desc::Bool("border", false).NonZeroIsOne(),                              \
+        desc::Text("variableName", "").Read(AttrDesc::kCopied).WriteDefaultText(""),              \
+        desc::Bool("renderAsHTML", false).NonZeroIsOne(),                        \
+        desc::Enum("lineType", kLineTypeValueNames, 0)
+
+// The later forms add includeOutlines and need a table of 201 words.
+struct DOMInputTextDesc : ElementDescBase {
+    static constexpr int32_t kId = kvd_id::DOMInputText;
+    static constexpr const char* const* kNames = kTextFieldAttributeNames;
+    static constexpr ElementForm kForms[] = {kKVDWord_StartDOMInputText,
+                                             ElementForm(kKVDWord_StartDOMInputTextV2).MinWords(201)};
+    static constexpr AttrDesc kRows[] = {
+        ZD_TEXT_FIELD_HEAD, desc::Unsigned("maxCharacters", 0), ZD_TEXT_FIELD_EDITABLE, ZD_ACCESS,
+    };
+};
+
+struct DOMDynamicTextDesc : ElementDescBase {
+    static constexpr int32_t kId = kvd_id::DOMDynamicText;
+    static constexpr const char* const* kNames = kTextFieldAttributeNames;
+    static constexpr ElementForm kForms[] = {kKVDWord_StartDOMDynamicText,
+                                             ElementForm(kKVDWord_StartDOMDynamicTextV2).MinWords(201)};
+    static constexpr AttrDesc kRows[] = {
+        ZD_TEXT_FIELD_HEAD,
+        desc::Bool("isSelectable", true).NonZeroIsOne(),
+        ZD_TEXT_FIELD_EDITABLE,
+        ZD_ACCESS,
+    };
+};
+
+// A static field's selectable flag is true for 1 only.
+struct DOMStaticTextDesc : ElementDescBase {
+    static constexpr int32_t kId = kvd_id::DOMStaticText;
+    static constexpr const char* const* kNames = kTextFieldAttributeNames;
+    static constexpr ElementForm kForms[] = {kKVDWord_StartDOMStaticText,
+                                             ElementForm(kKVDWord_StartDOMStaticTextV2).MinWords(201)};
+    static constexpr AttrDesc kRows[] = {
+        ZD_TEXT_FIELD_HEAD,
+        desc::Bool("isSelectable", true),
+        desc::Enum("orientation", kTextOrientationValueNames, 0),
+        ZD_ACCESS,
+    };
+};
+
+#define ZD_RUN_TEXT(n) desc::Text(n, "").Read(AttrDesc::kCopied).WriteDefaultText("")
+#define ZD_RUN_FLAG(n, d) desc::Bool(n, d).NonZeroIsOne()
+
+// Written whole; its flags travel as bytes, true when not zero.
+struct DOMTextAttrsDesc : ElementDescBase {
+    static constexpr int32_t kId = kvd_id::DOMTextAttrs;
+    static constexpr const char* const* kNames = kDOMTextAttrsAttributeNames;
+    static constexpr ElementForm kForms[] = {kKVDWord_StartDOMTextAttrs};
+    static constexpr bool kWhole = true;
+    static constexpr AttrDesc kRows[] = {
+        desc::Enum("alignment", kAlignmentValueNames, 0),
+        ZD_RUN_FLAG("aliasText", true),
+        ZD_RUN_FLAG("autoKern", true),
+        ZD_RUN_FLAG("bold", false),
+        ZD_RUN_FLAG("italic", false),
+        ZD_RUN_FLAG("rotation", false),
+        ZD_RUN_FLAG("useScreenSpacing", false),
+        desc::Real("alpha", 1).Range(0, 1),
+        desc::Real("indent", 0),
+        desc::Real("leftMargin", 0).Min(0),
+        desc::Real("letterSpacing", 0),
+        desc::Real("lineSpacing", 2),
+        desc::Real("lineHeight", 0),
+        desc::Real("rightMargin", 0).Min(0),
+        desc::Real("size", 12).Min(0),
+        desc::Integer("bitmapSize", -1),
+        desc::Enum("characterPosition", kCharacterPositionValueNames, 0),
+        ZD_RUN_TEXT("face"),
+        ZD_RUN_TEXT("webFontInfo"),
+        desc::Colour("fillColor", 0, 0, 0),
+        ZD_RUN_TEXT("target"),
+        ZD_RUN_TEXT("url"),
+    };
+};
+
+#undef ZD_TEXT_FIELD_HEAD
+#undef ZD_TEXT_FIELD_EDITABLE
+#undef ZD_RUN_TEXT
+#undef ZD_RUN_FLAG
+
+static_assert(ElementFits<DOMInputTextDesc>() && ElementFits<DOMDynamicTextDesc>() &&
+                  ElementFits<DOMStaticTextDesc>() && ElementFits<DOMTextAttrsDesc>(),
+              "text rows agree with every form of their operations");
+
+namespace text_records {
+constexpr RecordDefault kElement[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVElementAttrs);
+constexpr RecordDefault kAccess[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVAccessAttribGroup);
+template <class... E>
+constexpr bool AllAgree() {
+    return ((RecordAgrees<E>(kElement) && RecordAgrees<E>(kAccess)) && ...);
+}
+}  // namespace text_records
+static_assert(text_records::AllAgree<DOMInputTextDesc, DOMDynamicTextDesc, DOMStaticTextDesc>(),
+              "the element and accessibility records start at the text fields' defaults");
+
+}  // namespace
+
+}  // namespace zent
