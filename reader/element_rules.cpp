@@ -174,6 +174,9 @@ struct EdgeStart : ReadStartRow<EdgeDesc> {
         return ReplayEdgeStrings(state, walk, result);
     }
 };
+struct TLFTextObjectStart : ReadStartRow<TLFTextObjectDesc> {
+    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) { ReadFirstBaselineOffset(state, walk); }
+};
 struct ExternalStart : ReadStartRow<ExternalDesc> {
     static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) { CheckExternalReference(state, walk); }
 };

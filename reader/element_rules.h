@@ -59,9 +59,7 @@ void RecordDocumentVersion(ZentrovaKVDReaderData& state, const AttrWalk& walk);
 
 // firstBaselineOffset: "auto", "ascent" and "lineHeight" give codes 0 to 2, a number code 3
 // and the number (0..1000, else 21, kept); any other text is passed over (reader/tlf_markup.cpp).
-struct TLFTextObjectStart : ReadStartRow<TLFTextObjectDesc> {
-    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk);
-};
+void ReadFirstBaselineOffset(ZentrovaKVDReaderData& state, AttrWalk& walk);
 // Shapes, fills, strokes and widths (reader/shape_elements.cpp).
 // The weight rule of the strokes: 0.1..200, or exactly 0.05 for a hairline solid stroke,
 // else 21 "weight"; the weight is passed as it is.

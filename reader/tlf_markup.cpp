@@ -98,7 +98,7 @@ bool TlfTextObjectEndsCapture(const ZentrovaKVDReaderData& state, uint64_t captu
     return state.tlfHandlers && state.capturingRawXml && captureDepth == 0 && top && top->id == kvdprop_id::markup;
 }
 
-void TLFTextObjectStart::afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) {
+void ReadFirstBaselineOffset(ZentrovaKVDReaderData& state, AttrWalk& walk) {
     using E = TLFTextObjectDesc;
     constexpr int kCode = StorageOfArg<E>("firstBaselineOffset");
     constexpr int kValue = StorageOfArg<E>("firstBaselineOffsetValue");

@@ -9,6 +9,9 @@
 
 namespace zent {
 
+// Internal linkage, as every descriptor (their rows point at the vocabulary's internal arrays).
+namespace {
+
 // The 3-D attributes of a TLF text have no range.
 #define ZD_TLF_3D                                                                               \
     desc::Matrix3D("matrix3D"), desc::Real("rotationX", 0), desc::Real("rotationY", 0),         \
@@ -94,5 +97,7 @@ struct TLFFontDesc : ElementDescBase {
 static_assert(ElementFits<DOMTLFTextDesc>() && ElementFits<TLFTextObjectDesc>() &&
                   ElementFits<TLFFontDesc>(),
               "TLF text rows agree with every form of their operations");
+
+}  // namespace
 
 }  // namespace zent
