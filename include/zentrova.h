@@ -538,6 +538,9 @@ typedef ZentrovaError* (*KVDFile_ReadSettingsTreeProc)(void* package, uint32_t s
 typedef ZentrovaError* (*KVDFile_OpenDocumentWriterWithTLFProc)(void* package, const char* name, uint32_t replace,
                                                                 uint32_t compress, void** writer);
 typedef ZentrovaError* (*KVDFile_CloseTLFWriterProc)(void* package, void* writer);
+typedef ZentrovaError* (*KVDFile_OpenJSXWriterProc)(void* package, const char* name, uint32_t replace,
+                                                   uint32_t compress, void** writer);
+typedef ZentrovaError* (*KVDFile_CloseJSXWriterProc)(void* package, void* writer);
 typedef ZentrovaError* (*KVDFile_CreateTLFWriterProc)(void* package, void** writer, void* streamContext,
                                                       const ZentrovaOutputStreamProcs* stream,
                                                       uint32_t writeDefaults);
@@ -595,5 +598,6 @@ typedef uint32_t (*Zentrova_GetAPIFn)(int32_t, const uint64_t**);
 
 /* The words and procedure types of the handler tables. */
 #include "zentrova_kvd_ops.h"
+#include "zentrova_jsx_ops.h"
 
 #endif /* ZENTROVA_H */

@@ -93,6 +93,9 @@ ZentrovaError* KVDFile_ReadSettingsTree(void* package, uint32_t settings, void**
 ZentrovaError* KVDFile_OpenDocumentWriterWithTLF(void* package, const char* name, uint32_t replace,
                                                  uint32_t compress, void** writer);
 ZentrovaError* KVDFile_CloseTLFWriter(void* package, void* writer);
+ZentrovaError* KVDFile_OpenJSXWriter(void* package, const char* name, uint32_t replace, uint32_t compress,
+                                     void** writer);
+ZentrovaError* KVDFile_CloseJSXWriter(void* package, void* writer);
 ZentrovaError* KVDFile_CreateTLFWriter(void* package, void** writer, void* streamContext,
                                        const ZentrovaOutputStreamProcs* stream, uint32_t writeDefaults);
 

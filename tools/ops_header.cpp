@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/ops/jsx_ops.h"
 #include "core/ops/kvd_ops.h"
 
 namespace {
@@ -35,7 +36,8 @@ const char* CType(ArgKind k) {
         case ArgKind::kU32: return "uint32_t";
         case ArgKind::kReal: return "const ZTRealRecord*";
         case ArgKind::kOptCoord: return "const int32_t*";
-        case ArgKind::kMatrix3D: return "const double*";
+        case ArgKind::kMatrix3D:
+        case ArgKind::kColorMatrix: return "const double*";
         case ArgKind::kAttrs:
         case ArgKind::kPointer: return "void*";
         case ArgKind::kError: return "ZentrovaError*";
@@ -63,6 +65,7 @@ struct ShapeText {
     const char* what;  // for the header's comment
     const zent::ops::OpInfo* ops;
     int32_t tableWords;
+    int32_t announcedWords;  // what word 0 of a table reads
 };
 
 std::string HeaderFileName(const ShapeText& s) { return "zentrova_" + Lower(s.name) + "_ops.h"; }
@@ -82,7 +85,10 @@ std::string HeaderText(const ShapeText& s) {
       << "#ifdef __cplusplus\nextern \"C\" {\n#endif\n\nenum {\n";
     for (int32_t w = 1; w < s.tableWords; ++w)
         o << "    ZENTROVA_" << s.name << "_WORD_" << s.ops[w].name << " = " << w << ",\n";
-    o << "    ZENTROVA_" << s.name << "_TABLE_WORDS = " << s.tableWords << "\n};\n\n";
+    o << "    ZENTROVA_" << s.name << "_TABLE_WORDS = " << s.tableWords;
+    if (s.announcedWords != s.tableWords)
+        o << ",\n    ZENTROVA_" << s.name << "_ANNOUNCED_WORDS = " << s.announcedWords;
+    o << "\n};\n\n";
     for (int32_t w = 1; w < s.tableWords; ++w) {
         const zent::ops::OpInfo& op = s.ops[w];
         // Parameters fill lines of at most 100 columns.
@@ -104,7 +110,9 @@ std::string HeaderText(const ShapeText& s) {
 
 const ShapeText kShapes[] = {
     {"KVD", "document handler table (suite 6, and the tables the reader calls)",
-     zent::KVDShape::ops(), zent::KVDShape::kTableWords},
+     zent::KVDShape::ops(), zent::KVDShape::kTableWords, zent::kKVDAnnouncedWords},
+    {"JSX", "JSX writer table (suite 14)", zent::JSXShape::ops(), zent::JSXShape::kTableWords,
+     zent::kJSXAnnouncedWords},
 };
 
 std::string FileText(const std::string& path) {

@@ -19,6 +19,8 @@
 
 namespace zent {
 
+struct TagDialect;  // writer/kvd_writer.h
+
 class ZentrovaWriterUserData : public ZentrovaUserData {
 public:
     // Builds indentUnit from indentWidth, then newline and tagClose.
@@ -99,6 +101,9 @@ public:
     uint32_t cubicsFree = 0;
     uint32_t segmentOpen = 0;
     bool rawXml = false;  // inside an XML-valued collection: text is written unescaped
+    // The element names, line breaks and root declarations of the output; null: the
+    // document's.
+    const TagDialect* tagDialect = nullptr;
     bool inGradient = false;
 };
 
