@@ -38,22 +38,6 @@ P DocumentWord(int w) {
     return reinterpret_cast<P>(DocumentWords()[w]);
 }
 
-bool IsRawXmlCollection(int32_t id) {
-    switch (id) {
-        case kvdprop_id::dataBindingXML:
-        case kvdprop_id::motionObjectXML:
-        case kvdprop_id::parametersAsXML:
-        case kvdprop_id::markup:
-        case kvdprop_id::classProperties:
-        case kvdprop_id::privateData:
-        case kvdprop_id::threeDSceneXML:
-        case kvdprop_id::gradientMeshXML:
-            return true;
-        default:
-            return false;
-    }
-}
-
 // The bytes of a text as the character words take them: length bytes when length is 1 or
 // more, else up to the NUL.
 std::string TextOf(const char* text, int32_t length) {
@@ -127,6 +111,14 @@ void CheckGuid(ZentrovaKVDWriterData& state, const char* referenceID) {
 // Ovals and rectangles need a finite width and height.
 void CheckObjectSize(ZentrovaKVDWriterData& state, const ZTRealRecord* w, const ZTRealRecord* h) {
     CheckWriterCondition(w && h && !std::isinf(w->value) && !std::isinf(h->value), &state.error, 2);
+}
+
+void WriteBox(ZentrovaKVDWriterData& state, const ZTRealRecord* objectWidth, const ZTRealRecord* objectHeight,
+              const ZTRealRecord* x, const ZTRealRecord* y) {
+    WriteReal(state, "objectWidth", objectWidth);
+    WriteReal(state, "objectHeight", objectHeight);
+    WriteReal(state, "x", x);
+    WriteReal(state, "y", y);
 }
 
 xqvs::QVSError* EndOf(ZentrovaKVDWriterData& state, int32_t id) {
@@ -473,10 +465,7 @@ ZentrovaError* JSXWriter_StartDOMOvalObject(void* handle, const ZTRealRecord* ob
         CheckGuid(state, referenceID);
         CheckObjectSize(state, objectWidth, objectHeight);
         WriteStartTag(state, jsx_id::DOMOvalObject);
-        WriteReal(state, "objectWidth", objectWidth);
-        WriteReal(state, "objectHeight", objectHeight);
-        WriteReal(state, "x", x);
-        WriteReal(state, "y", y);
+        WriteBox(state, objectWidth, objectHeight, x, y);
         WriteCommonGroup(state, name, locked, selected, isInBackground, cacheAsBitmap, referenceID, privateDataID);
         WriteFlag(state, "closePath", closePath != 0, true);
         WriteReal(state, "startAngle", startAngle, &kZero, 0.0, 360.0);
@@ -503,10 +492,7 @@ ZentrovaError* JSXWriter_StartDOMRectangleObject(void* handle, const ZTRealRecor
         CheckGuid(state, referenceID);
         CheckObjectSize(state, objectWidth, objectHeight);
         WriteStartTag(state, jsx_id::DOMRectangleObject);
-        WriteReal(state, "objectWidth", objectWidth);
-        WriteReal(state, "objectHeight", objectHeight);
-        WriteReal(state, "x", x);
-        WriteReal(state, "y", y);
+        WriteBox(state, objectWidth, objectHeight, x, y);
         WriteCommonGroup(state, name, locked, selected, isInBackground, cacheAsBitmap, referenceID, privateDataID);
         WriteFlag(state, "lockFlag", lockFlag != 0, false);
         WriteReal(state, "topLeftRadius", topLeftRadius, &kZero);

@@ -103,6 +103,9 @@ void DeclareNamespacePrefix(ZentrovaKVDWriterData& state, NamespaceScope& declar
 bool WriteNamespaceDecls(ZentrovaKVDWriterData& state, const RNPrivAttrs* attributes,
                          const NamespaceScope* initialDeclarations, bool defer);
 
+// Whether a collection holds raw XML (eight do; two of them exist from version 2.1 on).
+bool IsRawXmlCollection(int32_t id);
+
 // ---- Versions -----------------------------------------------------------------------------
 
 // Passes when the writer's (major, minor) is at least (major, minor), compared in order;

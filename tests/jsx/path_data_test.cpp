@@ -5,7 +5,9 @@
 #include <limits>
 #include <string>
 
+#include "host/jsx_recorder.h"
 #include "tests/jsx/jsx_kit.h"
+#include "writer/path_strings.h"
 
 namespace {
 
@@ -175,6 +177,16 @@ TEST(JSXEdges, StringsBuiltCallByCall) {
     EXPECT_EQ(given.out(), "<Edge fillStyle0=\"1\" edges=\"!0 0|1 0\"/>");
     JSX outside;
     EXPECT_EQ(R(outside.call<kJSXWord_EdgeMoveTo>(0, 0)), W(41, 1));
+}
+
+TEST(JSXEdges, WrittenStringsReplayAsJSXWords) {
+    const std::string edges = "!0 0S1|1 0 2 0]3 1 4 0";
+    host::JSXRecorder rec;
+    EXPECT_EQ(rec.words(), 212u);
+    ASSERT_EQ(ParseEdges(edges.data(), edges.size(), rec.context(), rec.table()), 0);
+    EXPECT_EQ(rec.wordList(), "16 18 18 19");
+    EXPECT_EQ(rec.calls[1].arg("x"), "256");
+    EXPECT_EQ(rec.calls[3].arg("alternateForm"), "1");
 }
 
 TEST(JSXShapes, PaintOfAShapeGetsAFillWrapper) {
