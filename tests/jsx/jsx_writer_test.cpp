@@ -125,6 +125,35 @@ TEST(JSXSuite, FrameCodeOutsideItsTableSticks) {
     EXPECT_EQ(clamped.out().rfind("<DOMFrame index=\"3\"", 0), 0u) << clamped.out();
 }
 
+TEST(JSXSuite, TimelineAndLayer) {
+    JSX j;
+    EXPECT_EQ(R(j.call<kJSXWord_StartDOMTimeline>(static_cast<const char*>(nullptr), 0u,
+                                                  static_cast<const char*>(nullptr),
+                                                  static_cast<const char*>(nullptr), 1u)),
+              W(2, 3));
+    EXPECT_EQ(j.out(), "");
+    JSX k;
+    ASSERT_EQ(k.call<kJSXWord_StartDOMTimeline>("main", 0u, static_cast<const char*>(nullptr),
+                                                static_cast<const char*>(nullptr), 4u),
+              nullptr);
+    FlatArgs layer(kJSXOps[kJSXWord_StartDOMLayer]);
+    layer.text("name", "L").number("layerType", 3).number("visible", 1).number("autoNamed", 1).number("open", 1);
+    layer.number("parentLayerIndex", -1).number("alphaPercent", 50);
+    ASSERT_EQ(k.with<kJSXWord_StartDOMLayer>(layer), nullptr);
+    EXPECT_TRUE(k.state->inGuideLayer);
+    ASSERT_EQ(k.call<kJSXWord_EndDOMLayer>(), nullptr);
+    EXPECT_FALSE(k.state->inGuideLayer);
+    ASSERT_EQ(k.call<kJSXWord_EndDOMTimeline>(), nullptr);
+    EXPECT_EQ(k.out(), "<DOMTimeline name=\"main\" duration=\"4\">\n  <DOMLayer name=\"L\" layerType=\"guide\"/>\n"
+                       "</DOMTimeline>");
+    EXPECT_REPARSES(k.out());
+    // A layer type outside its table is refused before anything is written.
+    JSX bad;
+    layer.number("layerType", 5);
+    EXPECT_EQ(R(bad.with<kJSXWord_StartDOMLayer>(layer)), W(9, 3));
+    EXPECT_EQ(bad.out(), "");
+}
+
 TEST(JSXSuite, PointWritesOneDecimal) {
     JSX j;
     const ZTRealRecord x = testw::Real(10), y = testw::Real(20.26);
