@@ -42,6 +42,7 @@ uint32_t GetSuite(int32_t id, const SuiteWord** table) {
         case ZENTROVA_SUITE_DOCUMENT_WRITER: return GetKVDWriterSuite(table);
         case ZENTROVA_SUITE_PATH_GEOMETRY: return GetEdgeListSuite(table);
         case ZENTROVA_SUITE_TLF_WRITER: return GetTLFWriterSuite(table);
+        case ZENTROVA_SUITE_JSX_WRITER: return GetJSXWriterSuite(table);
         case ZENTROVA_SUITE_PRIVATE_CHECKSUM: return LoadPrivChecksumSuite(table);
         case ZENTROVA_SUITE_XML_TREE: return LoadXmlTreeSuite(table);
         default: return ZENTROVA_API_NOT_PROVIDED;

@@ -13,5 +13,6 @@ constexpr const char* kNamespaceHost = ZENTROVA_NAMESPACE_HOST;
 constexpr const char* kKVDNamespace = ZENTROVA_NS("/kvd/2008/");
 constexpr const char* kFXGNamespace = ZENTROVA_NS("/fxg/2008");
 constexpr const char* kTLFNamespace = ZENTROVA_NS("/textLayout/2008");
+constexpr const char* kJSXNamespace = ZENTROVA_NS("/kvd/create_js_subset/2012/");
 
 }  // namespace zent

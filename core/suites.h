@@ -27,6 +27,11 @@ uint32_t GetKVDWriterSuite(const SuiteWord** table);
 uint32_t GetEdgeListSuite(const SuiteWord** table);
 // Suite 10: the TLF writer's constant table.
 uint32_t GetTLFWriterSuite(const SuiteWord** table);
+// Suite 14: the JSX writer's constant table (word 0 reads 212; 219 procedures follow).
+uint32_t GetJSXWriterSuite(const SuiteWord** table);
+// Makes a document writer state opened on a package entry a JSX writer.
+class ZentrovaKVDWriterData;
+void PrepareJSXWriter(ZentrovaKVDWriterData& state);
 
 // Build a table word from a procedure.
 template <class Proc>

@@ -543,6 +543,9 @@ typedef ZentrovaError* (*KVDFile_ReadDocumentWithTLFProc)(void* package, const u
                                                           void* context, void* tlfContext);
 typedef ZentrovaError* (*KVDFile_ReadTLFProc)(void* package, const uint64_t* handlers, void* context,
                                               void* streamContext, const ZentrovaInputStreamProcs* stream);
+typedef ZentrovaError* (*KVDFile_OpenJSXWriterProc)(void* package, const char* name, uint32_t replace,
+                                                   uint32_t compress, void** writer);
+typedef ZentrovaError* (*KVDFile_CloseJSXWriterProc)(void* package, void* writer);
 typedef ZentrovaError* (*KVDFile_CreateTLFWriterProc)(void* package, void** writer, void* streamContext,
                                                       const ZentrovaOutputStreamProcs* stream,
                                                       uint32_t writeDefaults);
@@ -602,5 +605,6 @@ typedef uint32_t (*Zentrova_GetAPIFn)(int32_t, const uint64_t**);
 #include "zentrova_kvd_ops.h"
 #include "zentrova_fxg_ops.h"
 #include "zentrova_tlf_ops.h"
+#include "zentrova_jsx_ops.h"
 
 #endif /* ZENTROVA_H */

@@ -200,7 +200,6 @@ uint64_t gKVDFileSuite[ZENTROVA_PACKAGE_SUITE_WORDS];
 }  // namespace
 
 uint32_t LoadKVDFileSuite(const uint64_t** table) {
-    // Words 32 and 33 (JSX) answer "not built" until they land.
     const SuiteSlot slots[] = {
         Slot<KVDFile_DestroyProc>(ZENTROVA_KVDFILE_DESTROY, &KVDFile_Destroy),
         Slot<KVDFile_CreateProc>(ZENTROVA_KVDFILE_CREATE, &KVDFile_Create),
@@ -238,6 +237,8 @@ uint32_t LoadKVDFileSuite(const uint64_t** table) {
         Slot<KVDFile_CloseTLFWriterProc>(ZENTROVA_KVDFILE_CLOSE_TLF_WRITER, &KVDFile_CloseTLFWriter),
         Slot<KVDFile_CreateTLFWriterProc>(ZENTROVA_KVDFILE_CREATE_TLF_WRITER, &KVDFile_CreateTLFWriter),
         Slot<KVDFile_ReadSettingsTreeProc>(ZENTROVA_KVDFILE_READ_SETTINGS_TREE, &KVDFile_ReadSettingsTree),
+        Slot<KVDFile_OpenJSXWriterProc>(ZENTROVA_KVDFILE_OPEN_JSX_WRITER, &KVDFile_OpenJSXWriter),
+        Slot<KVDFile_CloseJSXWriterProc>(ZENTROVA_KVDFILE_CLOSE_JSX_WRITER, &KVDFile_CloseJSXWriter),
     };
     uint64_t words[ZENTROVA_PACKAGE_SUITE_WORDS];
     ClearSuite(words, Word(&KVDFile_NotBuilt));

@@ -1,4 +1,5 @@
 // Package words of TLF markup: writers that also (or only) write TLF, and their close.
+#include "core/suites.h"
 #include "package/kvd_file_words.h"
 #include "reader/kvd_reader.h"
 #include "tlf/tlf_reader.h"
@@ -15,6 +16,16 @@ ZentrovaError* KVDFile_OpenDocumentWriterWithTLF(void* package, const char* name
 }
 
 ZentrovaError* KVDFile_CloseTLFWriter(void* package, void* writer) { return KVDFile_CloseDocumentWriter(package, writer); }
+
+// A document writer on the entry, switched to the JSX output.
+ZentrovaError* KVDFile_OpenJSXWriter(void* package, const char* name, uint32_t replace, uint32_t compress,
+                                     void** writer) {
+    ZentrovaError* result = KVDFile_OpenDocumentWriter(package, name, replace, compress, writer);
+    if (!result) PrepareJSXWriter(*static_cast<ZentrovaKVDWriterData*>(*writer));
+    return result;
+}
+
+ZentrovaError* KVDFile_CloseJSXWriter(void* package, void* writer) { return KVDFile_CloseDocumentWriter(package, writer); }
 
 ZentrovaError* KVDFile_CreateTLFWriter(void* package, void** writer, void* streamContext,
                                        const ZentrovaOutputStreamProcs* stream, uint32_t writeDefaults) {

@@ -97,6 +97,9 @@ ZentrovaError* KVDFile_ReadDocumentWithTLF(void* package, const uint64_t* handle
                                            const char* name, void* context, void* tlfContext);
 ZentrovaError* KVDFile_ReadTLF(void* package, const uint64_t* handlers, void* context, void* streamContext,
                                const ZentrovaInputStreamProcs* stream);
+ZentrovaError* KVDFile_OpenJSXWriter(void* package, const char* name, uint32_t replace, uint32_t compress,
+                                     void** writer);
+ZentrovaError* KVDFile_CloseJSXWriter(void* package, void* writer);
 ZentrovaError* KVDFile_CreateTLFWriter(void* package, void** writer, void* streamContext,
                                        const ZentrovaOutputStreamProcs* stream, uint32_t writeDefaults);
 

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/ops/fxg_ops.h"
+#include "core/ops/jsx_ops.h"
 #include "core/ops/kvd_ops.h"
 #include "core/ops/tlf_ops.h"
 
@@ -67,6 +68,7 @@ struct ShapeText {
     const char* what;  // for the header's comment
     const zent::ops::OpInfo* ops;
     int32_t tableWords;
+    int32_t announcedWords;  // what word 0 of a table reads
 };
 
 std::string HeaderFileName(const ShapeText& s) { return "zentrova_" + Lower(s.name) + "_ops.h"; }
@@ -86,7 +88,10 @@ std::string HeaderText(const ShapeText& s) {
       << "#ifdef __cplusplus\nextern \"C\" {\n#endif\n\nenum {\n";
     for (int32_t w = 1; w < s.tableWords; ++w)
         o << "    ZENTROVA_" << s.name << "_WORD_" << s.ops[w].name << " = " << w << ",\n";
-    o << "    ZENTROVA_" << s.name << "_TABLE_WORDS = " << s.tableWords << "\n};\n\n";
+    o << "    ZENTROVA_" << s.name << "_TABLE_WORDS = " << s.tableWords;
+    if (s.announcedWords != s.tableWords)
+        o << ",\n    ZENTROVA_" << s.name << "_ANNOUNCED_WORDS = " << s.announcedWords;
+    o << "\n};\n\n";
     for (int32_t w = 1; w < s.tableWords; ++w) {
         const zent::ops::OpInfo& op = s.ops[w];
         // Parameters fill lines of at most 100 columns.
@@ -108,11 +113,13 @@ std::string HeaderText(const ShapeText& s) {
 
 const ShapeText kShapes[] = {
     {"KVD", "document handler table (suite 6, and the tables the reader calls)",
-     zent::KVDShape::ops(), zent::KVDShape::kTableWords},
+     zent::KVDShape::ops(), zent::KVDShape::kTableWords, zent::kKVDAnnouncedWords},
     {"FXG", "FXG handler table (suite 3, and the tables the FXG reader calls)", zent::FXGShape::ops(),
-     zent::FXGShape::kTableWords},
+     zent::FXGShape::kTableWords, zent::kFXGAnnouncedWords},
     {"TLF", "TLF handler table (suite 10, and the tables the TLF parser calls)", zent::TLFShape::ops(),
-     zent::TLFShape::kTableWords},
+     zent::TLFShape::kTableWords, zent::kTLFAnnouncedWords},
+    {"JSX", "JSX writer table (suite 14)", zent::JSXShape::ops(), zent::JSXShape::kTableWords,
+     zent::kJSXAnnouncedWords},
 };
 
 std::string FileText(const std::string& path) {

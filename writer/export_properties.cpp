@@ -45,7 +45,10 @@ ZentrovaError* PropertyEntry(void* handle, Body&& body) noexcept {
     return ToC(RecordIfSet(state));
 }
 
-// Eight collections hold raw XML; two of them exist from version 2.1 on.
+bool IsGatedCollection(int32_t id) { return id == kvdprop_id::threeDSceneXML || id == kvdprop_id::gradientMeshXML; }
+
+}  // namespace
+
 bool IsRawXmlCollection(int32_t id) {
     switch (id) {
         case kvdprop_id::dataBindingXML:
@@ -61,9 +64,6 @@ bool IsRawXmlCollection(int32_t id) {
             return false;
     }
 }
-bool IsGatedCollection(int32_t id) { return id == kvdprop_id::threeDSceneXML || id == kvdprop_id::gradientMeshXML; }
-
-}  // namespace
 
 ZentrovaError* KVDWriter_ReportError(void*, int32_t, ZentrovaError*) { return nullptr; }
 ZentrovaError* KVDWriter_SetParser(void*, void*) { return nullptr; }

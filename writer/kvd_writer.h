@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/error.h"
 #include "core/priv_attrs.h"
@@ -49,6 +50,37 @@ bool KVDWriterSuiteComplete();
 
 // ---- Tags ---------------------------------------------------------------------------------
 
+// What sets one XML output apart from another that shares the tag engine: the element-name
+// table, the line-break rules, when and with which namespace the root declarations go out,
+// whether the content model is checked, and what closes a wrapper opened around an element
+// (an element-stack entry whose kWrapperMark is set).
+struct TagDialect {
+    const char* (*name)(int32_t id);  // raises 9 for an id without a name
+    int32_t lastId;                   // ids from 1 to this one are in range (else 6)
+    bool (*startBreaks)(const ZentrovaKVDWriterData& state, int32_t id);
+    bool (*endBreaks)(const ZentrovaKVDWriterData& state, int32_t id);
+    bool (*rootDue)(const ZentrovaKVDWriterData& state, int32_t id);
+    const char* rootNamespace;
+    bool checkContent;
+    void (*closeWrapper)(ZentrovaKVDWriterData& state);  // null: no wrappers
+};
+constexpr int kWrapperMark = ElementStackEntry::kMarkCount - 1;
+
+// The document's line-break rules: TLF inline elements follow the white-space mode, nothing
+// breaks inside a paragraph, and end tags after character data or inside raw XML stay put.
+bool StartTakesLineBreak(const ZentrovaKVDWriterData& state, int32_t id);
+bool EndTakesLineBreak(const ZentrovaKVDWriterData& state, int32_t id);
+
+// The text in front of a start tag's "<" into out (cleared by the caller): an open parent's
+// start tag closed (its pending path data first), then the line break and indentation.
+void AppendStartLead(ZentrovaKVDWriterData& state, std::string& out, bool lineBreak);
+// Writes the pending path data of an open Path start tag as its data attribute (no trailing
+// blank) and makes the path command state idle.
+void FlushPendingPathData(ZentrovaKVDWriterData& state);
+// A URI escaped in attribute mode between the quotes the escaping asks for, appended to out;
+// text that cannot be escaped raises 8.
+void AppendQuotedUri(ZentrovaKVDWriterData& state, std::string& out, const char* uri);
+
 // Raise zent::error on failure (through CheckWriterCondition: 6 id outside 1..380, 13 child
 // refused by the content model, 12 end tag not matching the open element).
 void WriteStartTag(ZentrovaKVDWriterData& state, int32_t id);
@@ -70,6 +102,9 @@ void DeclareNamespacePrefix(ZentrovaKVDWriterData& state, NamespaceScope& declar
 // held any attribute.
 bool WriteNamespaceDecls(ZentrovaKVDWriterData& state, const RNPrivAttrs* attributes,
                          const NamespaceScope* initialDeclarations, bool defer);
+
+// Whether a collection holds raw XML (eight do; two of them exist from version 2.1 on).
+bool IsRawXmlCollection(int32_t id);
 
 // ---- Versions -----------------------------------------------------------------------------
 
@@ -95,7 +130,15 @@ int32_t UnexpectedWriterCode(int32_t word);
 // zent::error is recorded with its code, anything else with UnexpectedWriterCode(word), and
 // the record is returned. Nothing is flushed.
 template <class Body>
+inline ZentrovaError* WriterEntryCoded(void* handle, int32_t foreignCode, Body&& body) noexcept;
+template <class Body>
 inline ZentrovaError* WriterEntry(void* handle, int32_t word, Body&& body) noexcept {
+    return WriterEntryCoded(handle, UnexpectedWriterCode(word), std::forward<Body>(body));
+}
+
+// The same, recording foreignCode for an exception that is not a library error.
+template <class Body>
+inline ZentrovaError* WriterEntryCoded(void* handle, int32_t foreignCode, Body&& body) noexcept {
     if (!handle) return ToC(NullWriterHandleRecord());
     ZentrovaKVDWriterData& state = *static_cast<ZentrovaKVDWriterData*>(handle);
     if (state.error.severity >= 2) return ToC(&state.error);
@@ -105,7 +148,7 @@ inline ZentrovaError* WriterEntry(void* handle, int32_t word, Body&& body) noexc
     } catch (const error& e) {
         SetWriterError(&state.error, static_cast<int32_t>(e.code), 3);
     } catch (...) {
-        SetWriterError(&state.error, UnexpectedWriterCode(word), 3);
+        SetWriterError(&state.error, foreignCode, 3);
     }
     return ToC(&state.error);
 }

@@ -27,6 +27,8 @@ bool InsideTLFParagraph(const ZentrovaKVDWriterData& state) {
     return false;
 }
 
+}  // namespace
+
 // Whether a tag takes a line break (and indentation) in front of it.
 bool StartTakesLineBreak(const ZentrovaKVDWriterData& state, int32_t id) {
     if (id == kvd_id::br || id == kvd_id::tab) return false;
@@ -44,12 +46,31 @@ bool EndTakesLineBreak(const ZentrovaKVDWriterData& state, int32_t id) {
     return !state.rawXml;
 }
 
+namespace {
+
+}  // namespace
+
+void FlushPendingPathData(ZentrovaKVDWriterData& state) {
+    const ElementStackEntry* top = InnermostElement(state);
+    if (!top || top->id != kPathId || state.pathData.empty()) return;
+    std::string& out = state.emitBuffer;
+    out.assign(" data=\"");
+    out.append(state.pathData);
+    out.push_back('"');
+    state.output.write(out.data(), out.size());
+    state.pathData.clear();
+    state.lastPathCommand = 18;
+}
+
+namespace {
+
 void AppendPendingWhiteSpace(ZentrovaKVDWriterData& state, std::string& out) {
     out.append(state.pendingText);
     state.pendingText.clear();
 }
 
-// Escaped in attribute mode (quotes as the escaping asks), appended to out.
+}  // namespace
+
 void AppendQuotedUri(ZentrovaKVDWriterData& state, std::string& out, const char* uri) {
     const std::size_t quote = out.size();
     out.push_back('"');
@@ -57,6 +78,20 @@ void AppendQuotedUri(ZentrovaKVDWriterData& state, std::string& out, const char*
     if (AppendEscapedXml(state, uri, out, &apostrophes, true)) throw error(8);
     if (apostrophes) out[quote] = '\'';
     out.push_back(out[quote]);
+}
+
+namespace {
+
+// The document's tags: its element table, the content model, and the declarations on the
+// first element and on every DOMDocument.
+bool DocumentRootDue(const ZentrovaKVDWriterData& state, int32_t id) {
+    return !state.rootWritten || id == kvd_id::DOMDocument;
+}
+constexpr TagDialect kDocumentTags{&GetKVDElementName, kvd_id::kOutsideVocabulary, &StartTakesLineBreak, &EndTakesLineBreak,
+                                   &DocumentRootDue, kKVDNamespace, true, nullptr};
+
+const TagDialect& TagsOf(const ZentrovaKVDWriterData& state) {
+    return state.tagDialect ? *state.tagDialect : kDocumentTags;
 }
 
 }  // namespace
@@ -87,15 +122,7 @@ void PrepareKVDWriterForTLF(ZentrovaKVDWriterData& state) {
 
 // ---- Tags ---------------------------------------------------------------------------------
 
-void WriteStartTag(ZentrovaKVDWriterData& state, int32_t id) {
-    const bool lineBreak = StartTakesLineBreak(state, id);
-    CheckWriterCondition(id >= 1 && id <= kvd_id::kOutsideVocabulary, &state.error, 6);
-    CheckWriterCondition(!RefusedByContentModel(state, id), &state.error, 13);
-    const char* name = GetKVDElementName(id);
-    if (state.pathState == 1) state.pathState = 0;
-
-    std::string& out = state.emitBuffer;
-    out.clear();
+void AppendStartLead(ZentrovaKVDWriterData& state, std::string& out, bool lineBreak) {
     if (state.tagState == 1) {
         FlushPendingGeometry(state);  // uses emitBuffer: build the tag text after it
         out.clear();
@@ -111,16 +138,29 @@ void WriteStartTag(ZentrovaKVDWriterData& state, int32_t id) {
             AppendIndent(state, out);
         }
     }
+}
+
+void WriteStartTag(ZentrovaKVDWriterData& state, int32_t id) {
+    const TagDialect& tags = TagsOf(state);
+    const bool lineBreak = tags.startBreaks(state, id);
+    CheckWriterCondition(id >= 1 && id <= tags.lastId, &state.error, 6);
+    if (tags.checkContent) CheckWriterCondition(!RefusedByContentModel(state, id), &state.error, 13);
+    const char* name = tags.name(id);
+    if (state.pathState == 1) state.pathState = 0;
+
+    std::string& out = state.emitBuffer;
+    out.clear();
+    AppendStartLead(state, out, lineBreak);
     out.push_back('<');
     out.append(name);
     state.output.write(out.data(), out.size());
     state.tagState = 1;
 
-    if (!state.rootWritten || id == kvd_id::DOMDocument) {
+    if (tags.rootDue(state, id)) {
         out.assign(" xmlns:xsi=");
         AppendQuotedUri(state, out, kXsiNamespace);
         out.append(" xmlns=");
-        AppendQuotedUri(state, out, kKVDNamespace);
+        AppendQuotedUri(state, out, tags.rootNamespace);
         state.output.write(out.data(), out.size());
         state.rootWritten = true;
         state.rootOpen = true;
@@ -129,10 +169,12 @@ void WriteStartTag(ZentrovaKVDWriterData& state, int32_t id) {
 }
 
 void WriteEndTag(ZentrovaKVDWriterData& state, int32_t id) {
-    const bool lineBreak = EndTakesLineBreak(state, id);
-    CheckWriterCondition(id >= 1 && id <= kvd_id::kOutsideVocabulary, &state.error, 6);
+    const TagDialect& tags = TagsOf(state);
+    const bool lineBreak = tags.endBreaks(state, id);
+    CheckWriterCondition(id >= 1 && id <= tags.lastId, &state.error, 6);
     const ElementStackEntry* top = InnermostElement(state);
     CheckWriterCondition(top && top->id == id, &state.error, 12);
+    const uint8_t wrapped = top ? top->marks[kWrapperMark] : 0;
 
     std::string& out = state.emitBuffer;
     if (state.tagState == 1) {
@@ -151,13 +193,14 @@ void WriteEndTag(ZentrovaKVDWriterData& state, int32_t id) {
             }
         }
         out.append("</");
-        out.append(GetKVDElementName(id));
+        out.append(tags.name(id));
         out.push_back('>');
     }
     state.output.write(out.data(), out.size());
     PopElement(state);
     state.tagState = 2;
     if (!state.namespaceScopes.empty()) state.namespaceScopes.pop_back();
+    if (wrapped && tags.closeWrapper) tags.closeWrapper(state);
 }
 
 void KVDStartTagWriter(ZentrovaTLFWriterData* state, int32_t id) {

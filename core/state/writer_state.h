@@ -21,6 +21,8 @@
 
 namespace zent {
 
+struct TagDialect;  // writer/kvd_writer.h
+
 class ZentrovaWriterUserData : public ZentrovaUserData {
 public:
     // Builds indentUnit from indentWidth, then newline and tagClose.
@@ -117,6 +119,9 @@ public:
     uint32_t segmentOpen = 0;
     GeometryWatch pathWatch, edgesWatch, cubicsWatch;
     bool rawXml = false;  // inside an XML-valued collection: text is written unescaped
+    // The element names, line breaks and root declarations of the output; null: the
+    // document's.
+    const TagDialect* tagDialect = nullptr;
     bool inGradient = false;
     bool fineWeight = false;  // a stroke's weight may go down to its fine minimum
     ZTRealRecord weightRecord = {0.0, 0, 0, nullptr};  // a weight written from its value alone

@@ -1,0 +1,16 @@
+// The words of suite 14 written by hand (jsx/*.cpp); jsx/suite.cpp assembles the table.
+#pragma once
+
+#include "core/ops/jsx_ops.h"
+#include "core/records/real.h"
+#include "zentrova.h"
+
+namespace zent {
+
+// Every JSXWriter_<Name> of the list; only the hand-written ones are defined.
+ZENTROVA_JSX_DECLARE_PROCEDURES()
+
+// The checks of the DOMDocument start that come before the document writer's element.
+ZentrovaError* CheckJSXDocumentStart(void* handle, const char* kvdVersion);
+
+}  // namespace zent

@@ -1,0 +1,33 @@
+// The JSX writer (suite 14): the canvas-oriented subset of the document vocabulary written
+// as XML over a document writer state, with its own element names, typed Paint and Stroke
+// elements, a Fill wrapper around a shape's Paint, and path data in a compact base64 form
+// or as drawing calls. The handle is the ZentrovaKVDWriterData the document package opens
+// on an entry (PrepareJSXWriter switches it to this output).
+#pragma once
+
+#include <cstdint>
+
+#include "core/state/writer_state.h"
+#include "core/suites.h"
+#include "zentrova.h"
+
+namespace zent {
+
+// GetJSXWriterSuite and PrepareJSXWriter (the JSX tag dialect, no content check, the root
+// declarations on the first element) are declared in core/suites.h.
+
+// ---- Tags (jsx/tags.cpp) ------------------------------------------------------------------
+
+// `<` + name of id + ` type="` + name of typeId + `"`: always on a line of its own, never
+// the root declarations; a Paint under a rectangle, an oval or a Path gets a Fill element
+// around it, which its end tag closes. Raises 6 for ids out of range, 9 for a name missing.
+void WriteTypedStartTag(ZentrovaKVDWriterData& state, int32_t typeId, int32_t id);
+
+// Foreign elements: start tag with prefix, private attributes and the declarations they
+// need (raises 9 for a missing or malformed name, 8 for a prefix bound twice), and its end
+// (12 unless it is the innermost open element).
+void WriteForeignStart(ZentrovaKVDWriterData& state, const char* localName, void* attributes, const char* prefix,
+                       const char* uri);
+void WriteForeignEnd(ZentrovaKVDWriterData& state, const char* localName, const char* prefix, const char* uri);
+
+}  // namespace zent

@@ -1,0 +1,136 @@
+// JSXWriterSuite: the 220-word table of suite 14, assembled from the operation list
+// (core/ops/jsx_ops.def) by word name. Each word is, in this order of preference:
+//   - a procedure written by hand (jsx/*.cpp), its type checked against the list;
+//   - the DOMDocument start: the JSX checks, then the document writer's element of the same
+//     flat list (its second DOMDocument word);
+//   - a word not written yet: it records writer code 5 ("Invalid element tag") and writes
+//     nothing.
+#include <array>
+#include <tuple>
+#include <utility>
+
+#include "core/ops/kvd_ops.h"
+#include "jsx/jsx_words.h"
+#include "jsx/jsx_writer.h"
+#include "writer/kvd_writer.h"
+
+namespace zent {
+
+namespace {
+
+template <int W>
+struct Hand {
+    static constexpr bool kHas = false;
+};
+#define ZJ_HAND(name)                                                                        \
+    template <>                                                                              \
+    struct Hand<kJSXWord_##name> {                                                           \
+        static constexpr bool kHas = true;                                                   \
+        static constexpr typename JSXOp<kJSXWord_##name>::Proc proc = &JSXWriter_##name;     \
+    };
+ZJ_HAND(ReportError)
+ZJ_HAND(SetParser)
+ZJ_HAND(SetExportProperty)
+ZJ_HAND(GetExportProperty)
+ZJ_HAND(StartCollection)
+ZJ_HAND(EndCollection)
+ZJ_HAND(MoveTo)
+ZJ_HAND(LineTo)
+ZJ_HAND(QuadraticCurveTo)
+ZJ_HAND(CubicCurveTo)
+ZJ_HAND(ClosePath)
+ZJ_HAND(StartPathData)
+ZJ_HAND(EndPathData)
+ZJ_HAND(StartCubicsSegment)
+ZJ_HAND(EndCubicsSegment)
+ZJ_HAND(EdgeMoveTo)
+ZJ_HAND(CubicsMoveTo)
+ZJ_HAND(EdgeLineTo)
+ZJ_HAND(EdgeQuadraticCurveTo)
+ZJ_HAND(CubicsSegmentPoint)
+ZJ_HAND(EndDOMDocument)
+ZJ_HAND(StartDOMTimeline)
+ZJ_HAND(EndDOMTimeline)
+ZJ_HAND(StartDOMLayer)
+ZJ_HAND(EndDOMLayer)
+ZJ_HAND(StartDOMFrame)
+ZJ_HAND(EndDOMFrame)
+ZJ_HAND(StartDOMShape)
+ZJ_HAND(EndDOMShape)
+ZJ_HAND(StartDOMOvalObject)
+ZJ_HAND(EndDOMOvalObject)
+ZJ_HAND(StartDOMRectangleObject)
+ZJ_HAND(EndDOMRectangleObject)
+ZJ_HAND(StartPoint)
+ZJ_HAND(StartPath)
+ZJ_HAND(EndPath)
+ZJ_HAND(StartSolidColor)
+ZJ_HAND(StartDOMGroup)
+ZJ_HAND(EndDOMGroup)
+ZJ_HAND(Characters)
+ZJ_HAND(Cdata)
+ZJ_HAND(RawXMLText)
+ZJ_HAND(StartFillStyle)
+ZJ_HAND(EndFillStyle)
+ZJ_HAND(StartStrokeStyle)
+ZJ_HAND(EndStrokeStyle)
+ZJ_HAND(StartEdge)
+ZJ_HAND(EndEdge)
+ZJ_HAND(StartForeignElement)
+ZJ_HAND(EndForeignElement)
+#undef ZJ_HAND
+
+// The DOMDocument start: JSX checks, then the document writer's word of the same list.
+template <class Proc>
+struct DocumentStart;
+template <class... A>
+struct DocumentStart<ZentrovaError* (*)(void*, A...)> {
+    static ZentrovaError* proc(void* handle, A... a) {
+        constexpr int kVersion = ops::FlatSlotOf(kJSXOps[kJSXWord_StartDOMDocument], "kvdVersion");
+        static_assert(kVersion >= 0, "the DOMDocument start carries kvdVersion");
+        if (ZentrovaError* refused = CheckJSXDocumentStart(handle, std::get<kVersion>(std::forward_as_tuple(a...))))
+            return refused;
+        const uint64_t* document = nullptr;
+        GetKVDWriterSuite(&document);
+        constexpr int kDocumentWord = kJSXDocumentWord[kJSXWord_StartDOMDocument];
+        static_assert(std::is_same<typename KVDOp<kDocumentWord>::Proc, ZentrovaError* (*)(void*, A...)>::value,
+                      "the document word takes the same arguments");
+        return reinterpret_cast<typename KVDOp<kDocumentWord>::Proc>(document[kDocumentWord])(handle, a...);
+    }
+};
+
+template <int W, class Proc>
+struct NotBuilt;
+template <int W, class... A>
+struct NotBuilt<W, ZentrovaError* (*)(void*, A...)> {
+    static ZentrovaError* proc(void* handle, A...) {
+        return WriterEntryCoded(handle, 11, [](ZentrovaKVDWriterData&) -> xqvs::QVSError* { throw error(5); });
+    }
+};
+
+template <int W>
+constexpr typename JSXOp<W>::Proc Pick() {
+    using Proc = typename JSXOp<W>::Proc;
+    if constexpr (Hand<W>::kHas)
+        return Hand<W>::proc;
+    else if constexpr (W == kJSXWord_StartDOMDocument)
+        return &DocumentStart<Proc>::proc;
+    else
+        return &NotBuilt<W, Proc>::proc;
+}
+
+template <int... I>
+std::array<uint64_t, kJSXTableWords> MakeTable(std::integer_sequence<int, I...>) {
+    return {static_cast<uint64_t>(kJSXAnnouncedWords), reinterpret_cast<uint64_t>(Pick<I + 1>())...};
+}
+
+}  // namespace
+
+uint32_t GetJSXWriterSuite(const uint64_t** table) {
+    static const std::array<uint64_t, kJSXTableWords> kJSXWriterSuite =
+        MakeTable(std::make_integer_sequence<int, kJSXTableWords - 1>{});
+    if (table) *table = kJSXWriterSuite.data();
+    return 0;
+}
+
+}  // namespace zent
