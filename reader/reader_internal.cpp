@@ -100,10 +100,15 @@ bool NameParts::keyEquals(const std::string& key) const {
            k[uri.size() + 1 + prefix.size()] == ':' && k.substr(n - local.size()) == local;
 }
 
+void NameParts::assignKeyText(std::string& out) const {
+    out.clear();
+    out.reserve(uri.size() + prefix.size() + local.size() + 2);
+    out.append(uri).append(1, ':').append(prefix).append(1, ':').append(local);
+}
+
 std::string NameParts::keyText() const {
     std::string key;
-    key.reserve(uri.size() + prefix.size() + local.size() + 2);
-    key.append(uri).append(1, ':').append(prefix).append(1, ':').append(local);
+    assignKeyText(key);
     return key;
 }
 

@@ -20,6 +20,7 @@ struct NameParts {
 
     // "uri:prefix:local".
     std::string keyText() const;
+    void assignKeyText(std::string& out) const;
     bool keyEquals(const std::string& key) const;
     // "prefix:local", or the local name alone.
     std::string qualifiedName() const;
