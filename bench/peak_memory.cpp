@@ -18,6 +18,7 @@
 
 #include "core/namespaces.h"
 #include "core/ops/kvd_ops.h"
+#include "bench/input_stream.h"
 #include "core/streams.h"
 #include "pkg/zip_factory.h"
 #include "pkg/zip_package.h"
@@ -57,7 +58,7 @@ using NothingProc = Nothing<W>;
 
 // A DOMDocument.xml of about `bytes` bytes, made as it is read: the root, then one unit of
 // frames, foreign markup and raw XML again and again, then the root's end.
-class GeneratedPart : public xqvs::IQVSInputStream {
+class GeneratedPart : public bench::ReadOnlyStream {
 public:
     explicit GeneratedPart(uint64_t bytes) : target_(bytes) {
         head_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DOMDocument xmlns=\"";
@@ -76,9 +77,6 @@ public:
         tail_ = "</DOMDocument>\n";
     }
     uint64_t getPosition() override { return position_; }
-    uint64_t getValueA() override { return 0; }
-    uint64_t getValueB() override { return 0; }
-    bool getFlag() override { return false; }
     uint64_t read(void* buffer, uint64_t size) override {
         char* out = static_cast<char*>(buffer);
         uint64_t n = 0;
@@ -95,9 +93,6 @@ public:
         position_ += n;
         return n;
     }
-    uint32_t setWord(uint32_t) override { return 0; }
-    uint64_t exchangeValue(uint64_t) override { return 0; }
-    uint32_t notify() override { return 0; }
 
 private:
     const std::string& current() const { return phase_ == 0 ? head_ : phase_ == 1 ? unit_ : phase_ == 2 ? tail_ : none_; }

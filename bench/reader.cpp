@@ -18,6 +18,7 @@
 #include "core/content_model/content_model.h"
 #include "core/namespaces.h"
 #include "core/ops/kvd_ops.h"
+#include "bench/input_stream.h"
 #include "core/streams.h"
 #include "core/vocab/vocab.h"
 #include "reader/element_rules.h"
@@ -193,7 +194,7 @@ const std::string& Deflated() {
 }
 
 // Inflates a raw deflate stream held in memory, as much as each read asks.
-class InflatingStream : public xqvs::IQVSInputStream {
+class InflatingStream : public bench::ReadOnlyStream {
 public:
     explicit InflatingStream(const std::string& packed) {
         inflateInit2(&z_, -15);
@@ -202,9 +203,6 @@ public:
     }
     ~InflatingStream() override { inflateEnd(&z_); }
     uint64_t getPosition() override { return z_.total_out; }
-    uint64_t getValueA() override { return 0; }
-    uint64_t getValueB() override { return 0; }
-    bool getFlag() override { return false; }
     uint64_t read(void* buffer, uint64_t size) override {
         if (done_) return 0;
         z_.next_out = static_cast<Bytef*>(buffer);
@@ -213,9 +211,6 @@ public:
         if (r != Z_OK) done_ = true;
         return size - z_.avail_out;
     }
-    uint32_t setWord(uint32_t) override { return 0; }
-    uint64_t exchangeValue(uint64_t) override { return 0; }
-    uint32_t notify() override { return 0; }
 
 private:
     z_stream z_{};
