@@ -228,6 +228,7 @@ struct Input {
 
 void Reader(benchmark::State& state) {
     const std::string& doc = Document();
+    Deflated();  // made once, before any timing
     uint64_t* table = NothingTable();
     uint64_t reports = 0;
     for (auto _ : state) {
@@ -254,6 +255,7 @@ void Reader(benchmark::State& state) {
 
 void ParserAlone(benchmark::State& state) {
     const std::string& doc = Document();
+    Deflated();  // made once, before any timing
     std::vector<char> chunk(zent::kKVDReadChunk);
     for (auto _ : state) {
         Input input(state.range(0) != 0);
