@@ -6,11 +6,13 @@
 // ZENTROVA_BENCH_PACKAGE_MB sets the size (default 200). The package is generated once into
 // a folder under $TMPDIR (else /tmp) and zipped with Info-ZIP, mimetype first and stored.
 #include <benchmark/benchmark.h>
+#include <expat.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -193,9 +195,72 @@ void BM_InfoZipCopy(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes));
 }
 
+// ---- The copy's parts, as the copy is measured against: the parser over the input's XML
+// parts, the parser over the XML parts the copy wrote, and "zip -6" of what it wrote.
+
+// The XML parts under a folder, read into memory.
+std::vector<std::string> XmlParts(const std::string& folder) {
+    std::vector<std::string> parts;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+        if (!e.is_regular_file() || e.path().extension() != ".xml") continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        parts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return parts;
+}
+
+// The copy's output unpacked (made once, outside any timing).
+const std::string& WrittenFolder() {
+    static const std::string folder = [] {
+        const Fixture& f = Package();
+        const std::string out = f.dir + "/copy_for_parts.kvd";
+        const std::string unpacked = f.dir + "/written";
+        fs::remove(out);
+        fs::remove_all(unpacked);
+        kvdcopy::Copy(Suites(), f.archive, out, {}, {}, true);
+        Run("unzip -q '" + out + "' -d '" + unpacked + "'");
+        return unpacked;
+    }();
+    return folder;
+}
+
+void ParseAll(benchmark::State& state, const std::vector<std::string>& parts) {
+    uint64_t bytes = 0;
+    for (const auto& p : parts) bytes += p.size();
+    for (auto _ : state) {
+        for (const std::string& part : parts) {
+            XML_Parser p = XML_ParserCreateNS(nullptr, '^');
+            XML_SetReturnNSTriplet(p, 1);
+            XML_SetElementHandler(p, [](void*, const XML_Char*, const XML_Char**) {}, [](void*, const XML_Char*) {});
+            XML_SetCharacterDataHandler(p, [](void*, const XML_Char*, int) {});
+            if (XML_Parse(p, part.data(), static_cast<int>(part.size()), 1) != XML_STATUS_OK)
+                state.SkipWithError("the parse failed");
+            XML_ParserFree(p);
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
+void BM_PartExpatOfInput(benchmark::State& state) { ParseAll(state, XmlParts(Package().folder)); }
+void BM_PartExpatOfWritten(benchmark::State& state) { ParseAll(state, XmlParts(WrittenFolder())); }
+
+void BM_PartZip6OfWritten(benchmark::State& state) {
+    const std::string& folder = WrittenFolder();
+    const std::string out = Package().dir + "/zip6.kvd";
+    for (auto _ : state) {
+        fs::remove(out);
+        if (Run("cd '" + folder + "' && zip -q -X -0 '" + out + "' mimetype && zip -q -X -r -6 '" + out +
+                "' . -x mimetype") != 0)
+            state.SkipWithError("zip failed");
+    }
+}
+
 BENCHMARK(BM_CopyPackage)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 BENCHMARK(BM_ReadPartsIntoNothing)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 BENCHMARK(BM_WriteParts)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 BENCHMARK(BM_InfoZipCopy)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_PartExpatOfInput)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_PartExpatOfWritten)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_PartZip6OfWritten)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 }  // namespace

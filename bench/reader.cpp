@@ -1,18 +1,30 @@
-// The document reader over a generated 100 MB DOMDocument.xml (timelines, layers, frames
-// with shapes, fills, edges, paths, eases, envelopes and morphs, collections, foreign
-// elements, raw XML, long texts) into a handler table that does nothing, beside the XML
-// parser alone with callbacks that do nothing, on the same bytes and in the same chunks.
+// The document reader over a generated 100 MB DOMDocument.xml into a handler table that
+// does nothing, beside the XML parser alone with callbacks that do nothing, on the same
+// bytes and in the same chunks, as a stored entry (the bytes themselves) and as a deflated
+// one (inflated by zlib on the way, in both). The document repeats a unit that holds every
+// element kind the reader reads natively, each placed where the content model admits it
+// (found from the reader's start rows and the content model, so it widens as elements
+// land), beside timelines with text runs, foreign markup, raw XML and private data.
 #include <benchmark/benchmark.h>
 #include <expat.h>
+#include <zlib.h>
 
 #include <cstring>
+#include <deque>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "core/content_model/content_model.h"
 #include "core/namespaces.h"
 #include "core/ops/kvd_ops.h"
+#include "bench/input_stream.h"
 #include "core/streams.h"
-#include "tests/host/inner_kit.h"
+#include "core/vocab/vocab.h"
+#include "reader/element_rules.h"
 #include "reader/kvd_reader.h"
+#include "reader/reader_internal.h"
+#include "tests/host/inner_kit.h"
 
 namespace {
 
@@ -41,44 +53,6 @@ std::string Frame(int n) {
     return s;
 }
 
-// Library items and the publish history, the elements of one scene's library.
-std::string Library(int n) {
-    const std::string k = std::to_string(n);
-    return "<folders><DOMFolderItem name=\"Folder " + k + "\" isExpanded=\"true\"/></folders>"
-           "<fonts><DOMFontItem name=\"Font " + k + "\" font=\"Serif\" id=\"" + k + "\" size=\"10.5\"/></fonts>"
-           "<media><DOMBitmapItem name=\"b" + k + ".png\" quality=\"90\" href=\"b" + k + ".png\" frameRight=\"6400\"/>"
-           "<DOMSoundItem name=\"s" + k + ".wav\" format=\"44kHz 16bit Stereo\" sampleCount=\"44100\"/></media>"
-           "<publishHistory><PublishItem publishSize=\"" + k + "\" publishTime=\"1700000000\"/></publishHistory>\n";
-}
-
-// A document of about 100 MB built from repeated timelines, foreign markup and raw XML.
-const std::string& Document() {
-    static const std::string doc = [] {
-        std::string d = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DOMDocument xmlns=\"";
-        d += zent::kKVDNamespace;
-        d += "\" xmlns:x=\"urn:bench:x\" kvdVersion=\"2.2\" width=\"800\" height=\"600\" frameRate=\"30\" "
-             "backgroundColor=\"#336699\" creatorInfo=\"bench\">\n";
-        int n = 0;
-        while (d.size() < kTargetBytes) {
-            d += "<timelines><DOMTimeline name=\"Scene " + std::to_string(n) + "\"><layers><DOMLayer name=\"L\""
-                 " color=\"#4F4FFF\" layerType=\"normal\" visible=\"true\" heightMultiplier=\"1.5\">";
-            d += "<frames>";
-            for (int f = 0; f < 8; ++f) d += Frame(n * 8 + f);
-            d += "</frames></DOMLayer></layers></DOMTimeline></timelines>\n";
-            d += Library(n);
-            d += "<x:note x:id=\"" + std::to_string(n) + "\" kind=\"info\"><x:line x:at=\"1\"/>"
-                 "<x:line x:weight=\"2\"><x:mark/></x:line></x:note>\n";
-            d += "<externalTPD><PrivateDataItem><privateData><p:data xmlns:p=\"urn:bench:p\" p:k=\"v &amp; w\">"
-                 "captured text<p:item n=\"1\"/><p:item n=\"2\">two</p:item></p:data></privateData>"
-                 "</PrivateDataItem></externalTPD>\n";
-            ++n;
-        }
-        d += "</DOMDocument>\n";
-        return d;
-    }();
-    return doc;
-}
-
 using MemoryStream = host::BytesInputStream;
 
 template <int W, class P = typename zent::KVDOp<W>::Proc>
@@ -94,37 +68,221 @@ struct Nothing<W, ZentrovaError* (*)(void*, A...)> {
 template <int W>
 using NothingProc = Nothing<W>;
 
-void Reader(benchmark::State& state) {
-    const std::string& doc = Document();
+// Every element kind the reader reads natively, with the chain of elements from the root
+// that admits it. Raw collections are leaves: what they hold is captured, not read.
+struct NativeKinds {
+    std::vector<std::vector<int32_t>> paths;  // root's child first, the kind itself last
+    int unplaced = 0;                         // kinds no chain from the root admits
+    int refused = 0;  // kinds whose bare start tag stops a read (a required attribute)
+};
+
+std::string Tags(const std::vector<int32_t>& path) {
+    std::string s;
+    for (std::size_t k = 0; k + 1 < path.size(); ++k) s.append("<").append(zent::GetKVDElementName(path[k])).append(">");
+    s.append("<").append(zent::GetKVDElementName(path.back())).append("/>");
+    for (std::size_t k = path.size() - 1; k-- > 0;) s.append("</").append(zent::GetKVDElementName(path[k])).append(">");
+    return s;
+}
+
+std::string Root() {
+    std::string d = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DOMDocument xmlns=\"";
+    d += zent::kKVDNamespace;
+    d += "\" xmlns:x=\"urn:bench:x\" kvdVersion=\"2.2\" width=\"800\" height=\"600\" frameRate=\"30\" "
+         "backgroundColor=\"#336699\" creatorInfo=\"bench\">\n";
+    return d;
+}
+
+uint64_t* NothingTable() {
     static uint64_t table[zent::kKVDTableWords];
     zent::FillKVDTable<NothingProc>(table);
+    return table;
+}
+
+// Whether a document reads to its end into the table that does nothing.
+bool ReadsThrough(const std::string& doc) {
+    MemoryStream input(doc);
+    uint64_t reports = 0;
+    zent::KVDReadRequest request;
+    request.handlers = NothingTable();
+    request.handlerContext = &reports;
+    xqvs::QVSError record;
+    return zent::ReadKVDPart(input, request, record) == nullptr;
+}
+
+bool ReadNatively(int32_t id) {
+    if (zent::IsCollection(id)) return id < zent::kvdprop_id::kEnd;
+    return !zent::IsTLFMarkup(id) && zent::KVDElementRule(id).start != nullptr;
+}
+
+const NativeKinds& Kinds() {
+    static const NativeKinds kinds = [] {
+        // Chains may pass through elements not yet read natively (they go to the host as
+        // foreign elements, and the content model still holds for their children).
+        std::vector<int32_t> all;
+        for (int32_t id = 1; id < zent::kvdprop_id::kEnd; ++id) all.push_back(id);
+        for (int32_t id = zent::kvd_id::kObjectBase + 1; id < zent::kvd_id::kOutsideVocabulary; ++id)
+            if (id != zent::kvd_id::DOMDocument && !zent::IsTLFMarkup(id)) all.push_back(id);
+        // Breadth first from the root: the shortest chain to each kind.
+        std::map<int32_t, int32_t> parent;
+        std::deque<int32_t> queue{zent::kvd_id::DOMDocument};
+        while (!queue.empty()) {
+            const int32_t at = queue.front();
+            queue.pop_front();
+            if (zent::IsRawCollection(at)) continue;
+            for (int32_t id : all) {
+                if (parent.count(id) || !zent::KVDModelAllows(at, id)) continue;
+                parent[id] = at;
+                queue.push_back(id);
+            }
+        }
+        NativeKinds k;
+        for (int32_t id : all) {
+            if (!ReadNatively(id)) continue;
+            if (!parent.count(id)) {
+                ++k.unplaced;
+                continue;
+            }
+            std::vector<int32_t> path;
+            for (int32_t at = id; at != zent::kvd_id::DOMDocument; at = parent[at]) path.insert(path.begin(), at);
+            if (ReadsThrough(Root() + Tags(path) + "</DOMDocument>\n"))
+                k.paths.push_back(path);
+            else
+                ++k.refused;
+        }
+        return k;
+    }();
+    return kinds;
+}
+
+// Each native kind once, inside its chain.
+std::string EveryKind() {
+    std::string s;
+    for (const std::vector<int32_t>& path : Kinds().paths) s += Tags(path);
+    s += "\n";
+    return s;
+}
+
+// A document of about 100 MB.
+const std::string& Document() {
+    static const std::string doc = [] {
+        std::string d = Root();
+        const std::string every = EveryKind();
+        int n = 0;
+        while (d.size() < kTargetBytes) {
+            d += "<timelines><DOMTimeline name=\"Scene " + std::to_string(n) + "\"><layers><DOMLayer name=\"L\">";
+            d += "<frames>";
+            for (int f = 0; f < 8; ++f) d += Frame(n * 8 + f);
+            d += "</frames></DOMLayer></layers></DOMTimeline></timelines>\n";
+            d += every;
+            d += "<x:note x:id=\"" + std::to_string(n) + "\" kind=\"info\"><x:line x:at=\"1\"/>"
+                 "<x:line x:weight=\"2\"><x:mark/></x:line></x:note>\n";
+            d += "<externalTPD><PrivateDataItem><privateData><p:data xmlns:p=\"urn:bench:p\" p:k=\"v &amp; w\">"
+                 "captured text<p:item n=\"1\"/><p:item n=\"2\">two</p:item></p:data></privateData>"
+                 "</PrivateDataItem></externalTPD>\n";
+            ++n;
+        }
+        d += "</DOMDocument>\n";
+        return d;
+    }();
+    return doc;
+}
+
+// The document deflated at level 6, as a zip entry holds it (raw deflate).
+const std::string& Deflated() {
+    static const std::string packed = [] {
+        const std::string& doc = Document();
+        z_stream z{};
+        deflateInit2(&z, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+        std::string out(deflateBound(&z, doc.size()), '\0');
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(doc.data()));
+        z.avail_in = static_cast<uInt>(doc.size());
+        z.next_out = reinterpret_cast<Bytef*>(&out[0]);
+        z.avail_out = static_cast<uInt>(out.size());
+        deflate(&z, Z_FINISH);
+        out.resize(z.total_out);
+        deflateEnd(&z);
+        return out;
+    }();
+    return packed;
+}
+
+// Inflates a raw deflate stream held in memory, as much as each read asks.
+class InflatingStream : public bench::ReadOnlyStream {
+public:
+    explicit InflatingStream(const std::string& packed) {
+        inflateInit2(&z_, -15);
+        z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+        z_.avail_in = static_cast<uInt>(packed.size());
+    }
+    ~InflatingStream() override { inflateEnd(&z_); }
+    uint64_t getPosition() override { return z_.total_out; }
+    uint64_t read(void* buffer, uint64_t size) override {
+        if (done_) return 0;
+        z_.next_out = static_cast<Bytef*>(buffer);
+        z_.avail_out = static_cast<uInt>(size);
+        const int r = inflate(&z_, Z_NO_FLUSH);
+        if (r != Z_OK) done_ = true;
+        return size - z_.avail_out;
+    }
+
+private:
+    z_stream z_{};
+    bool done_ = false;
+};
+
+// Argument 0: the stored entry; 1: the deflated one.
+struct Input {
+    MemoryStream stored;
+    InflatingStream deflated;
+    bool packed;
+    explicit Input(bool p) : stored(Document()), deflated(Deflated()), packed(p) {}
+    xqvs::IQVSInputStream& stream() { return packed ? static_cast<xqvs::IQVSInputStream&>(deflated) : stored; }
+};
+
+void Reader(benchmark::State& state) {
+    const std::string& doc = Document();
+    Deflated();  // made once, before any timing
+    uint64_t* table = NothingTable();
     uint64_t reports = 0;
     for (auto _ : state) {
-        MemoryStream input(doc);
+        Input input(state.range(0) != 0);
         zent::KVDReadRequest request;
         request.handlers = table;
         request.handlerContext = &reports;
         xqvs::QVSError record;
-        const xqvs::QVSError* r = zent::ReadKVDPart(input, request, record);
-        if (r) state.SkipWithError("the read failed");
+        const xqvs::QVSError* r = zent::ReadKVDPart(input.stream(), request, record);
+        if (r) {
+            const std::string why = "the read failed: code " + std::to_string(r->code) + " at line " +
+                                    std::to_string(r->line) + " in " + (r->elementName ? r->elementName : "?");
+            state.SkipWithError(why.c_str());
+            break;
+        }
         benchmark::DoNotOptimize(r);
     }
-    state.counters["reports"] = static_cast<double>(reports);
+    state.counters["reports"] = benchmark::Counter(static_cast<double>(reports), benchmark::Counter::kAvgIterations);
+    state.counters["kinds"] = static_cast<double>(Kinds().paths.size());
+    state.counters["unplaced"] = static_cast<double>(Kinds().unplaced);
+    state.counters["refused"] = static_cast<double>(Kinds().refused);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * doc.size()));
 }
 
 void ParserAlone(benchmark::State& state) {
     const std::string& doc = Document();
+    Deflated();  // made once, before any timing
+    std::vector<char> chunk(zent::kKVDReadChunk);
     for (auto _ : state) {
+        Input input(state.range(0) != 0);
         XML_Parser p = XML_ParserCreateNS(nullptr, '^');
         XML_SetReturnNSTriplet(p, 1);
         XML_SetElementHandler(p, [](void*, const XML_Char*, const XML_Char**) {}, [](void*, const XML_Char*) {});
         XML_SetCharacterDataHandler(p, [](void*, const XML_Char*, int) {});
         XML_SetCdataSectionHandler(p, [](void*) {}, [](void*) {});
         bool ok = true;
-        for (size_t at = 0; ok && at < doc.size(); at += zent::kKVDReadChunk) {
-            const size_t n = std::min(zent::kKVDReadChunk, doc.size() - at);
-            ok = XML_Parse(p, doc.data() + at, static_cast<int>(n), 0) == XML_STATUS_OK;
+        for (;;) {
+            const uint64_t n = input.stream().read(chunk.data(), chunk.size());
+            if (n == 0) break;
+            ok = XML_Parse(p, chunk.data(), static_cast<int>(n), 0) == XML_STATUS_OK;
+            if (!ok) break;
         }
         ok = ok && XML_Parse(p, "", 0, 1) == XML_STATUS_OK;
         XML_ParserFree(p);
@@ -133,7 +291,9 @@ void ParserAlone(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * doc.size()));
 }
 
-BENCHMARK(ParserAlone)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(Reader)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Side by side, stored then deflated; run with --benchmark_repetitions and
+// --benchmark_enable_random_interleaving to interleave them on a busy machine.
+BENCHMARK(ParserAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(Reader)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

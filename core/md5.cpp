@@ -168,11 +168,10 @@ void MD5Digest(const void* data, size_t length, uint8_t out[16]) {
 
 namespace xqvs {
 
-MD5BinBufferedOutputStream::MD5BinBufferedOutputStream() {
-    std::memset(buffer_, 0, sizeof buffer_);
-    std::memset(&context_, 0, sizeof context_);
-    std::memset(digestBytes_, 0, sizeof digestBytes_);
-}
+// The buffer and the MD5 context are set up by restart(), when the first byte arrives: a
+// stream that never receives one (an open element of a read without checksums) costs no
+// more than its flags.
+MD5BinBufferedOutputStream::MD5BinBufferedOutputStream() { std::memset(digestBytes_, 0, sizeof digestBytes_); }
 
 MD5BinBufferedOutputStream::MD5BinBufferedOutputStream(const MD5BinBufferedOutputStream& other)
     : MD5BinBufferedOutputStream() {

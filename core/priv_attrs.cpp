@@ -2,15 +2,86 @@
 #include "core/priv_attrs.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 namespace zent {
 namespace {
 
 inline std::string Text(const char* s) { return s ? std::string(s) : std::string(); }
 
+// A name as the XML parser delivers it: "uri^local^prefix", "uri^local" or "local".
+struct DeliveredName {
+    std::string_view uri, local, prefix;
+    explicit DeliveredName(const char* name) {
+        const std::string_view all = name ? std::string_view(name) : std::string_view();
+        const std::size_t first = all.find('^');
+        if (first == std::string_view::npos) {
+            local = all;
+            return;
+        }
+        uri = all.substr(0, first);
+        const std::string_view rest = all.substr(first + 1);
+        const std::size_t second = rest.find('^');
+        local = rest.substr(0, second);
+        if (second != std::string_view::npos) prefix = rest.substr(second + 1);
+    }
+};
+
+// Prefix bindings met while checking one array: a few inline, the rest in a map.
+class PrefixBindings {
+public:
+    // False when the prefix is already bound to another namespace; else binds it.
+    bool bind(std::string_view prefix, std::string_view uri) {
+        for (std::size_t k = 0; k < count_; ++k)
+            if (inline_[k].first == prefix) return inline_[k].second == uri;
+        if (count_ < kInline) {
+            inline_[count_++] = {prefix, uri};
+            return true;
+        }
+        const auto placed = more_.emplace(prefix, uri);
+        return placed.first->second == uri;
+    }
+
+private:
+    static constexpr std::size_t kInline = 8;
+    std::pair<std::string_view, std::string_view> inline_[kInline];
+    std::size_t count_ = 0;
+    std::map<std::string_view, std::string_view> more_;
+};
+
 }  // namespace
 
 RNPrivAttrs::RNPrivAttrs() : cursor_(attrs_.begin()) {}
+
+RNPrivAttrs::RNPrivAttrs(const char* const* delivered) : delivered_(delivered), cursor_(attrs_.begin()) {}
+
+int32_t RNPrivAttrs::CheckDelivered(const char* const* delivered, bool& added) {
+    added = false;
+    int32_t result = 0;
+    if (!delivered) return result;
+    PrefixBindings bindings;
+    for (const char* const* a = delivered; a[0]; a += 2) {
+        const DeliveredName name(a[0]);
+        // The refusals of addAttribute: 6, 8 and 24.
+        if (name.local.empty() || name.uri.empty() != name.prefix.empty() ||
+            (!name.prefix.empty() && !bindings.bind(name.prefix, name.uri))) {
+            result = 10;
+            continue;
+        }
+        added = true;
+    }
+    return result;
+}
+
+void RNPrivAttrs::fill() {
+    const char* const* delivered = delivered_;
+    delivered_ = nullptr;
+    for (const char* const* a = delivered; a[0]; a += 2) {
+        const DeliveredName name(a[0]);
+        add(std::string(name.uri), std::string(name.prefix), std::string(name.local), a[1]);
+    }
+}
 
 std::string RNPrivAttrs::MakeKey(const std::string& namespaceURI, const std::string& localName) {
     if (namespaceURI.empty()) return localName;
@@ -24,7 +95,12 @@ std::string RNPrivAttrs::MakeKey(const std::string& namespaceURI, const std::str
 
 xqvs::QVSError* RNPrivAttrs::addAttribute(const char* namespaceURI, const char* prefix, const char* localName,
                                           const char* value) {
-    const std::string ns = Text(namespaceURI), pre = Text(prefix), local = Text(localName);
+    // The parser's attributes came first.
+    view();
+    return add(Text(namespaceURI), Text(prefix), Text(localName), value);
+}
+
+xqvs::QVSError* RNPrivAttrs::add(std::string ns, std::string pre, std::string local, const char* value) {
     auto refuse = [this](int64_t code) {
         error_.clear();
         error_.category = kCategoryWriter;
@@ -39,7 +115,9 @@ xqvs::QVSError* RNPrivAttrs::addAttribute(const char* namespaceURI, const char* 
         if (bound == prefixes_.end()) prefixes_.emplace(pre, ns);
     }
     std::string key = MakeKey(ns, local);
-    if (attrs_.find(key) == attrs_.end()) attrs_.emplace(std::move(key), PrivAttr{ns, local, pre, Text(value)});
+    auto at = attrs_.lower_bound(key);
+    if (at == attrs_.end() || at->first != key)
+        attrs_.emplace_hint(at, std::move(key), PrivAttr{std::move(ns), std::move(local), std::move(pre), Text(value)});
     rewind();
     return nullptr;
 }
@@ -49,6 +127,7 @@ xqvs::QVSError* RNPrivAttrs::addAttribute(const char* namespaceURI, const char* 
 void RNPrivAttrs::next(const char** namespaceURI, const char** prefix, const char** localName, const char** value,
                        uint32_t* found) {
     if (!found) throw error(9);
+    view();
     *found = 0;
     if (cursor_ == attrs_.end()) return;
     const PrivAttr& attr = cursor_->second;
@@ -68,6 +147,7 @@ void RNPrivAttrs::find(const char* namespaceURI, const char* localName, const ch
     *found = 0;
     if (!value) return;
     *value = nullptr;
+    view();
     auto it = attrs_.find(MakeKey(Text(namespaceURI), Text(localName)));
     if (it == attrs_.end()) return;
     if (prefix) *prefix = it->second.prefix.c_str();
@@ -75,7 +155,10 @@ void RNPrivAttrs::find(const char* namespaceURI, const char* localName, const ch
     *found = 1;
 }
 
-void RNPrivAttrs::rewind() { cursor_ = attrs_.begin(); }
+void RNPrivAttrs::rewind() {
+    view();
+    cursor_ = attrs_.begin();
+}
 
 void RNPrivAttrs::writeDigest(xqvs::IQVSBinBufferedOutputStream*) const {}
 

@@ -32,6 +32,11 @@ public:
     using Map = std::map<std::string, PrivAttr>;  // std::less<std::string>: byte order
 
     RNPrivAttrs();
+    // A set over an XML parser's attribute array (name/value pairs, names "uri^local^prefix",
+    // "uri^local" or "local", ending at a null name): the attributes are added the first
+    // time the set is used, so a set nobody reads costs nothing. The array must outlive
+    // every use of the set.
+    explicit RNPrivAttrs(const char* const* delivered);
     virtual ~RNPrivAttrs() {}
     RNPrivAttrs(const RNPrivAttrs&) = delete;
     RNPrivAttrs& operator=(const RNPrivAttrs&) = delete;
@@ -58,20 +63,34 @@ public:
               uint32_t* found);
 
     void rewind();
-    bool isEmpty() const { return attrs_.empty(); }
-    size_t size() const { return attrs_.size(); }
+    bool isEmpty() const { return view().empty(); }
+    size_t size() const { return view().size(); }
 
     // Private attributes never contribute to element digests: this writes nothing.
     void writeDigest(xqvs::IQVSBinBufferedOutputStream* stream) const;
 
     // Every attribute in key order.
-    const Map& attributes() const { return attrs_; }
+    const Map& attributes() const { return view(); }
 
     // "namespaceURI^localName", the local name alone without namespace, the namespace alone
     // without local name.
     static std::string MakeKey(const std::string& namespaceURI, const std::string& localName);
 
+    // What adding a parser's attribute array would give, found without building anything:
+    // 0 when every attribute would be added, else 10 (some could not be); `added` tells
+    // whether at least one would be.
+    static int32_t CheckDelivered(const char* const* delivered, bool& added);
+
 private:
+    // Adds the attributes still waiting in the parser's array.
+    void fill();
+    const Map& view() const {
+        if (delivered_) const_cast<RNPrivAttrs*>(this)->fill();
+        return attrs_;
+    }
+    xqvs::QVSError* add(std::string ns, std::string pre, std::string local, const char* value);
+
+    const char* const* delivered_ = nullptr;
     std::map<std::string, std::string> prefixes_;  // prefix -> namespace URI
     Map attrs_;
     Map::const_iterator cursor_;

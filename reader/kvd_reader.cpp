@@ -125,7 +125,12 @@ bool StartOpenElement(KVDReadState& state, int32_t id, const char* delivered, co
     }
     if (result) pending = result;
 
-    const std::string key = foreign || pending ? name.keyText() : std::string();
+    // Built in the state's scratch, whose storage the next element reuses.
+    std::string& key = state.keyText;
+    if (foreign || pending)
+        name.assignKeyText(key);
+    else
+        key.clear();
     if (pending) {
         ReportHandlerRecord(state, *pending, key.c_str(), pending->message, pending->elementName);
     }

@@ -77,6 +77,8 @@ public:
     bool strayTextReported = false;
     // Scratch for the parts of names passed on to the host.
     NameTexts nameTexts;
+    // Scratch for the "uri:prefix:local" key of the foreign element being started.
+    std::string keyText;
 
     // Element ids of the local names met last, so that the names of a document, which
     // repeat, are looked up in the vocabulary tables about once each. Null when the name

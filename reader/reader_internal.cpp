@@ -19,7 +19,6 @@ namespace {
 
 constexpr int32_t kCodeUserAbort = 1;
 constexpr int32_t kCodeInvalidColor = 7;  // also: a captured start tag that cannot be built
-constexpr int32_t kCodePrivateAttribute = 10;
 
 // Bytes one text call carries at most: the length travels as a signed 32-bit value.
 constexpr std::size_t kMaxTextCall = INT32_MAX;
@@ -102,10 +101,15 @@ bool NameParts::keyEquals(const std::string& key) const {
            k[uri.size() + 1 + prefix.size()] == ':' && k.substr(n - local.size()) == local;
 }
 
+void NameParts::assignKeyText(std::string& out) const {
+    out.clear();
+    out.reserve(uri.size() + prefix.size() + local.size() + 2);
+    out.append(uri).append(1, ':').append(prefix).append(1, ':').append(local);
+}
+
 std::string NameParts::keyText() const {
     std::string key;
-    key.reserve(uri.size() + prefix.size() + local.size() + 2);
-    key.append(uri).append(1, ':').append(prefix).append(1, ':').append(local);
+    assignKeyText(key);
     return key;
 }
 
@@ -186,33 +190,17 @@ ZentrovaError* FlushReaderText(KVDReadState& state) {
 
 // ---- Foreign elements -----------------------------------------------------------------------
 
-int32_t CollectPrivateAttributes(KVDReadState& state, const char** attributes, RNPrivAttrs& set) {
-    int32_t result = 0;
-    if (!attributes) return result;
-    NameTexts& parts = state.nameTexts;
-    for (const char** a = attributes; a[0]; a += 2) {
-        parts.split(a[0]);
-        if (parts.localEmpty()) {
-            result = kCodePrivateAttribute;
-            continue;
-        }
-        if (set.addAttribute(parts.uri(), parts.prefix(), parts.local(), a[1] ? a[1] : "") != nullptr)
-            result = kCodePrivateAttribute;
-    }
-    return result;
-}
-
 ZentrovaError* StartForeignElement(KVDReadState& state, const char* delivered, const NameParts& parts,
                                    const char** attributes) {
-    RNPrivAttrs set;
-    if (attributes && attributes[0]) {
-        const int32_t code = CollectPrivateAttributes(state, attributes, set);
-        if (code != 0) ReportReaderError(state, code, nullptr, nullptr, kCategoryDocument, nullptr);
-    }
+    // The set is filled from the parser's array only if the host reads it.
+    bool any = false;
+    const int32_t code = RNPrivAttrs::CheckDelivered(attributes, any);
+    if (code != 0) ReportReaderError(state, code, nullptr, nullptr, kCategoryDocument, nullptr);
+    RNPrivAttrs set(any ? attributes : nullptr);
     NameTexts& name = state.nameTexts;
     name.split(delivered, parts.uri, parts.local, parts.prefix);
     return CallHandler<kKVDWord_StartForeignElement>(
-        state, name.local(), set.isEmpty() ? nullptr : static_cast<void*>(&set), name.prefix(), name.uri());
+        state, name.local(), any ? static_cast<void*>(&set) : nullptr, name.prefix(), name.uri());
 }
 
 ZentrovaError* EndForeignElement(KVDReadState& state, const char* delivered, const NameParts& parts) {

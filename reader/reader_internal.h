@@ -20,6 +20,7 @@ struct NameParts {
 
     // "uri:prefix:local".
     std::string keyText() const;
+    void assignKeyText(std::string& out) const;
     bool keyEquals(const std::string& key) const;
     // "prefix:local", or the local name alone.
     std::string qualifiedName() const;
@@ -52,16 +53,12 @@ ZentrovaError* FlushReaderText(KVDReadState& state);
 // UTF-8 characters. Returns the result of the last call made.
 ZentrovaError* PassText(KVDReadState& state, int word, const char* text, std::size_t length);
 
-// Word 194 with the element's namespaced and plain attributes as a private-attribute set;
-// reports 10 when an attribute could not be added.
+// Word 194 with the element's namespaced and plain attributes as a private-attribute set
+// (built when the host first reads it); reports 10 when an attribute could not be added.
 ZentrovaError* StartForeignElement(KVDReadState& state, const char* delivered, const NameParts& name,
                                    const char** attributes);
 // Word 195.
 ZentrovaError* EndForeignElement(KVDReadState& state, const char* delivered, const NameParts& name);
-
-// Attributes of a foreign element into a set: 0, or 10 when one or more could not be
-// added (the others are added).
-int32_t CollectPrivateAttributes(KVDReadState& state, const char** attributes, RNPrivAttrs& set);
 
 // Raw capture: a start tag with its attributes and the namespace declarations its names
 // use, an end tag, and a run of character data, each through word 112.

@@ -145,9 +145,14 @@ ElementStackEntry& StartElementEntry(ZentrovaUserData& block, int32_t id, const 
     entry.id = id;
     if (name) entry.name.assign(name);
     entry.marks[0] = mark0 ? 1 : 0;
-    PushElement(block.elementStack, entry);
+    // Built in place rather than copied from the template: the template's digest was just
+    // reset, and a fresh stream is what a default entry holds.
+    ElementStackEntry& pushed = block.elementStack.emplace_back();
+    pushed.id = id;
+    if (name) pushed.name.assign(name);
+    pushed.marks[0] = entry.marks[0];
     std::memset(block.lastDigest, 0, sizeof block.lastDigest);
-    return block.elementStack.back();
+    return pushed;
 }
 
 // ---- Namespace lists --------------------------------------------------------------------

@@ -24,6 +24,10 @@ class ZentrovaUserData;
 struct ElementStackEntry {
     static constexpr int kMarkCount = 12;
 
+    // User-provided, so that building an entry in place (emplace_back()) does not zero the
+    // whole entry, digest buffer included, before the members' own initialisers run.
+    ElementStackEntry() {}
+
     int32_t id = -1;
     std::string name;
     uint8_t marks[kMarkCount] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
