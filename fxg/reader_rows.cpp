@@ -432,9 +432,13 @@ int64_t LeadingInteger(const char* v) {
     return std::strtoll(v, nullptr, 10);
 }
 
+void SetIdentityMatrix(FXGReadState& state) {
+    for (int k = 0; k < 20; ++k) state.colorMatrix[k] = (k % 6 == 0 && k < 19) ? 1.0 : 0.0;
+}
+
 // The colour matrix: up to twenty numbers separated by ','.
 void ParseColorMatrix(FXGReadState& state, const char* value) {
-    for (int k = 0; k < 20; ++k) state.colorMatrix[k] = (k % 6 == 0 && k < 19) ? 1.0 : 0.0;
+    SetIdentityMatrix(state);
     const char* p = value;
     int k = 0;
     for (; k < 20 && *p; ++k) {
@@ -737,7 +741,7 @@ ZentrovaError* ParseFXGElement(FXGReadState& state, int32_t tag, const char** at
     if (tag == fxg_id::ColorMatrixFilter) {
         bool given = false;
         for (const char** a = attributes; a && a[0]; a += 2) given = given || !std::strcmp(a[0], "matrix");
-        if (!given) ParseColorMatrix(state, "");
+        if (!given) SetIdentityMatrix(state);
         w.slots[FlatOf(e->word, "matrix")].pointer = state.colorMatrix;
     }
     if (instance) w.slots[FlatOf(e->word, "name")].text = placeName;

@@ -43,6 +43,32 @@ inline std::string Calls(const host::FXGRecorder& rec) {
     return out;
 }
 
+// The same without the source texts of reals (" [text]") and of path data: a writer leaves
+// out attributes that hold their default and writes path data in its own form, so their
+// texts do not come back (the path commands do).
+inline std::string CallsWithoutSources(const host::FXGRecorder& rec) {
+    std::string s = Calls(rec), out;
+    for (size_t k = 0; k < s.size(); ++k) {
+        if (s.compare(k, 6, " data=") == 0) {
+            const size_t end = s.find(", attributes=", k);
+            if (end != std::string::npos) {
+                out += " data=";
+                k = end - 1;
+                continue;
+            }
+        }
+        if (s[k] == ' ' && k + 1 < s.size() && s[k + 1] == '[') {
+            const size_t close = s.find(']', k);
+            if (close != std::string::npos) {
+                k = close;
+                continue;
+            }
+        }
+        out += s[k];
+    }
+    return out;
+}
+
 // The document as an FXG writer writes what the reader hands it (after the declaration).
 inline std::string CopyThroughWriter(const std::string& xml, ZentrovaError** result = nullptr) {
     Writer w;
