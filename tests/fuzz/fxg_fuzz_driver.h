@@ -8,44 +8,17 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <tuple>
 
 #include "core/ops/fxg_ops.h"
 #include "core/suites.h"
 #include "fxg/fxg_reader.h"
+#include "tests/fuzz/counting_host.h"
 
 namespace fxgfuzz {
 
-struct Host {
-    uint64_t calls = 0;
-    bool stopOnReport = false;
-    bool failStarts = false;
-    ZentrovaError record{};
-};
-
-template <int W, class P = typename zent::FXGOp<W>::Proc>
-struct Counting;
-template <int W, class... A>
-struct Counting<W, ZentrovaError* (*)(void*, A...)> {
-    static ZentrovaError* proc(void* context, A... a) {
-        auto* host = static_cast<Host*>(context);
-        ++host->calls;
-        auto args = std::forward_as_tuple(a...);
-        if constexpr (W == zent::kFXGWord_ReportError) {
-            const ZentrovaError* e = std::get<1>(args);
-            size_t n = 0;
-            for (const char* t : {e->message, e->elementName, e->attributeName, e->attributeValue})
-                if (t) n += std::strlen(t);
-            (void)n;
-            return host->stopOnReport ? &host->record : nullptr;
-        } else {
-            (void)args;
-            return host->failStarts && host->calls % 5 == 0 ? &host->record : nullptr;
-        }
-    }
-};
+using fuzzhost::Host;
 template <int W>
-using CountingProc = Counting<W>;
+using CountingProc = fuzzhost::Counting<zent::FXGOp, W>;
 
 struct Input {
     const uint8_t* data;
@@ -122,6 +95,7 @@ inline void Run(const uint8_t* data, size_t size) {
     Host host;
     host.stopOnReport = (options & 0x40) != 0;
     host.failStarts = (options & 0x80) != 0;
+    host.failEvery = 5;
     host.record.category = 2;
     host.record.code = 5;
     host.record.severity = (options & 0x80) ? 1 : 0;

@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <tuple>
 
 #include "core/ops/kvd_ops.h"
 #include "core/streams.h"
+#include "tests/fuzz/counting_host.h"
 #include "tests/host/inner_kit.h"
 #include "reader/kvd_reader.h"
 
@@ -15,37 +15,9 @@ namespace {
 
 using MemoryStream = host::BytesInputStream;
 
-struct Host {
-    uint64_t calls = 0;
-    bool stopOnReport = false;  // word 1 answers with a record
-    bool failStarts = false;    // every third other call answers with a record
-    ZentrovaError record{};
-};
-
-template <int W, class P = typename zent::KVDOp<W>::Proc>
-struct Counting;
-template <int W, class... A>
-struct Counting<W, ZentrovaError* (*)(void*, A...)> {
-    static ZentrovaError* proc(void* context, A... a) {
-        auto* host = static_cast<Host*>(context);
-        ++host->calls;
-        auto args = std::forward_as_tuple(a...);
-        if constexpr (W == zent::kKVDWord_ReportError) {
-            const ZentrovaError* e = std::get<1>(args);
-            // Touch what the record points at, as a host would.
-            size_t n = 0;
-            for (const char* t : {e->message, e->elementName, e->attributeName, e->attributeValue})
-                if (t) n += std::strlen(t);
-            (void)n;
-            return host->stopOnReport ? &host->record : nullptr;
-        } else {
-            (void)args;
-            return host->failStarts && host->calls % 3 == 0 ? &host->record : nullptr;
-        }
-    }
-};
+using fuzzhost::Host;
 template <int W>
-using CountingProc = Counting<W>;
+using CountingProc = fuzzhost::Counting<zent::KVDOp, W>;
 
 const uint64_t kTableWords[] = {236, 225, 212, 203, 201, 195, 23, 3};
 const size_t kChunks[] = {16192, 1, 7, 4096};

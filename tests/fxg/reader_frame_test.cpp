@@ -258,3 +258,36 @@ TEST(FXGReaderFrame, HasAttributeDuringAStart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FXGReaderFrame, VariantContentScope) {
+    const std::string inner =
+        "<Private><v:VariantContent xmlns:v=\"" ZENTROVA_NAMESPACE_HOST "/zentrova/tpd\" zpdNS=\"urn:q\" "
+        "zpdPRE=\"q\"><q:Rect xmlns:q=\"urn:q\" width=\"3\"/></v:VariantContent></Private>";
+    {
+        host::FXGRecorder rec;
+        EXPECT_EQ(ReadFXG(Doc(inner), rec), nullptr);
+        EXPECT_EQ(Reports(rec), "");
+        EXPECT_EQ(rec.wordList(), "2 11 59 70 17 18 71 60 12");
+        EXPECT_EQ(rec.find(70)->arg("namespaceURI"), "urn:q");
+        EXPECT_EQ(rec.find(17)->arg("width"), "3 [3]");
+        EXPECT_EQ(rec.find(71)->arg("prefix"), "q");
+    }
+    {
+        // All one-bits: accepted, but no scope opens; its end tag is refused and pops nothing,
+        // so the end tags after it meet the entry it left.
+        host::FXGRecorder rec;
+        rec.onCall = [](const host::RecordedCall& c) -> ZentrovaError* {
+            return c.word == 70 ? reinterpret_cast<ZentrovaError*>(~uintptr_t(0)) : nullptr;
+        };
+        EXPECT_EQ(ReadFXG(Doc("<Private><v:VariantContent xmlns:v=\"" ZENTROVA_NAMESPACE_HOST
+                              "/zentrova/tpd\"/></Private>"),
+                          rec),
+                  nullptr);
+        EXPECT_EQ(Reports(rec), "{1,11,1} {1,14,2}");
+        EXPECT_EQ(rec.find(71), nullptr);
+    }
+}
+
+}  // namespace
