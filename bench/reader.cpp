@@ -1,4 +1,5 @@
-// The document reader over a generated 100 MB DOMDocument.xml (collections, foreign
+// The document reader over a generated 100 MB DOMDocument.xml (timelines, layers, frames
+// with shapes, fills, edges, paths, eases, envelopes and morphs, collections, foreign
 // elements, raw XML, long texts) into a handler table that does nothing, beside the XML
 // parser alone with callbacks that do nothing, on the same bytes and in the same chunks.
 #include <benchmark/benchmark.h>
@@ -23,8 +24,31 @@ std::string Frame(int n) {
     s += "<DOMStaticText left=\"1\" width=\"200\"><textRuns><DOMTextRun><characters>";
     for (int i = 0; i < 24; ++i) s += "Frame " + k + " says a few words, &amp; some more words again. ";
     s += "</characters><textAttrs><DOMTextAttrs face=\"Serif\" size=\"12\"/></textAttrs></DOMTextRun>";
-    s += "</textRuns></DOMStaticText></elements></DOMFrame>";
+    s += "</textRuns></DOMStaticText>";
+    // A shape with a fill, its edges and a path; then the frame's ease, envelope and morph.
+    s += "<DOMShape><fills><FillStyle index=\"1\"><SolidColor color=\"#FF0000\" alpha=\"0.5\"/></FillStyle>"
+         "</fills><edges><Edge fillStyle1=\"1\" strokeStyle=\"1\" edges=\"!0 0|2560 0|2560 2560|0 2560|0 0\""
+         " cubics=\"!0 0(;1 2 3 4 5 6q7 8);\"/></edges><paths><Path data=\"M0 0L10 0 10 10Q5 5 0 10Z\""
+         " winding=\"nonZero\"/></paths></DOMShape></elements>";
+    s += "<tweens><CustomEase target=\"position\"><Point x=\"0\" y=\"0\"/><Point x=\"0.25\" y=\"0.75\"/>"
+         "<Point x=\"1\" y=\"1\"/></CustomEase></tweens>";
+    s += "<SoundEnvelope><SoundEnvelopePoint mark44=\"0\" level0=\"32768\" level1=\"32768\"/>"
+         "<SoundEnvelopePoint mark44=\"" + k + "\" level0=\"0\" level1=\"100\"/></SoundEnvelope>";
+    s += "<MorphShape acceleration=\"20\" mappingType=\"angular vertex\"><morphSegments>"
+         "<MorphSegment startPointA=\"1, 2\" startPointB=\"3, 4\" strokeIndex1=\"0\"><MorphCurves"
+         " controlPointA=\"1, 1\" anchorPointA=\"2, 2\" isLine=\"true\"/></MorphSegment></morphSegments>"
+         "</MorphShape></DOMFrame>";
     return s;
+}
+
+// Library items and the publish history, the elements of one scene's library.
+std::string Library(int n) {
+    const std::string k = std::to_string(n);
+    return "<folders><DOMFolderItem name=\"Folder " + k + "\" isExpanded=\"true\"/></folders>"
+           "<fonts><DOMFontItem name=\"Font " + k + "\" font=\"Serif\" id=\"" + k + "\" size=\"10.5\"/></fonts>"
+           "<media><DOMBitmapItem name=\"b" + k + ".png\" quality=\"90\" href=\"b" + k + ".png\" frameRight=\"6400\"/>"
+           "<DOMSoundItem name=\"s" + k + ".wav\" format=\"44kHz 16bit Stereo\" sampleCount=\"44100\"/></media>"
+           "<publishHistory><PublishItem publishSize=\"" + k + "\" publishTime=\"1700000000\"/></publishHistory>\n";
 }
 
 // A document of about 100 MB built from repeated timelines, foreign markup and raw XML.
@@ -36,10 +60,12 @@ const std::string& Document() {
              "backgroundColor=\"#336699\" creatorInfo=\"bench\">\n";
         int n = 0;
         while (d.size() < kTargetBytes) {
-            d += "<timelines><DOMTimeline name=\"Scene " + std::to_string(n) + "\"><layers><DOMLayer name=\"L\">";
+            d += "<timelines><DOMTimeline name=\"Scene " + std::to_string(n) + "\"><layers><DOMLayer name=\"L\""
+                 " color=\"#4F4FFF\" layerType=\"normal\" visible=\"true\" heightMultiplier=\"1.5\">";
             d += "<frames>";
             for (int f = 0; f < 8; ++f) d += Frame(n * 8 + f);
             d += "</frames></DOMLayer></layers></DOMTimeline></timelines>\n";
+            d += Library(n);
             d += "<x:note x:id=\"" + std::to_string(n) + "\" kind=\"info\"><x:line x:at=\"1\"/>"
                  "<x:line x:weight=\"2\"><x:mark/></x:line></x:note>\n";
             d += "<externalTPD><PrivateDataItem><privateData><p:data xmlns:p=\"urn:bench:p\" p:k=\"v &amp; w\">"

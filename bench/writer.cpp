@@ -1,5 +1,5 @@
 // The document writer: a generated document of one million elements (symbol instances with
-// typical attributes, shapes with path data) written through suite-6 words into a memory
+// typical attributes, shapes with path data, after a library of folder and sound items) written through suite-6 words into a memory
 // sink, and, beside it, expat parsing the same bytes with no-op callbacks. Counters give the
 // output rate (bytes_per_second) and the heap allocations per element in the steady state.
 #include <benchmark/benchmark.h>
@@ -122,11 +122,34 @@ void WriteIteration(const uint64_t* suite, ZentrovaKVDWriterData* w, int k) {
     Call<6>(suite, w, static_cast<int32_t>(kvd_id::DOMShape));
 }
 
+// A library before the timelines: folder and sound items (not counted in the allocations).
+constexpr int kLibraryItems = 20000;
+void WriteLibrary(const uint64_t* suite, ZentrovaKVDWriterData* w) {
+    const char* none = nullptr;
+    const uint8_t one = 1, zero = 0;
+    Call<5>(suite, w, static_cast<int32_t>(kvdprop_id::folders));
+    for (int k = 0; k < kLibraryItems; ++k) {
+        Call<37>(suite, w, "Folder", zero, zero, zero, one, none, none, none, none, none, none, none,
+                 static_cast<uint32_t>(k), 0u, 0, static_cast<uint8_t>(k & 1));
+        Call<38>(suite, w);
+    }
+    Call<6>(suite, w, static_cast<int32_t>(kvdprop_id::folders));
+    Call<5>(suite, w, static_cast<int32_t>(kvdprop_id::media));
+    for (int k = 0; k < kLibraryItems; ++k) {
+        Call<41>(suite, w, "sound.wav", 0, 0, 0, 1, none, none, none, none, none, none, none, 0u,
+                 static_cast<uint32_t>(k), 0, "sound.wav", 1700000000u, 0, 0u, 44100u, "sound.dat", none, none,
+                 15, 44100, -1, -1, 88200, 0, 15, 0, 0, 2, 0);
+        Call<42>(suite, w);
+    }
+    Call<6>(suite, w, static_cast<int32_t>(kvdprop_id::media));
+}
+
 // Writes the whole document into sink; answers the allocations made by the elements.
 uint64_t WriteDocument(Sink& sink) {
     const uint64_t* suite = Suite();
     ZentrovaKVDWriterData* w = CreateKVDWriter(&sink, &kSinkProcs, true);
     StartDocument(suite, w);
+    WriteLibrary(suite, w);
     for (int32_t id : kOuter) Call<5>(suite, w, id);
     // A few iterations to grow every reused buffer, then the counted steady state.
     for (int k = 0; k < 16; ++k) WriteIteration(suite, w, k);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../core/namespaces.h"
 #include "zentrova.h"
 
 namespace kvdcopy {
@@ -125,12 +126,20 @@ public:
     }
 
     // A part through the reader into a writer on the same part of OUT. The name is the
-    // part's name as suite 4 takes it: null for the document root.
+    // part's name as suite 4 takes it: null for the document root. A library item's writer
+    // starts at version 1.0: it is set to the document's version first, so that the item's
+    // elements pass the same version gates as the document's.
     void copyPart(const char* name, const std::string& shown) {
         void* writer = nullptr;
         Check(api_.pkgWord<KVDFile_OpenDocumentWriterProc>(ZENTROVA_KVDFILE_OPEN_DOCUMENT_WRITER)(out_, name, 1, 1,
                                                                                                   &writer),
               "writer for " + shown);
+        if (name && documentVersion_) {
+            const KVDWriter_SetExportPropertyProc set =
+                reinterpret_cast<KVDWriter_SetExportPropertyProc>(api_.writer[ZENTROVA_KVD_WORD_SetExportProperty]);
+            Check(set(writer, ZENTROVA_NS("/zentrova/export/property/set_kvdversion"), &documentVersion_),
+                  "version for " + shown);
+        }
         gPart = shown;
         ZentrovaError* read =
             api_.pkgWord<KVDFile_ReadDocumentProc>(ZENTROVA_KVDFILE_READ_DOCUMENT)(in_, table_, name, writer);
@@ -141,6 +150,18 @@ public:
         if (read) throw Failure{"read " + shown};
         Check(closed, "finish " + shown);
         ++parts;
+    }
+
+    // The document's kvdVersion ("2.2") as the writer's version number (22), from its header.
+    void takeDocumentVersion() {
+        const char *version = nullptr, *b, *c, *d;
+        uint32_t x, y, z;
+        ZentrovaError* e = api_.pkgWord<KVDFile_ReadDocumentHeaderProc>(ZENTROVA_KVDFILE_READ_DOCUMENT_HEADER)(
+            in_, nullptr, &version, &b, &c, &d, &x, &y, &z);
+        if (e || !version) return;
+        unsigned major = 0, minor = 0;
+        if (std::sscanf(version, "%u.%u", &major, &minor) == 2 && major >= 2 && major < 10 && minor < 10)
+            documentVersion_ = static_cast<int32_t>(major * 10 + minor);
     }
 
     // PaintBrushDefinitions.xml is optional: its header read tells whether it is there.
@@ -262,6 +283,7 @@ private:
     const Api& api_;
     void* in_;
     void* out_;
+    int32_t documentVersion_ = 0;
     uint64_t table_[kHandlerWords];
     std::set<std::string> made_;
 };
@@ -275,6 +297,7 @@ inline int Copy(const Api& api, const std::string& inPath, const std::string& ou
     Copier copier(api, in, out);
 
     copier.copyPart(nullptr, "DOMDocument.xml");
+    copier.takeDocumentVersion();
     if (copier.hasPart("PaintBrushDefinitions.xml"))
         copier.copyPart("PaintBrushDefinitions.xml", "PaintBrushDefinitions.xml");
     for (uint32_t folder = 0; folder < 5; ++folder) {

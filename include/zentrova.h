@@ -599,5 +599,7 @@ typedef uint32_t (*Zentrova_GetAPIFn)(int32_t, const uint64_t**);
 
 /* The words and procedure types of the handler tables. */
 #include "zentrova_kvd_ops.h"
+#include "zentrova_fxg_ops.h"
+#include "zentrova_tlf_ops.h"
 
 #endif /* ZENTROVA_H */

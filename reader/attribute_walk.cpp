@@ -73,8 +73,14 @@ bool PointCoordinateOutOfRange(int32_t v) {
 // Converts one present attribute into its places. Returns false when the attribute is to
 // count as absent (an empty text that the row treats as missing).
 bool Convert(ZentrovaKVDReaderData& state, const AttrDesc& row, const char* name, const char* value, AttrSlot* s,
-             AttrWalk& walk) {
+             AttrWalk& walk, bool bare) {
     auto report = [&](int32_t code) { ReportReaderError(state, code, name, value, kCategoryDocument, nullptr); };
+    auto reportBare = [&](int32_t code) {
+        if (bare)
+            ReportReaderError(state, code, nullptr, nullptr, kCategoryDocument, nullptr);
+        else
+            report(code);
+    };
     // A range failure: 21, or 18 where the row says so; the value stays unless the row keeps
     // the default then.
     auto rangeFailed = [&] {
@@ -85,7 +91,7 @@ bool Convert(ZentrovaKVDReaderData& state, const AttrDesc& row, const char* name
     case AttrKind::ignored:
         return true;
     case AttrKind::refused:
-        report(kCodeInvalidAttribute);
+        reportBare(kCodeInvalidAttribute);
         return true;
     case AttrKind::text:
         if (value[0] == '\0') {
@@ -142,6 +148,16 @@ bool Convert(ZentrovaKVDReaderData& state, const AttrDesc& row, const char* name
         s->integer = ReadLeadingInt32(value);
         return true;
     case AttrKind::unsignedInt: {
+        if (row.has(AttrDesc::kAtoiRead)) {
+            if (!IsNumberText(value, 0, false)) {
+                report(row.badCode);
+                return true;
+            }
+            const int32_t v = ReadLeadingInt32(value);
+            s->integer = static_cast<uint32_t>(v);
+            if (OutOfRange(row, v)) rangeFailed();
+            return true;
+        }
         if (!IsIntegerText(value)) {
             report(row.badCode);
             return true;
@@ -158,7 +174,7 @@ bool Convert(ZentrovaKVDReaderData& state, const AttrDesc& row, const char* name
         s[0].integer = r;
         s[1].integer = g;
         s[2].integer = b;
-        if (!ok) report(row.badCode);
+        if (!ok) reportBare(row.badCode);
         return true;
     }
     case AttrKind::enumeration: {
@@ -243,7 +259,11 @@ void WalkAttributes(ZentrovaKVDReaderData& state, const ElementAttributes& eleme
                                     ? element.rowByName[index]
                                     : -1;
             if (row < 0) {  // not in the array, or a name of the array that is not this element's
-                ReportReaderError(state, kCodeInvalidAttribute, name, value, kCategoryDocument, nullptr);
+                if (element.walkFlags & kWalkUnknownSilent) continue;
+                if (element.walkFlags & kWalkBareReports)
+                    ReportReaderError(state, kCodeInvalidAttribute, nullptr, nullptr, kCategoryDocument, nullptr);
+                else
+                    ReportReaderError(state, kCodeInvalidAttribute, name, value, kCategoryDocument, nullptr);
                 continue;
             }
             const AttrDesc& desc = element.rows[row];
@@ -251,16 +271,25 @@ void WalkAttributes(ZentrovaKVDReaderData& state, const ElementAttributes& eleme
                 ReportReaderError(state, kCodeBadValue, name, value, kCategoryDocument, nullptr);
                 continue;
             }
-            if (Convert(state, desc, name, value, &walk.slots[element.storage[row]], walk))
+            if (Convert(state, desc, name, value, &walk.slots[element.storage[row]], walk,
+                        (element.walkFlags & kWalkBareReports) != 0))
                 walk.present.set(static_cast<std::size_t>(row));
         }
     }
-    for (int32_t i = 0; i < element.rowCount; ++i) {
-        if (element.rows[i].has(AttrDesc::kRequired) && !walk.present[static_cast<std::size_t>(i)]) {
-            walk.missingRequired = i;
-            ReportReaderError(state, kCodeRequiredMissing, element.rows[i].attr, nullptr, kCategoryDocument, nullptr);
-            break;
-        }
+    auto missing = [&](int32_t i) {
+        return i >= 0 && element.rows[i].has(AttrDesc::kRequired) && !walk.present[static_cast<std::size_t>(i)];
+    };
+    if (element.walkFlags & kWalkMissingFromLast) {
+        for (int32_t k = element.nameCount - 1; k >= 0 && walk.missingRequired < 0; --k)
+            if (missing(element.rowByName[k])) walk.missingRequired = element.rowByName[k];
+    } else {
+        for (int32_t i = 0; i < element.rowCount && walk.missingRequired < 0; ++i)
+            if (missing(i)) walk.missingRequired = i;
+    }
+    if (walk.missingRequired >= 0) {
+        const AttrDesc& row = element.rows[walk.missingRequired];
+        ReportReaderError(state, kCodeRequiredMissing, row.missingName ? row.missingName : row.attr, nullptr,
+                          kCategoryDocument, nullptr);
     }
 }
 

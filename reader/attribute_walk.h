@@ -39,6 +39,7 @@ struct ElementAttributes {
     int32_t storageCount;
     const FixedArg* fixed;
     int32_t fixedCount;
+    uint8_t walkFlags;  // WalkFlag
 };
 
 // The run-time view of descriptor E.
@@ -50,7 +51,8 @@ struct ReadTables {
                   "descriptor within the walk's limits");
     static constexpr ElementAttributes kAttributes{
         E::kNames,       NameCount<E>(),   E::kRows,  static_cast<int32_t>(RowCount<E>()),
-        kRowByName.data(), kStorage.data(), StorageCount<E>(), E::kFixed, static_cast<int32_t>(E::kFixedCount)};
+        kRowByName.data(), kStorage.data(), StorageCount<E>(), E::kFixed, static_cast<int32_t>(E::kFixedCount),
+        E::kWalk};
 };
 
 // The result of one walk: the values and which rows were met.

@@ -2,7 +2,15 @@
 
 #include <array>
 
+#include "core/elements/document.h"
 #include "core/elements/instances.h"
+#include "core/elements/geometry.h"
+#include "core/elements/inline.h"
+#include "core/elements/timelines.h"
+#include "reader/animation_starts.h"
+#include "core/elements/library.h"
+#include "core/elements/settings.h"
+#include "core/elements/swatches.h"
 #include "core/vocab/vocab.h"
 
 namespace zent {
@@ -121,6 +129,7 @@ constexpr RuleRow kEndRows[] = {
     {kvd_id::paintbrushdefinition, Ends(EndCall<kKVDWord_Endpaintbrushdefinition>())},
     {kvd_id::PaintBrushStroke, Ends(EndCall<kKVDWord_EndPaintBrushStroke>())},
     {kvd_id::GradientEntry, Flags(ElementRule::kGradientEntry)},
+    {kvd_id::SoundEnvelopePoint, Flags(ElementRule::kEnvelopePoint)},
 };
 
 // Start rows: the elements read natively, each with the generic start routine over its
@@ -129,16 +138,108 @@ struct StartRow {
     int32_t id;
     StartRoutine start;
     int16_t startWord;
+    const ElementAttributes* attributes;
 };
+// The start rows with a hook of their own.
+struct DocumentStart : ReadStartRow<DOMDocumentDesc> {
+    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) { RecordDocumentVersion(state, walk); }
+};
+// Timelines, eases, envelopes, geometry and inline elements (reader/animation_starts.h).
+struct CustomEaseStart : ReadStartRow<CustomEaseDesc> {
+    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) { StartEasePoints(state, walk); }
+};
+struct PointStart : ReadStartRow<PointDesc> {
+    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) { CountEasePoint(state, walk); }
+};
+struct SoundEnvelopeStart : ReadStartRow<SoundEnvelopeDesc> {
+    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) { StartEnvelopePoints(state, walk); }
+};
+struct SoundEnvelopePointStart : ReadStartRow<SoundEnvelopePointDesc> {
+    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) { CountEnvelopePoint(state, walk); }
+};
+struct PathStart : ReadStartRow<PathDesc> {
+    static ZentrovaError* afterCall(ZentrovaKVDReaderData& state, AttrWalk& walk, ZentrovaError* result) {
+        return ReplayPathData(state, walk, result);
+    }
+};
+struct EdgeStart : ReadStartRow<EdgeDesc> {
+    static ZentrovaError* afterCall(ZentrovaKVDReaderData& state, AttrWalk& walk, ZentrovaError* result) {
+        return ReplayEdgeStrings(state, walk, result);
+    }
+};
+struct ExternalStart : ReadStartRow<ExternalDesc> {
+    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) { CheckExternalReference(state, walk); }
+};
+
 template <class S>
 constexpr StartRow StartOf() {
-    return StartRow{S::Desc::kId, &ReadElementStart<S>, S::Desc::kForms[0].word};
+    return StartRow{S::Desc::kId, &ReadElementStart<S>, S::Desc::kForms[0].word,
+                    &ReadTables<typename S::Desc>::kAttributes};
 }
 constexpr StartRow kStartRows[] = {
     StartOf<DocumentStart>(),
     StartOf<ReadStartRow<DOMSymbolInstanceDesc>>(),
     StartOf<ReadStartRow<DOMComponentInstanceDesc>>(),
     StartOf<ReadStartRow<DOMCompiledClipInstanceDesc>>(),
+    // Timelines, layers, frames, eases, envelopes and geometry.
+    StartOf<ReadStartRow<DOMTimelineDesc>>(),
+    StartOf<ReadStartRow<DOMLayerDesc>>(),
+    StartOf<ReadStartRow<DOMFrameDesc>>(),
+    StartOf<CustomEaseStart>(),
+    StartOf<PointStart>(),
+    StartOf<SoundEnvelopeStart>(),
+    StartOf<SoundEnvelopePointStart>(),
+    StartOf<PathStart>(),
+    StartOf<EdgeStart>(),
+    StartOf<ReadStartRow<MorphShapeDesc>>(),
+    StartOf<ReadStartRow<MorphSegmentDesc>>(),
+    StartOf<ReadStartRow<MorphCurvesDesc>>(),
+    StartOf<ReadStartRow<MorphHintDesc>>(),
+    StartOf<ReadStartRow<TaskDesc>>(),
+    StartOf<ReadStartRow<NodesDesc>>(),
+    StartOf<ReadStartRow<DOMShapeDesc>>(),
+    StartOf<ReadStartRow<SolidColorDesc>>(),
+    StartOf<ReadStartRow<MatteColorDesc>>(),
+    StartOf<ReadStartRow<FillStyleDesc>>(),
+    StartOf<ReadStartRow<StrokeStyleDesc>>(),
+    StartOf<ReadStartRow<VideoDataHRefsDesc>>(),
+    StartOf<ReadStartRow<ClassDefinitionDesc>>(),
+    StartOf<ReadStartRow<AssetMapItemDesc>>(),
+    StartOf<ReadStartRow<MarkupElementDesc>>(),
+    StartOf<ReadStartRow<PrivateDataItemDesc>>(),
+    StartOf<ExternalStart>(),
+    StartOf<ReadStartRow<DOMTextRunDesc>>(),
+    StartOf<ReadStartRow<DOMSoundInstanceDesc>>(),
+    StartOf<ReadStartRow<DOMFontInstanceDesc>>(),
+    // Library items, swatches, colour items and bitmap descriptions.
+    StartOf<ReadStartRow<DOMFolderItemDesc>>(),
+    StartOf<ReadStartRow<DOMFontItemDesc>>(),
+    StartOf<ReadStartRow<DOMSymbolItemDesc>>(),
+    StartOf<ReadStartRow<DOMComponentItemDesc>>(),
+    StartOf<ReadStartRow<DOMCompiledClipItemDesc>>(),
+    StartOf<ReadStartRow<DOMBitmapItemDesc>>(),
+    StartOf<ReadStartRow<DOMSoundItemDesc>>(),
+    StartOf<ReadStartRow<DOMVideoItemDesc>>(),
+    StartOf<ReadStartRow<DOMVideoDeprecatedItemDesc>>(),
+    StartOf<ReadStartRow<ColorItemDesc>>(),
+    StartOf<ReadStartRow<SolidSwatchItemDesc>>(),
+    StartOf<ReadStartRow<LinearGradientSwatchItemDesc>>(),
+    StartOf<ReadStartRow<RadialGradientSwatchItemDesc>>(),
+    StartOf<ReadStartRow<BitmapDesc>>(),
+    StartOf<ReadStartRow<CustomIconDesc>>(),
+    StartOf<ReadStartRow<DOMBitmapInstanceDesc>>(),
+    // Settings, scripts, publishing, includes and SWC items.
+    StartOf<ReadStartRow<PrinterSettingsDesc>>(),
+    StartOf<ReadStartRow<EncoderSettingsDesc>>(),
+    StartOf<ReadStartRow<PublishItemDesc>>(),
+    StartOf<ReadStartRow<PDDesc>>(),
+    StartOf<ReadStartRow<FramescriptDesc>>(),
+    StartOf<ReadStartRow<DravelDesc>>(),
+    StartOf<ReadStartRow<SwcDesc>>(),
+    StartOf<ReadStartRow<SwcItemDesc>>(),
+    StartOf<ReadStartRow<IncludesItemDesc>>(),
+    StartOf<ReadStartRow<ExportAfterItemDesc>>(),
+    StartOf<ReadStartRow<IncludeDesc>>(),
 };
 
 constexpr std::array<ElementRule, kRuleCount> BuildRules() {
@@ -153,6 +254,7 @@ constexpr std::array<ElementRule, kRuleCount> BuildRules() {
         ElementRule& r = rules[static_cast<std::size_t>(row.id - kFirstObject)];
         r.start = row.start;
         r.startWord = row.startWord;
+        r.attributes = row.attributes;
     }
     return rules;
 }

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 
-#include "core/elements/document.h"
 #include "reader/element_start.h"
 #include "reader/reader_calls.h"
 
@@ -26,9 +25,11 @@ struct ElementRule {
         kGradientEntry = 4,      // counted against the open gradient's limit
         kCustomEase = 8,         // needs at least 2 points at its end
         kTlfTextObject = 16,     // interrupts the raw capture of its markup while open
+        kEnvelopePoint = 32,     // counted against the open sound envelope's limit
     };
 
     StartRoutine start = nullptr;  // null: not read natively (foreign element)
+    const ElementAttributes* attributes = nullptr;  // the start routine's rows
     int16_t startWord = 0;         // oldest start operation; the table must hold it
     NoArgumentCall end;            // oldest end operation (word 0: none)
     NoArgumentCall endNew;         // newer end operation, used when the table holds it
@@ -50,10 +51,8 @@ bool ReadsNatively(const ZentrovaKVDReaderData& state, int32_t id);
 // operation, the newer form when the table holds it. Returns the operation's result.
 ZentrovaError* EndNativeElement(ZentrovaKVDReaderData& state, int32_t id);
 
-// The start rows with a hook of their own (the others are data in reader/element_rules.cpp).
-struct DocumentStart : ReadStartRow<DOMDocumentDesc> {
-    // Records the document's version in the state, also when kvdVersion is missing.
-    static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk);
-};
+// Hooks of the start rows (reader/element_rules.cpp), defined beside their element.
+// DOMDocument: records the document's version in the state, also when kvdVersion is missing.
+void RecordDocumentVersion(ZentrovaKVDReaderData& state, const AttrWalk& walk);
 
 }  // namespace zent

@@ -3,12 +3,14 @@
 // after the walk, and the call of the newest of its start forms that the host's table
 // selects (each form with the smallest table that selects it, from the descriptor).
 //
-//   struct MyElementStart : ReadStartRow<MyElementDesc> {};                   // data only
+//   StartOf<ReadStartRow<MyElementDesc>>()                                   // data only
 //   struct DocumentStart : ReadStartRow<DOMDocumentDesc> {                    // with a hook
-//       static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk);
+//       static void afterWalk(ZentrovaKVDReaderData& state, AttrWalk& walk) { RecordDocumentVersion(state, walk); }
 //   };
 //
-// and a line StartOf<MyElementStart>() in the start rows of reader/element_rules.cpp.
+// in the start rows of reader/element_rules.cpp (descriptors have internal linkage, so the
+// rows and their hook structs live in that unit; a hook's body is a named function declared
+// in reader/element_rules.h and defined beside its element).
 #pragma once
 
 #include <cstdint>
@@ -23,6 +25,9 @@ struct ReadStartRow {
     using Desc = E;
     // Runs after the walk and before the call; may change the values or refuse the call.
     static void afterWalk(ZentrovaKVDReaderData&, AttrWalk&) {}
+    // Runs after the call with its result (only when the operation was called); returns the
+    // start's result.
+    static ZentrovaError* afterCall(ZentrovaKVDReaderData&, AttrWalk&, ZentrovaError* result) { return result; }
 };
 
 // Walks the attributes of S's element and calls its operation; returns the operation's
@@ -34,7 +39,7 @@ ZentrovaError* ReadElementStart(ZentrovaKVDReaderData& state, const char** attri
     WalkAttributes(state, ReadTables<E>::kAttributes, attributes, walk);
     S::afterWalk(state, walk);
     if (!walk.callsOperation()) return nullptr;
-    return CallNewestForm<E>(state, walk.slots);
+    return S::afterCall(state, walk, CallNewestForm<E>(state, walk.slots));
 }
 
 

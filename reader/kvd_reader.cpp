@@ -27,6 +27,8 @@ constexpr int32_t kCodeMissingChild = 22;
 
 // An open gradient takes at most this many entries.
 constexpr uint32_t kGradientEntryLimit = 15;
+// A sound envelope takes at most this many points (none before the first envelope).
+constexpr uint32_t kEnvelopePointLimit = 8;
 
 constexpr const char* kMotionNamespace = ZENTROVA_NS("/kvd/2008/motion");
 
@@ -56,6 +58,11 @@ ZentrovaError* DispatchStart(KVDReadState& state, int32_t id, const char* delive
     const ElementRule& rule = KVDElementRule(id);
     if (rule.has(ElementRule::kGradientEntry) && state.inGradient &&
         state.gradientEntryCount + 1 > kGradientEntryLimit) {
+        Report(state, kCodeWrongChild);
+        refused = true;
+        return nullptr;
+    }
+    if (rule.has(ElementRule::kEnvelopePoint) && state.soundEnvelopePointCount + 1 > kEnvelopePointLimit) {
         Report(state, kCodeWrongChild);
         refused = true;
         return nullptr;

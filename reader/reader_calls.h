@@ -66,6 +66,8 @@ struct SlotCall<ZentrovaError* (*)(void*, A...)> {
     template <int W, std::size_t N, std::size_t... I>
     static ZentrovaError* call(ZentrovaKVDReaderData& state, AttrSlot* slots, const std::array<int16_t, N>& map,
                                std::index_sequence<I...>) {
+        (void)slots;  // an operation without arguments beside the context
+        (void)map;
         return CallHandler<W>(state, SlotArgument<A>(slots[map[I]])...);
     }
 };

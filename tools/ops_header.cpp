@@ -13,7 +13,9 @@
 #include <sstream>
 #include <string>
 
+#include "core/ops/fxg_ops.h"
 #include "core/ops/kvd_ops.h"
+#include "core/ops/tlf_ops.h"
 
 namespace {
 
@@ -32,10 +34,12 @@ const char* CType(ArgKind k) {
         case ArgKind::kByte: return "uint8_t";
         case ArgKind::kU16:
         case ArgKind::kChannel: return "uint16_t";
+        case ArgKind::kChannel32:
         case ArgKind::kU32: return "uint32_t";
         case ArgKind::kReal: return "const ZTRealRecord*";
         case ArgKind::kOptCoord: return "const int32_t*";
-        case ArgKind::kMatrix3D: return "const double*";
+        case ArgKind::kMatrix3D:
+        case ArgKind::kColorMatrix: return "const double*";
         case ArgKind::kAttrs:
         case ArgKind::kPointer: return "void*";
         case ArgKind::kError: return "ZentrovaError*";
@@ -105,6 +109,10 @@ std::string HeaderText(const ShapeText& s) {
 const ShapeText kShapes[] = {
     {"KVD", "document handler table (suite 6, and the tables the reader calls)",
      zent::KVDShape::ops(), zent::KVDShape::kTableWords},
+    {"FXG", "FXG handler table (suite 3, and the tables the FXG reader calls)", zent::FXGShape::ops(),
+     zent::FXGShape::kTableWords},
+    {"TLF", "TLF handler table (suite 10, and the tables the TLF parser calls)", zent::TLFShape::ops(),
+     zent::TLFShape::kTableWords},
 };
 
 std::string FileText(const std::string& path) {

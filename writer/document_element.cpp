@@ -7,13 +7,13 @@
 
 namespace zent {
 
-void DocumentWriting::startHook(ZentrovaKVDWriterData& state, const ArgSlot* values) {
+void BeforeDocumentStart(ZentrovaKVDWriterData& state, const ArgSlot* values) {
     // An open element's end tag would never be written.
     CheckWriterCondition(state.elementStack.empty(), &state.error, 13);
     SetDocumentVersion(state, values[StorageOfArg<DOMDocumentDesc>("kvdVersion")].text);
     CheckWriterCondition(IsGuidText(values[StorageOfArg<DOMDocumentDesc>("postProcessorGUID")].text), &state.error, 9);
 }
 
-void DocumentWriting::endHook(ZentrovaKVDWriterData& state) { state.rootOpen = false; }
+void AfterDocumentEnd(ZentrovaKVDWriterData& state) { state.rootOpen = false; }
 
 }  // namespace zent

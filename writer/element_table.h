@@ -2,13 +2,15 @@
 // (core/elements/) and, for a named exception, a hook. A writer row names the descriptor and
 // its hooks:
 //
-//   struct MyElementWriting : WriteElementRow<MyElementDesc> {};               // data only
+//   WriteElementRow<MyElementDesc>                                            // data only
 //   struct DocumentWriting : WriteElementRow<DOMDocumentDesc> {                // with hooks
-//       static void beforeStart(ZentrovaKVDWriterData& state, const ArgSlot* values);
-//       static void afterEnd(ZentrovaKVDWriterData& state);
+//       static constexpr WriterStartHook beforeStart = &BeforeDocumentStart;
+//       static constexpr WriterEndHook afterEnd = &AfterDocumentEnd;
 //   };
 //
-// and its line in kWrittenElements (writer/writer_words.h). Every start form of the
+// in WrittenElements (writer/writer_words.h, in its unnamed namespace: descriptors have
+// internal linkage); the hooks are named functions declared there and defined beside their
+// element. Every start form of the
 // descriptor becomes its word; the word after a start form that is an end operation of the
 // same element (an "End" word without arguments) becomes its end word. A word's stub
 // moves its flat arguments to the descriptor's storage places (by argument name) and runs
@@ -69,7 +71,9 @@ template <class E>
 struct WriteElementRow {
     using Desc = E;
     static constexpr WriterStartHook beforeStart = nullptr;  // after the checks, before the start tag
-    static constexpr WriterEndHook afterEnd = nullptr;       // after the end tag
+    static constexpr WriterStartHook afterRows = nullptr;    // after the rows (before a whole element's end tag)
+    static constexpr WriterEndHook beforeEnd = nullptr;      // after the end's gate, before the end tag
+    static constexpr WriterEndHook afterEnd = nullptr;       // after the end tag (a whole element's too)
 };
 
 // A version gate as one number, major * 256 + minor; 0 for none.
@@ -87,6 +91,8 @@ struct WrittenForm {
     const uint16_t* rowGates;  // each row: kNotCarried, or the gate of the oldest form that carries it
     int16_t guidPlace;         // place of the referenceID checked (9), -1 none
     WriterStartHook beforeStart;
+    WriterStartHook afterRows;
+    WriterEndHook beforeEnd;
     WriterEndHook afterEnd;
 };
 
@@ -127,6 +133,8 @@ struct FormTables {
                                        kRowGates.data(),
                                        static_cast<int16_t>(E::kGuidArg ? StorageOfArg<E>(E::kGuidArg) : -1),
                                        S::beforeStart,
+                                       S::afterRows,
+                                       S::beforeEnd,
                                        S::afterEnd};
 };
 

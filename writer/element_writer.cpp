@@ -1,9 +1,11 @@
 // The element operation pattern over descriptor rows.
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "core/emit/emitters.h"
 #include "core/values/values.h"
+#include "writer/attribute_output.h"
 #include "writer/element_table.h"
 #include "writer/kvd_writer.h"
 #include "writer/value_writers.h"
@@ -17,9 +19,27 @@ constexpr int32_t kCodeLeftOut = 7;
 
 inline uint16_t Channel(const ArgSlot& a) { return static_cast<uint16_t>(a.u32); }
 
+void WriteUnsignedRow(ZentrovaKVDWriterData& state, const AttrDesc& row, uint32_t arg, bool always) {
+    const bool hasMin = row.has(AttrDesc::kWriteMin), hasMax = row.has(AttrDesc::kWriteMax);
+    const uint32_t d = static_cast<uint32_t>(row.number), lo = static_cast<uint32_t>(row.writeMin),
+                   hi = static_cast<uint32_t>(row.writeMax);
+    const uint32_t value = row.has(AttrDesc::kLow16) ? (arg & 0xFFFFu) : arg;
+    if (row.has(AttrDesc::kNeverDefault) && value == d) return;
+    WriteUIntAttribute(state, row.attr, &value, always ? nullptr : &d, hasMax ? &hi : nullptr, hasMin ? &lo : nullptr);
+}
+
+void WriteSignedRow(ZentrovaKVDWriterData& state, const AttrDesc& row, int32_t value, bool always) {
+    const bool hasMin = row.has(AttrDesc::kWriteMin), hasMax = row.has(AttrDesc::kWriteMax);
+    const int32_t d = static_cast<int32_t>(row.number), lo = static_cast<int32_t>(row.writeMin),
+                  hi = static_cast<int32_t>(row.writeMax);
+    if ((row.has(AttrDesc::kNotNegative) && value < 0) || (row.has(AttrDesc::kNeverDefault) && value == d)) return;
+    WriteIntAttribute(state, row.attr, &value, always ? nullptr : &d, hasMax ? &hi : nullptr, hasMin ? &lo : nullptr);
+}
+
 void WriteRow(ZentrovaKVDWriterData& state, const AttrDesc& row, const ArgSlot* v) {
     const char* name = row.attr;
     const bool hasMin = row.has(AttrDesc::kWriteMin), hasMax = row.has(AttrDesc::kWriteMax);
+    const bool always = row.has(AttrDesc::kWriteAlways);
     switch (row.kind) {
         case AttrKind::ignored:
         case AttrKind::refused:
@@ -30,7 +50,8 @@ void WriteRow(ZentrovaKVDWriterData& state, const AttrDesc& row, const ArgSlot* 
             EmitEscapedAttribute(state, name, v->text, row.writeDefaultText, false);
             break;
         case AttrKind::colour:
-            EmitColorAttribute(state, name, Channel(v[0]), Channel(v[1]), Channel(v[2]), row.defaultHex, false);
+            EmitColorAttribute(state, name, Channel(v[0]), Channel(v[1]), Channel(v[2]),
+                               always ? nullptr : row.defaultHex, false);
             break;
         case AttrKind::real:
         case AttrKind::number: {
@@ -39,23 +60,21 @@ void WriteRow(ZentrovaKVDWriterData& state, const AttrDesc& row, const ArgSlot* 
             WriteDoubleAttribute(state, name, v->real, &d, hasMax ? &hi : nullptr, hasMin ? &lo : nullptr);
             break;
         }
-        case AttrKind::unsignedInt: {
-            const uint32_t d = static_cast<uint32_t>(row.number), lo = static_cast<uint32_t>(row.writeMin),
-                           hi = static_cast<uint32_t>(row.writeMax);
-            WriteUIntAttribute(state, name, &v->u32, &d, hasMax ? &hi : nullptr, hasMin ? &lo : nullptr);
-            break;
-        }
         case AttrKind::integer:
-        case AttrKind::atoiInteger: {
-            const int32_t d = static_cast<int32_t>(row.number), lo = static_cast<int32_t>(row.writeMin),
-                          hi = static_cast<int32_t>(row.writeMax);
-            WriteIntAttribute(state, name, &v->i32, &d, hasMax ? &hi : nullptr, hasMin ? &lo : nullptr);
+        case AttrKind::atoiInteger:
+            if (row.has(AttrDesc::kUnsignedValue))
+                WriteUnsignedRow(state, row, v->u32, always);
+            else
+                WriteSignedRow(state, row, v->i32, always);
             break;
-        }
+        case AttrKind::unsignedInt:
+            WriteUnsignedRow(state, row, v->u32, always);
+            break;
         case AttrKind::enumeration: {
             const int32_t code = v->i32;
             if (code < 0 || code >= row.valueCount) throw error(9);
-            EmitPlainAttribute(state, name, row.values[code], row.values[static_cast<int32_t>(row.number)], false);
+            EmitPlainAttribute(state, name, row.values[code],
+                               always ? nullptr : row.values[static_cast<int32_t>(row.number)], false);
             break;
         }
         case AttrKind::boolean: {
@@ -72,8 +91,18 @@ void WriteRow(ZentrovaKVDWriterData& state, const AttrDesc& row, const ArgSlot* 
         case AttrKind::matrix3D:
             WriteMatrix3DAttribute(state, name, v->matrix);
             break;
-        case AttrKind::point:
-            throw error(11);  // no element writes a point attribute through its rows yet
+        case AttrKind::point: {
+            // Clamped (with the warning), then the point text, left out at the default's.
+            FixedPoint p{};
+            ClampPoint(state, v[0].i32, v[1].i32, p);
+            std::string text, defaultText;
+            FormatFixedPoint(p, text);
+            FormatFixedPoint(FixedPoint{static_cast<FixedCoordinate>(row.number),
+                                        static_cast<FixedCoordinate>(row.number2)},
+                             defaultText);
+            EmitPlainAttribute(state, name, text.c_str(), always ? nullptr : defaultText.c_str(), false);
+            break;
+        }
     }
 }
 
@@ -92,8 +121,12 @@ bool AtDefault(const AttrDesc& row, const ArgSlot* v) {
             return v->matrix == nullptr;
         case AttrKind::colour:
             return Channel(v[0]) == row.rgb[0] && Channel(v[1]) == row.rgb[1] && Channel(v[2]) == row.rgb[2];
+        case AttrKind::point:
+            return v[0].i32 == static_cast<int32_t>(row.number) && v[1].i32 == static_cast<int32_t>(row.number2);
         default:
-            return static_cast<double>(row.kind == AttrKind::unsignedInt ? v->u32 : v->i32) == row.number;
+            return static_cast<double>(row.kind == AttrKind::unsignedInt || row.has(AttrDesc::kUnsignedValue) ? v->u32
+                                                                                                         : v->i32) ==
+                   row.number;
     }
 }
 
@@ -149,12 +182,17 @@ xqvs::QVSError* WriteElementStart(ZentrovaKVDWriterData& state, const WrittenFor
 
     WriteStartTag(state, form.elementId);
     WriteRows(state, form, values);
-    if (form.whole) WriteEndTag(state, form.elementId);
+    if (form.afterRows) form.afterRows(state, values);
+    if (form.whole) {
+        WriteEndTag(state, form.elementId);
+        if (form.afterEnd) form.afterEnd(state);
+    }
     return RecordIfSet(state);
 }
 
 xqvs::QVSError* WriteElementEnd(ZentrovaKVDWriterData& state, const WrittenForm& form) {
     if (form.gate) CheckVersionGate(state, form.gate >> 8, form.gate & 255);
+    if (form.beforeEnd) form.beforeEnd(state);
     WriteEndTag(state, form.elementId);
     if (form.afterEnd) form.afterEnd(state);
     return RecordIfSet(state);

@@ -9,6 +9,7 @@
 #include "core/emit/format.h"
 #include "core/emit/layout.h"
 #include "core/values/fixed_coordinate.h"
+#include "writer/geometry_pending.h"
 #include "writer/kvd_writer.h"
 #include "writer/value_writers.h"
 #include "writer/writer_words.h"
@@ -125,6 +126,8 @@ void BeginEdgeStrings(ZentrovaKVDWriterData& state) {
     state.insideEdge = 1;
     state.cubicsFree = 1;
     state.segmentOpen = 0;
+    state.edgesWatch = GeometryWatch();
+    state.cubicsWatch = GeometryWatch();
 }
 
 // ---- Path data ----------------------------------------------------------------------------
@@ -144,6 +147,7 @@ ZentrovaError* KVDWriter_MoveTo(void* handle, const ZTRealRecord* x, const ZTRea
         CheckWriterCondition(state.lastPathCommand != kPathIdle, &state.error, 9);
         CheckWriterCondition(relative <= 1, &state.error, 9);
         CheckReals(state, {x, y});
+        NoteGeometryPiece(state, GeometryBuffer::path, 7, {PieceValue(x), PieceValue(y), relative});
         AppendLetter(state, state.lastPathCommand, relative, kPathLetters, AppendPathToken);
         AppendPathNumbers(state, {x, y});
         return RecordIfSet(state);
@@ -170,6 +174,7 @@ ZentrovaError* KVDWriter_LineTo(void* handle, const ZTRealRecord* x, const ZTRea
             CheckReals(state, {y});
         else
             CheckReals(state, {x, y});
+        NoteGeometryPiece(state, GeometryBuffer::path, 8, {PieceValue(x), PieceValue(y), kind, relative});
         AppendLetter(state, state.lastPathCommand, 2 + 2 * kind + relative, kPathLetters, AppendPathToken);
         if (kind == 1)
             AppendPathNumbers(state, {x});
@@ -190,6 +195,8 @@ ZentrovaError* KVDWriter_QuadraticCurveTo(void* handle, const ZTRealRecord* cx, 
             CheckReals(state, {cx, cy, x, y});
         else
             CheckReals(state, {x, y});
+        NoteGeometryPiece(state, GeometryBuffer::path, 9,
+                          {PieceValue(cx), PieceValue(cy), PieceValue(x), PieceValue(y), controlGiven, relative});
         AppendLetter(state, state.lastPathCommand, (controlGiven ? 8u : 10u) + relative, kPathLetters,
                      AppendPathToken);
         if (controlGiven)
@@ -209,6 +216,9 @@ ZentrovaError* KVDWriter_CubicCurveTo(void* handle, const ZTRealRecord* c1x, con
             CheckReals(state, {c1x, c1y, c2x, c2y, x, y});
         else
             CheckReals(state, {c2x, c2y, x, y});
+        NoteGeometryPiece(state, GeometryBuffer::path, 10,
+                          {PieceValue(c1x), PieceValue(c1y), PieceValue(c2x), PieceValue(c2y), PieceValue(x),
+                           PieceValue(y), firstControlGiven, relative});
         AppendLetter(state, state.lastPathCommand, (firstControlGiven ? 12u : 14u) + relative, kPathLetters,
                      AppendPathToken);
         if (firstControlGiven)
@@ -224,6 +234,7 @@ ZentrovaError* KVDWriter_ClosePath(void* handle) {
         CheckWriterCondition(state.pathState == 2 && state.lastPathCommand != kPathIdle &&
                                  state.lastPathCommand != kPathStarted,
                              &state.error, 9);
+        NoteGeometryPiece(state, GeometryBuffer::path, 11, {});
         if (!state.pathData.empty() && state.lastPathCommand != kPathClose) state.pathData.push_back('Z');
         state.lastPathCommand = kPathClose;
         return RecordIfSet(state);
@@ -234,6 +245,7 @@ ZentrovaError* KVDWriter_EndPathData(void* handle) {
     return WriterEntry(handle, 13, [&](ZentrovaKVDWriterData& state) {
         CheckWriterCondition(state.pathState == 2, &state.error, 38);
         state.pathState = 0;
+        SettleGeometry(state, GeometryBuffer::path);
         if (!state.pathData.empty()) {
             std::string& out = state.emitBuffer;
             out.assign(" data=\"");
@@ -252,6 +264,7 @@ ZentrovaError* KVDWriter_EndPathData(void* handle) {
 ZentrovaError* KVDWriter_EdgeMoveTo(void* handle, int32_t x, int32_t y) {
     return WriterEntry(handle, 16, [&](ZentrovaKVDWriterData& state) {
         if (RefuseOutside(state, state.insideEdge != 0)) return RecordIfSet(state);
+        NoteGeometryPiece(state, GeometryBuffer::edges, 16, {x, y});
         AppendEdgesToken(state, "!");
         state.lastEdgesCommand = 0;
         AppendCoordinates(state, state.edges, AppendEdgesToken, {x, y}, kBlanks);
@@ -280,6 +293,7 @@ ZentrovaError* KVDWriter_EdgeLineTo(void* handle, int32_t x, int32_t y, int32_t 
     return WriterEntry(handle, 18, [&](ZentrovaKVDWriterData& state) {
         if (RefuseOutside(state, state.insideEdge != 0)) return RecordIfSet(state);
         CheckWriterCondition(state.lastEdgesCommand != kNoCommand, &state.error, 9);
+        NoteGeometryPiece(state, GeometryBuffer::edges, 18, {x, y, form, style});
         AppendEdgeLetter(state, form == 1 ? 2 : 3, style);
         AppendCoordinates(state, state.edges, AppendEdgesToken, {x, y}, kBlanks);
         return RecordIfSet(state);
@@ -291,6 +305,7 @@ ZentrovaError* KVDWriter_EdgeQuadraticCurveTo(void* handle, int32_t cx, int32_t 
     return WriterEntry(handle, 19, [&](ZentrovaKVDWriterData& state) {
         if (RefuseOutside(state, state.insideEdge != 0)) return RecordIfSet(state);
         CheckWriterCondition(state.lastEdgesCommand != kNoCommand, &state.error, 9);
+        NoteGeometryPiece(state, GeometryBuffer::edges, 19, {cx, cy, x, y, form, style});
         AppendEdgeLetter(state, form == 1 ? 4 : 5, style);
         AppendCoordinates(state, state.edges, AppendEdgesToken, {cx, cy, x, y}, kBlanks);
         return RecordIfSet(state);
@@ -302,6 +317,7 @@ ZentrovaError* KVDWriter_EdgeQuadraticCurveTo(void* handle, int32_t cx, int32_t 
 ZentrovaError* KVDWriter_CubicsMoveTo(void* handle, int32_t x, int32_t y) {
     return WriterEntry(handle, 17, [&](ZentrovaKVDWriterData& state) {
         if (RefuseOutside(state, state.cubicsFree != 0)) return RecordIfSet(state);
+        NoteGeometryPiece(state, GeometryBuffer::cubics, 17, {x, y});
         AppendCubicsToken(state, "!");
         state.lastCubicsCommand = 0;
         AppendCoordinates(state, state.cubics, AppendCubicsToken, {x, y}, kBlanks);
@@ -327,6 +343,8 @@ ZentrovaError* KVDWriter_StartCubicsSegment(void* handle, int32_t a0, int32_t a1
         if (RefuseOutside(state, state.cubicsFree != 0)) return RecordIfSet(state);
         CheckWriterCondition(state.lastCubicsCommand != kNoCommand, &state.error, 9);
         CheckWriterCondition((anchorX == nullptr) == (anchorY == nullptr), &state.error, 9);
+        NoteGeometryPiece(state, GeometryBuffer::cubics, 14,
+                          {a0, a1, a2, a3, a4, a5, PieceValue(anchorX), PieceValue(anchorY)});
         state.cubicsFree = 0;
         state.segmentOpen = 1;
         AppendCubicsToken(state, "(");
@@ -341,6 +359,7 @@ ZentrovaError* KVDWriter_EndCubicsSegment(void* handle, const int32_t* anchorX, 
     return WriterEntry(handle, 15, [&](ZentrovaKVDWriterData& state) {
         CheckWriterCondition(state.segmentOpen != 0, &state.error, 9);
         CheckWriterCondition((anchorX == nullptr) == (anchorY == nullptr), &state.error, 9);
+        NoteGeometryPiece(state, GeometryBuffer::cubics, 15, {PieceValue(anchorX), PieceValue(anchorY)});
         state.cubicsFree = 1;
         state.segmentOpen = 0;
         AppendCubicsToken(state, ")");
@@ -353,6 +372,7 @@ ZentrovaError* KVDWriter_EndCubicsSegment(void* handle, const int32_t* anchorX, 
 ZentrovaError* KVDWriter_CubicsSegmentPoint(void* handle, int32_t x, int32_t y, int32_t upper, int32_t pointKind) {
     return WriterEntry(handle, 20, [&](ZentrovaKVDWriterData& state) {
         if (RefuseOutside(state, state.segmentOpen != 0)) return RecordIfSet(state);
+        NoteGeometryPiece(state, GeometryBuffer::cubics, 20, {x, y, upper, pointKind});
         const uint32_t index = pointKind == 1 ? (upper == 1 ? 5u : 6u) : (upper == 1 ? 3u : 4u);
         AppendLetter(state, state.lastCubicsCommand, index, kCubicLetters, AppendCubicsToken);
         AppendCoordinates(state, state.cubics, AppendCubicsToken, {x, y}, kBlanks);

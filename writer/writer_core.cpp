@@ -6,6 +6,7 @@
 #include "core/namespaces.h"
 #include "core/values/version.h"
 #include "core/vocab/vocab.h"
+#include "writer/geometry_pending.h"
 #include "writer/kvd_writer.h"
 #include "writer/writer_content.h"
 
@@ -39,20 +40,6 @@ bool EndTakesLineBreak(const ZentrovaKVDWriterData& state, int32_t id) {
     if ((id >= kvd_id::div && id <= kvd_id::linkActiveFormat) || id == kvd_id::img) return state.tlf.whiteSpaceCollapse == 2;
     if (id == kvdprop_id::characters || id == kvdprop_id::script) return false;
     return !state.rawXml;
-}
-
-// Writes the pending path data of an open Path start tag as its data attribute (no trailing
-// blank) and makes the path command state idle.
-void FlushPendingPathData(ZentrovaKVDWriterData& state) {
-    const ElementStackEntry* top = InnermostElement(state);
-    if (!top || top->id != kPathId || state.pathData.empty()) return;
-    std::string& out = state.emitBuffer;
-    out.assign(" data=\"");
-    out.append(state.pathData);
-    out.push_back('"');
-    state.output.write(out.data(), out.size());
-    state.pathData.clear();
-    state.lastPathCommand = 18;
 }
 
 void AppendPendingWhiteSpace(ZentrovaKVDWriterData& state, std::string& out) {
@@ -108,7 +95,7 @@ void WriteStartTag(ZentrovaKVDWriterData& state, int32_t id) {
     std::string& out = state.emitBuffer;
     out.clear();
     if (state.tagState == 1) {
-        FlushPendingPathData(state);  // uses emitBuffer: build the tag text after it
+        FlushPendingGeometry(state);  // uses emitBuffer: build the tag text after it
         out.clear();
         out.append(state.preserveSpace || !lineBreak ? ">" : state.tagClose.c_str());
         if (lineBreak) ++state.depth;
@@ -147,7 +134,7 @@ void WriteEndTag(ZentrovaKVDWriterData& state, int32_t id) {
 
     std::string& out = state.emitBuffer;
     if (state.tagState == 1) {
-        if (id == kPathId) FlushPendingPathData(state);
+        if (id == kPathId) FlushPendingGeometry(state);
         out.assign("/>");
         if (state.preserveSpace) AppendPendingWhiteSpace(state, out);
     } else {

@@ -5,9 +5,16 @@
 
 #include <cstdint>
 
-#include "core/records/real.h"
 #include "core/elements/document.h"
+#include "core/elements/geometry.h"
+#include "core/elements/inline.h"
 #include "core/elements/instances.h"
+#include "core/elements/library.h"
+#include "core/elements/settings.h"
+#include "core/elements/swatches.h"
+#include "core/elements/timelines.h"
+#include "core/records/real.h"
+#include "writer/animation_writing.h"
 #include "writer/element_table.h"
 #include "zentrova.h"
 
@@ -15,14 +22,43 @@ namespace zent {
 
 // ---- Elements written from their descriptors -----------------------------------------------
 
-// Writer rows with hooks of their own (writer/document_element.cpp).
+// Hooks of the writer rows, defined beside their element (writer/document_element.cpp).
+// DOMDocument: refuses to abandon open elements, sets the writer's version, checks
+// postProcessorGUID; after its end only another DOMDocument may start.
+void BeforeDocumentStart(ZentrovaKVDWriterData& state, const ArgSlot* values);
+void AfterDocumentEnd(ZentrovaKVDWriterData& state);
+
+// The writer rows are internal to the unit that assembles the suite, as their descriptors.
+namespace {
+
 struct DocumentWriting : WriteElementRow<DOMDocumentDesc> {
-    // Refuses to abandon open elements, sets the writer's version, checks postProcessorGUID.
-    static void startHook(ZentrovaKVDWriterData& state, const ArgSlot* values);
-    // After the end only another DOMDocument may start.
-    static void endHook(ZentrovaKVDWriterData& state);
-    static constexpr WriterStartHook beforeStart = &startHook;
-    static constexpr WriterEndHook afterEnd = &endHook;
+    static constexpr WriterStartHook beforeStart = &BeforeDocumentStart;
+    static constexpr WriterEndHook afterEnd = &AfterDocumentEnd;
+};
+
+// Timelines, eases, envelopes and geometry (writer/animation_writing.h).
+struct CustomEaseWriting : WriteElementRow<CustomEaseDesc> {
+    static constexpr WriterStartHook afterRows = &StartEasePoints;
+    static constexpr WriterEndHook beforeEnd = &CheckEasePoints;
+};
+struct PointWriting : WriteElementRow<PointDesc> {
+    static constexpr WriterEndHook afterEnd = &CountEasePoint;
+};
+struct SoundEnvelopeWriting : WriteElementRow<SoundEnvelopeDesc> {
+    static constexpr WriterStartHook beforeStart = &CheckEnvelopeParent;
+    static constexpr WriterStartHook afterRows = &StartEnvelopePoints;
+};
+struct SoundEnvelopePointWriting : WriteElementRow<SoundEnvelopePointDesc> {
+    static constexpr WriterStartHook beforeStart = &TakeEnvelopePlace;
+};
+struct PathWriting : WriteElementRow<PathDesc> {
+    static constexpr WriterStartHook afterRows = &BeginPathText;
+    static constexpr WriterEndHook afterEnd = &EndPathText;
+};
+struct EdgeWriting : WriteElementRow<EdgeDesc> {
+    static constexpr WriterStartHook afterRows = &BeginEdgeTexts;
+    static constexpr WriterEndHook beforeEnd = &WriteEdgeTexts;
+    static constexpr WriterEndHook afterEnd = &EndEdgeTexts;
 };
 
 template <class... S>
@@ -34,7 +70,34 @@ using WrittenElements =
                        WriteElementRow<DOMCompiledClipInstanceDesc>, WriteElementRow<DOMComponentInstanceDesc>,
                        WriteElementRow<DOMSymbolInstanceDesc>, WriteElementRow<DOMVideoInstanceDesc>,
                        WriteElementRow<DOMVideoDeprecatedInstanceDesc>, WriteElementRow<DOMSoundInstanceDesc>,
-                       WriteElementRow<DOMFontInstanceDesc>>;
+                       WriteElementRow<DOMFontInstanceDesc>,
+                       // Timelines, layers, frames, eases, envelopes and geometry.
+                       WriteElementRow<DOMTimelineDesc>, WriteElementRow<DOMLayerDesc>,
+                       WriteElementRow<DOMFrameDesc>, CustomEaseWriting, PointWriting, SoundEnvelopeWriting,
+                       SoundEnvelopePointWriting, PathWriting, EdgeWriting, WriteElementRow<MorphShapeDesc>,
+                       WriteElementRow<MorphSegmentDesc>, WriteElementRow<MorphCurvesDesc>,
+                       WriteElementRow<MorphHintDesc>,
+                       // Library items, swatches, colour items and bitmap descriptions.
+                       WriteElementRow<DOMFolderItemDesc>, WriteElementRow<DOMFontItemDesc>,
+                       WriteElementRow<DOMSymbolItemDesc>, WriteElementRow<DOMComponentItemDesc>,
+                       WriteElementRow<DOMCompiledClipItemDesc>, WriteElementRow<DOMBitmapItemDesc>,
+                       WriteElementRow<DOMSoundItemDesc>, WriteElementRow<DOMVideoItemDesc>,
+                       WriteElementRow<DOMVideoDeprecatedItemDesc>, WriteElementRow<ColorItemDesc>,
+                       WriteElementRow<SolidSwatchItemDesc>, WriteElementRow<LinearGradientSwatchItemDesc>,
+                       WriteElementRow<RadialGradientSwatchItemDesc>, WriteElementRow<BitmapDesc>,
+                       WriteElementRow<CustomIconDesc>,
+                       // Settings, publishing, private data, motion points, SWC and include lists.
+                       WriteElementRow<PrinterSettingsDesc>, WriteElementRow<EncoderSettingsDesc>,
+                       WriteElementRow<PublishItemDesc>, WriteElementRow<PDDesc>, WriteElementRow<TaskDesc>,
+                       WriteElementRow<NodesDesc>, WriteElementRow<VideoDataHRefsDesc>, WriteElementRow<StateDesc>,
+                       WriteElementRow<PinDesc>, WriteElementRow<DataPointDesc>,
+                       WriteElementRow<PrivateDataItemDesc>, WriteElementRow<ExternalDesc>,
+                       WriteElementRow<MatteColorDesc>, WriteElementRow<SwcDesc>, WriteElementRow<SwcItemDesc>,
+                       WriteElementRow<IncludesItemDesc>, WriteElementRow<ExportAfterItemDesc>,
+                       WriteElementRow<ClassDefinitionDesc>, WriteElementRow<AssetMapItemDesc>,
+                       WriteElementRow<IncludeDesc>>;
+
+}  // namespace
 
 // ---- Procedures written by hand -----------------------------------------------------------
 

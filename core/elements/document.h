@@ -10,6 +10,11 @@
 
 namespace zent {
 
+// Descriptors have internal linkage: their rows point at the name and value arrays of
+// core/vocab/, which are internal to each translation unit, so one definition of a row table
+// shared by several units could not point at the same arrays.
+namespace {
+
 struct DOMDocumentDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::DOMDocument;
     static constexpr const char* const* kNames = kDOMDocumentAttributeNames;
@@ -120,5 +125,7 @@ static_assert(RecordAgrees<DOMDocumentDesc>(document_records::kDocument) &&
                   RecordAgrees<DOMDocumentDesc>(document_records::kDocument3) &&
                   RecordAgrees<DOMDocumentDesc>(document_records::kAccess),
               "the document records start at the descriptor's defaults");
+
+}  // namespace
 
 }  // namespace zent

@@ -12,6 +12,7 @@
 //   kFixed[]  arguments that no attribute fills: constants, or values a named hook supplies
 //   kGuidArg  the argument whose referenceID form the writer checks (code 9), or null
 //   kWhole    the writer writes the whole element at its start (no end operation)
+//   kWalk     WalkFlag bits: how the reader's walk treats the attribute list as a whole
 //
 // Each form resolves its own argument slots by name (ops::FlatSlotOf), so one row table
 // serves forms that insert arguments in the middle. ElementFits<E>() checks at compile
@@ -63,7 +64,7 @@ constexpr bool KindFits(AttrKind k, ops::ArgKind a) {
         case AttrKind::boolean: return a == ArgKind::kFlag || a == ArgKind::kByte;
         case AttrKind::real:
         case AttrKind::number: return a == ArgKind::kReal;
-        case AttrKind::integer:
+        case AttrKind::integer: return a == ArgKind::kI32 || a == ArgKind::kU32;  // U32: with kUnsignedValue
         case AttrKind::atoiInteger: return a == ArgKind::kI32;
         case AttrKind::unsignedInt: return a == ArgKind::kU32 || a == ArgKind::kU16;
         case AttrKind::colour: return a == ArgKind::kChannel;
@@ -93,14 +94,20 @@ struct AttrDesc {
         kReadMin = 64,
         kReadMax = 128,
         kCopied = 256,          // the text is copied before it is passed
+        kAtoiRead = 512,        // unsigned: any number text, its leading integer as atoi reads it
     };
     // Writer columns.
-    enum WriteFlag : uint8_t {
+    enum WriteFlag : uint16_t {
         kWriteMin = 1,
         kWriteMax = 2,
         kWriteRequired = 4,     // null or empty: code 2 before anything is written
         kNonZeroIsTrue = 8,     // a boolean written "true" for any non-zero argument
         kNotWritten = 16,       // passed to the writer but not written
+        kWriteAlways = 32,      // written whatever its value (the default is the reader's alone)
+        kLow16 = 64,            // an unsigned of which only the low 16 bits count
+        kNotNegative = 128,     // an integer written only when it is 0 or more
+        kNeverDefault = 256,    // a number never written at its default, even when defaults are
+        kUnsignedValue = 512,   // an integer read as one whose argument (and output) is unsigned
     };
 
     const char* attr = "";  // the attribute's name, one of the element's attribute-name array
@@ -119,10 +126,11 @@ struct AttrDesc {
     uint16_t readFlags = 0;
     uint8_t badCode = 18;     // a value that does not convert
     uint16_t minWords = 0;    // valid only with a handler table of at least this word 0 (18 below)
+    const char* missingName = nullptr;  // a required attribute reported missing under this name
     double readMin = 0.0, readMax = 0.0;
 
     // Writing.
-    uint8_t writeFlags = 0;
+    uint16_t writeFlags = 0;
     WriteGroup group = WriteGroup::none;
     double writeMin = 0.0, writeMax = 0.0;
     const char* writeDefaultText = nullptr;  // texts: the text not written (null: none)
@@ -131,67 +139,77 @@ struct AttrDesc {
     constexpr AttrDesc() = default;
     constexpr AttrDesc(const char* n, AttrKind k) : attr(n), kind(k) {}
 
+    // A copy with f applied: every column builder below is one.
+    template <class F>
+    constexpr AttrDesc With(F f) const {
+        AttrDesc r = *this;
+        f(r);
+        return r;
+    }
+
     // Columns shared by reader and writer.
     constexpr AttrDesc Range(double lo, double hi) const { return ReadRange(lo, hi).WriteRange(lo, hi); }
     constexpr AttrDesc Min(double lo) const {
-        AttrDesc r = *this;
-        r.readMin = r.writeMin = lo;
-        r.readFlags |= kReadMin;
-        r.writeFlags |= kWriteMin;
-        return r;
+        return With([&](AttrDesc& r) {
+            r.readMin = r.writeMin = lo;
+            r.readFlags |= kReadMin;
+            r.writeFlags |= kWriteMin;
+        });
     }
     constexpr AttrDesc Required() const {
-        AttrDesc r = *this;
-        r.readFlags |= kRequired;
-        r.writeFlags |= kWriteRequired;
-        return r;
+        return With([](AttrDesc& r) {
+            r.readFlags |= kRequired;
+            r.writeFlags |= kWriteRequired;
+        });
     }
     constexpr AttrDesc Arg(const char* a) const {
-        AttrDesc r = *this;
-        r.arg = a;
-        return r;
+        return With([&](AttrDesc& r) { r.arg = a; });
     }
     constexpr AttrDesc Group(WriteGroup g) const {
-        AttrDesc r = *this;
-        r.group = g;
-        return r;
+        return With([&](AttrDesc& r) { r.group = g; });
     }
     // Reader-only columns.
-    constexpr AttrDesc ReadRange(double lo, double hi) const {
+    constexpr AttrDesc ReadMin(double lo) const {
         AttrDesc r = *this;
         r.readMin = lo;
-        r.readMax = hi;
-        r.readFlags |= kReadMin | kReadMax;
+        r.readFlags |= kReadMin;
         return r;
     }
+    constexpr AttrDesc ReadRange(double lo, double hi) const {
+        return With([&](AttrDesc& r) {
+            r.readMin = lo;
+            r.readMax = hi;
+            r.readFlags |= kReadMin | kReadMax;
+        });
+    }
     constexpr AttrDesc Read(uint16_t flags) const {
+        return With([&](AttrDesc& r) { r.readFlags |= flags; });
+    }
+    constexpr AttrDesc MissingName(const char* n) const {
         AttrDesc r = *this;
-        r.readFlags |= flags;
+        r.missingName = n;
         return r;
     }
     constexpr AttrDesc FromWords(int words) const {
-        AttrDesc r = *this;
-        r.minWords = static_cast<uint16_t>(words);
-        return r;
+        return With([&](AttrDesc& r) { r.minWords = static_cast<uint16_t>(words); });
     }
     // Writer-only columns.
     constexpr AttrDesc WriteRange(double lo, double hi) const {
-        AttrDesc r = *this;
-        r.writeMin = lo;
-        r.writeMax = hi;
-        r.writeFlags |= kWriteMin | kWriteMax;
-        return r;
+        return With([&](AttrDesc& r) {
+            r.writeMin = lo;
+            r.writeMax = hi;
+            r.writeFlags |= kWriteMin | kWriteMax;
+        });
     }
-    constexpr AttrDesc Write(uint8_t flags) const {
-        AttrDesc r = *this;
-        r.writeFlags |= flags;
-        return r;
+    constexpr AttrDesc Write(uint16_t flags) const {
+        return With([&](AttrDesc& r) { r.writeFlags |= flags; });
     }
     constexpr AttrDesc WriteDefaultText(const char* t) const {
-        AttrDesc r = *this;
-        r.writeDefaultText = t;
-        return r;
+        return With([&](AttrDesc& r) { r.writeDefaultText = t; });
     }
+    // The JSX writer's columns (its output position where its order differs, its own
+    // defaults and ranges) join these when it is built; a default or range that depends on
+    // another argument (the stroke weight's minimum) is a named hook.
 
     constexpr int slotCount() const { return SlotCount(kind); }
     constexpr bool has(ReadFlag f) const { return (readFlags & f) != 0; }
@@ -280,8 +298,17 @@ struct FixedArg {
     bool hook = false;
 };
 
+// How the reader's walk treats an element's attribute list as a whole (ElementDescBase::kWalk).
+enum WalkFlag : uint8_t {
+    kWalkUnknownSilent = 1,  // names without a row are passed over without a report
+    kWalkBareReports = 2,    // 15 and the colour's 7 are reported without attribute texts
+    kWalkMissingFromLast = 4,  // of several required attributes missing, the one that comes
+                               // last in the attribute-name array is named (else the first row)
+};
+
 // Defaults of the optional members of a descriptor.
 struct ElementDescBase {
+    static constexpr uint8_t kWalk = 0;
     static constexpr FixedArg kFixed[] = {{"", nullptr, false}};
     static constexpr std::size_t kFixedCount = 0;
     static constexpr const char* kGuidArg = nullptr;

@@ -9,6 +9,11 @@
 
 namespace zent {
 
+// Descriptors have internal linkage: their rows point at the name and value arrays of
+// core/vocab/, which are internal to each translation unit, so one definition of a row table
+// shared by several units could not point at the same arrays.
+namespace {
+
 // The library item an instance refers to: required; the reader reports an empty name as 18
 // and still passes it.
 #define ZD_LIBRARY_ITEM_NAME \
@@ -56,19 +61,18 @@ struct DOMSymbolInstanceDesc : ElementDescBase {
                                              ElementForm(kKVDWord_StartDOMSymbolInstanceV2).Gate(2, 1)};
     static constexpr const char* kGuidArg = "referenceID";
     static constexpr AttrDesc kRows[] = {
-        ZD_INSTANCE_LEAD, ZD_ACCESS,          ZD_INSTANCE_KIND,         ZD_INSTANCE_PLAY(0),
-        ZD_INSTANCE_ADDED, desc::Integer("uniqueID", 0),
+        ZD_INSTANCE_LEAD, ZD_ACCESS, ZD_INSTANCE_KIND, ZD_INSTANCE_PLAY(0), ZD_INSTANCE_ADDED,
+        desc::Integer("uniqueID", 0),
     };
 };
 
-struct DOMComponentInstanceDesc : ElementDescBase {
+struct DOMComponentInstanceDesc : DOMSymbolInstanceDesc {
     static constexpr int32_t kId = kvd_id::DOMComponentInstance;
     static constexpr const char* const* kNames = kDOMComponentInstanceAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartDOMComponentInstance,
                                              ElementForm(kKVDWord_StartDOMComponentInstanceV2).Gate(2, 1)};
-    static constexpr const char* kGuidArg = "referenceID";
     static constexpr AttrDesc kRows[] = {
-        ZD_INSTANCE_LEAD,          ZD_INSTANCE_KIND, ZD_ACCESS, ZD_INSTANCE_PLAY(AttrDesc::kNonZeroIsTrue),
+        ZD_INSTANCE_LEAD, ZD_INSTANCE_KIND, ZD_ACCESS, ZD_INSTANCE_PLAY(AttrDesc::kNonZeroIsTrue),
         desc::Integer("uniqueID", 0), ZD_INSTANCE_ADDED,
     };
 };
@@ -96,21 +100,20 @@ struct DOMVideoDeprecatedInstanceDesc : ElementDescBase {
     static constexpr AttrDesc kRows[] = {ZD_LIBRARY_ITEM_NAME, ZD_ELEMENT};
 };
 
-// Whole elements of 2.1 documents.
+// Whole elements of 2.1 documents; the reader reports their unknown names without texts.
 struct DOMSoundInstanceDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::DOMSoundInstance;
     static constexpr const char* const* kNames = kDOMSoundInstanceAttributeNames;
     static constexpr ElementForm kForms[] = {ElementForm(kKVDWord_StartDOMSoundInstance).Gate(2, 1)};
     static constexpr bool kWhole = true;
+    static constexpr uint8_t kWalk = kWalkBareReports;
     static constexpr AttrDesc kRows[] = {desc::Text("libraryItemName")};
 };
 
-struct DOMFontInstanceDesc : ElementDescBase {
+struct DOMFontInstanceDesc : DOMSoundInstanceDesc {
     static constexpr int32_t kId = kvd_id::DOMFontInstance;
     static constexpr const char* const* kNames = kDOMFontInstanceAttributeNames;
     static constexpr ElementForm kForms[] = {ElementForm(kKVDWord_StartDOMFontInstance).Gate(2, 1)};
-    static constexpr bool kWhole = true;
-    static constexpr AttrDesc kRows[] = {desc::Text("libraryItemName")};
 };
 
 #undef ZD_INSTANCE_LEAD
@@ -136,5 +139,7 @@ static_assert(instance_records::AllAgree<DOMBitmapInstanceDesc, DOMCompiledClipI
                                          DOMComponentInstanceDesc, DOMVideoInstanceDesc,
                                          DOMVideoDeprecatedInstanceDesc>(),
               "the element and accessibility records start at the instances' defaults");
+
+}  // namespace
 
 }  // namespace zent

@@ -20,7 +20,7 @@
 //   ENUM      int32_t                          kEnum           position in a value table (negative = invalid)
 //   REAL      const ZTRealRecord*              kReal           flat real with optional source text
 //   COLOR     uint16_t x3 (red, green, blue)   kChannel x3     colour; the low 8 bits of each channel count
-//   RGB       uint32_t x3 (red, green, blue)   kChannel x3     colour as three 32-bit channels; low 8 bits count
+//   RGB       uint32_t x3 (red, green, blue)   kChannel32 x3   colour as three 32-bit channels; low 8 bits count
 //   POINT     int32_t x2 (x, y)                kCoord x2       point in 1/256 units
 //   COORD     int32_t                          kCoord          fixed coordinate, 1/256 units
 //   OPTCOORD  const int32_t*                   kOptCoord       optional fixed coordinate, may be null
@@ -59,6 +59,7 @@ enum class ArgKind : uint8_t {
     kEnum,
     kReal,
     kChannel,
+    kChannel32,
     kCoord,
     kOptCoord,
     kMatrix3D,
@@ -83,6 +84,7 @@ constexpr const char* ArgKindName(ArgKind k) {
         case ArgKind::kEnum: return "enum";
         case ArgKind::kReal: return "real";
         case ArgKind::kChannel: return "channel";
+        case ArgKind::kChannel32: return "channel32";
         case ArgKind::kCoord: return "coord";
         case ArgKind::kOptCoord: return "optcoord";
         case ArgKind::kMatrix3D: return "matrix3d";
@@ -233,7 +235,7 @@ inline void FillHandlerTable(uint64_t (&table)[N]) {
 #define ZO_KINDS_ENUM ZO_K_ kEnum,
 #define ZO_KINDS_REAL ZO_K_ kReal,
 #define ZO_KINDS_COLOR ZO_K_ kChannel, ZO_K_ kChannel, ZO_K_ kChannel,
-#define ZO_KINDS_RGB ZO_K_ kChannel, ZO_K_ kChannel, ZO_K_ kChannel,
+#define ZO_KINDS_RGB ZO_K_ kChannel32, ZO_K_ kChannel32, ZO_K_ kChannel32,
 #define ZO_KINDS_POINT ZO_K_ kCoord, ZO_K_ kCoord,
 #define ZO_KINDS_COORD ZO_K_ kCoord,
 #define ZO_KINDS_OPTCOORD ZO_K_ kOptCoord,

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/emit/format.h"
 #include "core/state/tlf_data.h"
@@ -73,6 +74,21 @@ public:
     ZentrovaFXGData fxg;
 };
 
+// One segment of a geometry string as the piece words receive it, and the comparison of the
+// pieces that follow a start's whole text with the segments of that text.
+struct GeometryPiece {
+    int32_t word = 0;
+    int32_t count = 0;
+    int64_t values[8] = {};
+};
+struct GeometryWatch {
+    std::vector<GeometryPiece> expected;  // the given text's segments
+    std::size_t matched = 0;              // pieces so far that repeated them
+    std::size_t mark = 0;                 // the buffer's size before the first piece
+    uint64_t markLineStart = 0;
+    bool active = false;
+};
+
 class ZentrovaKVDWriterData : public ZentrovaTLFWriterData {
 public:
     // writesDocument: the part written is DOMDocument.xml; any other part starts with
@@ -98,6 +114,7 @@ public:
     uint32_t lastCubicsCommand = 0;
     uint32_t cubicsFree = 0;
     uint32_t segmentOpen = 0;
+    GeometryWatch pathWatch, edgesWatch, cubicsWatch;
     bool rawXml = false;  // inside an XML-valued collection: text is written unescaped
     bool inGradient = false;
 };

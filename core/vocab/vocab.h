@@ -120,7 +120,7 @@ const char* GetTLFTagName(int32_t id);
 // ---- Attribute names ------------------------------------------------------------------
 
 #define ZV_DECLARE_ATTRIBUTE_TABLE(Name, n)                                               \
-    constexpr const char* k##Name##AttributeNames[] = {                            \
+    inline constexpr const char* k##Name##AttributeNames[] = {                          \
         ZV_ATTRS_##Name(ZV_NAME_TEXT) nullptr};                                           \
     inline constexpr int32_t k##Name##AttributeCount = n;                                 \
     static_assert(std::size(k##Name##AttributeNames) == n + 1, #Name " attribute count"); \
@@ -133,8 +133,10 @@ ZV_ATTRIBUTE_TABLES(ZV_DECLARE_ATTRIBUTE_TABLE)
 
 // ---- Enumeration values ---------------------------------------------------------------
 
+// The tables are inline (one object for the whole library): descriptor rows, which are
+// inline themselves, point at them.
 #define ZV_DECLARE_VALUE_TABLE(Name, n)                                                   \
-    constexpr const char* k##Name##ValueNames[] = {ZV_VALUES_##Name(ZV_TEXT) nullptr}; \
+    inline constexpr const char* k##Name##ValueNames[] = {ZV_VALUES_##Name(ZV_TEXT) nullptr}; \
     inline constexpr int32_t k##Name##ValueCount = n;                                     \
     static_assert(std::size(k##Name##ValueNames) == n + 1, #Name " value count");         \
     const char* Get##Name##ValueName(int32_t code);

@@ -60,7 +60,7 @@ TEST(FXGOpsList, RichTextPositions) {
         {81, "width"},         {82, "height"},     {83, "attributes"},
     };
     for (const auto& c : cases) EXPECT_STREQ(op.argNames[c.first - 1], c.second) << c.first;
-    EXPECT_EQ(op.kinds[54], ArgKind::kChannel);
+    EXPECT_EQ(op.kinds[54], ArgKind::kChannel32);
     EXPECT_EQ(op.kinds[25], ArgKind::kI32);  // columnCount is an integer
 }
 

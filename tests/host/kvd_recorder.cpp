@@ -149,6 +149,7 @@ ZentrovaError* RecorderBase::record(int32_t word, const uint64_t* raw, int32_t c
             case ArgKind::kU16: s = Decimal(static_cast<unsigned>(static_cast<uint16_t>(v))); break;
             // A 16-bit channel arrives zero-extended; a 32-bit one (FXG) keeps all its bits.
             case ArgKind::kChannel:
+            case ArgKind::kChannel32:
             case ArgKind::kU32: s = Decimal(static_cast<uint32_t>(v)); break;
             case ArgKind::kReal: s = DecodeReal(Ptr<ZTRealRecord>(v)); break;
             case ArgKind::kOptCoord: s = Ptr<int32_t>(v) ? Decimal(*Ptr<int32_t>(v)) : kNull; break;

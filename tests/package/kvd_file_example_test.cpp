@@ -118,6 +118,21 @@ TEST_F(KvdCopy, FoldersBothWays) {
     EXPECT_EQ(read(dir + "/back.kvd", "part.xml"), read(in, "part.xml"));
 }
 
+// A library part is written at the document's version: its newer instance form passes the
+// version gate that a writer left at 1.0 would refuse.
+TEST_F(KvdCopy, LibraryPartsAtTheDocumentVersion) {
+    const std::string in = dir + "/in";
+    fs::copy(kSampleFolder, in, fs::copy_options::recursive);
+    std::ofstream(in + "/LIBRARY/instance.xml")
+        << "<DOMSymbolInstance xmlns=\"http://ns.tarvo.com/kvd/2008/\" libraryItemName=\"Symbol 1\" bits32=\"false\"/>";
+    std::string text;
+    ASSERT_EQ(copy(in, dir + "/out/", &text), 0) << text;
+    std::ifstream part(dir + "/out/LIBRARY/instance.xml");
+    const std::string written((std::istreambuf_iterator<char>(part)), std::istreambuf_iterator<char>());
+    EXPECT_NE(written.find(" bits32=\"false\""), std::string::npos) << written;
+    EXPECT_EQ(read(dir + "/out", "instance.xml"), read(in, "instance.xml"));
+}
+
 // A part that is not well-formed: the report names line and column, the exit is non-zero.
 TEST_F(KvdCopy, ReportsAndFails) {
     const std::string in = dir + "/in";

@@ -45,7 +45,7 @@ TEST_F(Parts, ReadFailures) {
         EXPECT_FALSE(full.calls.empty());
     }
     {
-        mem.putFile("LIBRARY/bad.xml", "<DOMSymbolItem xmlns=\"http://ns.tarvo.com/kvd/2008/\">\n<timeline></fonts>");
+        mem.putFile("LIBRARY/bad.xml", "<DOMSymbolItem xmlns=\"http://ns.tarvo.com/kvd/2008/\" name=\"bad\">\n<timeline></fonts>");
         host::KVDRecorder rec;
         ZentrovaError* e = readDocument(rec, "bad.xml");
         ASSERT_NE(e, nullptr);

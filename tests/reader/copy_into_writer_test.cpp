@@ -47,3 +47,71 @@ TEST(CopyIntoWriter, InstancesOfA20Document) {
 }
 
 }  // namespace
+
+namespace {
+
+// Paths and edges: the reader passes the text to the start and replays its segments; the
+// copy holds the geometry once, however the text was spaced.
+TEST(CopyIntoWriter, GeometryIsCopiedOnce) {
+    struct Case {
+        const char* element;
+        const char* written;
+    } cases[] = {
+        {"<Path data=\"M0,0 L 10 10Z\"/>", "<Path data=\"M0,0 L 10 10Z\" />"},
+        {"<Path winding=\"nonZero\" data=\"M0.50 0 Q1 1 2 2\"/>", "<Path winding=\"nonZero\" data=\"M0.50 0 Q1 1 2 2\" />"},
+        {"<Edge fillStyle0=\"1\" edges=\"!0 0S1|10 0 10 10\" cubics=\"!0 0(;1 2 3 4 5 6);\"/>",
+         "<Edge fillStyle0=\"1\" edges=\"!0 0S1|10 0 10 10\" cubics=\"!0 0(;1 2 3 4 5 6);\"/>"},
+        // a faulty edges text: the writer warns at the start, and the reader replays nothing
+        {"<Edge edges=\"!0 0|10 10|x\" fillStyle1=\"3\"/>", "<Edge fillStyle1=\"3\"/>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.element);
+        testw::Writer w(false);
+        const std::string xml = std::string(c.element).insert(std::string(c.element).find_first_of(" /"),
+                                                            " xmlns=\"" + reader_test::kNs + "\"");
+        xqvs::QVSError record;
+        Copy(xml, w, record);
+        std::string out = w.out();
+        out.erase(out.find(testw::kRootDecls), std::string(testw::kRootDecls).size());
+        EXPECT_EQ(out, c.written);
+        EXPECT_REPARSES(w.out());
+        // Read back, the copy of a sound text gives the host the calls the original gave.
+        reader_test::ReadOptions o;
+        o.checkRoot = false;
+        o.oneByteToo = false;
+        const reader_test::Outcome original = reader_test::Read(xml, o);
+        if (original.reports().empty()) {
+            EXPECT_EQ(reader_test::Transcript(reader_test::Read(w.out(), o).calls),
+                      reader_test::Transcript(original.calls));
+        }
+    }
+}
+
+// A long path this writer broke into lines comes back with blanks in their place and is
+// still copied once.
+TEST(CopyIntoWriter, LongPathWrittenAndCopied) {
+    testw::Writer first(false);
+    first.call<68>(static_cast<const char*>(nullptr), 0);
+    first.call<12>();
+    const ZTRealRecord zero = testw::Real(0);
+    first.call<7>(&zero, &zero, 0u);
+    for (int k = 1; k <= 200; ++k) {
+        const ZTRealRecord v = testw::Real(k * 1.25);
+        first.call<8>(&v, &v, 0u, 0u);
+    }
+    first.call<13>();
+    first.call<69>();
+    ASSERT_NE(first.out().find('\n'), std::string::npos);
+
+    testw::Writer copy(false);
+    xqvs::QVSError record;
+    EXPECT_EQ(Copy(first.out(), copy, record), nullptr);
+    const std::string& out = copy.out();
+    const std::size_t data = out.find("data=\"M");
+    ASSERT_NE(data, std::string::npos) << out;
+    EXPECT_EQ(out.find('M', data + 7), std::string::npos) << out;
+    EXPECT_NE(out.find(" 250 250\""), std::string::npos) << out;
+    EXPECT_EQ(out.find("250 250", out.find("250 250") + 1), std::string::npos) << out;
+}
+
+}  // namespace

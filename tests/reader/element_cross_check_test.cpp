@@ -13,7 +13,13 @@
 #include <utility>
 
 #include "core/elements/document.h"
+#include "core/elements/geometry.h"
+#include "core/elements/inline.h"
+#include "core/elements/timelines.h"
 #include "core/elements/instances.h"
+#include "core/elements/library.h"
+#include "core/elements/settings.h"
+#include "core/elements/swatches.h"
 #include "reader_kit.h"
 #include "tests/writer/writer_kit.h"
 #include "writer/export_keys.h"
@@ -61,6 +67,10 @@ RowValue DefaultOf(const AttrDesc& row) {
         case AttrKind::matrix3D:
             v.text[0] = "(null)";
             break;
+        case AttrKind::point:
+            v.text[0] = Num(row.number);
+            v.text[1] = Num(row.number2);
+            break;
         default:
             break;
     }
@@ -72,6 +82,7 @@ RowValue OtherOf(const AttrDesc& row) {
     RowValue v = DefaultOf(row);
     auto pick = [&](double step) {
         double lo = -1e9, hi = 1e9;
+        if (row.kind == AttrKind::unsignedInt) lo = 0, hi = 4e9;
         if (row.readFlags & AttrDesc::kReadMin) lo = std::max(lo, row.readMin);
         if (row.writeFlags & AttrDesc::kWriteMin) lo = std::max(lo, row.writeMin);
         if (row.readFlags & AttrDesc::kReadMax) hi = std::min(hi, row.readMax);
@@ -93,6 +104,10 @@ RowValue OtherOf(const AttrDesc& row) {
         case AttrKind::blendMode: v.number = 12; break;
         case AttrKind::colour:
             for (int k = 0; k < 3; ++k) v.text[k] = std::to_string(k + 1);
+            break;
+        case AttrKind::point:  // (3, 5) in 1/256 units
+            v.text[0] = "768";
+            v.text[1] = "1280";
             break;
         case AttrKind::matrix3D: {
             std::string s;
@@ -125,12 +140,18 @@ void Put(testw::FlatArgs& a, const char* arg, const AttrDesc& row, const RowValu
                      static_cast<uint16_t>(std::atoi(v.text[2].c_str())));
             break;
         case AttrKind::matrix3D: a.matrix(arg, v.text[0] != "(null)" ? v.matrix : nullptr); break;
+        case AttrKind::point:
+            a.number((std::string(arg) + ".x").c_str(), std::atoi(v.text[0].c_str()));
+            a.number((std::string(arg) + ".y").c_str(), std::atoi(v.text[1].c_str()));
+            break;
         default: a.number(arg, static_cast<int64_t>(v.number)); break;
     }
 }
 
 // What the required attributes hold in every check.
-const char* RequiredValue(const AttrDesc& row) {
+// What the required attributes hold in every check: a text, or a number at its default.
+std::string RequiredValue(const AttrDesc& row) {
+    if (row.kind != AttrKind::text) return Num(row.number);
     return std::string(row.attr) == "kvdVersion" ? "2.2" : "s";
 }
 
@@ -153,7 +174,9 @@ testw::FlatArgs ArgsOf(int word, int changed = -1, const RowValue* value = nullp
             continue;
         }
         RowValue v = DefaultOf(row);
-        if (row.readFlags & AttrDesc::kRequired) v.str = RequiredValue(row);
+        if (((row.readFlags & AttrDesc::kRequired) || (row.writeFlags & AttrDesc::kWriteRequired)) &&
+            row.kind == AttrKind::text)
+            v.str = std::string(row.attr) == "kvdVersion" ? "2.2" : "s";
         Put(a, arg, row, v);
     }
     return a;
@@ -170,12 +193,21 @@ struct PartWriter : testw::Writer {
     }
 };
 
+// The end word of start word W: the word after it, or (for a newer form without an end of
+// its own) the word after the oldest form.
+template <class E, int W>
+constexpr int EndWordOf() {
+    const ops::OpInfo& next = kKVDOps[W + 1];
+    if (next.elementId == E::kId && next.flatCount == 0 && next.name[0] == 'E') return W + 1;
+    return E::kForms[0].word + 1;
+}
+
 template <class E, int W>
 std::string Write(const testw::FlatArgs& a, testw::Rec* result = nullptr) {
     PartWriter w(E::kId == kvd_id::DOMDocument);
     const testw::Rec r = testw::R(testw::CallWith<W>(w, a));
     if (result) *result = r;
-    if constexpr (!E::kWhole) w.call<W + 1>();
+    if constexpr (!E::kWhole) w.call<EndWordOf<E, W>()>();
     return w.out();
 }
 
@@ -234,7 +266,10 @@ template <class E, std::size_t... J>
 void CheckWriteDefaults(std::index_sequence<J...>) {
     std::set<std::string> required;
     for (const AttrDesc& row : E::kRows)
-        if (row.writeFlags & AttrDesc::kWriteRequired) required.insert(row.attr);
+        if ((row.writeFlags & (AttrDesc::kWriteRequired | AttrDesc::kWriteAlways)) ||
+            (((row.readFlags & AttrDesc::kRequired) || (row.writeFlags & AttrDesc::kWriteRequired)) &&
+             row.kind == AttrKind::text))  // given a text
+            required.insert(row.attr);
     auto one = [&](auto form) {
         constexpr int W = E::kForms[decltype(form)::value].word;
         SCOPED_TRACE("word " + std::to_string(W));
@@ -293,14 +328,77 @@ TEST(ElementCrossCheck, InstancesReadAndWritten) {
     CheckReadElement<DOMSymbolInstanceDesc>();
     CheckReadElement<DOMComponentInstanceDesc>();
     CheckReadElement<DOMCompiledClipInstanceDesc>();
+    CheckReadElement<DOMBitmapInstanceDesc>();
 }
 
 TEST(ElementCrossCheck, InstancesWrittenOnly) {
-    CheckWriteDefaults<DOMBitmapInstanceDesc>(Forms<DOMBitmapInstanceDesc>());
     CheckWriteDefaults<DOMVideoInstanceDesc>(Forms<DOMVideoInstanceDesc>());
     CheckWriteDefaults<DOMVideoDeprecatedInstanceDesc>(Forms<DOMVideoDeprecatedInstanceDesc>());
     CheckWriteDefaults<DOMSoundInstanceDesc>(Forms<DOMSoundInstanceDesc>());
     CheckWriteDefaults<DOMFontInstanceDesc>(Forms<DOMFontInstanceDesc>());
+}
+
+// Timelines, layers, frames, eases, envelopes and geometry.
+TEST(ElementCrossCheck, TimelinesAndGeometryReadAndWritten) {
+    CheckReadElement<DOMTimelineDesc>();
+    CheckReadElement<DOMLayerDesc>();
+    CheckReadElement<DOMFrameDesc>();
+    CheckReadElement<PointDesc>();
+    CheckReadElement<PathDesc>();
+    CheckReadElement<EdgeDesc>();
+    CheckReadElement<MorphShapeDesc>();
+    CheckReadElement<MorphSegmentDesc>();
+    CheckReadElement<MorphCurvesDesc>();
+    CheckReadElement<MorphHintDesc>();
+}
+
+// Library items, swatches, colour items and bitmap descriptions.
+TEST(ElementCrossCheck, LibraryItemsReadAndWritten) {
+    CheckReadElement<DOMFolderItemDesc>();
+    CheckReadElement<DOMFontItemDesc>();
+    CheckReadElement<DOMSymbolItemDesc>();
+    CheckReadElement<DOMComponentItemDesc>();
+    CheckReadElement<DOMCompiledClipItemDesc>();
+    CheckReadElement<DOMBitmapItemDesc>();
+    CheckReadElement<DOMSoundItemDesc>();
+    CheckReadElement<DOMVideoItemDesc>();
+    CheckReadElement<DOMVideoDeprecatedItemDesc>();
+}
+
+TEST(ElementCrossCheck, SwatchesAndBitmapsReadAndWritten) {
+    CheckReadElement<ColorItemDesc>();
+    CheckReadElement<SolidSwatchItemDesc>();
+    CheckReadElement<LinearGradientSwatchItemDesc>();
+    CheckReadElement<RadialGradientSwatchItemDesc>();
+    CheckReadElement<BitmapDesc>();
+    CheckReadElement<CustomIconDesc>();
+}
+
+// Settings, scripts, publishing, includes and SWC items.
+TEST(ElementCrossCheck, SettingsReadAndWritten) {
+    CheckReadElement<PrinterSettingsDesc>();
+    CheckReadElement<EncoderSettingsDesc>();
+    CheckReadElement<PublishItemDesc>();
+    CheckReadElement<PDDesc>();
+    CheckReadElement<SwcDesc>();
+    CheckReadElement<SwcItemDesc>();
+    CheckReadElement<IncludesItemDesc>();
+    CheckReadElement<ExportAfterItemDesc>();
+    CheckReadElement<IncludeDesc>();
+}
+
+TEST(ElementCrossCheck, SettingsWrittenOnly) {
+    CheckWriteDefaults<TaskDesc>(Forms<TaskDesc>());
+    CheckWriteDefaults<NodesDesc>(Forms<NodesDesc>());
+    CheckWriteDefaults<VideoDataHRefsDesc>(Forms<VideoDataHRefsDesc>());
+    CheckWriteDefaults<StateDesc>(Forms<StateDesc>());
+    CheckWriteDefaults<PinDesc>(Forms<PinDesc>());
+    CheckWriteDefaults<DataPointDesc>(Forms<DataPointDesc>());
+    CheckWriteDefaults<PrivateDataItemDesc>(Forms<PrivateDataItemDesc>());
+    CheckWriteDefaults<ExternalDesc>(Forms<ExternalDesc>());
+    CheckWriteDefaults<MatteColorDesc>(Forms<MatteColorDesc>());
+    CheckWriteDefaults<ClassDefinitionDesc>(Forms<ClassDefinitionDesc>());
+    CheckWriteDefaults<AssetMapItemDesc>(Forms<AssetMapItemDesc>());
 }
 
 }  // namespace

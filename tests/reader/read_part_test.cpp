@@ -110,7 +110,7 @@ TEST(ReadPart, RawCaptureCarriesTheNamespaceDeclarationsItsNamesUse) {
                             "</privateData></PrivateDataItem></externalTPD>" +
                             kEnd;
     const Outcome out = Read(xml);
-    EXPECT_EQ(out.words(), "2 224 5 194 5 112 112 112 112 112 112 112 112 112 6 195 6 202");
+    EXPECT_EQ(out.words(), "2 224 5 189 5 112 112 112 112 112 112 112 112 112 6 190 6 202");
     std::vector<std::string> raw;
     for (const auto* c : out.of(112)) raw.push_back(c->args[0]);
     const std::vector<std::string> expected = {
@@ -136,7 +136,7 @@ TEST(ReadPart, RawCaptureTextsAndCdata) {
                              "<externalTPD><PrivateDataItem><privateData>a &amp; b<![CDATA[<c>]]>d\ne"
                              "</privateData></PrivateDataItem></externalTPD>" +
                              kEnd);
-    EXPECT_EQ(out.words(), "2 224 5 194 5 112 109 112 6 195 6 202");
+    EXPECT_EQ(out.words(), "2 224 5 189 5 112 109 112 6 190 6 202");
     EXPECT_EQ(out.of(112)[0]->args[0], "a &amp; b");
     EXPECT_EQ(out.only(109).args[0], "<c>");
     EXPECT_EQ(out.of(112)[1]->args[0], "d\ne");
@@ -217,9 +217,9 @@ TEST(ReadPart, NamespacesOfVocabularyElements) {
     EXPECT_EQ(out.reports(), "16/2 20/2");
 
     const std::string motion = zent::kKVDNamespace + std::string("motion");
-    const std::string frame = "<DOMFrame xmlns=\"" + kNs + "\">";
+    const std::string frame = "<DOMFrame xmlns=\"" + kNs + "\" index=\"0\">";
     out = Read(frame + "<motionObjectXML xmlns=\"" + motion + "\"><a/></motionObjectXML></DOMFrame>", NamedPart());
-    EXPECT_EQ(out.words(), "2 194 5 112 112 6 195");
+    EXPECT_EQ(out.words(), "2 27 5 112 112 6 28");
     out = Read(frame + "<motionObjectXML xmlns=\"urn:elsewhere\"/></DOMFrame>", NamedPart());
     EXPECT_EQ(out.reports(), "16/2 20/2");
 
@@ -276,7 +276,7 @@ TEST(ReadPartMended, RawCaptureEndsOnlyAtItsOwnCollection) {
     std::string raw;
     for (const auto* c : out.of(112)) raw += c->args[0];
     EXPECT_EQ(raw, "<privateData>in</privateData><markup><x></x></markup><privateData></privateData>");
-    EXPECT_EQ(out.words(), "2 224 5 194 5 112 112 112 112 112 112 112 112 112 6 195 6 202");
+    EXPECT_EQ(out.words(), "2 224 5 189 5 112 112 112 112 112 112 112 112 112 6 190 6 202");
     EXPECT_EQ(out.reports(), "");
 }
 

@@ -282,7 +282,9 @@ TEST(WriterCore, WordsNotWrittenYetRefuseWithCode5) {
     Writer w;
     w.call<5>(kDocument);
     const std::string before = w.out();
-    EXPECT_EQ(R(w.call<23>("t", 0u, static_cast<const char*>(nullptr))), W(5, 2));
+    EXPECT_EQ(R(w.call<222>("t", static_cast<const char*>(nullptr), static_cast<const char*>(nullptr),
+                            static_cast<const char*>(nullptr))),
+              W(5, 2));
     EXPECT_EQ(w.out(), before);
     EXPECT_FALSE(zent::KVDWriterSuiteComplete());
 }

@@ -1,0 +1,177 @@
+// Document settings and references: print and encoder settings, named typed values, tasks,
+// scripts, the publish history, private data, motion states and points, the matte colour,
+// and the compiled-library (SWC) and include lists.
+#pragma once
+
+#include "core/elements/element_desc.h"
+#include "core/vocab/vocab.h"
+
+namespace zent {
+
+#define ZD_PAGE_MARGIN(n) desc::Integer(n, 360).Range(239, 230400)
+
+struct PrinterSettingsDesc : ElementDescBase {
+    static constexpr int32_t kId = kvd_id::PrinterSettings;
+    static constexpr const char* const* kNames = kPrinterSettingsAttributeNames;
+    static constexpr ElementForm kForms[] = {kKVDWord_StartPrinterSettings};
+    static constexpr bool kWhole = true;
+    static constexpr AttrDesc kRows[] = {
+        ZD_PAGE_MARGIN("pageMarginLeft"),
+        ZD_PAGE_MARGIN("pageMarginTop"),
+        ZD_PAGE_MARGIN("pageMarginRight"),
+        ZD_PAGE_MARGIN("pageMarginBottom"),
+        desc::Integer("storyBoardMargin", 180).Range(0, 57600),
+        desc::Bool("centerHorizontal", true).Write(AttrDesc::kNonZeroIsTrue),
+        desc::Bool("centerVertical", true).Write(AttrDesc::kNonZeroIsTrue),
+        desc::Bool("disablePostscript", false).Write(AttrDesc::kNonZeroIsTrue),
+        desc::Real("scale", 100.0).Range(1.0, 10000.0),
+        desc::Enum("layout", kPrintLayoutValueNames, 0),
+        desc::Enum("framesToPrint", kFramesToPrintValueNames, 0),
+        desc::Bool("labelPages", false).Write(AttrDesc::kNonZeroIsTrue),
+        desc::Integer("frameCountAcrossPage", 3).Range(1, 128),
+        desc::Enum("platform", kPlatformValueNames, 0),
+        desc::Text("modeData"),
+        desc::Text("namesData"),
+    };
+};
+#undef ZD_PAGE_MARGIN
+
+// importAudio and syncVideo are the numbers 0 and 1, not flags.
+struct EncoderSettingsDesc : ElementDescBase {
+    static constexpr int32_t kId = kvd_id::EncoderSettings;
+    static constexpr const char* const* kNames = kEncoderSettingsAttributeNames;
+    static constexpr ElementForm kForms[] = {kKVDWord_StartEncoderSettings};
+    static constexpr AttrDesc kRows[] = {
+        desc::Integer("importAudio", 1).Range(0, 1), desc::Integer("syncVideo", 1).Range(0, 1),
+        desc::Unsigned("dropRatio", 0),         desc::Unsigned("quality", 1),
+        desc::Unsigned("scale", 100),           desc::Unsigned("keyframes", 24),
+    };
+};
+
+struct PublishItemDesc : ElementDescBase {
+    static constexpr int32_t kId = kvd_id::PublishItem;
+    static constexpr const char* const* kNames = kPublishItemAttributeNames;
+    static constexpr ElementForm kForms[] = {kKVDWord_StartPublishItem};
+    static constexpr bool kWhole = true;
+    static constexpr AttrDesc kRows[] = {desc::Unsigned("publishSize", 0), desc::Unsigned("publishTime", 0),
+                                         desc::Bool("publishDebug", false)};
+};
+
+// The reader requires n (the writer does not), and names it "name" when it is missing.
+struct PDDesc : ElementDescBase {
+    static constexpr int32_t kId = kvd_id::PD;
+    static constexpr const char* const* kNames = kPDAttributeNames;
+    static constexpr ElementForm kForms[] = {kKVDWord_StartPD};
+    static constexpr bool kWhole = true;
+    static constexpr AttrDesc kRows[] = {desc::Text("n").Read(AttrDesc::kRequired | AttrDesc::kEmptyIs18).MissingName("name"),
+                                         desc::Enum("t", kPDTypeValueNames, 0), desc::Text("v")};
+};
+
+// Scripts: an empty language counts as missing.
+struct FramescriptDesc : ElementDescBase {
+    static constexpr int32_t kId = kvd_id::Framescript;
+    static constexpr const char* const* kNames = kFramescriptAttributeNames;
+    static constexpr ElementForm kForms[] = {kKVDWord_StartFramescript};
+    static constexpr AttrDesc kRows[] = {
+        desc::Text("language").Read(AttrDesc::kRequired | AttrDesc::kEmptyIsMissing),
+        desc::Text("breakpoints"), desc::Text("offsets"), desc::Text("href")};
+};
+
+struct DravelDesc : ElementDescBase {
+    static constexpr int32_t kId = kvd_id::Dravel;
+    static constexpr const char* const* kNames = kDravelAttributeNames;
+    static constexpr ElementForm kForms[] = {kKVDWord_StartDravel};
+    static constexpr AttrDesc kRows[] = {desc::Text("breakpoints"), desc::Text("offsets"), desc::Text("href")};
+};
+
+// A motion state of the document writer (the inverse-kinematics state of the same word is
+// read as its own element).
+struct StateDesc : ElementDescBase {
+    static constexpr int32_t kId = kvd_id::State;
+    static constexpr const char* const* kNames = kIKStateAttributeNames;
+    static constexpr ElementForm kForms[] = {kKVDWord_StartState};
+    static constexpr bool kWhole = true;
+    static constexpr AttrDesc kRows[] = {
+        desc::Integer("duration", 0).WriteRange(0, 16000),
+        desc::Integer("easeIn", 0).WriteRange(-100, 100),
+        desc::Integer("easeOut", 0).WriteRange(-100, 100),
+        desc::Real("angle", 0.0).WriteRange(-7.0, 7.0),
+        desc::Real("x", 0.0).WriteRange(-115200.0, 115200.0),
+        desc::Real("y", 0.0).WriteRange(-115200.0, 115200.0),
+        desc::Real("xRel", 0.0).WriteRange(-115200.0, 115200.0),
+        desc::Real("yRel", 0.0).WriteRange(-115200.0, 115200.0),
+        desc::Real("easeValue", 0.0).WriteRange(-100.0, 100.0),
+        desc::Enum("easeType", kEaseTypeValueNames, 0),
+    };
+};
+
+struct PinDesc : ElementDescBase {
+    static constexpr int32_t kId = kvd_id::Pin;
+    static constexpr const char* const* kNames = kPinAttributeNames;
+    static constexpr ElementForm kForms[] = {kKVDWord_StartPin};
+    static constexpr bool kWhole = true;
+    static constexpr AttrDesc kRows[] = {desc::Point("integerPoint")};
+};
+
+struct DataPointDesc : ElementDescBase {
+    static constexpr int32_t kId = kvd_id::DataPoint;
+    static constexpr const char* const* kNames = kDataPointAttributeNames;
+    static constexpr ElementForm kForms[] = {kKVDWord_StartDataPoint};
+    static constexpr bool kWhole = true;
+    static constexpr AttrDesc kRows[] = {desc::Point("integerPoint")};
+};
+
+// The compiled library a document uses, and the lists that refer to its items. SwcItem,
+// IncludesItem and ExportAfterItem share one attribute set.
+struct SwcDesc : ElementDescBase {
+    static constexpr int32_t kId = kvd_id::Swc;
+    static constexpr const char* const* kNames = kSwcAttributeNames;
+    static constexpr ElementForm kForms[] = {kKVDWord_StartSwc};
+    static constexpr AttrDesc kRows[] = {desc::Text("hashKey"), desc::Text("href")};
+};
+
+#define ZD_HREF_ITEM(Element)                                                                        \
+    struct Element##Desc : ElementDescBase {                                                         \
+        static constexpr int32_t kId = kvd_id::Element;                                              \
+        static constexpr const char* const* kNames = kSwcItemAttributeNames;                         \
+        static constexpr ElementForm kForms[] = {kKVDWord_Start##Element};                           \
+        static constexpr AttrDesc kRows[] = {desc::Text("name"),          desc::Text("implementation"), \
+                                             desc::Unsigned("version", 0), desc::Bool("isTopLevel", false), \
+                                             desc::Text("intrinsicClass"), desc::Text("intrinsicScript")}; \
+    }
+ZD_HREF_ITEM(SwcItem);
+ZD_HREF_ITEM(IncludesItem);
+ZD_HREF_ITEM(ExportAfterItem);
+#undef ZD_HREF_ITEM
+
+// The first form carries href alone; the names the later one adds are refused below a table
+// that holds it. An itemIcon below 0 is not written, a lastModified of 0 never.
+struct IncludeDesc : ElementDescBase {
+    static constexpr int32_t kId = kvd_id::Include;
+    static constexpr const char* const* kNames = kIncludeAttributeNames;
+    static constexpr ElementForm kForms[] = {kKVDWord_StartInclude, kKVDWord_StartIncludeV2};
+    static constexpr bool kWhole = true;
+    static constexpr AttrDesc kRows[] = {
+        desc::Text("href").WriteDefaultText(""),
+        desc::Integer("itemIcon", 2).FromWords(197).Write(AttrDesc::kNotNegative),
+        desc::Bool("loadImmediate", true).FromWords(197),
+        desc::Text("itemID").FromWords(197),
+        desc::Integer("lastModified", 0)
+            .FromWords(197)
+            .ReadMin(0)
+            .Read(AttrDesc::kRangeIs18 | AttrDesc::kNotStoredOutOfRange)
+            .Write(AttrDesc::kUnsignedValue | AttrDesc::kNeverDefault),
+    };
+};
+
+static_assert(ElementFits<PrinterSettingsDesc>() && ElementFits<EncoderSettingsDesc>() &&
+                  ElementFits<PublishItemDesc>() && ElementFits<PDDesc>() &&
+                  ElementFits<FramescriptDesc>() && ElementFits<DravelDesc>() &&
+                  ElementFits<StateDesc>() && ElementFits<PinDesc>() &&
+                  ElementFits<DataPointDesc>() &&
+                  ElementFits<SwcDesc>() &&
+                  ElementFits<SwcItemDesc>() && ElementFits<IncludesItemDesc>() &&
+                  ElementFits<ExportAfterItemDesc>() && ElementFits<IncludeDesc>(),
+              "settings rows agree with their operations");
+
+}  // namespace zent

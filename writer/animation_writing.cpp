@@ -1,0 +1,91 @@
+// Hooks of the timeline, ease, envelope and geometry elements.
+#include "writer/animation_writing.h"
+
+#include "core/elements/geometry.h"
+
+#include <cstring>
+
+#include "core/vocab/vocab.h"
+#include "writer/geometry_pending.h"
+#include "writer/kvd_writer.h"
+#include "writer/path_strings.h"
+#include "writer/writer_words.h"
+
+namespace zent {
+
+namespace {
+
+constexpr int32_t kCodeBadAttributeValue = 7;
+constexpr int32_t kCodeWrongChild = 13;
+constexpr int32_t kCodeMissingChild = 36;
+constexpr uint32_t kEnvelopePointLimit = 8;
+
+}  // namespace
+
+void StartEasePoints(ZentrovaKVDWriterData& state, const ArgSlot*) { state.customEasePointCount = 0; }
+
+void CheckEasePoints(ZentrovaKVDWriterData& state) {
+    CheckWriterCondition(state.customEasePointCount >= 2, &state.error, kCodeMissingChild);
+}
+
+void CountEasePoint(ZentrovaKVDWriterData& state) { ++state.customEasePointCount; }
+
+void CheckEnvelopeParent(ZentrovaKVDWriterData& state, const ArgSlot*) {
+    const ElementStackEntry* top = InnermostElement(state);
+    CheckWriterCondition(top && top->id == kvd_id::DOMFrame, &state.error, kCodeWrongChild);
+}
+
+void StartEnvelopePoints(ZentrovaKVDWriterData& state, const ArgSlot*) {
+    state.soundEnvelopePointCount = 0;
+}
+
+void TakeEnvelopePlace(ZentrovaKVDWriterData& state, const ArgSlot*) {
+    CheckWriterCondition(state.soundEnvelopePointCount < kEnvelopePointLimit, &state.error, kCodeWrongChild);
+    ++state.soundEnvelopePointCount;  // before the start tag: a point the parent refuses still counts
+}
+
+void BeginPathText(ZentrovaKVDWriterData& state, const ArgSlot* values) {
+    state.pathData.clear();
+    state.pathWatch = GeometryWatch();
+    BeginPathData(state);
+    const char* data = values[StorageOfArg<PathDesc>("data")].text;
+    if (!data || !*data) return;
+    if (ParsePathData(data, std::strlen(data), nullptr, nullptr) != 0) {
+        SetWriterError(&state.error, kCodeBadAttributeValue, 3);  // the code's own severity
+        return;
+    }
+    AppendGivenGeometry(state, GeometryBuffer::path, data);
+}
+
+void EndPathText(ZentrovaKVDWriterData& state) { state.pathState = 0; }
+
+void BeginEdgeTexts(ZentrovaKVDWriterData& state, const ArgSlot* values) {
+    BeginEdgeStrings(state);
+    const char* edges = values[StorageOfArg<EdgeDesc>("edges")].text;
+    const char* cubics = values[StorageOfArg<EdgeDesc>("cubics")].text;
+    // A string with a syntax error is left out with a warning; after a faulty edges string
+    // the cubics are not looked at.
+    if (edges && *edges) {
+        if (ParseEdges(edges, std::strlen(edges), nullptr, nullptr) != 0) {
+            SetWriterError(&state.error, kCodeBadAttributeValue, 1);
+            return;
+        }
+        AppendGivenGeometry(state, GeometryBuffer::edges, edges);
+    }
+    if (cubics && *cubics) {
+        if (ParseCubics(cubics, std::strlen(cubics), nullptr, nullptr) != 0) {
+            SetWriterError(&state.error, kCodeBadAttributeValue, 1);
+            return;
+        }
+        AppendGivenGeometry(state, GeometryBuffer::cubics, cubics);
+    }
+}
+
+void WriteEdgeTexts(ZentrovaKVDWriterData& state) { FlushPendingEdgeStrings(state); }
+
+void EndEdgeTexts(ZentrovaKVDWriterData& state) {
+    state.insideEdge = 0;
+    state.cubicsFree = 0;
+}
+
+}  // namespace zent

@@ -1,0 +1,175 @@
+#include "writer/geometry_pending.h"
+
+#include <array>
+#include <cstring>
+#include <type_traits>
+#include <vector>
+
+#include "core/ops/kvd_ops.h"
+#include "core/vocab/vocab.h"
+#include "writer/kvd_writer.h"
+#include "writer/path_strings.h"
+
+namespace zent {
+
+namespace {
+
+constexpr uint32_t kPathIdle = 18;   // last path command: no path data under way
+constexpr uint32_t kNoCommand = 255;  // last edges or cubics command: none
+
+template <class T>
+int64_t AsPieceValue(T v) {
+    if constexpr (std::is_pointer_v<T>)
+        return PieceValue(v);
+    else
+        return static_cast<int64_t>(v);
+}
+
+// The parsers' replay caught as pieces: one procedure per piece word.
+template <int W, class Proc>
+struct Capture;
+template <int W, class... A>
+struct Capture<W, ZentrovaError* (*)(void*, A...)> {
+    static ZentrovaError* proc(void* context, A... a) {
+        GeometryPiece piece;
+        piece.word = W;
+        const int64_t values[] = {0, AsPieceValue(a)...};
+        for (std::size_t k = 0; k < sizeof...(A); ++k) piece.values[piece.count++] = values[k + 1];
+        static_cast<std::vector<GeometryPiece>*>(context)->push_back(piece);
+        return nullptr;
+    }
+};
+
+template <int W>
+uint64_t CaptureWord() {
+    return reinterpret_cast<uint64_t>(&Capture<W, typename KVDOp<W>::Proc>::proc);
+}
+
+const uint64_t* CaptureTable() {
+    static const std::array<uint64_t, 21> kTable = {
+        21,               0,                0,                0,                0,                0,
+        0,                CaptureWord<7>(), CaptureWord<8>(), CaptureWord<9>(), CaptureWord<10>(),
+        CaptureWord<11>(), 0,               0,                CaptureWord<14>(), CaptureWord<15>(),
+        CaptureWord<16>(), CaptureWord<17>(), CaptureWord<18>(), CaptureWord<19>(), CaptureWord<20>()};
+    return kTable.data();
+}
+
+bool SamePiece(const GeometryPiece& a, const GeometryPiece& b) {
+    if (a.word != b.word || a.count != b.count) return false;
+    for (int k = 0; k < a.count; ++k)
+        if (a.values[k] != b.values[k]) return false;
+    return true;
+}
+
+struct BufferParts {
+    std::string& text;
+    uint64_t& lineStart;
+    GeometryWatch& watch;
+};
+
+BufferParts PartsOf(ZentrovaKVDWriterData& state, GeometryBuffer buffer) {
+    switch (buffer) {
+        case GeometryBuffer::edges: return {state.edges, state.edgesLineStart, state.edgesWatch};
+        case GeometryBuffer::cubics: return {state.cubics, state.cubicsLineStart, state.cubicsWatch};
+        default: return {state.pathData, state.pathLineStart, state.pathWatch};
+    }
+}
+
+// Writes ` name="text"` into the open start tag.
+void WritePending(ZentrovaKVDWriterData& state, const char* name, const std::string& text) {
+    std::string& out = state.emitBuffer;
+    out.assign(" ");
+    out.append(name);
+    out.append("=\"");
+    out.append(text);
+    out.push_back('"');
+    state.output.write(out.data(), out.size());
+}
+
+}  // namespace
+
+int64_t PieceValue(const ZTRealRecord* real) {
+    if (!real) return INT64_MIN;
+    int64_t bits = 0;
+    std::memcpy(&bits, &real->value, sizeof bits);
+    return bits;
+}
+
+int64_t PieceValue(const int32_t* coordinate) { return coordinate ? *coordinate : INT64_MIN; }
+
+void AppendGivenGeometry(ZentrovaKVDWriterData& state, GeometryBuffer buffer, const char* text) {
+    BufferParts parts = PartsOf(state, buffer);
+    parts.text.append(text);
+    GeometryWatch& w = parts.watch;
+    w.expected.clear();
+    w.matched = 0;
+    const std::size_t length = std::strlen(text);
+    int32_t (*parse)(const char*, std::size_t, void*, const uint64_t*) =
+        buffer == GeometryBuffer::path ? &ParsePathData : buffer == GeometryBuffer::edges ? &ParseEdges : &ParseCubics;
+    parse(text, length, &w.expected, CaptureTable());
+    w.active = !w.expected.empty();
+}
+
+void NoteGeometryPiece(ZentrovaKVDWriterData& state, GeometryBuffer buffer, int32_t word,
+                       std::initializer_list<int64_t> values) {
+    BufferParts parts = PartsOf(state, buffer);
+    GeometryWatch& w = parts.watch;
+    if (!w.active) return;
+    GeometryPiece piece;
+    piece.word = word;
+    for (int64_t v : values) piece.values[piece.count++] = v;
+    if (w.matched == 0) {
+        w.mark = parts.text.size();
+        w.markLineStart = parts.lineStart;
+    }
+    if (w.matched < w.expected.size() && SamePiece(w.expected[w.matched], piece))
+        ++w.matched;
+    else
+        w.active = false;
+}
+
+void SettleGeometry(ZentrovaKVDWriterData& state, GeometryBuffer buffer) {
+    BufferParts parts = PartsOf(state, buffer);
+    GeometryWatch& w = parts.watch;
+    if (w.active && w.matched > 0 && w.matched == w.expected.size() && w.mark <= parts.text.size()) {
+        parts.text.resize(w.mark);
+        parts.lineStart = w.markLineStart;
+    }
+    w.active = false;
+    w.matched = 0;
+    w.expected.clear();
+}
+
+void FlushPendingEdgeStrings(ZentrovaKVDWriterData& state) {
+    SettleGeometry(state, GeometryBuffer::edges);
+    SettleGeometry(state, GeometryBuffer::cubics);
+    if (!state.edges.empty()) {
+        WritePending(state, "edges", state.edges);
+        state.edges.clear();
+        state.lastEdgesCommand = kNoCommand;
+    }
+    if (!state.cubics.empty()) {
+        WritePending(state, "cubics", state.cubics);
+        state.cubics.clear();
+        state.lastCubicsCommand = kNoCommand;
+    }
+}
+
+void FlushPendingGeometry(ZentrovaKVDWriterData& state) {
+    const ElementStackEntry* top = InnermostElement(state);
+    if (!top) return;
+    if (top->id == kvd_id::Path) {
+        SettleGeometry(state, GeometryBuffer::path);
+        if (state.pathData.empty()) return;
+        WritePending(state, "data", state.pathData);
+        state.pathData.clear();
+        state.lastPathCommand = kPathIdle;
+    } else if (top->id == kvd_id::Edge && state.insideEdge) {
+        FlushPendingEdgeStrings(state);
+        state.insideEdge = 0;
+        state.cubicsFree = 0;
+        state.segmentOpen = 0;
+    }
+}
+
+}  // namespace zent
