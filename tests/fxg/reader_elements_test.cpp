@@ -166,7 +166,8 @@ TEST(FXGReaderElements, FilesAsOtherToolsWriteThemCopyThroughTheWriter) {
         host::FXGRecorder rec;
         EXPECT_EQ(ReadFXG(xml, rec), nullptr);
         for (const auto& c : rec.calls) {
-            if (c.word == 1) EXPECT_LT(c.error.severity, 3u) << c.error.code << " " << c.error.attributeName;
+            if (c.word != 1) continue;
+            EXPECT_LT(c.error.severity, 3u) << c.error.code << " " << c.error.attributeName;
         }
         ZentrovaError* e = nullptr;
         const std::string written = fxgt::CopyThroughWriter(xml, &e);
