@@ -43,7 +43,6 @@ SuiteWord gMainSuite[ZENTROVA_MAIN_SUITE_WORDS];
 }  // namespace
 
 uint32_t LoadMainSuite(const SuiteWord** table) {
-    // Words 3 and 13 (FXG read, attribute lookup) answer "not built" until they land.
     const SuiteSlot own[] = {
         Slot<Zentrova_DestroyObjectProc>(ZENTROVA_MAIN_DESTROY_OBJECT, &Zentrova_DestroyObject),
         Slot<Zentrova_CreateObjectProc>(ZENTROVA_MAIN_CREATE_OBJECT, &Zentrova_CreateObject),

@@ -73,9 +73,9 @@ struct PackageMainWords {
 };
 void FillPackageMainWords(PackageMainWords& words);
 
-// The main-suite words of FXG (words 4, 5, 10, 11, 12), filled by the FXG layer likewise.
+// The main-suite words of FXG (words 3, 4, 5, 10, 11, 12, 13), filled by the FXG layer likewise.
 struct FXGMainWords {
-    SuiteSlot slots[5];
+    SuiteSlot slots[7];
 };
 void FillFXGMainWords(FXGMainWords& words);
 

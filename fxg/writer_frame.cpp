@@ -15,6 +15,7 @@
 #include "core/vocab/vocab.h"
 #include "fxg/fxg_words.h"
 #include "fxg/fxg_writer.h"
+#include "fxg/fxg_reader.h"
 #include "writer/export_keys.h"
 
 namespace zent {
@@ -466,6 +467,8 @@ void FillFXGMainWords(FXGMainWords& words) {
         Slot<Zentrova_MangleFXGNameProc>(ZENTROVA_MAIN_MANGLE_FXG_NAME, &Zentrova_MangleFXGName),
         Slot<Zentrova_GetCurrentChecksumProc>(ZENTROVA_MAIN_GET_CURRENT_CHECKSUM, &Zentrova_GetCurrentChecksum),
         Slot<Zentrova_GetLastChecksumProc>(ZENTROVA_MAIN_GET_LAST_CHECKSUM, &Zentrova_GetLastChecksum),
+        Slot<Zentrova_ReadFXGProc>(ZENTROVA_MAIN_READ_FXG, &Zentrova_ReadFXG),
+        Slot<Zentrova_HasAttributeProc>(ZENTROVA_MAIN_HAS_ATTRIBUTE, &Zentrova_HasAttribute),
     }};
 }
 

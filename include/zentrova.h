@@ -250,6 +250,10 @@ typedef ZentrovaError* (*Zentrova_GetParserPositionProc)(void* parser, uint32_t*
 typedef ZentrovaError* (*Zentrova_ReservedProc)(void);
 typedef ZentrovaError* (*Zentrova_ReadFXGVersionProc)(void* streamContext, const ZentrovaInputStreamProcs* stream,
                                                       double* version);
+typedef ZentrovaError* (*Zentrova_ReadFXGProc)(const uint64_t* fxgHandlers, void* fxgContext,
+                                               const uint64_t* tlfHandlers, void* tlfContext, void* streamContext,
+                                               const ZentrovaInputStreamProcs* stream, uint32_t digestMode);
+typedef ZentrovaError* (*Zentrova_HasAttributeProc)(void* parser, const char* name, uint32_t* found);
 typedef ZentrovaError* (*Zentrova_CreateFXGWriterProc)(void** handle, void* streamContext,
                                                        const ZentrovaOutputStreamProcs* stream);
 typedef ZentrovaError* (*Zentrova_DestroyFXGWriterProc)(void** handle);

@@ -40,8 +40,10 @@ constexpr bool RecordNameEquals(const char* a, const char* b) {
     while (*a && *a == *b) ++a, ++b;
     return *a == *b;
 }
+// A record without a name array has no attribute positions. (Taken by type, not by testing
+// the pointer: some compilers do not fold the address of an inline array compared with null.)
+constexpr int32_t RecordAttributeIndex(std::nullptr_t, const char*) { return -1; }
 constexpr int32_t RecordAttributeIndex(const char* const* names, const char* name) {
-    if (!names) return -1;
     for (int32_t k = 0; names[k]; ++k)
         if (RecordNameEquals(names[k], name)) return k;
     throw "attribute name missing from the element's attribute-name array";
@@ -106,7 +108,7 @@ struct RecordTraits<NoRecordBase> {
     template <>                                                                         \
     struct RecordTraits<Record> {                                                       \
         using Base = BASE;                                                              \
-        static constexpr const char* const* names = NAMES;                              \
+        static constexpr auto names = NAMES;                                            \
         static constexpr std::size_t kOwnCount = 0 LIST(ZR_COUNT_F, ZR_COUNT_N);        \
         static constexpr std::size_t kCount = RecordTraits<Base>::kCount + kOwnCount;   \
         static constexpr RecordField fields[kOwnCount] = {LIST(ZR_DESC_F, ZR_DESC_N)};  \

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <tuple>
 
 #include "core/ops/kvd_ops.h"
 #include "core/streams.h"

@@ -1,0 +1,105 @@
+// One FXG read of arbitrary bytes, shared by the fuzz target and the test that replays its
+// corpus. The first byte picks the handler table's size, how the stream cuts the input, how
+// the host answers, and whether the read goes into a counting table or into an FXG writer.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "core/ops/fxg_ops.h"
+#include "core/suites.h"
+#include "fxg/fxg_reader.h"
+#include "tests/fuzz/counting_host.h"
+
+namespace fxgfuzz {
+
+using fuzzhost::Host;
+template <int W>
+using CountingProc = fuzzhost::Counting<zent::FXGOp, W>;
+
+struct Input {
+    const uint8_t* data;
+    size_t size;
+    size_t chunk;
+    size_t pos = 0;
+    static uint32_t read(void* c, void* buffer, uint64_t size, uint64_t* count) {
+        Input& in = *static_cast<Input*>(c);
+        const size_t n = std::min<size_t>({static_cast<size_t>(size), in.chunk, in.size - in.pos});
+        if (n) std::memcpy(buffer, in.data + in.pos, n);
+        in.pos += n;
+        *count = n;
+        return 0;
+    }
+    static uint32_t close(void*) { return 0; }
+};
+
+struct Output {
+    std::string bytes;
+    static uint32_t write(void* c, const void* b, uint64_t n, uint64_t* written) {
+        Output& o = *static_cast<Output*>(c);
+        if (o.bytes.size() < (1u << 20)) o.bytes.append(static_cast<const char*>(b), static_cast<size_t>(n));
+        *written = n;
+        return 0;
+    }
+    static uint32_t flush(void*) { return 0; }
+    static uint32_t close(void*) { return 0; }
+};
+
+inline void Run(const uint8_t* data, size_t size) {
+    if (size < 1) return;
+    static const uint64_t kWords[] = {72, 71, 60, 30, 12, 3, 2, 1};
+    static const size_t kChunks[] = {16384, 1, 7, 4096};
+    const uint8_t options = data[0];
+    ++data;
+    --size;
+
+    static uint64_t table[zent::kFXGTableWords];
+    static bool filled = false;
+    if (!filled) {
+        zent::FillFXGTable<CountingProc>(table);
+        filled = true;
+    }
+    uint64_t words[zent::kFXGTableWords];
+    std::memcpy(words, table, sizeof words);
+    words[0] = kWords[options & 7];
+
+    Input input{data, size, kChunks[(options >> 4) & 3]};
+    ZentrovaInputStreamProcs inProcs{};
+    inProcs.count = 2;
+    inProcs.close = &Input::close;
+    inProcs.read = &Input::read;
+
+    if (options & 8) {
+        // Into an FXG writer: the writer's suite is an FXG handler table.
+        const zent::SuiteWord* main = nullptr;
+        const zent::SuiteWord* writer = nullptr;
+        zent::LoadMainSuite(&main);
+        zent::GetFXGWriterSuite(&writer);
+        Output out;
+        ZentrovaOutputStreamProcs outProcs{};
+        outProcs.count = 3;
+        outProcs.close = &Output::close;
+        outProcs.write = &Output::write;
+        outProcs.flush = &Output::flush;
+        void* handle = nullptr;
+        reinterpret_cast<Zentrova_CreateFXGWriterProc>(main[ZENTROVA_MAIN_CREATE_FXG_WRITER])(&handle, &out, &outProcs);
+        if (!handle) return;
+        zent::ReadFXGDocument(reinterpret_cast<const uint64_t*>(writer), handle, nullptr, nullptr, &input, &inProcs,
+                              0);
+        reinterpret_cast<Zentrova_DestroyFXGWriterProc>(main[ZENTROVA_MAIN_DESTROY_FXG_WRITER])(&handle);
+        return;
+    }
+    Host host;
+    host.stopOnReport = (options & 0x40) != 0;
+    host.failStarts = (options & 0x80) != 0;
+    host.failEvery = 5;
+    host.record.category = 2;
+    host.record.code = 5;
+    host.record.severity = (options & 0x80) ? 1 : 0;
+    zent::ReadFXGDocument(words, &host, nullptr, nullptr, &input, &inProcs, 0);
+}
+
+}  // namespace fxgfuzz

@@ -1,0 +1,293 @@
+// The FXG reader through main-suite word 3: the root and its version, the handler table's
+// size, the budgets, the severity of handler records, Private and foreign content, text.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/fxg/reader_kit.h"
+
+namespace {
+
+using fxgt::Doc;
+using fxgt::ReadFXG;
+using fxgt::Reports;
+
+TEST(FXGReaderFrame, GraphicWithGroupGivesTheCallsAndCopiesThroughTheWriter) {
+    const std::string xml = Doc("<Group x=\"5\"/>");
+    host::FXGRecorder rec;
+    EXPECT_EQ(ReadFXG(xml, rec), nullptr);
+    EXPECT_EQ(rec.wordList(), "2 11 29 30 12");
+    EXPECT_EQ(rec.find(11)->arg("version"), "2 [2.0]");
+    const host::RecordedCall* group = rec.find(29);
+    EXPECT_EQ(group->arg("x"), "5 [5]");
+    EXPECT_EQ(group->arg("scaleX"), "1");
+    EXPECT_EQ(group->arg("alpha"), "1");
+    EXPECT_EQ(group->arg("id"), "undefined");
+    EXPECT_EQ(group->arg("visible"), "1");
+    EXPECT_EQ(group->arg("attributes"), "(null)");
+
+    ZentrovaError* e = nullptr;
+    const std::string written = fxgt::CopyThroughWriter(xml, &e);
+    EXPECT_EQ(e, nullptr);
+    EXPECT_NE(written.find("<Group x=\"5\"/>"), std::string::npos) << written;
+    // What the writer wrote reads back to the same calls.
+    host::FXGRecorder again;
+    EXPECT_EQ(ReadFXG(written, again), nullptr);
+    EXPECT_EQ(fxgt::Calls(again), fxgt::Calls(rec));
+}
+
+TEST(FXGReaderFrame, VersionRules) {
+    struct Case {
+        const char* attr;
+        const char* reports;
+        bool graphic;
+    } cases[] = {
+        {"version=\"2.4\"", "", true},
+        {"version=\"2.5\"", "{1,21,1}", true},
+        {"version=\"3\"", "{1,20,2}", true},
+        {"version=\"0.5\"", "{1,22,2}", true},
+        {"version=\"abc\"", "{1,12,1} {1,3,3}", false},
+        {"", "{1,3,3}", false},
+    };
+    for (const Case& c : cases) {
+        host::FXGRecorder rec;
+        const std::string xml = std::string("<Graphic xmlns=\"") + fxgt::kFXGNS + "\" " + c.attr + "><Group/></Graphic>";
+        ZentrovaError* e = ReadFXG(xml, rec);
+        EXPECT_EQ(Reports(rec), c.reports) << c.attr;
+        EXPECT_EQ(rec.find(11) != nullptr, c.graphic) << c.attr;
+        if (!c.graphic) {
+            // The read stopped on the missing version and returns that report.
+            EXPECT_EQ(rec.find(29), nullptr);
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->code, 3);
+            EXPECT_EQ(std::string(e->attributeName), "version");
+            const host::RecordedCall* report = rec.find(1, rec.calls.size() > 2 ? 0 : 0);
+            EXPECT_EQ(rec.calls.back().error.attributeName, "version");
+            (void)report;
+        } else {
+            EXPECT_EQ(e, nullptr) << c.attr;
+        }
+    }
+}
+
+TEST(FXGReaderFrame, HandlerTableSizeAndEmptyStream) {
+    {
+        host::FXGRecorder rec(73);
+        ZentrovaError* e = ReadFXG(Doc("<Group/>"), rec);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->category, 4u);
+        EXPECT_EQ(e->code, 3);
+        EXPECT_TRUE(rec.calls.empty());
+    }
+    {
+        host::FXGRecorder rec(72);
+        EXPECT_EQ(ReadFXG("", rec), nullptr);
+        EXPECT_EQ(rec.wordList(), "2 1");
+        EXPECT_EQ(Reports(rec), "{0,3,3}");
+    }
+    // A short table and no TLF table: words beyond it are never called.
+    for (uint64_t words : {1u, 3u, 12u, 30u}) {
+        host::FXGRecorder rec(words);
+        EXPECT_EQ(ReadFXG(Doc("<Group><Rect width=\"2\"/></Group>"), rec.table(), rec.context(), nullptr, nullptr),
+                  nullptr);
+        EXPECT_EQ(rec.beyondTableCalls(), 0) << words;
+    }
+}
+
+TEST(FXGReaderFrame, NestingBeyondTheDepthBudgetIsReportedAsTruncated) {
+    std::string inner;
+    for (int k = 0; k < 2047; ++k) inner += "<Group>";
+    for (int k = 0; k < 2047; ++k) inner += "</Group>";
+    host::FXGRecorder rec;
+    EXPECT_EQ(ReadFXG(Doc(inner), rec), nullptr);
+    EXPECT_EQ(Reports(rec), "{0,28,3}");
+    size_t groups = 0;
+    for (const auto& c : rec.calls) groups += c.word == 29;
+    EXPECT_EQ(groups, 2046u);  // with the Graphic, 2047 levels
+
+    host::FXGRecorder shallow;
+    std::string siblings;
+    for (int k = 0; k < 3000; ++k) siblings += "<Group/>";
+    EXPECT_EQ(ReadFXG(Doc(siblings), shallow), nullptr);
+    EXPECT_EQ(Reports(shallow), "");
+}
+
+TEST(FXGReaderFrame, AHandlerRecordKeepsItsSeverity) {
+    // A warning from the handler is reported as a warning and the read goes on.
+    static ZentrovaError warning{};
+    warning.category = 2;
+    warning.code = 3;
+    warning.severity = 1;
+    host::FXGRecorder rec;
+    rec.onCall = [](const host::RecordedCall& c) -> ZentrovaError* { return c.word == 29 ? &warning : nullptr; };
+    EXPECT_EQ(ReadFXG(Doc("<Group/><Rect/>"), rec), nullptr);
+    EXPECT_EQ(Reports(rec), "{2,3,1}");
+    EXPECT_NE(rec.find(17), nullptr);
+
+    // A record without a severity stops the read, which returns it.
+    static ZentrovaError failure{};
+    failure.category = 2;
+    failure.code = 9;
+    host::FXGRecorder stop;
+    stop.onCall = [](const host::RecordedCall& c) -> ZentrovaError* { return c.word == 29 ? &failure : nullptr; };
+    ZentrovaError* e = ReadFXG(Doc("<Group/><Rect/>"), stop);
+    EXPECT_EQ(Reports(stop), "{2,9,3}");
+    EXPECT_EQ(stop.find(17), nullptr);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->code, 9);
+
+    // The writer's warning for a clamped miter limit does not stop a copy.
+    const std::string written = fxgt::CopyThroughWriter(
+        Doc("<Rect><stroke><SolidColorStroke miterLimit=\"300\"/></stroke></Rect><Ellipse/>"), &e);
+    EXPECT_EQ(e, nullptr);
+    EXPECT_NE(written.find("<Ellipse"), std::string::npos) << written;
+}
+
+TEST(FXGReaderFrame, StructureErrors) {
+    struct Case {
+        const char* inner;
+        const char* reports;
+        const char* words;
+    } cases[] = {
+        // Library only as the first child (a leading mask apart).
+        {"<Group/><Library/>", "{1,11,1} {1,14,2}", "29 30"},
+        {"<mask><Group/></mask><Library/>", "", "5 29 30 6 7 8"},
+        // Unknown FXG element: reported, passed on as unknown.
+        {"<Frob a=\"1\"/>", "{1,8,2} {1,9,1}", "61 62"},
+        // An element of another namespace outside Private: reported and passed over, its
+        // FXG children read as children of the Group.
+        {"<Group><x:e xmlns:x=\"urn:x\"><Rect/></x:e></Group>", "{1,8,2}", "29 17 18 30"},
+        // Text outside a text property.
+        {"<Group>hello</Group>", "{1,25,1}", "29 30"},
+        {"<Group>\n  </Group>", "", "29 30"},
+        // A second Group in a Definition is not passed on, nor is what it holds.
+        {"<Library><Definition name=\"Box\"><Group/><Group><Rect/></Group></Definition></Library>",
+         "{1,19,2} {1,11,1}",
+         "7 9 29 30 10 8"},
+        // A Definition whose name begins with a digit stops the read.
+        {"<Library><Definition name=\"1x\"><Group/></Definition></Library>", "{1,3,3}", "7"},
+        // Definitions name instances.
+        {"<Library><Definition name=\"Box\"><Group scaleGridLeft=\"4\"/></Definition></Library><Box x=\"3\"/>", "",
+         "7 9 29 30 10 8 15 16"},
+        // A second Private, and children after Private.
+        {"<Private/><Group/>", "{1,16,2}", "59 60 29 30"},
+        {"<Private/><Private/>", "{1,16,2} {1,15,2}", "59 60 59 60"},
+    };
+    for (const Case& c : cases) {
+        host::FXGRecorder rec;
+        ReadFXG(Doc(c.inner), rec);
+        std::string words;
+        for (const auto& call : rec.calls)
+            if (call.word > 2 && call.word != 11 && call.word != 12) words += (words.empty() ? "" : " ") + std::to_string(call.word);
+        EXPECT_EQ(Reports(rec), c.reports) << c.inner;
+        EXPECT_EQ(words, c.words) << c.inner;
+    }
+}
+
+TEST(FXGReaderFrame, RootsThatAreNotGraphic) {
+    struct Case {
+        const char* xml;
+        const char* reports;
+        const char* words;
+    } cases[] = {
+        // Refused by the content model, passed over.
+        {"<Group xmlns=\"" ZENTROVA_NAMESPACE_HOST "/fxg/2008\"/>", "{1,11,1}", "2"},
+        // Not pushed: the end tag finds no open element either.
+        {"<Frob xmlns=\"" ZENTROVA_NAMESPACE_HOST "/fxg/2008\"/>", "{1,8,2} {1,11,1} {1,11,1}", "2 61"},
+        {"<a xmlns=\"urn:other\"/>", "{1,8,2} {1,11,1} {1,11,1}", "2"},
+    };
+    for (const Case& c : cases) {
+        host::FXGRecorder rec;
+        EXPECT_EQ(ReadFXG(c.xml, rec), nullptr);
+        EXPECT_EQ(Reports(rec), c.reports) << c.xml;
+        std::string words;
+        for (const auto& call : rec.calls)
+            if (call.word != 1) words += (words.empty() ? "" : " ") + std::to_string(call.word);
+        EXPECT_EQ(words, c.words) << c.xml;
+    }
+}
+
+TEST(FXGReaderFrame, PrivateContentAndForeignText) {
+    const std::string xml = Doc(
+        "<Group/><Private><p:item xmlns:p=\"urn:p\" p:k=\"v\" n=\"1\">before<![CDATA[inside]]>after<p:sub/>tail"
+        "</p:item><Rect/></Private>");
+    host::FXGRecorder rec;
+    EXPECT_EQ(ReadFXG(xml, rec), nullptr);
+    EXPECT_EQ(Reports(rec), "");
+    EXPECT_EQ(fxgt::Calls(rec),
+              "StartGraphic(scaleGridLeft=0, scaleGridRight=0, scaleGridTop=0, scaleGridBottom=0, version=2 [2.0], "
+              "viewHeight=nan, viewWidth=nan, maskType=0, luminosityInvert=0, luminosityClip=0, attributes=(null))\n"
+              "StartGroup(rotation=0, scaleX=1, scaleY=1, x=0, y=0, blendMode=0, alpha=1, id=undefined, maskType=0, "
+              "visible=1, luminosityInvert=0, luminosityClip=0, scaleGridLeft=0, scaleGridRight=0, scaleGridTop=0, "
+              "scaleGridBottom=0, attributes=(null))\n"
+              "EndGroup()\n"
+              "StartPrivate(attributes=(null))\n"
+              "StartForeignElement(namespaceURI=urn:p, prefix=p, localName=item, attributes=(set))\n"
+              "Characters(text=before)\n"
+              "Cdata(text=inside)\n"
+              "Characters(text=after)\n"
+              "StartForeignElement(namespaceURI=urn:p, prefix=p, localName=sub, attributes=(null))\n"
+              "EndForeignElement(namespaceURI=urn:p, prefix=p, localName=sub)\n"
+              "Characters(text=tail)\n"
+              "EndForeignElement(namespaceURI=urn:p, prefix=p, localName=item)\n"
+              "StartForeignElement(namespaceURI=" ZENTROVA_NAMESPACE_HOST "/fxg/2008, prefix=, localName=Rect, "
+              "attributes=(null))\n"
+              "EndForeignElement(namespaceURI=" ZENTROVA_NAMESPACE_HOST "/fxg/2008, prefix=, localName=Rect)\n"
+              "EndPrivate()\n"
+              "EndGraphic()\n");
+}
+
+TEST(FXGReaderFrame, HasAttributeDuringAStart) {
+    static std::string seen;
+    host::FXGRecorder rec;
+    seen.clear();
+    static void* parser = nullptr;
+    rec.onCall = [](const host::RecordedCall& c) -> ZentrovaError* {
+        if (c.word == 2) parser = reinterpret_cast<void*>(c.raw[0]);
+        if (c.word != 29) return nullptr;
+        auto has = reinterpret_cast<Zentrova_HasAttributeProc>(fxgt::MainSuite()[ZENTROVA_MAIN_HAS_ATTRIBUTE]);
+        for (const char* name : {"x", "y", "urn:x^k^q", "k"}) {
+            uint32_t found = 7;
+            EXPECT_EQ(has(parser, name, &found), nullptr);
+            seen += std::to_string(found);
+        }
+        return nullptr;
+    };
+    EXPECT_EQ(ReadFXG(Doc("<Group x=\"1\" xmlns:q=\"urn:x\" q:k=\"2\"/>"), rec), nullptr);
+    EXPECT_EQ(seen, "1010");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FXGReaderFrame, VariantContentScope) {
+    const std::string inner =
+        "<Private><v:VariantContent xmlns:v=\"" ZENTROVA_NAMESPACE_HOST "/zentrova/tpd\" zpdNS=\"urn:q\" "
+        "zpdPRE=\"q\"><q:Rect xmlns:q=\"urn:q\" width=\"3\"/></v:VariantContent></Private>";
+    {
+        host::FXGRecorder rec;
+        EXPECT_EQ(ReadFXG(Doc(inner), rec), nullptr);
+        EXPECT_EQ(Reports(rec), "");
+        EXPECT_EQ(rec.wordList(), "2 11 59 70 17 18 71 60 12");
+        EXPECT_EQ(rec.find(70)->arg("namespaceURI"), "urn:q");
+        EXPECT_EQ(rec.find(17)->arg("width"), "3 [3]");
+        EXPECT_EQ(rec.find(71)->arg("prefix"), "q");
+    }
+    {
+        // All one-bits: accepted, but no scope opens; its end tag is refused and pops nothing,
+        // so the end tags after it meet the entry it left.
+        host::FXGRecorder rec;
+        rec.onCall = [](const host::RecordedCall& c) -> ZentrovaError* {
+            return c.word == 70 ? reinterpret_cast<ZentrovaError*>(~uintptr_t(0)) : nullptr;
+        };
+        EXPECT_EQ(ReadFXG(Doc("<Private><v:VariantContent xmlns:v=\"" ZENTROVA_NAMESPACE_HOST
+                              "/zentrova/tpd\"/></Private>"),
+                          rec),
+                  nullptr);
+        EXPECT_EQ(Reports(rec), "{1,11,1} {1,14,2}");
+        EXPECT_EQ(rec.find(71), nullptr);
+    }
+}
+
+}  // namespace
