@@ -303,6 +303,9 @@ constexpr StartRow kStartRows[] = {
     StartOf<ReadStartRow<VariablePointWidthDesc>>(),
     StartOf<WidthMarkerStart>(),
     StartOf<ReadStartRow<paintbrushdefinitionDesc>>(),
+    // Colour transforms and the adjust-colour filter.
+    StartOf<ReadStartRow<ColorDesc>>(),
+    StartOf<ReadStartRow<AdjustColorFilterDesc>>(),
     // Classic text, gradient meshes, 3-D objects, video instances, inverse kinematics.
     StartOf<ReadStartRow<DOMInputTextDesc>>(),
     StartOf<ReadStartRow<DOMDynamicTextDesc>>(),

@@ -83,8 +83,11 @@ struct AdjustColorFilterDesc : ElementDescBase {
     static constexpr ElementForm kForms[] = {kKVDWord_StartAdjustColorFilter};
     static constexpr bool kWhole = true;
     static constexpr AttrDesc kRows[] = {
-        desc::Real("brightness", 0).WriteRange(-100, 100), desc::Real("contrast", 0).WriteRange(-100, 100),
-        desc::Real("saturation", 0).WriteRange(-100, 100), desc::Real("hue", 0).WriteRange(-180, 180),
+        // The reader reports a value outside its range with 18, not 21, and passes it on.
+        desc::Real("brightness", 0).Range(-100, 100).Read(AttrDesc::kRangeIs18),
+        desc::Real("contrast", 0).Range(-100, 100).Read(AttrDesc::kRangeIs18),
+        desc::Real("saturation", 0).Range(-100, 100).Read(AttrDesc::kRangeIs18),
+        desc::Real("hue", 0).Range(-180, 180).Read(AttrDesc::kRangeIs18),
         ZD_ENABLED};
 };
 

@@ -62,16 +62,16 @@ struct DOMGroupDesc : DrawnElementDescBase<kvd_id::DOMGroup, kKVDWord_StartDOMGr
 
 
 // A colour transform; the multipliers and offsets run alpha, red, blue, green.
-#define ZD_MULTIPLIER(name) desc::Real(name, 1).WriteRange(-1, 1)
-#define ZD_OFFSET(name) desc::Real(name, 0).WriteRange(-255, 255)
+#define ZD_MULTIPLIER(name) desc::Real(name, 1).Range(-1, 1)
+#define ZD_OFFSET(name) desc::Real(name, 0).Range(-255, 255)
 struct ColorDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::Color;
     static constexpr const char* const* kNames = kColorAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartColor};
     static constexpr bool kWhole = true;
     static constexpr AttrDesc kRows[] = {
-        desc::Real("brightness", 0).WriteRange(-1, 1),
-        desc::Real("tintMultiplier", 0).WriteRange(0, 1),
+        desc::Real("brightness", 0).Range(-1, 1),
+        desc::Real("tintMultiplier", 0).Range(0, 1),
         desc::Colour("tintColor", 0, 0, 0),
         ZD_MULTIPLIER("alphaMultiplier"),
         ZD_MULTIPLIER("redMultiplier"),

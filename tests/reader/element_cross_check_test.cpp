@@ -475,11 +475,11 @@ TEST(ElementCrossCheck, ShapesAndValuesWrittenOnly) {
     CheckWriteDefaults<DOMShapeDesc>(Forms<DOMShapeDesc>());
     CheckWriteDefaults<DOMGroupDesc>(Forms<DOMGroupDesc>());
     CheckWriteDefaults<PointDesc>(Forms<PointDesc>());
-    CheckWriteDefaults<ColorDesc>(Forms<ColorDesc>());
+    CheckReadElement<ColorDesc>();
     CheckWriteDefaults<SolidColorDesc>(Forms<SolidColorDesc>());
     CheckWriteDefaults<FillStyleDesc>(Forms<FillStyleDesc>());
     CheckWriteDefaults<StrokeStyleDesc>(Forms<StrokeStyleDesc>());
-    CheckWriteDefaults<AdjustColorFilterDesc>(Forms<AdjustColorFilterDesc>());
+    CheckReadElement<AdjustColorFilterDesc>();
 }
 
 TEST(ElementCrossCheck, TLFTextElements) {

@@ -151,6 +151,21 @@ TEST(ShapeElementsRead, Filters) {
     });
 }
 
+// A colour transform reports a value outside its range with 21, the adjust-colour filter with
+// 18; both pass the value on.
+TEST(ShapeElementsRead, ColourTransformsAndAdjustColor) {
+    Check({
+        {"<Color/>", "", 67,
+         {{"tintColor.red", "0"}, {"brightness", "0"}, {"alphaMultiplier", "1"}, {"greenOffset", "0"}}},
+        {"<Color brightness=\"2\" blueOffset=\"-300\" tintColor=\"red\"/>", "21:brightness 21:blueOffset 7:tintColor",
+         67, {{"brightness", "2 [2]"}, {"blueOffset", "-300 [-300]"}, {"tintColor.red", "0"}}},
+        {"<Color shade=\"1\"/>", "15:shade", 67, {}},
+        {"<AdjustColorFilter/>", "", 107, {{"brightness", "0"}, {"hue", "0"}, {"isEnabled", "1"}}},
+        {"<AdjustColorFilter hue=\"200\" contrast=\"-101\" isEnabled=\"false\"/>", "18:hue 18:contrast", 107,
+         {{"hue", "200 [200]"}, {"contrast", "-101 [-101]"}, {"isEnabled", "0"}}},
+    });
+}
+
 TEST(ShapeElementsRead, OvalsAndRectangles) {
     Check({
         {"<DOMOvalObject/>", "6:objectHeight", 0, {}},
