@@ -306,6 +306,7 @@ constexpr StartRow kStartRows[] = {
     // Colour transforms and the adjust-colour filter.
     StartOf<ReadStartRow<ColorDesc>>(),
     StartOf<ReadStartRow<AdjustColorFilterDesc>>(),
+    StartOf<ReadStartRow<DOMGroupDesc>>(),
     // Classic text, gradient meshes, 3-D objects, video instances, inverse kinematics.
     StartOf<ReadStartRow<DOMInputTextDesc>>(),
     StartOf<ReadStartRow<DOMDynamicTextDesc>>(),

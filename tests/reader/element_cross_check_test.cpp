@@ -473,7 +473,7 @@ TEST(ElementCrossCheck, ShapesFillsStrokesFiltersReadAndWritten) {
 
 TEST(ElementCrossCheck, ShapesAndValuesWrittenOnly) {
     CheckWriteDefaults<DOMShapeDesc>(Forms<DOMShapeDesc>());
-    CheckWriteDefaults<DOMGroupDesc>(Forms<DOMGroupDesc>());
+    CheckReadElement<DOMGroupDesc>();
     CheckWriteDefaults<PointDesc>(Forms<PointDesc>());
     CheckReadElement<ColorDesc>();
     CheckWriteDefaults<SolidColorDesc>(Forms<SolidColorDesc>());
