@@ -9,6 +9,7 @@
 #include "core/emit/layout.h"
 #include "core/namespaces.h"
 #include "core/vocab/vocab.h"
+#include "writer/geometry_pending.h"
 #include "writer/kvd_writer.h"
 #include "writer/writer_words.h"
 
@@ -158,6 +159,9 @@ ZentrovaError* KVDWriter_StartForeignElement(void* handle, const char* localName
 
         // Inside text or another foreign element a line break would become content.
         const bool layout = !state.preserveSpace && !TextAllowedHere(state);
+        // A Path's data or an Edge's strings still pending go into their open tag first; edge
+        // pieces after this child are refused.
+        if (state.tagState == 1) FlushPendingGeometry(state);
         std::string tag;
         if (state.tagState == 1) {
             tag.push_back('>');

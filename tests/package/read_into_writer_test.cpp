@@ -56,6 +56,37 @@ TEST_F(ReadIntoWriter, AClampedValueIsAWarningAndTheCopyIsWhole) {
     EXPECT_NE(out.find("</DOMDocument>"), std::string::npos) << out;
 }
 
+// A foreign child of a Path or an Edge: the pending data and edge strings go into the open
+// tag first, never after the child.
+TEST_F(ReadIntoWriter, ForeignChildOfPathOrEdgeKeepsTheGeometryInItsTag) {
+    struct Case {
+        const char* element;
+        const char* startTag;
+    } cases[] = {
+        {"<paths><Path data=\"M0 0L10 10\"><x:note x:k=\"v\"/></Path></paths>", "<Path data=\"M0 0L10 10\" >"},  // the blank EndPathData writes
+        {"<edges><Edge fillStyle1=\"1\" edges=\"!0 0|2560 0\"><x:note/></Edge></edges>",
+         "<Edge fillStyle1=\"1\" edges=\"!0 0|2560 0\">"},
+    };
+    openOver(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.element);
+        const auto r = copy(kOpen + " xmlns:x=\"urn:x\" kvdVersion=\"2.2\"><timelines><DOMTimeline name=\"S\"><layers>"
+                                    "<DOMLayer name=\"L\"><frames><DOMFrame index=\"0\"><elements><DOMShape>" +
+                            c.element +
+                            "</DOMShape></elements></DOMFrame></frames></DOMLayer></layers></DOMTimeline>"
+                            "</timelines></DOMDocument>");
+        EXPECT_EQ(r.first, kOk);
+        EXPECT_EQ(r.second, kOk);
+        const std::string out = mem.fileData("LIBRARY/out.xml");
+        const std::size_t tag = out.find(c.startTag), child = out.find("<x:note");
+        EXPECT_NE(tag, std::string::npos) << out;
+        EXPECT_NE(child, std::string::npos) << out;
+        EXPECT_LT(tag, child) << out;
+        EXPECT_EQ(out.find("edges=", child), std::string::npos) << out;
+        EXPECT_EQ(out.find("data=", child), std::string::npos) << out;
+    }
+}
+
 TEST_F(ReadIntoWriter, AMissingVersionFailsTheReadWithItsReport) {
     openOver(1);
     ZentrovaError* read = nullptr;
