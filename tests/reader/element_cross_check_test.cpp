@@ -389,12 +389,12 @@ TEST(ElementCrossCheck, InstancesReadAndWritten) {
     CheckReadElement<DOMCompiledClipInstanceDesc>();
 }
 
-TEST(ElementCrossCheck, InstancesWrittenOnly) {
-    CheckWriteDefaults<DOMBitmapInstanceDesc>(Forms<DOMBitmapInstanceDesc>());
-    CheckWriteDefaults<DOMVideoInstanceDesc>(Forms<DOMVideoInstanceDesc>());
-    CheckWriteDefaults<DOMVideoDeprecatedInstanceDesc>(Forms<DOMVideoDeprecatedInstanceDesc>());
-    CheckWriteDefaults<DOMSoundInstanceDesc>(Forms<DOMSoundInstanceDesc>());
-    CheckWriteDefaults<DOMFontInstanceDesc>(Forms<DOMFontInstanceDesc>());
+TEST(ElementCrossCheck, MoreInstances) {
+    CheckReadElement<DOMBitmapInstanceDesc>();
+    CheckReadElement<DOMVideoInstanceDesc>();
+    CheckReadElement<DOMVideoDeprecatedInstanceDesc>();
+    CheckReadElement<DOMSoundInstanceDesc>();
+    CheckReadElement<DOMFontInstanceDesc>();
 }
 
 // An element read with tables just below, at and above the sizes its start and end words
@@ -471,14 +471,14 @@ TEST(ElementCrossCheck, ShapesFillsStrokesFiltersReadAndWritten) {
     CheckReadElement<paintbrushdefinitionDesc>();
 }
 
-TEST(ElementCrossCheck, ShapesAndValuesWrittenOnly) {
-    CheckWriteDefaults<DOMShapeDesc>(Forms<DOMShapeDesc>());
+TEST(ElementCrossCheck, ShapesAndValues) {
+    CheckReadElement<DOMShapeDesc>();
     CheckReadElement<DOMGroupDesc>();
-    CheckWriteDefaults<PointDesc>(Forms<PointDesc>());
+    CheckReadElement<PointDesc>();
     CheckReadElement<ColorDesc>();
-    CheckWriteDefaults<SolidColorDesc>(Forms<SolidColorDesc>());
-    CheckWriteDefaults<FillStyleDesc>(Forms<FillStyleDesc>());
-    CheckWriteDefaults<StrokeStyleDesc>(Forms<StrokeStyleDesc>());
+    CheckReadElement<SolidColorDesc>();
+    CheckReadElement<FillStyleDesc>();
+    CheckReadElement<StrokeStyleDesc>();
     CheckReadElement<AdjustColorFilterDesc>();
 }
 
@@ -537,18 +537,18 @@ TEST(ElementCrossCheck, SettingsReadAndWritten) {
     CheckReadElement<DravelDesc>();
 }
 
-TEST(ElementCrossCheck, SettingsWrittenOnly) {
-    CheckWriteDefaults<TaskDesc>(Forms<TaskDesc>());
-    CheckWriteDefaults<NodesDesc>(Forms<NodesDesc>());
-    CheckWriteDefaults<VideoDataHRefsDesc>(Forms<VideoDataHRefsDesc>());
+TEST(ElementCrossCheck, SettingsDataAndMotionPoints) {
+    CheckReadElement<TaskDesc>();
+    CheckReadElement<NodesDesc>();
+    CheckReadElement<VideoDataHRefsDesc>();
     CheckWriteDefaults<StateDesc>(Forms<StateDesc>());
     CheckWriteDefaults<PinDesc>(Forms<PinDesc>());
     CheckWriteDefaults<DataPointDesc>(Forms<DataPointDesc>());
-    CheckWriteDefaults<PrivateDataItemDesc>(Forms<PrivateDataItemDesc>());
-    CheckWriteDefaults<ExternalDesc>(Forms<ExternalDesc>());
-    CheckWriteDefaults<MatteColorDesc>(Forms<MatteColorDesc>());
-    CheckWriteDefaults<ClassDefinitionDesc>(Forms<ClassDefinitionDesc>());
-    CheckWriteDefaults<AssetMapItemDesc>(Forms<AssetMapItemDesc>());
+    CheckReadElement<PrivateDataItemDesc>();
+    CheckReadElement<ExternalDesc>();
+    CheckReadElement<MatteColorDesc>();
+    CheckReadElement<ClassDefinitionDesc>();
+    CheckReadElement<AssetMapItemDesc>();
 }
 
 TEST(ElementCrossCheck, TextMeshObjectVideoAndArmatureElements) {
