@@ -11,40 +11,18 @@
 
 #include "core/ops/handler_ops.h"
 #include "core/streams.h"
+#include "tests/host/inner_kit.h"
 
 namespace fuzzkit {
 
 // An input stream over bytes in memory, handing out at most `chunk` bytes per read.
-class MemoryStream : public xqvs::IQVSInputStream {
-public:
-    MemoryStream(const uint8_t* data, size_t size, size_t chunk) : data_(data), size_(size), chunk_(chunk) {}
-    uint64_t getPosition() override { return pos_; }
-    uint64_t getValueA() override { return 0; }
-    uint64_t getValueB() override { return 0; }
-    bool getFlag() override { return false; }
-    uint64_t read(void* buffer, uint64_t size) override {
-        size_t n = size_ - pos_;
-        if (n > size) n = static_cast<size_t>(size);
-        if (n > chunk_) n = chunk_;
-        if (n) std::memcpy(buffer, data_ + pos_, n);
-        pos_ += n;
-        return n;
-    }
-    uint32_t setWord(uint32_t) override { return 0; }
-    uint64_t exchangeValue(uint64_t) override { return 0; }
-    uint32_t notify() override { return 0; }
-
-private:
-    const uint8_t* data_;
-    size_t size_;
-    size_t chunk_;
-    size_t pos_ = 0;
-};
+using MemoryStream = host::BytesInputStream;
 
 struct Host {
     uint64_t calls = 0;
     bool stopOnReport = false;  // word 1 answers with a record
-    bool failSome = false;      // every third other call answers with a record
+    bool failSome = false;      // every failEvery-th other call answers with a record
+    uint64_t failEvery = 3;
     ZentrovaError record{};
 };
 
@@ -74,7 +52,7 @@ struct Counting<Op, W, ZentrovaError* (*)(void*, A...)> {
         (void)touch;  // words without arguments
         (void)n;
         if (W == 1) return host->stopOnReport ? &host->record : nullptr;
-        return host->failSome && host->calls % 3 == 0 ? &host->record : nullptr;
+        return host->failSome && host->calls % host->failEvery == 0 ? &host->record : nullptr;
     }
 };
 

@@ -12,13 +12,13 @@
 #include "core/ops/fxg_ops.h"
 #include "core/suites.h"
 #include "fxg/fxg_reader.h"
-#include "tests/fuzz/counting_host.h"
+#include "tests/fuzz/fuzz_kit.h"
 
 namespace fxgfuzz {
 
-using fuzzhost::Host;
+using fuzzkit::Host;
 template <int W>
-using CountingProc = fuzzhost::Counting<zent::FXGOp, W>;
+using CountingProc = fuzzkit::Counting<zent::FXGOp, W>;
 
 struct Input {
     const uint8_t* data;
@@ -94,7 +94,7 @@ inline void Run(const uint8_t* data, size_t size) {
     }
     Host host;
     host.stopOnReport = (options & 0x40) != 0;
-    host.failStarts = (options & 0x80) != 0;
+    host.failSome = (options & 0x80) != 0;
     host.failEvery = 5;
     host.record.category = 2;
     host.record.code = 5;
