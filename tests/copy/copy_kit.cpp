@@ -293,14 +293,21 @@ std::string ElementAlone(int32_t id, const Version& v, const char* attr, const c
     return PartStart(id, v, AttributesOf(id, v, attr, value)) + Close(id);
 }
 
-std::string EveryElement(int32_t root, const Version& v, std::vector<int32_t>* placed) {
-    std::string xml = PartStart(root, v, AttributesOf(root, v));
+// A foreign element with private attributes (prefixed, plain, declared), text and a child.
+const char* const kForeignChild =
+    "<x:f x:k=\"v&amp;w\" plain=\"p\" xmlns:y=\"urn:copy:y\" y:q='\"'>t&lt;<![CDATA[c]]><y:g/></x:f>";
+
+std::string EveryElement(int32_t root, const Version& v, std::vector<int32_t>* placed, bool foreign) {
+    auto content = [&](int32_t id) {
+        return NeededChildren(id, v) + (foreign && !IsRawCollection(id) ? kForeignChild : "");
+    };
+    std::string xml = PartStart(root, v, AttributesOf(root, v)) + (foreign ? kForeignChild : "");
     const auto chains = host::ShortestChains(root);
     for (const auto& entry : chains) {
         const std::vector<int32_t>& chain = entry.second;
         if (!std::all_of(chain.begin(), chain.end(), [&](int32_t id) { return Placeable(id, v); })) continue;
         if (placed) placed->push_back(entry.first);
-        for (int32_t id : chain) xml += Open(id, v) + NeededChildren(id, v);
+        for (int32_t id : chain) xml += Open(id, v) + content(id);
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) xml += Close(*it);
     }
     return xml + Close(root);

@@ -69,6 +69,9 @@ std::string ElementAlone(int32_t id, const Version& v, const char* attr = nullpt
 // A document holding every element the version admits, each where the content model
 // admits it below root (DOMDocument for DOMDocument.xml, else an item part's first
 // element), with every attribute at a value other than its default. placed: the ids it holds.
-std::string EveryElement(int32_t root, const Version& v, std::vector<int32_t>* placed = nullptr);
+// foreign: every element (but the raw collections, whose content is text) also holds a
+// foreign element with private attributes, text and CDATA, as its first child.
+std::string EveryElement(int32_t root, const Version& v, std::vector<int32_t>* placed = nullptr,
+                         bool foreign = false);
 
 }  // namespace copyt

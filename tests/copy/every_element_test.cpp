@@ -7,6 +7,7 @@
 #include <set>
 
 #include "copy_kit.h"
+#include "core/ops/kvd_ops.h"
 #include "core/vocab/vocab.h"
 
 namespace {
@@ -16,6 +17,7 @@ using namespace copyt;
 struct Part {
     int32_t root;
     bool documentRoot;
+    bool foreign = false;  // a foreign element inside every element
 };
 
 // The first call that differs, rather than both lists whole.
@@ -31,7 +33,7 @@ void ExpectSameCalls(const std::vector<std::string>& got, const std::vector<std:
 void CheckCopies(const Part& part, const Version& v) {
     SCOPED_TRACE(std::string(zent::GetKVDElementName(part.root)) + " at " + v.text);
     std::vector<int32_t> placed;
-    const std::string xml = EveryElement(part.root, v, &placed);
+    const std::string xml = EveryElement(part.root, v, &placed, part.foreign);
     const auto calls = RecordedCalls(xml, part.documentRoot);
     std::set<int32_t> words;
     for (const auto& c : calls) {
@@ -45,6 +47,14 @@ void CheckCopies(const Part& part, const Version& v) {
         if (e) {
             EXPECT_TRUE(words.count(e->newestWord)) << zent::GetKVDElementName(id);
         }
+    }
+    if (part.foreign) {  // each reached the host
+        std::size_t placedForeign = 0, started = 0;
+        for (std::size_t at = xml.find("<x:f "); at != std::string::npos; at = xml.find("<x:f ", at + 1))
+            ++placedForeign;
+        for (const auto& c : calls) started += c.word == zent::kKVDWord_StartForeignElement && c.arg("localName") == "f";
+        EXPECT_EQ(started, placedForeign);
+        EXPECT_GT(placedForeign, placed.size());
     }
     const Copied first = Copy(xml, part.documentRoot, v.property);
     EXPECT_EQ(first.reportList(), "") << first.describe();
@@ -61,6 +71,13 @@ TEST(EveryElement, DocumentRootAtEveryVersion) {
 
 TEST(EveryElement, SymbolItemPartAtEveryVersion) {
     for (const Version& v : kVersions) CheckCopies({zent::kvd_id::DOMSymbolItem, false}, v);
+}
+
+TEST(EveryElement, ForeignElementsAtEveryLevel) {
+    for (const Version& v : kVersions) {
+        CheckCopies({zent::kvd_id::DOMDocument, true, true}, v);
+        CheckCopies({zent::kvd_id::DOMSymbolItem, false, true}, v);
+    }
 }
 
 TEST(EveryElement, BrushDefinitionsPartAtEveryVersion) {
