@@ -259,7 +259,7 @@ namespace {
 bool Placeable(int32_t id, const Version& v) {
     if (IsCollection(id)) return true;
     const ElementInfo* e = ElementOf(id);
-    return e && host::ReadNatively(id) && Admits(v, e->gate);
+    return e && Admits(v, e->gate);  // elements not read natively go to the host as foreign ones
 }
 
 std::string Open(int32_t id, const Version& v) {

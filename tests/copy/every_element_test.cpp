@@ -7,6 +7,7 @@
 #include <set>
 
 #include "copy_kit.h"
+#include "host/element_placement.h"
 #include "core/ops/kvd_ops.h"
 #include "core/vocab/vocab.h"
 
@@ -44,7 +45,7 @@ void CheckCopies(const Part& part, const Version& v) {
     // Every element placed reached its own start.
     for (int32_t id : placed) {
         const ElementInfo* e = ElementOf(id);
-        if (e) {
+        if (e && host::ReadNatively(id)) {
             EXPECT_TRUE(words.count(e->newestWord)) << zent::GetKVDElementName(id);
         }
     }
