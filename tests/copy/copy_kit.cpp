@@ -12,6 +12,7 @@
 #include "core/values/fixed_coordinate.h"
 #include "core/values/values.h"
 #include "core/vocab/vocab.h"
+#include "host/descriptor_values.h"
 #include "host/element_placement.h"
 #include "host/host.h"
 #include "reader/element_rules.h"
@@ -156,19 +157,6 @@ std::string Num(double v) {
     return std::string(buffer, r.ptr);
 }
 
-// A number other than the row's default inside both ranges.
-double OtherNumber(const AttrDesc& row, double step) {
-    double lo = -1e9, hi = 1e9;
-    if (row.kind == AttrKind::unsignedInt || row.has(AttrDesc::kUnsignedValue)) lo = 0, hi = 4e9;
-    if (row.readFlags & AttrDesc::kReadMin) lo = std::max(lo, row.readMin);
-    if (row.writeFlags & AttrDesc::kWriteMin) lo = std::max(lo, row.writeMin);
-    if (row.readFlags & AttrDesc::kReadMax) hi = std::min(hi, row.readMax);
-    if (row.writeFlags & AttrDesc::kWriteMax) hi = std::min(hi, row.writeMax);
-    for (double c : {row.number + step, row.number - step, lo, hi})
-        if (c != row.number && c >= lo && c <= hi) return c;
-    return row.number;
-}
-
 }  // namespace
 
 std::string OtherValue(const AttrDesc& row, const Version& v) {
@@ -179,10 +167,10 @@ std::string OtherValue(const AttrDesc& row, const Version& v) {
         case AttrKind::identifier: return "0123abcd-0123-4567-89ab-0123456789ab";
         case AttrKind::boolean: return row.number != 0 ? "false" : "true";
         case AttrKind::real:
-        case AttrKind::number: return Num(OtherNumber(row, 2.5));
+        case AttrKind::number: return Num(host::OtherNumberOf(row, 2.5));
         case AttrKind::integer:
         case AttrKind::atoiInteger:
-        case AttrKind::unsignedInt: return Num(OtherNumber(row, 3));
+        case AttrKind::unsignedInt: return Num(host::OtherNumberOf(row, 3));
         case AttrKind::enumeration: {
             for (int32_t k = 1; k <= row.valueCount; ++k) {
                 const int32_t code = (static_cast<int32_t>(row.number) + k) % row.valueCount;
