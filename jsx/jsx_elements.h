@@ -83,7 +83,7 @@ using JSXElements = JSXElementList<
     DocumentJSX, JSXElementRow<DOMTimelineDesc>, LayerJSX, JSXElementRow<DOMFrameDesc>,
     JSXElementRow<DOMShapeDesc>, JSXElementRow<DOMGroupDesc>, ObjectBoxJSX<DOMOvalObjectDesc>,
     ObjectBoxJSX<DOMRectangleObjectDesc>, PointJSX, PathJSX, EdgeJSX, JSXElementRow<FillStyleDesc>,
-    JSXElementRow<StrokeStyleDesc>>;
+    JSXElementRow<StrokeStyleDesc>, JSXElementRow<SolidColorDesc>>;
 
 }  // namespace
 
