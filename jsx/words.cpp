@@ -290,24 +290,6 @@ ZentrovaError* JSXWriter_EndDOMDocument(void* handle) {
     return result;
 }
 
-ZentrovaError* JSXWriter_StartDOMTimeline(void* handle, const char* name, uint32_t currentFrame, const char* guides,
-                                         const char* hrefDataBindingsFile, uint32_t duration) {
-    return Entry(handle, [&](ZentrovaKVDWriterData& state) -> xqvs::QVSError* {
-        static constexpr uint32_t kZero = 0, kOne = 1;
-        CheckWriterCondition(name && *name, &state.error, 2);
-        WriteStartTag(state, jsx_id::DOMTimeline);
-        WriteText(state, "name", name);
-        WriteUInt(state, "currentFrame", currentFrame, &kZero);
-        WriteText(state, "guides", guides);
-        WriteText(state, "hrefDataBindingsFile", hrefDataBindingsFile);
-        WriteUInt(state, "duration", duration, &kOne);
-        return RecordIfSet(state);
-    });
-}
-ZentrovaError* JSXWriter_EndDOMTimeline(void* handle) {
-    return Entry(handle, [&](ZentrovaKVDWriterData& state) { return EndOf(state, jsx_id::DOMTimeline); });
-}
-
 // A guide layer's paths are always compact.
 ZentrovaError* JSXWriter_StartDOMLayer(void* handle, const char* name, uint16_t r, uint16_t g, uint16_t b,
                                       int32_t parentLayerIndex, uint8_t autoNamed, int32_t layerType,

@@ -75,6 +75,7 @@ void WriteRow(ZentrovaKVDWriterData& state, const AttrDesc& row, const ArgSlot* 
             break;
         case AttrKind::enumeration: {
             int32_t code = v->i32;
+            if (code == row.valueCount && row.has(AttrDesc::kCountOmits)) break;
             if (code < 0 || code >= row.valueCount) {
                 if (!row.has(AttrDesc::kOtherIsDefault)) throw error(9);
                 code = static_cast<int32_t>(row.number);

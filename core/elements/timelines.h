@@ -35,6 +35,9 @@ struct DOMTimelineDesc : ElementDescBase {
         ZD_TIMELINE_TEXT("guides"),
         ZD_TIMELINE_TEXT("hrefDataBindingsFile"),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMTimeline};
+    static constexpr AttrDesc kJSXRows[] = {desc::Unsigned("duration", 0)};
+    static constexpr std::size_t kJSXRowCount = 1;
 };
 
 // The flags of a layer arrive as single bytes: any non-zero byte is true.
@@ -159,6 +162,7 @@ static_assert(ElementFits<DOMTimelineDesc>() && ElementFits<DOMLayerDesc>() && E
                   ElementFits<CustomEaseDesc>() && ElementFits<PointDesc>() && ElementFits<SoundEnvelopeDesc>() &&
                   ElementFits<SoundEnvelopePointDesc>(),
               "timeline, layer, frame, ease and envelope rows agree with their operations");
+static_assert(JSXElementFits<DOMTimelineDesc>(), "the JSX timeline rows agree with its JSX word");
 
 }  // namespace
 
