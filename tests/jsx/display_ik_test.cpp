@@ -167,8 +167,8 @@ TEST(JSXIK, TreeAttributes) {
              " connectionData=\"d\" physicsEnabled=\"true\""},
             {"physics counts when 1", [](FlatArgs& a) { a.number("physicsEnabled", 2); }, kOk, ""},
             {"the code past the last name", [](FlatArgs& a) { a.number("displayStyle", 3); }, kOk, ""},
-            {"a code beyond it", [](FlatArgs& a) { a.text("name", "t").number("displayStyle", 4); }, W(9, 3),
-             " name=\"t\""},
+            {"a code beyond it, refused before anything is written",
+             [](FlatArgs& a) { a.text("name", "t").number("displayStyle", 4); }, W(9, 3), nullptr},
         });
 }
 
@@ -180,9 +180,9 @@ TEST(JSXIK, NodeAttributes) {
         {"build id below -1", [](FlatArgs& a) { a.number("buildID", -5); }, W(3, 1), " buildID=\"-1\""},
         {"build id above 10000", [](FlatArgs& a) { a.number("buildID", 10001); }, W(3, 1), " buildID=\"10000\""},
         {"node type past the last name", [](FlatArgs& a) { a.number("nodeType", 5); }, kOk, ""},
-        {"node type beyond it fails after location",
+        {"node type beyond it",
          [](FlatArgs& a) { a.number("location.x", 256).number("location.y", 512).number("nodeType", 6); }, W(9, 3),
-         " location=\"1, 2\""},
+         nullptr},
         {"location clamped", [](FlatArgs& a) { a.number("location.x", 40000000); }, W(3, 1),
          " location=\"115200, 0\""},
         {"a null speed record", [](FlatArgs& a) { a.text("name", "n").nullPointer("speed"); }, W(9, 3),
@@ -217,7 +217,7 @@ TEST(JSXIK, ContourAttributes) {
          " interior=\"true\" orientation=\"counter clockwise\" rectLeft=\"-5\" rectBottom=\"300000\""
          " fillSelected=\"true\" strokeFullySelected=\"true\""},
         {"an orientation beyond its table", [](FlatArgs& a) { a.number("interior", 1).number("orientation", 4); },
-         W(9, 3), " interior=\"true\""},
+         W(9, 3), nullptr},
     };
     ExpectElementCases<kJSXWord_StartIKContour, kJSXWord_EndIKContour>("IKContour", base, cases);
     ExpectElementCases<kJSXWord_StartNextContour, kJSXWord_EndNextContour>("NextContour", base, cases);
@@ -238,8 +238,7 @@ TEST(JSXIK, StatesAndPointsWhole) {
              a.number("easeOut", 4).real("x", 1).real("yRel", -2).real("easeValue", 50).number("easeType", 8);
          },
          kOk, " easeOut=\"4\" x=\"1\" yRel=\"-2\" easeValue=\"50\" easeType=\"dual quintic\""},
-        {"ease type beyond its table", [](FlatArgs& a) { a.real("x", 1).number("easeType", 10); }, W(9, 3),
-         " x=\"1\""},
+        {"ease type beyond its table", [](FlatArgs& a) { a.real("x", 1).number("easeType", 10); }, W(9, 3), nullptr},
     };
     ExpectElementCases<kJSXWord_StartIKState, 0>("IKState", nullptr, states);
     ExpectElementCases<kJSXWord_StartState, 0>("State", nullptr, states);

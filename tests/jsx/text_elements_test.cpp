@@ -48,9 +48,9 @@ TEST(JSXText, TextAttrsWholeInTheirOrder) {
              " target=\"_t\" url=\"u\""},
             {"the code past the last name omits the attribute", [](FlatArgs& a) { a.number("alignment", 4); }, kOk,
              ""},
-            {"a code beyond it", [](FlatArgs& a) { a.number("alignment", 5); }, W(9, 3), ""},
+            {"a code beyond it", [](FlatArgs& a) { a.number("alignment", 5); }, W(9, 3), nullptr},
             {"character position beyond its table", [](FlatArgs& a) { a.number("characterPosition", 4); }, W(9, 3),
-             ""},
+             nullptr},
         });
 }
 
@@ -141,8 +141,7 @@ TEST(JSXText, StaticTextFieldAttributes) {
             {"outlines before the field's own attributes",
              [](FlatArgs& a) { a.number("includeOutlines", 1).number("isSelectable", 0); }, kOk,
              " width=\"100\" height=\"20\" autoExpand=\"false\" includeOutlines=\"true\" isSelectable=\"false\""},
-            {"orientation beyond its table", [](FlatArgs& a) { a.number("orientation", 4); }, W(9, 3),
-             " width=\"100\" height=\"20\" autoExpand=\"false\""},
+            {"orientation beyond its table", [](FlatArgs& a) { a.number("orientation", 4); }, W(9, 3), nullptr},
         });
 }
 
@@ -159,8 +158,7 @@ TEST(JSXText, InputAndDynamicTextFieldAttributes) {
              kOk,
              " width=\"100\" height=\"20\" autoExpand=\"false\" maxCharacters=\"10\" scrollable=\"true\""
              " border=\"true\" variableName=\"v\" renderAsHTML=\"true\" lineType=\"password\""},
-            {"line type beyond its table", [](FlatArgs& a) { a.number("lineType", 5); }, W(9, 3),
-             " width=\"100\" height=\"20\" autoExpand=\"false\""},
+            {"line type beyond its table", [](FlatArgs& a) { a.number("lineType", 5); }, W(9, 3), nullptr},
         });
     ExpectElementCases<kJSXWord_StartDOMDynamicTextV2, kJSXWord_EndDOMDynamicText>(
         "DOMDynamicText", FieldBase,
@@ -176,7 +174,8 @@ TEST(JSXText, InputAndDynamicTextFieldAttributes) {
 TEST(JSXText, OldFieldStartsWriteAsTheCurrentOnes) {
     const Args set = [](FlatArgs& a) {
         FieldBase(a);
-        a.text("name", "n").number("autoExpand", 1).nullPointer("height").number("lineType", 2);
+        a.text("name", "n").number("autoExpand", 1).nullPointer("height");
+        if (a.has("lineType")) a.number("lineType", 2);
         a.text("accName", "acc").number("locked", 1);
         if (a.has("includeOutlines")) a.number("includeOutlines", 0);
         if (a.has("maxCharacters")) a.number("maxCharacters", 7);
@@ -363,7 +362,7 @@ TEST(JSXText, MarkupElement) {
              W(9, 3), nullptr},
             {"the code past the last name", [](FlatArgs& a) { a.number("referenceType", 3); }, kOk, ""},
             {"a code beyond it", [](FlatArgs& a) { a.number("markupChildID", 0).number("referenceType", 4); },
-             W(9, 3), " markupChildID=\"0\""},
+             W(9, 3), nullptr},
         });
 }
 
