@@ -253,6 +253,17 @@ TEST(JSXIK, StatesAndPointsWhole) {
     ExpectElementCases<kJSXWord_StartDataPoint, 0>("DataPoint", nullptr, points);
 }
 
+TEST(JSXIK, StateWithDefaultsWrittenShowsItsOrder) {
+    const std::string out = testj::OutputOf<kJSXWord_StartIKState, 0>(
+        [](FlatArgs& a) {
+            for (const char* n : {"angle", "x", "y", "xRel", "yRel", "easeValue"}) a.real(n, 0);
+        },
+        nullptr, true);
+    EXPECT_EQ(out,
+              "<IKState duration=\"0\" easeIn=\"0\" easeOut=\"0\" angle=\"0\" x=\"0\" y=\"0\" xRel=\"0\""
+              " yRel=\"0\" easeValue=\"0\" easeType=\"none\"/>");
+}
+
 // The family runs in the standard shell: after a failure of severity 2 or 3 it writes
 // nothing and returns that record; a warning of an earlier call is forgotten.
 TEST(JSXIK, StandardShell) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/jsx/jsx_kit.h"
+#include "writer/export_keys.h"
 
 namespace testj {
 
@@ -53,9 +54,11 @@ void ExpectElementCases(const char* name, const Args& base, const std::vector<El
 }
 
 // The output of a start word (and its end word, End != 0) for one argument list.
+// writeDefaults: default suppression switched off first.
 template <int Start, int End>
-std::string OutputOf(const Args& set, testw::Rec* result = nullptr) {
+std::string OutputOf(const Args& set, testw::Rec* result = nullptr, bool writeDefaults = false) {
     JSX j;
+    if (writeDefaults) j.setFlag(zent::kExportWriteDefaultsKey, 1);
     FlatArgs a(zent::kJSXOps[Start]);
     set(a);
     const testw::Rec r = testw::R(j.with<Start>(a));

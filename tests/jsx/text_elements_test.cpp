@@ -142,6 +142,9 @@ TEST(JSXText, StaticTextFieldAttributes) {
              [](FlatArgs& a) { a.number("includeOutlines", 1).number("isSelectable", 0); }, kOk,
              " width=\"100\" height=\"20\" autoExpand=\"false\" includeOutlines=\"true\" isSelectable=\"false\""},
             {"orientation beyond its table", [](FlatArgs& a) { a.number("orientation", 4); }, W(9, 3), nullptr},
+            {"an accessibility failure is returned",
+             [](FlatArgs& a) { a.text("accName", "\xC3").number("tabIndex", 2); }, W(11, 2),
+             " width=\"100\" height=\"20\" autoExpand=\"false\""},
         });
 }
 
@@ -191,6 +194,10 @@ TEST(JSXText, OldFieldStartsWriteAsTheCurrentOnes) {
     const std::string stat = OutputOf<kJSXWord_StartDOMStaticTextV2, kJSXWord_EndDOMStaticText>(set);
     EXPECT_EQ((OutputOf<kJSXWord_StartDOMStaticText, kJSXWord_EndDOMStaticText>(set)), stat);
     EXPECT_NE(stat.find(" orientation=\"vertical right to left\""), std::string::npos) << stat;
+    // With default suppression off the older starts write the added argument as well.
+    const std::string written = OutputOf<kJSXWord_StartDOMStaticTextV2, kJSXWord_EndDOMStaticText>(set, nullptr, true);
+    EXPECT_NE(written.find(" includeOutlines=\"false\""), std::string::npos) << written;
+    EXPECT_EQ((OutputOf<kJSXWord_StartDOMStaticText, kJSXWord_EndDOMStaticText>(set, nullptr, true)), written);
     // And fail alike.
     testw::Rec oldResult, newResult;
     const Args unsized = [](FlatArgs& a) { a.nullPointer("width"); };
@@ -240,6 +247,10 @@ TEST(JSXText, OldFontItemStartIsTheNewOneWithBitmapSizeMinusOne) {
     const std::string current = testj::OutputOf<kJSXWord_StartDOMFontItemV2, kJSXWord_EndDOMFontItem>(set);
     EXPECT_EQ(current, "<DOMFontItem name=\"F\" font=\"Arial\" size=\"9\" id=\"2\" embedRanges=\"r\"/>");
     EXPECT_EQ((testj::OutputOf<kJSXWord_StartDOMFontItem, kJSXWord_EndDOMFontItem>(set)), current);
+    const std::string written =
+        testj::OutputOf<kJSXWord_StartDOMFontItemV2, kJSXWord_EndDOMFontItem>(set, nullptr, true);
+    EXPECT_NE(written.find(" bitmapSize=\"-1\"/>"), std::string::npos) << written;
+    EXPECT_EQ((testj::OutputOf<kJSXWord_StartDOMFontItem, kJSXWord_EndDOMFontItem>(set, nullptr, true)), written);
 }
 
 // ---- TLF text object ------------------------------------------------------------------------
@@ -292,6 +303,19 @@ TEST(JSXText, TextObjectAttributes) {
              " displayAsPassword=\"true\" text=\"a&lt;b\""},
             {"a missing padding", [](FlatArgs& a) { a.nullPointer("paddingLeft"); }, W(11, 2), ""},
         });
+}
+
+TEST(JSXText, TextObjectWithDefaultsWrittenShowsItsOrder) {
+    const std::string out =
+        testj::OutputOf<kJSXWord_StarttlfTextObject, kJSXWord_EndtlfTextObject>(TextObjectBase, nullptr, true);
+    EXPECT_EQ(out,
+              "<tlfTextObject columnGap=\"20\" paddingLeft=\"2\" paddingTop=\"2\" paddingRight=\"2\""
+              " paddingBottom=\"2\" borderAlpha=\"1\" borderWidth=\"1\" backgroundAlpha=\"1\""
+              " backgroundColor=\"#FFFFFF\" borderColor=\"#000000\" columnCount=\"1\" maxChars=\"0\""
+              " verticalAlign=\"top\" type=\"Point\" editPolicy=\"readSelect\" antiAliasType=\"normal\""
+              " background=\"false\" border=\"false\" paddingLock=\"false\" multiline=\"true\""
+              " embedFonts=\"false\" displayAsPassword=\"false\"/>");
+    EXPECT_REPARSES(out);
 }
 
 // The colours are three 32-bit values of which the low byte counts.
