@@ -11,15 +11,7 @@
 namespace {
 
 using namespace zent;
-using testj::Args;
-using testj::ElementCase;
-using testj::ExpectElementCases;
-using testj::FlatArgs;
-using testj::JSX;
-using testj::kGuid;
-using testw::kOk;
-using testw::R;
-using testw::W;
+using namespace testj;
 
 constexpr int32_t kNormal = 11, kMultiply = 10;
 
