@@ -15,6 +15,20 @@ using namespace testj;
 
 constexpr int32_t kNormal = 11, kMultiply = 10;
 
+// Every word of these families is built: none answers "not built" (5), whatever its
+// arguments make of it.
+template <int... Words>
+void ExpectBuilt() {
+    auto one = [](int word, ZentrovaError* e) { EXPECT_FALSE(R(e) == W(5, 2)) << "word " << word; };
+    (one(Words, JSX().plain<Words>()), ...);
+}
+
+TEST(JSXDisplay, EveryWordOfTheFamiliesIsBuilt) {
+    ExpectBuilt<39, 40, 63, 64, 65, 102, 103, 104, 105, 106, 107, 161, 162, 165, 166, 167, 168, 169, 170, 173, 174, 175,
+                176, 177, 178, 179, 180, 181, 182, 183, 184, 185, 186, 187, 188, 194, 197, 198, 199, 200, 201, 202, 203,
+                204, 205, 206, 207>();
+}
+
 // ---- Display objects --------------------------------------------------------------------------
 
 void TLFTextBase(FlatArgs& a) {
