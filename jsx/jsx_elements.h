@@ -99,7 +99,7 @@ using JSXElements = JSXElementList<
     DocumentJSX, JSXElementRow<DOMTimelineDesc>, LayerJSX, JSXElementRow<DOMFrameDesc>,
     JSXElementRow<DOMShapeDesc>, JSXElementRow<DOMGroupDesc>, ObjectBoxJSX<DOMOvalObjectDesc>,
     ObjectBoxJSX<DOMRectangleObjectDesc>, PointJSX, PathJSX, EdgeJSX, JSXElementRow<FillStyleDesc>,
-    JSXElementRow<StrokeStyleDesc>,
+    JSXElementRow<StrokeStyleDesc>, JSXElementRow<SolidColorDesc>,
     // Text, display objects and inverse kinematics.
     TextFieldJSX<DOMInputTextDesc>, TextFieldJSX<DOMDynamicTextDesc>, TextFieldJSX<DOMStaticTextDesc>,
     JSXElementRow<DOMTextAttrsDesc>, JSXElementRow<DOMTextRunDesc>, JSXElementRow<DOMFontItemDesc>,

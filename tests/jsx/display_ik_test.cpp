@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "tests/jsx/element_cases.h"
+#include "tests/jsx/attribute_cases.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ TEST(JSXDisplay, TLFTextAttributes) {
     shortGuid.pop_back();
     std::string letterAt13 = kGuid;
     letterAt13[13] = 'a';
-    ExpectElementCases<kJSXWord_StartDOMTLFText, kJSXWord_EndDOMTLFText>(
+    ExpectAttributeCases<kJSXWord_StartDOMTLFText, kJSXWord_EndDOMTLFText>(
         "DOMTLFText", TLFTextBase,
         {
             {"defaults", nullptr, kOk, ""},
@@ -93,7 +93,7 @@ TEST(JSXDisplay, GroupFailureIsReturned) {
 }
 
 TEST(JSXDisplay, ThreeDObjectAndGradientMesh) {
-    ExpectElementCases<kJSXWord_StartDOMThreeDObject, kJSXWord_EndDOMThreeDObject>(
+    ExpectAttributeCases<kJSXWord_StartDOMThreeDObject, kJSXWord_EndDOMThreeDObject>(
         "DOMThreeDObject", TLFTextBase,
         {
             {"defaults", nullptr, kOk, ""},
@@ -107,7 +107,7 @@ TEST(JSXDisplay, ThreeDObjectAndGradientMesh) {
             {"a null rotation record", [](FlatArgs& a) { a.number("top", 1).nullPointer("rotationX"); }, W(11, 2),
              " top=\"1\""},
         });
-    ExpectElementCases<kJSXWord_StartDOMGradientMesh, kJSXWord_EndDOMGradientMesh>(
+    ExpectAttributeCases<kJSXWord_StartDOMGradientMesh, kJSXWord_EndDOMGradientMesh>(
         "DOMGradientMesh", nullptr,
         {
             {"defaults", nullptr, kOk, ""},
@@ -120,7 +120,7 @@ TEST(JSXDisplay, ThreeDObjectAndGradientMesh) {
 }
 
 TEST(JSXDisplay, DeprecatedVideoInstance) {
-    ExpectElementCases<kJSXWord_StartDOMVideoDeprecatedInstance, kJSXWord_EndDOMVideoDeprecatedInstance>(
+    ExpectAttributeCases<kJSXWord_StartDOMVideoDeprecatedInstance, kJSXWord_EndDOMVideoDeprecatedInstance>(
         "DOMVideoDeprecatedInstance", [](FlatArgs& a) { a.text("libraryItemName", "v"); },
         {
             {"the item first", nullptr, kOk, " libraryItemName=\"v\""},
@@ -133,16 +133,16 @@ TEST(JSXDisplay, DeprecatedVideoInstance) {
 }
 
 TEST(JSXDisplay, WholeInstancesAndMatteColourNeedNoVersion) {
-    ExpectElementCases<kJSXWord_StartDOMSoundInstance, 0>(
+    ExpectAttributeCases<kJSXWord_StartDOMSoundInstance, 0>(
         "DOMSoundInstance", nullptr,
         {
             {"named", [](FlatArgs& a) { a.text("libraryItemName", "s"); }, kOk, " libraryItemName=\"s\""},
             {"empty", [](FlatArgs& a) { a.text("libraryItemName", ""); }, kOk, ""},
         });
-    ExpectElementCases<kJSXWord_StartDOMFontInstance, 0>(
+    ExpectAttributeCases<kJSXWord_StartDOMFontInstance, 0>(
         "DOMFontInstance", nullptr,
         {{"named", [](FlatArgs& a) { a.text("libraryItemName", "f"); }, kOk, " libraryItemName=\"f\""}});
-    ExpectElementCases<kJSXWord_StartMatteColor, 0>(
+    ExpectAttributeCases<kJSXWord_StartMatteColor, 0>(
         "MatteColor", [](FlatArgs& a) { a.colour("color", 255, 255, 255).real("alpha", 1); },
         {
             {"white and opaque", nullptr, kOk, ""},
@@ -159,7 +159,7 @@ void NodeBase(FlatArgs& a) {
 }
 
 TEST(JSXIK, TreeAttributes) {
-    ExpectElementCases<kJSXWord_StartIKTree, kJSXWord_EndIKTree>(
+    ExpectAttributeCases<kJSXWord_StartIKTree, kJSXWord_EndIKTree>(
         "IKTree", [](FlatArgs& a) { a.number("displayStyle", 1); },
         {
             {"defaults", nullptr, kOk, ""},
@@ -179,7 +179,7 @@ TEST(JSXIK, TreeAttributes) {
 }
 
 TEST(JSXIK, NodeAttributes) {
-    const std::vector<ElementCase> cases = {
+    const std::vector<AttributeCase> cases = {
         {"defaults", nullptr, kOk, ""},
         {"rotation off", [](FlatArgs& a) { a.number("rotationEnabled", 0); }, kOk, " rotationEnabled=\"false\""},
         {"speed clamped", [](FlatArgs& a) { a.real("speed", 150); }, W(3, 1), " speed=\"100\""},
@@ -206,13 +206,13 @@ TEST(JSXIK, NodeAttributes) {
          " angleArray=\"g\" referenceID=\"r\" rotationMin=\"-360\" yTranslationEnabled=\"true\""
          " yTranslationMax=\"7\" dampingValue=\"3\" point=\"2, 1\" length=\"5\" buildID=\"12\""},
     };
-    ExpectElementCases<kJSXWord_StartIKNode, kJSXWord_EndIKNode>("IKNode", NodeBase, cases);
-    ExpectElementCases<kJSXWord_StartChildNode, kJSXWord_EndChildNode>("ChildNode", NodeBase, cases);
+    ExpectAttributeCases<kJSXWord_StartIKNode, kJSXWord_EndIKNode>("IKNode", NodeBase, cases);
+    ExpectAttributeCases<kJSXWord_StartChildNode, kJSXWord_EndChildNode>("ChildNode", NodeBase, cases);
 }
 
 TEST(JSXIK, ContourAttributes) {
     const Args base = [](FlatArgs& a) { a.number("orientation", 1); };
-    const std::vector<ElementCase> cases = {
+    const std::vector<AttributeCase> cases = {
         {"defaults", nullptr, kOk, ""},
         {"all of them",
          [](FlatArgs& a) {
@@ -225,14 +225,14 @@ TEST(JSXIK, ContourAttributes) {
         {"an orientation beyond its table", [](FlatArgs& a) { a.number("interior", 1).number("orientation", 4); },
          W(9, 3), nullptr},
     };
-    ExpectElementCases<kJSXWord_StartIKContour, kJSXWord_EndIKContour>("IKContour", base, cases);
-    ExpectElementCases<kJSXWord_StartNextContour, kJSXWord_EndNextContour>("NextContour", base, cases);
-    ExpectElementCases<kJSXWord_StartIKContainedContour, kJSXWord_EndIKContainedContour>("IKContainedContour", base,
+    ExpectAttributeCases<kJSXWord_StartIKContour, kJSXWord_EndIKContour>("IKContour", base, cases);
+    ExpectAttributeCases<kJSXWord_StartNextContour, kJSXWord_EndNextContour>("NextContour", base, cases);
+    ExpectAttributeCases<kJSXWord_StartIKContainedContour, kJSXWord_EndIKContainedContour>("IKContainedContour", base,
                                                                                           cases);
 }
 
 TEST(JSXIK, StatesAndPointsWhole) {
-    const std::vector<ElementCase> states = {
+    const std::vector<AttributeCase> states = {
         {"defaults", nullptr, kOk, ""},
         {"angle clamped", [](FlatArgs& a) { a.real("angle", 9); }, W(3, 1), " angle=\"7\""},
         {"duration clamped, ease in range",
@@ -246,17 +246,17 @@ TEST(JSXIK, StatesAndPointsWhole) {
          kOk, " easeOut=\"4\" x=\"1\" yRel=\"-2\" easeValue=\"50\" easeType=\"dual quintic\""},
         {"ease type beyond its table", [](FlatArgs& a) { a.real("x", 1).number("easeType", 10); }, W(9, 3), nullptr},
     };
-    ExpectElementCases<kJSXWord_StartIKState, 0>("IKState", nullptr, states);
-    ExpectElementCases<kJSXWord_StartState, 0>("State", nullptr, states);
-    const std::vector<ElementCase> points = {
+    ExpectAttributeCases<kJSXWord_StartIKState, 0>("IKState", nullptr, states);
+    ExpectAttributeCases<kJSXWord_StartState, 0>("State", nullptr, states);
+    const std::vector<AttributeCase> points = {
         {"the origin", nullptr, kOk, ""},
         {"a point", [](FlatArgs& a) { a.number("integerPoint.x", 256).number("integerPoint.y", -256); }, kOk,
          " integerPoint=\"1, -1\""},
         {"clamped", [](FlatArgs& a) { a.number("integerPoint.y", -40000000); }, W(3, 1),
          " integerPoint=\"0, -115200\""},
     };
-    ExpectElementCases<kJSXWord_StartPin, 0>("Pin", nullptr, points);
-    ExpectElementCases<kJSXWord_StartDataPoint, 0>("DataPoint", nullptr, points);
+    ExpectAttributeCases<kJSXWord_StartPin, 0>("Pin", nullptr, points);
+    ExpectAttributeCases<kJSXWord_StartDataPoint, 0>("DataPoint", nullptr, points);
 }
 
 TEST(JSXIK, StateWithDefaultsWrittenShowsItsOrder) {

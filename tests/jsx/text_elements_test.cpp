@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/jsx/element_cases.h"
+#include "tests/jsx/attribute_cases.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ using namespace testj;
 
 TEST(JSXText, TextAttrsWholeInTheirOrder) {
     const Args base = [](FlatArgs& a) { a.number("aliasText", 1).number("autoKern", 1).number("bitmapSize", -1); };
-    ExpectElementCases<kJSXWord_StartDOMTextAttrs, 0>(
+    ExpectAttributeCases<kJSXWord_StartDOMTextAttrs, 0>(
         "DOMTextAttrs", base,
         {
             {"defaults", nullptr, kOk, ""},
@@ -97,7 +97,7 @@ void FieldBase(FlatArgs& a) {
 }
 
 TEST(JSXText, StaticTextFieldAttributes) {
-    ExpectElementCases<kJSXWord_StartDOMStaticTextV2, kJSXWord_EndDOMStaticText>(
+    ExpectAttributeCases<kJSXWord_StartDOMStaticTextV2, kJSXWord_EndDOMStaticText>(
         "DOMStaticText", FieldBase,
         {
             {"the box is written, autoExpand always", nullptr, kOk, " width=\"100\" height=\"20\" autoExpand=\"false\""},
@@ -141,7 +141,7 @@ TEST(JSXText, StaticTextFieldAttributes) {
 }
 
 TEST(JSXText, InputAndDynamicTextFieldAttributes) {
-    ExpectElementCases<kJSXWord_StartDOMInputTextV2, kJSXWord_EndDOMInputText>(
+    ExpectAttributeCases<kJSXWord_StartDOMInputTextV2, kJSXWord_EndDOMInputText>(
         "DOMInputText", FieldBase,
         {
             {"defaults", nullptr, kOk, " width=\"100\" height=\"20\" autoExpand=\"false\""},
@@ -155,7 +155,7 @@ TEST(JSXText, InputAndDynamicTextFieldAttributes) {
              " border=\"true\" variableName=\"v\" renderAsHTML=\"true\" lineType=\"password\""},
             {"line type beyond its table", [](FlatArgs& a) { a.number("lineType", 5); }, W(9, 3), nullptr},
         });
-    ExpectElementCases<kJSXWord_StartDOMDynamicTextV2, kJSXWord_EndDOMDynamicText>(
+    ExpectAttributeCases<kJSXWord_StartDOMDynamicTextV2, kJSXWord_EndDOMDynamicText>(
         "DOMDynamicText", FieldBase,
         {
             {"selectable 2 is true, the default", [](FlatArgs& a) { a.number("isSelectable", 2); }, kOk,
@@ -207,7 +207,7 @@ void FontBase(FlatArgs& a) {
 }
 
 TEST(JSXText, FontItemStart) {
-    ExpectElementCases<kJSXWord_StartDOMFontItemV2, kJSXWord_EndDOMFontItem>(
+    ExpectAttributeCases<kJSXWord_StartDOMFontItemV2, kJSXWord_EndDOMFontItem>(
         "DOMFontItem", FontBase,
         {
             {"id is always written", nullptr, kOk, " name=\"F\" font=\"Arial\" id=\"0\""},
@@ -256,7 +256,7 @@ void TextObjectBase(FlatArgs& a) {
 }
 
 TEST(JSXText, TextObjectAttributes) {
-    ExpectElementCases<kJSXWord_StarttlfTextObject, kJSXWord_EndtlfTextObject>(
+    ExpectAttributeCases<kJSXWord_StarttlfTextObject, kJSXWord_EndtlfTextObject>(
         "tlfTextObject", TextObjectBase,
         {
             {"defaults", nullptr, kOk, ""},
@@ -367,7 +367,7 @@ TEST(JSXText, TextObjectSwitchesRawXmlOffAndRestoresIt) {
 TEST(JSXText, MarkupElement) {
     const std::string all = std::string(" referenceID=\"") + kGuid + "\" markupChildID=\"3\" referenceType=\"next\"";
     const Args base = [](FlatArgs& a) { a.number("markupChildID", -1); };
-    ExpectElementCases<kJSXWord_StartMarkupElement, kJSXWord_EndMarkupElement>(
+    ExpectAttributeCases<kJSXWord_StartMarkupElement, kJSXWord_EndMarkupElement>(
         "MarkupElement", base,
         {
             {"defaults", nullptr, kOk, ""},
@@ -383,7 +383,7 @@ TEST(JSXText, MarkupElement) {
 }
 
 TEST(JSXText, TLFFontWhole) {
-    ExpectElementCases<kJSXWord_StartTLFFont, 0>(
+    ExpectAttributeCases<kJSXWord_StartTLFFont, 0>(
         "TLFFont", nullptr,
         {
             {"defaults", nullptr, kOk, ""},

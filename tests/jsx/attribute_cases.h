@@ -15,7 +15,7 @@ namespace testj {
 
 using Args = std::function<void(FlatArgs&)>;
 
-struct ElementCase {
+struct AttributeCase {
     const char* label;
     Args set;
     testw::Rec result;
@@ -31,8 +31,8 @@ ZentrovaError* CallEnd(JSX& j) {
 // End == 0: the start word writes the whole element. A start that leaves severity 2 or 3
 // has written "<name" and the attributes before the failure (or nothing).
 template <int Start, int End>
-void ExpectElementCases(const char* name, const Args& base, const std::vector<ElementCase>& cases) {
-    for (const ElementCase& c : cases) {
+void ExpectAttributeCases(const char* name, const Args& base, const std::vector<AttributeCase>& cases) {
+    for (const AttributeCase& c : cases) {
         JSX j;
         FlatArgs a(zent::kJSXOps[Start]);
         if (base) base(a);
