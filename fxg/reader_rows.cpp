@@ -385,6 +385,22 @@ ZentrovaError* CallWithSlots(const uint64_t* table, void* context, AttrSlot* slo
                                                                std::make_index_sequence<FXGOp<W>::kFlatCount>());
 }
 
+// The words the start operation of word W receives from the slots.
+template <class Proc>
+struct SlotWords;
+template <class... A>
+struct SlotWords<ZentrovaError* (*)(void*, A...)> {
+    template <std::size_t... I>
+    static void fill(AttrSlot* slots, uint64_t* words, std::index_sequence<I...>) {
+        ((words[I] = ops::ArgBits(reader_detail::SlotArgument<A>(slots[I]))), ...);
+    }
+};
+
+template <int W>
+void WordsOfSlots(AttrSlot* slots, uint64_t* words) {
+    SlotWords<typename FXGOp<W>::Proc>::fill(slots, words, std::make_index_sequence<FXGOp<W>::kFlatCount>());
+}
+
 using SlotCaller = ZentrovaError* (*)(const uint64_t*, void*, AttrSlot*);
 template <std::size_t... W>
 constexpr auto MakeCallers(std::index_sequence<W...>) {
@@ -668,7 +684,35 @@ void SetDefaults(const FXGElementRows& e, Walk& w) {
     }
 }
 
+// The RichText's text-flow, paragraph and character records onto the TLF parser's format
+// stacks, for the TLF elements of its content to inherit. Their number texts outlive the
+// start tag (the parser's owned copies).
+void PushRichTextFormats(FXGReadState& state, AttrSlot* slots) {
+    for (int32_t k = 0; k < kFXGOps[kFXGWord_StartRichText].flatCount; ++k) {
+        const char*& text = slots[k].real.text;
+        if (text) text = state.tlf.numberTexts.insert(text).first->c_str();
+    }
+    uint64_t words[kMaxFlat] = {};
+    WordsOfSlots<kFXGWord_StartRichText>(slots, words);
+    CTLFTextFlowAttrs flow;
+    CompTLFParagraphAttrs paragraph;
+    CompTLFTextLeafAttrs leaf;
+    RichTextFormatsFromArgs(words, flow, paragraph, leaf);
+    // An empty whiteSpaceCollapse stays 0 here: the content is then passed on uncollapsed.
+    leaf.whiteSpaceCollapse = static_cast<uint32_t>(slots[FlatOf(kFXGWord_StartRichText, "whiteSpaceCollapse")].integer);
+    state.tlf.leafStack.push_back(leaf);
+    state.tlf.paragraphStack.push_back(paragraph);
+    state.tlf.flowStack.push_back(flow);
+}
+
 }  // namespace
+
+void PopRichTextFormats(FXGReadState& state) {
+    // Never below the default record each stack starts with.
+    if (state.tlf.leafStack.size() > 1) state.tlf.leafStack.pop_back();
+    if (state.tlf.paragraphStack.size() > 1) state.tlf.paragraphStack.pop_back();
+    if (state.tlf.flowStack.size() > 1) state.tlf.flowStack.pop_back();
+}
 
 bool FXGElementHasRows(int32_t tag) { return FindElement(tag) != nullptr; }
 
@@ -755,6 +799,7 @@ ZentrovaError* ParseFXGElement(FXGReadState& state, int32_t tag, const char** at
         if (d.text && !*d.text) d.text = nullptr;
         data = d.text;
     }
+    if (tag == fxg_id::RichText) PushRichTextFormats(state, w.slots);
     ZentrovaError* result = kCallers[e->word](state.handlers, state.handlerContext, w.slots);
     if (tag == fxg_id::Path && !result && data) {
         CallFXG<kFXGWord_StartPathData>(state.handlers, state.handlerContext);

@@ -69,10 +69,14 @@ inline std::string CallsWithoutSources(const host::FXGRecorder& rec) {
     return out;
 }
 
-// The document as an FXG writer writes what the reader hands it (after the declaration).
+// The TLF writer's suite: on an FXG writer's handle it writes a RichText's content.
+inline const uint64_t* TLFWriterSuite() { return host::Library::get().suite(10); }
+
+// The document as an FXG writer writes what the reader hands it (after the declaration);
+// the RichText content goes through the TLF writer on the same handle.
 inline std::string CopyThroughWriter(const std::string& xml, ZentrovaError** result = nullptr) {
     Writer w;
-    ZentrovaError* e = ReadFXG(xml, w.suite, w.handle);
+    ZentrovaError* e = ReadFXG(xml, w.suite, w.handle, TLFWriterSuite(), w.handle);
     if (result) *result = e;
     return w.body();
 }
