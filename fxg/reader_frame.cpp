@@ -10,6 +10,7 @@
 #include "core/ops/fxg_ops.h"
 #include "core/ops/tlf_ops.h"
 #include "core/parse/xml_parser.h"
+#include "core/state/reports.h"
 #include "core/streams.h"
 #include "core/values/values.h"
 #include "core/vocab/hash_tables.h"
@@ -25,19 +26,6 @@ constexpr size_t kPieceSize = 16384;
 constexpr int32_t kIgnoredElement = 60;
 constexpr const char* kPrivateDataNamespace = ZENTROVA_NS("/zentrova/tpd");
 
-// Category-1 codes of severity 2 and 1 (bit c: code c).
-constexpr uint32_t kSeverityTwo = (1u << 7) | (1u << 8) | (1u << 10) | (1u << 14) | (1u << 15) | (1u << 16) |
-                                  (1u << 18) | (1u << 19) | (1u << 20) | (1u << 22) | (1u << 23) | (1u << 26) |
-                                  (1u << 27) | (1u << 30);
-constexpr uint32_t kSeverityOne = (1u << 4) | (1u << 9) | (1u << 11) | (1u << 12) | (1u << 17) | (1u << 21) |
-                                  (1u << 24) | (1u << 25);
-
-uint64_t SeverityOf(int64_t code, uint64_t category) {
-    if (category != kCategoryReader || code < 0 || code > 30) return 3;
-    if ((kSeverityTwo >> code) & 1u) return 2;
-    if ((kSeverityOne >> code) & 1u) return 1;
-    return 3;
-}
 
 const FXG_Hash_Table& FXGTags() {
     static const FXG_Hash_Table table;
@@ -56,15 +44,7 @@ std::string gReadFatalTexts[3];
 // After a report was handed out: the first fatal one is kept (with texts of its own) for the
 // read to return, and the parse stops on it or when the host asked.
 void AfterReport(FXGReadState& s, const xqvs::QVSError& e, bool hostAsksToStop) {
-    if (e.severity >= 3 && !s.fatal.severity) {
-        s.fatalTexts[0].assign(e.elementName ? e.elementName : "");
-        s.fatalTexts[1].assign(e.attributeName ? e.attributeName : "");
-        s.fatalTexts[2].assign(e.attributeValue ? e.attributeValue : "");
-        s.fatal = e;
-        s.fatal.elementName = s.fatalTexts[0].c_str();
-        s.fatal.attributeName = s.fatalTexts[1].c_str();
-        s.fatal.attributeValue = s.fatalTexts[2].c_str();
-    }
+    if (e.severity >= 3 && !s.fatal.severity) KeepReportCopy(e, s.fatal, s.fatalTexts);
     if (hostAsksToStop || e.severity >= 3) {
         s.stopped = true;
         if (s.parser) s.parser->stop();
@@ -82,16 +62,9 @@ void Report(FXGReadState& s, int64_t code, const char* name, const char* value, 
         const char* second = first ? std::strchr(first + 1, '^') : nullptr;
         if (second && second[1]) s.reportName = std::string(second + 1) + ":" + std::string(first + 1, second);
     }
-    xqvs::QVSError& e = s.error;
-    e.clear();
-    e.category = category;
-    e.code = code;
-    e.severity = severity ? severity : SeverityOf(code, category);
+    xqvs::QVSError& e = StartReportRecord(s, category, code);
+    e.severity = severity ? severity : GradeReport(kReaderCodeGrades, category, code);
     e.message = GetErrorText(kCategoryReader, static_cast<int32_t>(code));
-    if (s.parser) {
-        e.line = static_cast<int64_t>(s.parser->line());
-        e.column = s.parser->column();
-    }
     e.elementName = (s.tag >= 1 && s.tag <= 60) ? GetFXGTagName(s.tag) : "Invalid FXG tag";
     e.attributeName = s.reportName.c_str();
     e.attributeValue = s.reportValue.c_str();
@@ -767,11 +740,7 @@ xqvs::QVSError* ReadFXGDocument(const uint64_t* fxgTable, void* fxgContext, cons
     }
     s.parser = nullptr;
     if (s.fatal.severity >= 3) {
-        for (int k = 0; k < 3; ++k) gReadFatalTexts[k] = s.fatalTexts[k];
-        gReadFatal = s.fatal;
-        gReadFatal.elementName = gReadFatalTexts[0].c_str();
-        gReadFatal.attributeName = gReadFatalTexts[1].c_str();
-        gReadFatal.attributeValue = gReadFatalTexts[2].c_str();
+        KeepReportCopy(s.fatal, gReadFatal, gReadFatalTexts);
         return &gReadFatal;
     }
     return nullptr;

@@ -3,8 +3,6 @@
 // RichText passes on, the reports, and the copy through the FXG and TLF writers.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +12,8 @@
 namespace {
 
 using fxgt::Doc;
+using fxgt::ReadFixture;
+using fxgt::Reports;
 
 // One read into an FXG and a TLF recorder, with the calls of both in the order they came.
 struct ContentRead {
@@ -79,17 +79,6 @@ struct ContentRead {
         return nullptr;
     }
 };
-
-std::string Reports(const host::RecorderBase& rec) {
-    std::string out;
-    for (const host::RecordedCall& c : rec.calls) {
-        if (c.word != 1) continue;
-        if (!out.empty()) out += ' ';
-        out += "{" + std::to_string(c.error.category) + "," + std::to_string(c.error.code) + "," +
-               std::to_string(c.error.severity) + "}";
-    }
-    return out;
-}
 
 std::string InRichText(const std::string& content, const std::string& attributes = "") {
     return Doc("<RichText" + attributes + "><content>" + content + "</content></RichText>");
@@ -262,13 +251,6 @@ TEST(FXGReaderContent, ATLFElementOutsideTheContentIsEndedAsItWasStarted) {
               "StartGraphic StartGroup StartUnknownElement T.StartP T.StartSpan T.EndSpan T.EndP EndUnknownElement "
               "EndGroup EndGraphic");
     EXPECT_EQ(Reports(r.fxg), "{1,8,2} {1,25,1}");
-}
-
-std::string ReadFixture(const char* name) {
-    std::ifstream in(std::string(ZENTROVA_SOURCE_DIR) + "/tests/fxg/data/" + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 // The calls of a read as a copy must repeat them. The writers leave defaults out (so the
