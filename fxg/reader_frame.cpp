@@ -132,10 +132,13 @@ void FlushForeignText(FXGReadState& s) {
     }
 }
 
+// The scratch entry, with the element's id, onto the stack; the scratch entry itself stays
+// without one (it is the element being started only until then).
 void Push(FXGReadState& s, int32_t id, bool named) {
     s.templateEntry.id = id;
     if (named) s.templateEntry.name = s.elementText;
     PushElement(s.elementStack, s.templateEntry);
+    s.templateEntry.id = -1;
     std::memset(s.lastDigest, 0, sizeof s.lastDigest);
     ++s.startCount;
 }
@@ -260,6 +263,11 @@ void StartElement(FXGReadState& s, const char** attributes) {
     if (parentTag == fxg_id::Graphic && s.privateState() == kReadClosed && tag != fxg_id::mask)
         ReportFXGError(s, 16, s.names.local(), nullptr);
     if (s.stopped) return;
+    // The element's name begins what it adds to the checksums (an instance's parser writes
+    // its Definition's name; Private content adds nothing).
+    if (s.privateState() != kReadInside && tag != fxg_id::PlaceObject && tag != fxg_id::Private &&
+        s.digestStream.isActive())
+        s.digestStream.writeString(s.names.local());
 
     ZentrovaError* result = nullptr;
     bool named = false;
