@@ -77,6 +77,8 @@ inline void Run(const uint8_t* data, size_t size) {
     inProcs.close = &Input::close;
     inProcs.read = &Input::read;
 
+    // Every other pair of lengths with element digests on.
+    const uint32_t digests = static_cast<uint32_t>((size >> 1) & 1);
     if (options & 8) {
         // Into an FXG writer: the writer's suite is an FXG handler table, the TLF writer's
         // on the same handle the TLF table of the RichText content.
@@ -96,7 +98,7 @@ inline void Run(const uint8_t* data, size_t size) {
         reinterpret_cast<Zentrova_CreateFXGWriterProc>(main[ZENTROVA_MAIN_CREATE_FXG_WRITER])(&handle, &out, &outProcs);
         if (!handle) return;
         zent::ReadFXGDocument(reinterpret_cast<const uint64_t*>(writer), handle,
-                              reinterpret_cast<const uint64_t*>(tlfWriter), handle, &input, &inProcs, 0);
+                              reinterpret_cast<const uint64_t*>(tlfWriter), handle, &input, &inProcs, digests);
         reinterpret_cast<Zentrova_DestroyFXGWriterProc>(main[ZENTROVA_MAIN_DESTROY_FXG_WRITER])(&handle);
         return;
     }
@@ -108,7 +110,8 @@ inline void Run(const uint8_t* data, size_t size) {
     host.record.code = 5;
     host.record.severity = (options & 0x80) ? 1 : 0;
     // Reads of an even count of bytes without a TLF table: the content is then dropped.
-    zent::ReadFXGDocument(words, &host, (size & 1) ? tlfTable : nullptr, &host, &input, &inProcs, 0);
+    zent::ReadFXGDocument(words, &host, (size & 1) ? tlfTable : nullptr, &host, &input, &inProcs,
+                          digests);
 }
 
 }  // namespace fxgfuzz

@@ -94,6 +94,20 @@ TEST(FXGReaderDigests, ElementChecksumsCoverTheSubtreeInCanonicalForm) {
         {"<Group><transform><Transform><colorTransform><ColorTransform redMultiplier=\"0.5\" greenOffset=\"-10\"/>"
          "</colorTransform></Transform></transform></Group>",
          zent::kFXGWord_EndPropertyElement, 0, nullptr, "EE7970F34E103BF2FCAA5158724F5BC2"},
+        // "Graphic" "version" 2f "Rect"
+        {"<Rect/>", zent::kFXGWord_EndGraphic, 0, "FF8CB99CA2DA36C9F43F612123FAAC47", nullptr},
+        // Private content adds nothing: "Graphic" "version" 2f
+        {"<Private><x:Note xmlns:x=\"urn:n\" x:a=\"1\">t</x:Note></Private>", zent::kFXGWord_EndGraphic, 0,
+         "E637AF142C028D8F8EEC96C40834CD31", nullptr},
+        // "Definition" "name" "Box" "Group" "Rect"
+        {"<Library><Definition name=\"Box\"><Group><Rect/></Group></Definition></Library>",
+         zent::kFXGWord_EndDefinition, 0, "F0D7BE1D1135C42C7584B682A51C9893", nullptr},
+        // "BitmapImage" "source" "@Embed('a.png')" (double quotes made single) "width" 8f
+        {"<BitmapImage source=\"@Embed(&quot;a.png&quot;)\" width=\"8\"/>", zent::kFXGWord_EndBitmapImage, 0,
+         "6C83D67147105B7691725CF56EAB81A3", nullptr},
+        // "ColorMatrixFilter" "matrix" and the twenty values as floats (not the identity)
+        {"<Rect><filters><ColorMatrixFilter matrix=\"2,0,0,0,0,0,1,0,0,0,0,0,1,0,0,0,0,0,1,0\"/></filters></Rect>",
+         zent::kFXGWord_EndPropertyElement, 0, nullptr, "B2E888FD9582535FB8B6B73BE3011ADD"},
         // Nothing closed since the Ellipse opened.
         {"<Rect/><Ellipse/>", zent::kFXGWord_EndEllipse, 0, nullptr, "{2,39}"},
     };
