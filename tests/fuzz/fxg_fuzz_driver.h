@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/ops/fxg_ops.h"
+#include "core/ops/tlf_ops.h"
 #include "core/suites.h"
 #include "fxg/fxg_reader.h"
 #include "tests/fuzz/fuzz_kit.h"
@@ -19,6 +20,8 @@ namespace fxgfuzz {
 using fuzzkit::Host;
 template <int W>
 using CountingProc = fuzzkit::Counting<zent::FXGOp, W>;
+template <int W>
+using CountingTLFProc = fuzzkit::Counting<zent::TLFOp, W>;
 
 struct Input {
     const uint8_t* data;
@@ -57,9 +60,11 @@ inline void Run(const uint8_t* data, size_t size) {
     --size;
 
     static uint64_t table[zent::kFXGTableWords];
+    static uint64_t tlfTable[zent::kTLFTableWords];
     static bool filled = false;
     if (!filled) {
         zent::FillFXGTable<CountingProc>(table);
+        zent::FillTLFTable<CountingTLFProc>(tlfTable);
         filled = true;
     }
     uint64_t words[zent::kFXGTableWords];
@@ -72,12 +77,17 @@ inline void Run(const uint8_t* data, size_t size) {
     inProcs.close = &Input::close;
     inProcs.read = &Input::read;
 
+    // Every other pair of lengths with element digests on.
+    const uint32_t digests = static_cast<uint32_t>((size >> 1) & 1);
     if (options & 8) {
-        // Into an FXG writer: the writer's suite is an FXG handler table.
+        // Into an FXG writer: the writer's suite is an FXG handler table, the TLF writer's
+        // on the same handle the TLF table of the RichText content.
         const zent::SuiteWord* main = nullptr;
         const zent::SuiteWord* writer = nullptr;
+        const zent::SuiteWord* tlfWriter = nullptr;
         zent::LoadMainSuite(&main);
         zent::GetFXGWriterSuite(&writer);
+        zent::GetTLFWriterSuite(&tlfWriter);
         Output out;
         ZentrovaOutputStreamProcs outProcs{};
         outProcs.count = 3;
@@ -87,8 +97,8 @@ inline void Run(const uint8_t* data, size_t size) {
         void* handle = nullptr;
         reinterpret_cast<Zentrova_CreateFXGWriterProc>(main[ZENTROVA_MAIN_CREATE_FXG_WRITER])(&handle, &out, &outProcs);
         if (!handle) return;
-        zent::ReadFXGDocument(reinterpret_cast<const uint64_t*>(writer), handle, nullptr, nullptr, &input, &inProcs,
-                              0);
+        zent::ReadFXGDocument(reinterpret_cast<const uint64_t*>(writer), handle,
+                              reinterpret_cast<const uint64_t*>(tlfWriter), handle, &input, &inProcs, digests);
         reinterpret_cast<Zentrova_DestroyFXGWriterProc>(main[ZENTROVA_MAIN_DESTROY_FXG_WRITER])(&handle);
         return;
     }
@@ -99,7 +109,9 @@ inline void Run(const uint8_t* data, size_t size) {
     host.record.category = 2;
     host.record.code = 5;
     host.record.severity = (options & 0x80) ? 1 : 0;
-    zent::ReadFXGDocument(words, &host, nullptr, nullptr, &input, &inProcs, 0);
+    // Reads of an even count of bytes without a TLF table: the content is then dropped.
+    zent::ReadFXGDocument(words, &host, (size & 1) ? tlfTable : nullptr, &host, &input, &inProcs,
+                          digests);
 }
 
 }  // namespace fxgfuzz
