@@ -154,6 +154,13 @@ void StartElement(KVDReadState& state, const char* delivered, const char** attri
     state.currentAttributes = attributes;
     const NameParts name = SplitDeliveredName(delivered);
     const int32_t id = LookupElementId(state, name);
+    if (!state.tagIdsLost) {
+        try {
+            state.tagIds.push_back(id);
+        } catch (const std::bad_alloc&) {
+            state.tagIdsLost = true;
+        }
+    }
 
     state.strayTextReported = false;
     if (id == kvd_id::tlfTextObject && TlfTextObjectEndsCapture(state, state.rawDepth)) {
@@ -195,11 +202,20 @@ ZentrovaError* DispatchEnd(KVDReadState& state, int32_t id, const char* delivere
 void EndElement(KVDReadState& state, const char* delivered) {
     if (state.declinedDepth) {
         // The declined element's own end closes its open tag.
-        if (--state.declinedDepth == 0 && state.openTags > 0) --state.openTags;
+        if (--state.declinedDepth == 0) {
+            if (state.openTags > 0) --state.openTags;
+            if (!state.tagIdsLost && !state.tagIds.empty()) state.tagIds.pop_back();
+        }
         return;
     }
     const NameParts name = SplitDeliveredName(delivered);
-    const int32_t id = LookupElementId(state, name);
+    int32_t id = 0;
+    if (!state.tagIdsLost && !state.tagIds.empty()) {
+        id = state.tagIds.back();
+        state.tagIds.pop_back();
+    } else {
+        id = LookupElementId(state, name);
+    }
 
     state.strayTextReported = false;
     if (state.capturingRawXml) {

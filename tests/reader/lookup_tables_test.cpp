@@ -12,6 +12,8 @@
 #include "core/vocab/vocab.h"
 #include "reader/attribute_walk.h"
 #include "reader/element_rules.h"
+#include "reader/kvd_reader.h"
+#include "reader/reader_internal.h"
 
 namespace {
 
@@ -62,6 +64,35 @@ TEST(AttributeNameTable, ByteComparisonAtEveryLengthAndPosition) {
             EXPECT_FALSE(zent::SameBytes(a.data(), b.data(), n)) << n << " differing at " << at;
             // A difference past the compared length does not count.
             EXPECT_TRUE(zent::SameBytes(a.data(), b.data(), at)) << n << " up to " << at;
+        }
+    }
+}
+
+// An element name's id through the reader's process-wide vocabulary table and its per-read
+// cache against the state's own tables: every name of both element arrays (among them the
+// collection name that resolves to an object, and names the two arrays share), names one
+// edit away, and foreign names asked twice (the second answer comes from the cache).
+TEST(ElementNameTable, GivesWhatTheStateTablesGive) {
+    std::vector<std::string> names = {"", "x", "note", "DOMDocumentX", "domdocument"};
+    for (const char* n : zent::kKVDPropertyElementNames)
+        if (n) names.push_back(n);
+    for (const char* n : zent::kKVDDOMElementNames)
+        if (n) names.push_back(n);
+    const std::size_t vocabulary = names.size();
+    for (std::size_t k = 5; k < vocabulary; ++k) {
+        names.push_back(names[k] + "s");
+        names.push_back(names[k].substr(0, names[k].size() - 1));
+    }
+    zent::KVDReadState state;
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string& name : names) {
+            const uint32_t plain = zent::LookupKVDElementId(state.collectionNames, state.elementNames, name.c_str());
+            const int32_t expected =
+                plain == zent::kHashMiss ? static_cast<int32_t>(zent::kvd_id::kOutsideVocabulary) : static_cast<int32_t>(plain);
+            // The local name as the parser delivers it: inside "uri^local^prefix".
+            const std::string delivered = std::string("urn:x^") + name + "^p";
+            EXPECT_EQ(zent::LookupElementId(state, zent::SplitDeliveredName(delivered.c_str())), expected)
+                << '"' << name << "\" round " << round;
         }
     }
 }
