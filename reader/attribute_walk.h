@@ -83,21 +83,32 @@ struct NameSlot {
     uint16_t length = 0;
 };
 
-// From the name's length and three of its bytes: the names of one element mostly differ
-// there, and a collision only costs a probe. Also gives the length.
-constexpr uint32_t AttributeNameHash(const char* name, std::size_t& length) {
-    const std::size_t n = std::char_traits<char>::length(name);
-    length = n;
+// A hash of a name from its length and a few of its bytes: the names of one vocabulary
+// mostly differ there, and a collision only costs a probe. Mixed so that its low bits, which
+// pick the bucket, depend on all of them.
+constexpr uint32_t NameBytesHash(const char* name, std::size_t n) {
     if (n == 0) return 0;
     const auto byte = [&](std::size_t k) { return static_cast<uint32_t>(static_cast<unsigned char>(name[k])); };
-    return static_cast<uint32_t>(n) * 0x9E3779B1u ^ byte(0) * 0x85EBCA77u ^ byte(n - 1) * 0xC2B2AE3Du ^
-           byte(n / 2) * 0x27D4EB2Fu;
+    uint32_t h = static_cast<uint32_t>(n) | byte(0) << 8 | byte(n - 1) << 16 | byte(n / 2) << 24;
+    h ^= byte(n / 4) * 0x9E3779B1u;
+    h ^= h >> 16;
+    h *= 0x85EBCA6Bu;
+    h ^= h >> 13;
+    h *= 0xC2B2AE35u;
+    h ^= h >> 16;
+    return h;
+}
+
+// The same for a NUL-terminated name, which also gives its length.
+constexpr uint32_t AttributeNameHash(const char* name, std::size_t& length) {
+    length = std::char_traits<char>::length(name);
+    return NameBytesHash(name, length);
 }
 
 template <class E>
 constexpr std::size_t NameTableSize() {
-    std::size_t size = 8;
-    while (size < 2 * static_cast<std::size_t>(NameCount<E>())) size *= 2;
+    std::size_t size = 16;
+    while (size < 4 * static_cast<std::size_t>(NameCount<E>())) size *= 2;
     return size;
 }
 

@@ -20,6 +20,7 @@
 #include "core/parse/xml_parser.h"
 #include "core/state/reader_state.h"
 #include "core/streams.h"
+#include "core/vocab/vocab.h"
 #include "reader/attribute_walk.h"
 
 namespace zent {
@@ -80,6 +81,10 @@ public:
     std::vector<int32_t> tagIds;
     bool tagIdsLost = false;
 
+    // Whether an object element is read natively with this read's handler table, found once
+    // per id (the table does not change during a read).
+    bool readsNatively(int32_t id);
+
     // Stray text was reported since the last tag: one report per run of text, however the
     // parser split it.
     bool strayTextReported = false;
@@ -115,6 +120,8 @@ private:
                  : 0;
     }
     IdCacheEntry idCache_[128];
+    // 0 not yet asked, 1 no, 2 yes; by element id.
+    uint8_t native_[kvd_id::kOutsideVocabulary + 1] = {};
 
     struct NestedForeign {
         std::size_t stackSize;  // element-stack size when it started: its foreign parent is on top

@@ -173,14 +173,7 @@ private:
         uint32_t length = 0;
         int32_t id = 0;
     };
-    static std::size_t Slot(std::string_view local) {
-        const std::size_t n = local.size();
-        if (n == 0) return 0;
-        const auto byte = [&](std::size_t k) { return static_cast<uint32_t>(static_cast<unsigned char>(local[k])); };
-        const uint32_t h = static_cast<uint32_t>(n) * 0x9E3779B1u ^ byte(0) * 0x85EBCA77u ^ byte(n - 1) * 0xC2B2AE3Du ^
-                           byte(n / 2) * 0x27D4EB2Fu ^ byte(n / 4) * 0x165667B1u;
-        return (h ^ (h >> 15)) & (kSize - 1);
-    }
+    static std::size_t Slot(std::string_view local) { return NameBytesHash(local.data(), local.size()) & (kSize - 1); }
     Entry entries_[kSize];
 };
 
