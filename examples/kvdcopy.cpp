@@ -12,7 +12,6 @@
 // the program's run path finds: the build's library in the build tree, the installed one
 // once installed.
 #include <dlfcn.h>
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,15 +24,6 @@
 #ifndef KVDCOPY_DEFAULT_LIBRARY
 #define KVDCOPY_DEFAULT_LIBRARY "libzentrova.so"
 #endif
-
-namespace {
-
-bool IsDirectory(const std::string& path) {
-    struct stat st;
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -60,8 +50,8 @@ int main(int argc, char** argv) {
     try {
         // Folder packages live in host containers over the file system.
         std::unique_ptr<host::FolderContainer> inFolder, outFolder;
-        if (IsDirectory(in)) inFolder = std::make_unique<host::FolderContainer>(in);
-        if (IsDirectory(out) || (!out.empty() && out.back() == '/'))
+        if (kvdcopy::IsDirectory(in)) inFolder = std::make_unique<host::FolderContainer>(in);
+        if (kvdcopy::IsDirectory(out) || (!out.empty() && out.back() == '/'))
             outFolder = std::make_unique<host::FolderContainer>(out);
         auto ref = [](const std::unique_ptr<host::FolderContainer>& f) {
             return f ? kvdcopy::HostContainerRef{f->context(), f->procs()} : kvdcopy::HostContainerRef{};
