@@ -6,7 +6,6 @@
 // original is in the copy and gives the same calls there.
 //
 // The library is loaded as kvdcopy loads it: from $ZENTROVA_LIBRARY, else "libzentrova.so".
-#include <dlfcn.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,10 +17,7 @@
 #include "host/host_container.h"
 #include "kvd_calls.h"
 #include "kvdcopy_copy.h"
-
-#ifndef KVDCOPY_DEFAULT_LIBRARY
-#define KVDCOPY_DEFAULT_LIBRARY "libzentrova.so"
-#endif
+#include "load_library.h"
 
 namespace {
 
@@ -75,20 +71,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: kvdcompare ORIGINAL COPY\n  each a KVD zip package, or a folder\n");
         return 2;
     }
-    const char* env = std::getenv("ZENTROVA_LIBRARY");
-    const char* libPath = env && *env ? env : KVDCOPY_DEFAULT_LIBRARY;
-    void* lib = dlopen(libPath, RTLD_NOW | RTLD_LOCAL);
-    if (!lib) {
-        std::fprintf(stderr, "kvdcompare: cannot load %s: %s\n", libPath, dlerror());
-        return 1;
-    }
-    auto getAPI = reinterpret_cast<Zentrova_GetAPIFn>(dlsym(lib, "Zentrova_GetAPI"));
     kvdcopy::Api api;
-    if (!getAPI || getAPI(ZENTROVA_SUITE_MAIN, &api.main) != ZENTROVA_API_OK ||
-        getAPI(ZENTROVA_SUITE_PACKAGE, &api.pkg) != ZENTROVA_API_OK) {
-        std::fprintf(stderr, "kvdcompare: %s does not hand out the package suite\n", libPath);
-        return 1;
-    }
+    if (!kvdcopy::LoadSuites("kvdcompare", api)) return 1;
     int status = 0;
     try {
         Opened original(api, argv[1]), copy(api, argv[2]);

@@ -11,7 +11,6 @@
 // The library is loaded with dlopen from $ZENTROVA_LIBRARY, else as "libzentrova.so", which
 // the program's run path finds: the build's library in the build tree, the installed one
 // once installed.
-#include <dlfcn.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,32 +18,16 @@
 #include <string>
 
 #include "kvdcopy_copy.h"
+#include "load_library.h"
 #include "host/host_container.h"
-
-#ifndef KVDCOPY_DEFAULT_LIBRARY
-#define KVDCOPY_DEFAULT_LIBRARY "libzentrova.so"
-#endif
 
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: kvdcopy IN OUT\n  IN, OUT: a KVD zip package, or a folder\n");
         return 2;
     }
-    const char* env = std::getenv("ZENTROVA_LIBRARY");
-    const char* libPath = env && *env ? env : KVDCOPY_DEFAULT_LIBRARY;
-    void* lib = dlopen(libPath, RTLD_NOW | RTLD_LOCAL);
-    if (!lib) {
-        std::fprintf(stderr, "kvdcopy: cannot load %s: %s\n", libPath, dlerror());
-        return 1;
-    }
-    auto getAPI = reinterpret_cast<Zentrova_GetAPIFn>(dlsym(lib, "Zentrova_GetAPI"));
     kvdcopy::Api api;
-    if (!getAPI || getAPI(ZENTROVA_SUITE_MAIN, &api.main) != ZENTROVA_API_OK ||
-        getAPI(ZENTROVA_SUITE_PACKAGE, &api.pkg) != ZENTROVA_API_OK ||
-        getAPI(ZENTROVA_SUITE_DOCUMENT_WRITER, &api.writer) != ZENTROVA_API_OK) {
-        std::fprintf(stderr, "kvdcopy: %s does not hand out the package and writer suites\n", libPath);
-        return 1;
-    }
+    if (!kvdcopy::LoadSuites("kvdcopy", api)) return 1;
     const std::string in = argv[1], out = argv[2];
     int status = 1;
     try {

@@ -33,23 +33,6 @@ using fuzzkit::Host;
 template <int W>
 using CountingProc = fuzzkit::Counting<zent::KVDOp, W>;
 
-// The writer's output kept in memory (up to a bound: the checks need only that much).
-struct Output {
-    std::string bytes;
-    bool cut = false;
-    static uint32_t write(void* c, const void* b, uint64_t n, uint64_t* written) {
-        Output& o = *static_cast<Output*>(c);
-        if (o.bytes.size() + n <= (8u << 20))
-            o.bytes.append(static_cast<const char*>(b), static_cast<size_t>(n));
-        else
-            o.cut = true;
-        *written = n;
-        return 0;
-    }
-    static uint32_t flush(void*) { return 0; }
-    static uint32_t close(void*) { return 0; }
-};
-
 // Word 1 of the copying table: the highest severity the reader reported.
 inline uint64_t gCopySeverity = 0;
 inline std::string gCopyReport;
@@ -126,13 +109,8 @@ inline std::string Run(const uint8_t* data, size_t size) {
     const KVDWriter_ReportErrorProc report = &NoteReport;
     table[ZENTROVA_KVD_WORD_ReportError] = reinterpret_cast<uint64_t>(report);
 
-    Output out;
-    ZentrovaOutputStreamProcs procs{};
-    procs.count = 3;
-    procs.close = &Output::close;
-    procs.write = &Output::write;
-    procs.flush = &Output::flush;
-    zent::ZentrovaKVDWriterData* writer = zent::CreateKVDWriter(&out, &procs, root);
+    fuzzkit::MemorySink out(8u << 20);  // the checks need only that much
+    zent::ZentrovaKVDWriterData* writer = zent::CreateKVDWriter(&out, out.procs(), root);
     if (!root) {
         const int32_t version = kItemVersions[(options >> 1) & 3];
         reinterpret_cast<KVDWriter_SetExportPropertyProc>(suite[ZENTROVA_KVD_WORD_SetExportProperty])(
