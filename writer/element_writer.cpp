@@ -75,6 +75,7 @@ void WriteRow(ZentrovaKVDWriterData& state, const AttrDesc& row, const ArgSlot* 
             break;
         case AttrKind::enumeration: {
             int32_t code = v->i32;
+            if (code == row.valueCount && row.has(AttrDesc::kCountOmits)) break;
             if (code < 0 || code >= row.valueCount) {
                 if (!row.has(AttrDesc::kOtherIsDefault)) throw error(9);
                 code = static_cast<int32_t>(row.number);
@@ -217,7 +218,10 @@ xqvs::QVSError* WriteElementStart(ZentrovaKVDWriterData& state, const WrittenFor
     if (form.guidPlace >= 0) CheckWriterCondition(IsGuidText(values[form.guidPlace].text), &state.error, 9);
     if (form.beforeStart) form.beforeStart(state, values);
 
-    WriteStartTag(state, form.elementId);
+    if (form.startTag)
+        form.startTag(state, form);
+    else
+        WriteStartTag(state, form.elementId);
     WriteRows(state, form, values);
     if (form.afterRows) form.afterRows(state, values);
     if (form.whole) {
