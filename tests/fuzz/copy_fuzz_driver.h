@@ -4,7 +4,7 @@
 // writer, as a host copies a package. What must then hold:
 //   - the copy has no report of severity 3 either; when the plain read had no report of
 //     severity 2 either, the writer is not left failed (whatever the reader passes, the
-//     writer takes);
+//     writer takes), unless by its version gate;
 //   - what the writer wrote, when the reader passed anything on, is well-formed XML with
 //     namespaces, as expat sees it;
 //   - that output reads back without a report of severity 3.
@@ -33,7 +33,7 @@ using fuzzkit::Host;
 template <int W>
 using CountingProc = fuzzkit::Counting<zent::KVDOp, W>;
 
-// Word 1 of the copying table: the highest severity the reader reported.
+// Word 1 of the copying table: the highest severity the reader reported, and the reports.
 inline uint64_t gCopySeverity = 0;
 inline std::string gCopyReport;
 inline ZentrovaError* NoteReport(void*, int32_t severity, ZentrovaError* e) {
@@ -140,6 +140,11 @@ inline std::string Run(const uint8_t* data, size_t size) {
     // element outside the vocabulary) may hold what the writer refuses as an error too, which
     // leaves the writer failed and the rest of the copy unwritten.
     if (writerSeverity >= 2 && plain >= 2) return {};
+    // An element newer than the version the writer writes (the document's kvdVersion, or the
+    // version set on an item writer): the reader passes it whatever the version, the writer's
+    // gate refuses it ("Invalid element tag"), and the copy is known to be incomplete.
+    constexpr int64_t kVersionGate = 5;
+    if (writerSeverity >= 2 && writerCode == kVersionGate) return {};
     if (writerSeverity >= 2)
         return "the writer was left failed (code " + std::to_string(writerCode) + "); reports: " + gCopyReport +
                "\n" + out.bytes;
