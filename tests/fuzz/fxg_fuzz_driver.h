@@ -39,18 +39,6 @@ struct Input {
     static uint32_t close(void*) { return 0; }
 };
 
-struct Output {
-    std::string bytes;
-    static uint32_t write(void* c, const void* b, uint64_t n, uint64_t* written) {
-        Output& o = *static_cast<Output*>(c);
-        if (o.bytes.size() < (1u << 20)) o.bytes.append(static_cast<const char*>(b), static_cast<size_t>(n));
-        *written = n;
-        return 0;
-    }
-    static uint32_t flush(void*) { return 0; }
-    static uint32_t close(void*) { return 0; }
-};
-
 inline void Run(const uint8_t* data, size_t size) {
     if (size < 1) return;
     static const uint64_t kWords[] = {72, 71, 60, 30, 12, 3, 2, 1};
@@ -88,14 +76,9 @@ inline void Run(const uint8_t* data, size_t size) {
         zent::LoadMainSuite(&main);
         zent::GetFXGWriterSuite(&writer);
         zent::GetTLFWriterSuite(&tlfWriter);
-        Output out;
-        ZentrovaOutputStreamProcs outProcs{};
-        outProcs.count = 3;
-        outProcs.close = &Output::close;
-        outProcs.write = &Output::write;
-        outProcs.flush = &Output::flush;
+        fuzzkit::MemorySink out(1u << 20);
         void* handle = nullptr;
-        reinterpret_cast<Zentrova_CreateFXGWriterProc>(main[ZENTROVA_MAIN_CREATE_FXG_WRITER])(&handle, &out, &outProcs);
+        reinterpret_cast<Zentrova_CreateFXGWriterProc>(main[ZENTROVA_MAIN_CREATE_FXG_WRITER])(&handle, &out, out.procs());
         if (!handle) return;
         zent::ReadFXGDocument(reinterpret_cast<const uint64_t*>(writer), handle,
                               reinterpret_cast<const uint64_t*>(tlfWriter), handle, &input, &inProcs, digests);
