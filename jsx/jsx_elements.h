@@ -31,7 +31,25 @@ namespace {
 
 using JSXElements = JSXElementList<
     // Document structure, shapes and geometry.
-    JSXElementRow<DOMTimelineDesc>>;
+    JSXElementRow<DOMTimelineDesc>,
+    // Library items, instances, swatches, bitmap and video data, compiled libraries, scripts
+    // and document records (enumeration codes checked where they are written).
+    JSXElementRowCodesInPlace<DOMFolderItemDesc>, JSXElementRowCodesInPlace<DOMSymbolItemDesc>,
+    JSXElementRowCodesInPlace<DOMComponentItemDesc>, JSXElementRowCodesInPlace<DOMCompiledClipItemDesc>,
+    JSXElementRowCodesInPlace<DOMBitmapItemDesc>, JSXElementRowCodesInPlace<DOMSoundItemDesc>,
+    JSXElementRowCodesInPlace<DOMVideoItemDesc>, JSXElementRowCodesInPlace<DOMVideoDeprecatedItemDesc>,
+    JSXElementRowCodesInPlace<DOMBitmapInstanceDesc>, JSXElementRowCodesInPlace<DOMCompiledClipInstanceDesc>,
+    JSXElementRowCodesInPlace<DOMComponentInstanceDesc>, JSXElementRowCodesInPlace<DOMSymbolInstanceDesc>,
+    JSXElementRowCodesInPlace<DOMVideoInstanceDesc>, JSXElementRowCodesInPlace<LinearGradientSwatchItemDesc>,
+    JSXElementRowCodesInPlace<RadialGradientSwatchItemDesc>, JSXElementRowCodesInPlace<BitmapDesc>,
+    JSXElementRowCodesInPlace<CustomIconDesc>, JSXElementRowCodesInPlace<EncoderSettingsDesc>,
+    JSXElementRowCodesInPlace<NodesDesc>, JSXElementRowCodesInPlace<VideoDataHRefsDesc>,
+    JSXElementRowCodesInPlace<SwcItemDesc>, JSXElementRowCodesInPlace<SwcDesc>,
+    JSXElementRowCodesInPlace<ClassDefinitionDesc>, JSXElementRowCodesInPlace<IncludesItemDesc>,
+    JSXElementRowCodesInPlace<AssetMapItemDesc>, JSXElementRowCodesInPlace<ExportAfterItemDesc>,
+    JSXElementRowCodesInPlace<DravelDesc>, JSXElementRowCodesInPlace<PublishItemDesc>,
+    JSXElementRowCodesInPlace<PrivateDataItemDesc>, JSXElementRowCodesInPlace<ExternalDesc>,
+    JSXElementRowCodesInPlace<FramescriptDesc>>;
 
 }  // namespace
 

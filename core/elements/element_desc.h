@@ -251,6 +251,7 @@ struct AttrDesc {
         kJSXRange = 128,         // jsxMin .. jsxMax replace the writer's range
         kJSXMin = 256,           // jsxMin alone replaces the writer's range
         kJSXNoRange = 512,       // written without the writer's range
+        kJSXNotRequired = 1024,  // an attribute the document writer requires and the JSX writer does not
     };
     uint16_t jsxFlags = 0;
     double jsxNumber = 0.0, jsxMin = 0.0, jsxMax = 0.0;
@@ -269,6 +270,7 @@ struct AttrDesc {
     constexpr AttrDesc JSXNonZeroIsTrue() const { return JSX(kJSXNonZeroIsTrue); }
     constexpr AttrDesc JSXOneIsTrue() const { return JSX(kJSXOneIsTrue); }
     constexpr AttrDesc JSXNoRange() const { return JSX(kJSXNoRange); }
+    constexpr AttrDesc JSXNotRequired() const { return JSX(kJSXNotRequired); }
     constexpr AttrDesc JSXDefault(double d) const {
         return With([&](AttrDesc& r) {
             r.jsxNumber = d;
@@ -602,7 +604,10 @@ constexpr AttrDesc JSXWrittenRow(const AttrDesc& row) {
         }
     }
     if (r.has(AttrDesc::kJSXDefaultText)) r.writeDefaultText = r.jsxText;
+    if (r.has(AttrDesc::kJSXNotRequired)) r.writeFlags &= static_cast<uint16_t>(~AttrDesc::kWriteRequired);
     if (r.has(AttrDesc::kJSXNonZeroIsTrue)) r.writeFlags |= AttrDesc::kNonZeroIsTrue;
+    // A flag true for any non-zero argument is "true" against its default too (5 is as 1).
+    if (r.writeFlags & AttrDesc::kNonZeroIsTrue) r.nonZeroIsOne = true;
     if (r.has(AttrDesc::kJSXOneIsTrue)) {
         r.writeFlags &= static_cast<uint16_t>(~AttrDesc::kNonZeroIsTrue);
         r.nonZeroIsOne = false;

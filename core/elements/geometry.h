@@ -98,6 +98,8 @@ struct NodesDesc : ElementDescBase {
         desc::Unsigned("frml", 0),
         desc::Integer("flags", 0),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartNodes};
+    static constexpr int32_t kJSXForeignCode = 9;
 };
 
 #undef ZD_GEOMETRY_TEXT
@@ -106,6 +108,7 @@ static_assert(ElementFits<PathDesc>() && ElementFits<EdgeDesc>() && ElementFits<
                   ElementFits<MorphSegmentDesc>() && ElementFits<MorphCurvesDesc>() && ElementFits<MorphHintDesc>() &&
                   ElementFits<TaskDesc>() && ElementFits<NodesDesc>(),
               "geometry rows agree with their operations");
+static_assert(JSXElementFits<NodesDesc>(), "the JSX nodes agree with their JSX word");
 
 }  // namespace
 

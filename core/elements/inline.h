@@ -88,6 +88,8 @@ struct StrokeStyleDesc : FillStyleDesc {
         static constexpr ElementForm kForms[] = {kKVDWord_Start##Element};     \
         static constexpr uint8_t kWalk = kWalkBareReports;                      \
         static constexpr AttrDesc kRows[] = {desc::Text(attrName)};             \
+        static constexpr int16_t kJSXForms[] = {kJSXWord_Start##Element};      \
+        static constexpr int32_t kJSXForeignCode = 9;                           \
     };
 ZD_ONE_TEXT(VideoDataHRefs, "href")
 ZD_ONE_TEXT(ClassDefinition, "value")
@@ -113,6 +115,7 @@ struct PrivateDataItemDesc : ElementDescBase {
     static constexpr ElementForm kForms[] = {kKVDWord_StartPrivateDataItem};
     static constexpr uint8_t kWalk = kWalkBareReports;
     static constexpr AttrDesc kRows[] = {desc::Text("owner"), ZD_COUNT("ref")};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartPrivateDataItem};
 };
 
 // The reference is required (its hook reports a missing or empty one); other names pass
@@ -123,6 +126,7 @@ struct ExternalDesc : ElementDescBase {
     static constexpr ElementForm kForms[] = {kKVDWord_StartExternal};
     static constexpr uint8_t kWalk = kWalkUnknownSilent;
     static constexpr AttrDesc kRows[] = {desc::Text("href").Read(AttrDesc::kCopied).Write(AttrDesc::kWriteRequired)};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartExternal};
 };
 
 struct DOMTextRunDesc : ElementDescBase {
@@ -142,6 +146,10 @@ static_assert(ElementFits<DOMShapeDesc>() && ElementFits<SolidColorDesc>() && El
                   ElementFits<AssetMapItemDesc>() && ElementFits<MarkupElementDesc>() &&
                   ElementFits<PrivateDataItemDesc>() && ElementFits<ExternalDesc>() && ElementFits<DOMTextRunDesc>(),
               "inline element rows agree with their operations");
+static_assert(JSXElementFits<VideoDataHRefsDesc>() && JSXElementFits<ClassDefinitionDesc>() &&
+                  JSXElementFits<AssetMapItemDesc>() && JSXElementFits<PrivateDataItemDesc>() &&
+                  JSXElementFits<ExternalDesc>(),
+              "the JSX references and records agree with their JSX words");
 
 }  // namespace
 
