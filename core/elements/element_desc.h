@@ -115,6 +115,7 @@ struct AttrDesc {
         kOtherIsDefault = 4096,  // a code outside its table counts as the default (no 9)
         kFineMinimum = 8192,     // the minimum is fineMin while the writer's fine switch is on
         kCountOmits = 16384,     // a code equal to the number of names omits the attribute
+        kEmptyNameOmits = 32768,  // a code whose value name is empty writes nothing, defaults written or not
     };
 
     const char* attr = "";  // the attribute's name, one of the element's attribute-name array
@@ -624,7 +625,8 @@ constexpr AttrDesc JSXWrittenRow(const AttrDesc& row) {
     }
     // A code equal to the number of names leaves the attribute out; larger ones are refused
     // before anything is written.
-    if (r.kind == AttrKind::enumeration) r.writeFlags |= AttrDesc::kCountOmits;
+    // A code whose name is empty (a loop of 0) is never written.
+    if (r.kind == AttrKind::enumeration) r.writeFlags |= AttrDesc::kCountOmits | AttrDesc::kEmptyNameOmits;
     return r;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/jsx/jsx_kit.h"
+#include "writer/export_keys.h"
 
 namespace testj {
 
@@ -34,12 +35,16 @@ constexpr int EndWordOf() {
     return isEnd && next.flatCount == 0 && next.elementId == zent::kJSXOps[W].elementId ? W + 1 : 0;
 }
 
+// writeDefaults: default suppression switched off first.
 template <int W>
-void RunStartCases(const Args& base, const std::vector<StartCase>& cases) {
+void RunStartCases(const Args& base, const std::vector<StartCase>& cases, bool writeDefaults = false) {
     constexpr int kEnd = EndWordOf<W>();
     for (const StartCase& c : cases) {
         SCOPED_TRACE(std::string(zent::kJSXOps[W].name) + ": " + c.label);
         JSX j;
+        if (writeDefaults) {
+            ASSERT_EQ(j.setFlag(zent::kExportWriteDefaultsKey, 1), nullptr);
+        }
         FlatArgs a(zent::kJSXOps[W]);
         if (base) base(a);
         if (c.set) c.set(a);

@@ -200,3 +200,26 @@ TEST(JSXInstances, NestedInAFrameAndEndedInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(JSXInstances, DefaultSuppressionOff) {
+    RunStartCases<kJSXWord_StartDOMSymbolInstance>(
+        PlacedSymbol,
+        {{"defaults", nullptr, kOk,
+          "<DOMSymbolInstance libraryItemName=\"L\" locked=\"false\" selected=\"false\" isInBackground=\"false\""
+          " cacheAsBitmap=\"false\" privateDataID=\"0\" tabIndex=\"0\" silent=\"false\" forceSimple=\"false\""
+          " autoLabeling=\"true\" hasAccessibleData=\"false\" symbolType=\"movie clip\" blendMode=\"normal\""
+          " firstFrame=\"0\" trackAsMenu=\"false\" isExtensible=\"false\" exportAsBitmap=\"false\" bits32=\"true\""
+          " isVisible=\"true\" keepOnStage=\"false\" depth=\"0\"/>"}},
+        true);
+    RunStartCases<kJSXWord_StartDOMVideoInstance>(
+        [](FlatArgs& a) { a.text("libraryItemName", "L").number("hasMedia", 7); },
+        {{"defaults", nullptr, kOk,
+          "<DOMVideoInstance libraryItemName=\"L\" locked=\"false\" selected=\"false\" isInBackground=\"false\""
+          " cacheAsBitmap=\"false\" privateDataID=\"0\" hasMedia=\"true\" frameLeft=\"0\" frameTop=\"0\""
+          " frameRight=\"0\" frameBottom=\"0\"/>"}},
+        true);
+}
+
+}  // namespace

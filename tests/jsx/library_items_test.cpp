@@ -294,3 +294,17 @@ TEST(JSXLibraryItems, EndsMatchTheInnermostItem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(JSXLibraryItems, DefaultSuppressionOff) {
+    RunStartCases<kJSXWord_StartDOMFolderItem>(
+        Item("F"),
+        {{"defaults", nullptr, kOk,
+          "<DOMFolderItem name=\"F\" linkageExportForDV=\"false\" linkageExportForRS=\"false\""
+          " linkageImportForRS=\"false\" linkageExportInFirstFrame=\"true\" sourceLastModified=\"0\""
+          " sourceAutoUpdate=\"false\" privateDataID=\"0\" isExpanded=\"false\"/>"}},
+        true);
+}
+
+}  // namespace

@@ -246,3 +246,28 @@ TEST(JSXRecords, EndsMatchTheInnermostElement) {
 }
 
 }  // namespace
+
+namespace {
+
+// With default suppression off, every value that has a default is written; empty texts
+// and unset reals still are not.
+TEST(JSXRecords, DefaultSuppressionOff) {
+    RunStartCases<kJSXWord_StartBitmap>(
+        BitmapDefaults,
+        {{"defaults", nullptr, kOk,
+          "<Bitmap rowByteCount=\"1\" colorDepth=\"8\" width=\"1\" height=\"1\" frameLeft=\"0\" frameTop=\"0\""
+          " frameRight=\"0\" frameBottom=\"0\" isTransparent=\"false\" isCompressed=\"false\"/>"}},
+        true);
+    RunStartCases<kJSXWord_StartRadialGradientSwatchItem>(
+        [](FlatArgs& a) { a.real("focalPointRatio", 0.0); },
+        {{"defaults", nullptr, kOk,
+          "<RadialGradientSwatchItem spreadMethod=\"pad\" interpolationMethod=\"rgb\" focalPointRatio=\"0\"/>"}},
+        true);
+    RunStartCases<kJSXWord_StartPublishItem>(
+        nullptr, {{"defaults", nullptr, kOk, "<PublishItem publishSize=\"0\" publishTime=\"0\" publishDebug=\"false\"/>"}},
+        true);
+    RunStartCases<kJSXWord_StartSwcItem>(
+        nullptr, {{"defaults", nullptr, kOk, "<SwcItem version=\"0\" isTopLevel=\"false\"/>"}}, true);
+}
+
+}  // namespace
