@@ -252,7 +252,8 @@ struct AttrDesc {
         kJSXRange = 128,         // jsxMin .. jsxMax replace the writer's range
         kJSXMin = 256,           // jsxMin alone replaces the writer's range
         kJSXNoRange = 512,       // written without the writer's range
-        kJSXNotRequired = 1024,  // an attribute the document writer requires and the JSX writer does not
+        kJSXByHook = 1024,       // written at its place by the JSX row's row hook
+        kJSXNotRequired = 2048,  // an attribute the document writer requires and the JSX writer does not
     };
     uint16_t jsxFlags = 0;
     double jsxNumber = 0.0, jsxMin = 0.0, jsxMax = 0.0;
@@ -425,6 +426,9 @@ struct ElementDescBase {
     static constexpr std::size_t kJSXRowCount = 0;
     static constexpr int32_t kJSXForeignCode = 11;
     static constexpr int kJSXWhole = -1;
+    // Typed elements: the element whose tag is written (jsx_id::Paint, jsx_id::Stroke), with
+    // the word's own element as its type attribute; 0: the word's element itself.
+    static constexpr int32_t kJSXTagId = 0;
 };
 
 namespace desc_detail {
@@ -606,13 +610,12 @@ constexpr AttrDesc JSXWrittenRow(const AttrDesc& row) {
     }
     if (r.has(AttrDesc::kJSXDefaultText)) r.writeDefaultText = r.jsxText;
     if (r.has(AttrDesc::kJSXNotRequired)) r.writeFlags &= static_cast<uint16_t>(~AttrDesc::kWriteRequired);
+    if (r.has(AttrDesc::kJSXByHook)) r.writeFlags |= AttrDesc::kWrittenByHook;
     if (r.has(AttrDesc::kJSXNonZeroIsTrue)) r.writeFlags |= AttrDesc::kNonZeroIsTrue;
-    // A flag true for any non-zero argument is "true" against its default too (5 is as 1).
-    if (r.writeFlags & AttrDesc::kNonZeroIsTrue) r.nonZeroIsOne = true;
-    if (r.has(AttrDesc::kJSXOneIsTrue)) {
-        r.writeFlags &= static_cast<uint16_t>(~AttrDesc::kNonZeroIsTrue);
-        r.nonZeroIsOne = false;
-    }
+    if (r.has(AttrDesc::kJSXOneIsTrue)) r.writeFlags &= static_cast<uint16_t>(~AttrDesc::kNonZeroIsTrue);
+    // A flag is true or false, whatever non-zero value made it true: a true one equals a
+    // true default.
+    r.nonZeroIsOne = r.has(AttrDesc::kNonZeroIsTrue);
     if (r.has(AttrDesc::kJSXNoRange) || r.has(AttrDesc::kJSXRange) || r.has(AttrDesc::kJSXMin))
         r.writeFlags &= static_cast<uint16_t>(~(AttrDesc::kWriteMin | AttrDesc::kWriteMax | AttrDesc::kFineMinimum));
     if (r.has(AttrDesc::kJSXRange) || r.has(AttrDesc::kJSXMin)) {

@@ -1,7 +1,5 @@
-// Table runner for the element words of suite 14: a start word called with a base argument
-// list plus the case's changes, then (when the start left no error of severity 2 or 3 and
-// the element has an end word) its end word; the whole output compared byte for byte and,
-// when complete, re-parsed.
+// Element cases as a base argument list plus each case's changes, run through the kit's
+// element runner with the start word's end word found from the operation list.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,7 +10,6 @@
 #include <vector>
 
 #include "tests/jsx/jsx_kit.h"
-#include "writer/export_keys.h"
 
 namespace testj {
 
@@ -38,28 +35,17 @@ constexpr int EndWordOf() {
 // writeDefaults: default suppression switched off first.
 template <int W>
 void RunStartCases(const Args& base, const std::vector<StartCase>& cases, bool writeDefaults = false) {
-    constexpr int kEnd = EndWordOf<W>();
+    std::vector<ElementCase> all;
     for (const StartCase& c : cases) {
-        SCOPED_TRACE(std::string(zent::kJSXOps[W].name) + ": " + c.label);
-        JSX j;
-        if (writeDefaults) {
-            ASSERT_EQ(j.setFlag(zent::kExportWriteDefaultsKey, 1), nullptr);
-        }
-        FlatArgs a(zent::kJSXOps[W]);
-        if (base) base(a);
-        if (c.set) c.set(a);
-        EXPECT_EQ(testw::R(j.with<W>(a)), c.result);
-        const bool open = c.result.severity < 2;
-        if constexpr (kEnd != 0) {
-            if (open) {
-                EXPECT_EQ(j.call<kEnd>(), nullptr);
-            }
-        }
-        EXPECT_EQ(j.out(), c.out);
-        if (open && !j.out().empty()) {
-            EXPECT_REPARSES(j.out());
-        }
+        const Args set = c.set;
+        all.push_back({c.label,
+                       [base, set](FlatArgs& a) {
+                           if (base) base(a);
+                           if (set) set(a);
+                       },
+                       writeDefaults, c.out, c.result});
     }
+    RunElementCases<W, EndWordOf<W>()>(all);
 }
 
 }  // namespace testj
