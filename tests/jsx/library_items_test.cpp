@@ -30,6 +30,9 @@ TEST(JSXLibraryItems, FolderWritesTheLibraryGroupInItsOwnOrder) {
             {"only a name", nullptr, kOk, "<DOMFolderItem name=\"F\"/>"},
             {"null name", [](FlatArgs& a) { a.nullPointer("name"); }, W(2, 3), ""},
             {"empty name", [](FlatArgs& a) { a.text("name", ""); }, W(2, 3), ""},
+            // The library group lets a failure through: nothing after the name is written.
+            {"name cut off", [](FlatArgs& a) { a.text("name", "a\xC3").text("itemID", "i"); }, W(11, 2),
+             "<DOMFolderItem"},
             // itemID is the 12th argument but comes right after the name; a linkage byte of 2
             // is not true, an isExpanded of 2 is.
             {"itemID second",
