@@ -199,10 +199,6 @@ TEST(JSXInstances, NestedInAFrameAndEndedInOrder) {
     EXPECT_REPARSES(k.out());
 }
 
-}  // namespace
-
-namespace {
-
 TEST(JSXInstances, DefaultSuppressionOff) {
     RunStartCases<kJSXWord_StartDOMSymbolInstance>(
         PlacedSymbol,

@@ -296,10 +296,6 @@ TEST(JSXLibraryItems, EndsMatchTheInnermostItem) {
     EXPECT_REPARSES(k.out());
 }
 
-}  // namespace
-
-namespace {
-
 TEST(JSXLibraryItems, DefaultSuppressionOff) {
     RunStartCases<kJSXWord_StartDOMFolderItem>(
         Item("F"),

@@ -245,10 +245,6 @@ TEST(JSXRecords, EndsMatchTheInnermostElement) {
     EXPECT_REPARSES(k.out());
 }
 
-}  // namespace
-
-namespace {
-
 // With default suppression off, every value that has a default is written; empty texts
 // and unset reals still are not.
 TEST(JSXRecords, DefaultSuppressionOff) {
