@@ -27,15 +27,9 @@
 
 namespace zent {
 
+// The hooks are those of the document writer's rows (writer/element_table.h).
 template <class E>
-struct JSXElementRow {
-    using Desc = E;
-    static constexpr WriterEndHook onEntry = nullptr;        // before the checks
-    static constexpr WriterStartHook beforeStart = nullptr;  // after the checks, before the start tag
-    static constexpr WriterStartHook afterRows = nullptr;    // after the rows (before a whole element's end tag)
-    static constexpr WriterEndHook beforeEnd = nullptr;      // before the end tag
-    static constexpr WriterEndHook afterEnd = nullptr;       // after the end tag (a whole element's too)
-    static constexpr WriterStartHook rowHook = nullptr;      // writes the rows marked kWrittenByHook
+struct JSXElementRow : WriteElementRow<E> {
     static constexpr bool codesFirst = true;  // enumeration codes checked before anything is written
 };
 

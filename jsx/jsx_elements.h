@@ -83,7 +83,7 @@ using JSXElements = JSXElementList<
     DocumentJSX, JSXElementRow<DOMTimelineDesc>, LayerJSX, JSXElementRow<DOMFrameDesc>,
     JSXElementRow<DOMShapeDesc>, JSXElementRow<DOMGroupDesc>, ObjectBoxJSX<DOMOvalObjectDesc>,
     ObjectBoxJSX<DOMRectangleObjectDesc>, PointJSX, PathJSX, EdgeJSX, JSXElementRow<FillStyleDesc>,
-    JSXElementRow<StrokeStyleDesc>,
+    JSXElementRow<StrokeStyleDesc>, JSXElementRow<SolidColorDesc>,
     // Library items, instances, swatches, bitmap and video data, compiled libraries, scripts
     // and document records (enumeration codes checked where they are written).
     JSXElementRowCodesInPlace<DOMFolderItemDesc>, JSXElementRowCodesInPlace<DOMSymbolItemDesc>,

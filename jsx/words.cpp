@@ -1,21 +1,15 @@
 // Hand-written words of suite 14: export properties, collections, edge pieces, character
-// data, foreign elements, and the solid Paint.
-#include <cmath>
+// data and foreign elements.
 #include <cstring>
 #include <string>
 
 #include "core/emit/emitters.h"
 #include "core/emit/escape.h"
-#include "core/emit/format.h"
-#include "core/values/values.h"
-#include "core/values/version.h"
 #include "core/vocab/vocab.h"
 #include "jsx/jsx_words.h"
 #include "jsx/jsx_writer.h"
 #include "writer/export_keys.h"
 #include "writer/kvd_writer.h"
-#include "writer/path_strings.h"
-#include "writer/value_writers.h"
 #include "writer/writer_words.h"
 
 namespace zent {
@@ -46,11 +40,6 @@ ZentrovaError* Entry(void* handle, Body&& body) {
 template <class Body>
 ZentrovaError* Entry9(void* handle, Body&& body) {
     return WriterEntryCoded(handle, 9, std::forward<Body>(body));
-}
-
-void WriteReal(ZentrovaKVDWriterData& state, const char* name, const ZTRealRecord* value, const double* defaultValue,
-               double minimum, double maximum) {
-    WriteDoubleAttribute(state, name, value, defaultValue, &maximum, &minimum);
 }
 
 }  // namespace
@@ -193,18 +182,6 @@ ZentrovaError* JSXWriter_StartForeignElement(void* handle, const char* localName
 ZentrovaError* JSXWriter_EndForeignElement(void* handle, const char* localName, const char* prefix, const char* uri) {
     return Entry9(handle, [&](ZentrovaKVDWriterData& state) -> xqvs::QVSError* {
         WriteForeignEnd(state, localName, prefix, uri);
-        return RecordIfSet(state);
-    });
-}
-
-// A solid Paint, written whole.
-ZentrovaError* JSXWriter_StartSolidColor(void* handle, uint16_t r, uint16_t g, uint16_t b, const ZTRealRecord* alpha) {
-    return Entry(handle, [&](ZentrovaKVDWriterData& state) -> xqvs::QVSError* {
-        static constexpr double kOpaque = 1.0;
-        WriteTypedStartTag(state, jsx_id::SolidColor, jsx_id::Paint);
-        EmitColorAttribute(state, "color", r, g, b, "#000000", false);
-        WriteReal(state, "alpha", alpha, &kOpaque, 0.0, 1.0);
-        WriteEndTag(state, jsx_id::Paint);
         return RecordIfSet(state);
     });
 }

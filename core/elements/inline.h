@@ -53,6 +53,9 @@ struct SolidColorDesc : ElementDescBase {
         desc::Real("alpha", 1).Range(0, 1),
         ZD_COLOUR_REFERENCE,
     };
+    // The JSX output writes it as a Paint of type SolidColor.
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartSolidColor};
+    static constexpr int32_t kJSXTagId = jsx_id::Paint;
 };
 
 struct MatteColorDesc : ElementDescBase {
@@ -150,7 +153,8 @@ static_assert(ElementFits<DOMShapeDesc>() && ElementFits<SolidColorDesc>() && El
                   ElementFits<AssetMapItemDesc>() && ElementFits<MarkupElementDesc>() &&
                   ElementFits<PrivateDataItemDesc>() && ElementFits<ExternalDesc>() && ElementFits<DOMTextRunDesc>(),
               "inline element rows agree with their operations");
-static_assert(JSXElementFits<DOMShapeDesc>() && JSXElementFits<FillStyleDesc>() && JSXElementFits<StrokeStyleDesc>(),
+static_assert(JSXElementFits<DOMShapeDesc>() && JSXElementFits<FillStyleDesc>() && JSXElementFits<StrokeStyleDesc>() &&
+                  JSXElementFits<SolidColorDesc>(),
               "the JSX shape and style rows agree with their JSX words");
 static_assert(JSXElementFits<VideoDataHRefsDesc>() && JSXElementFits<ClassDefinitionDesc>() &&
                   JSXElementFits<AssetMapItemDesc>() && JSXElementFits<PrivateDataItemDesc>() &&

@@ -289,6 +289,14 @@ TEST(JSXElementRows, PointPathEdgeAndStyles) {
         {"the index always, no type", [](FlatArgs&) {}, false, "<Paint index=\"0\"/>", testw::kOk},
         {"index 1", [](FlatArgs& a) { a.number("index", 1); }, false, "<Paint index=\"1\"/>", testw::kOk},
     });
+    RunElementCases<kJSXWord_StartSolidColor, 0>({
+        {"a typed Paint, whole", [](FlatArgs& a) { a.real("alpha", 1); }, false, "<Paint type=\"SolidColor\"/>",
+         testw::kOk},
+        {"defaults written", [](FlatArgs& a) { a.real("alpha", 1); }, true,
+         "<Paint type=\"SolidColor\" color=\"#000000\" alpha=\"1\"/>", testw::kOk},
+        {"alpha clamped", [](FlatArgs& a) { a.colour("color", 1, 2, 255).real("alpha", 1.5); }, false,
+         "<Paint type=\"SolidColor\" color=\"#0102FF\" alpha=\"1\"/>", W(3, 1)},
+    });
     RunElementCases<kJSXWord_StartStrokeStyle, kJSXWord_EndStrokeStyle>({
         {"the index always, no type", [](FlatArgs& a) { a.number("index", 2); }, false, "<Stroke index=\"2\"/>",
          testw::kOk},
