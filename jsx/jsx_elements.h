@@ -48,6 +48,13 @@ void BeginJSXPathData(ZentrovaKVDWriterData& state, ArgSlot* values);
 // its end writes them into the start tag (as the document writer's edge does).
 void BeginJSXEdgeStrings(ZentrovaKVDWriterData& state, ArgSlot* values);
 
+// Text, display objects and inverse kinematics (jsx/text_elements.cpp).
+// A text field that grows with its text and has no width or height record writes none.
+void SkipMissingTextFieldBox(ZentrovaKVDWriterData& state, ArgSlot* values);
+// The text object: raw XML off and TLF content on for its markup (the raw-XML flag of its
+// start kept for its end), then firstBaselineOffset at its place.
+void StartJSXTextObject(ZentrovaKVDWriterData& state, ArgSlot* values);
+
 // Descriptors have internal linkage, so the list and its rows do too.
 namespace {
 
@@ -78,6 +85,15 @@ struct EdgeJSX : JSXElementRow<EdgeDesc> {
     static constexpr WriterEndHook afterEnd = &EndEdgeTexts;
 };
 
+// Text, display objects and inverse kinematics.
+template <class E>
+struct TextFieldJSX : JSXElementRow<E> {
+    static constexpr WriterStartHook beforeStart = &SkipMissingTextFieldBox;
+};
+struct TextObjectJSX : JSXElementRow<TLFTextObjectDesc> {
+    static constexpr WriterStartHook rowHook = &StartJSXTextObject;
+};
+
 using JSXElements = JSXElementList<
     // Document structure, shapes and geometry.
     DocumentJSX, JSXElementRow<DOMTimelineDesc>, LayerJSX, JSXElementRow<DOMFrameDesc>,
@@ -101,7 +117,17 @@ using JSXElements = JSXElementList<
     JSXElementRowCodesInPlace<AssetMapItemDesc>, JSXElementRowCodesInPlace<ExportAfterItemDesc>,
     JSXElementRowCodesInPlace<DravelDesc>, JSXElementRowCodesInPlace<PublishItemDesc>,
     JSXElementRowCodesInPlace<PrivateDataItemDesc>, JSXElementRowCodesInPlace<ExternalDesc>,
-    JSXElementRowCodesInPlace<FramescriptDesc>>;
+    JSXElementRowCodesInPlace<FramescriptDesc>,
+    // Text, display objects and inverse kinematics.
+    TextFieldJSX<DOMInputTextDesc>, TextFieldJSX<DOMDynamicTextDesc>, TextFieldJSX<DOMStaticTextDesc>,
+    JSXElementRow<DOMTextAttrsDesc>, JSXElementRow<DOMTextRunDesc>, JSXElementRow<DOMFontItemDesc>,
+    TextObjectJSX, JSXElementRow<MarkupElementDesc>, JSXElementRow<TLFFontDesc>,
+    JSXElementRow<DOMVideoDeprecatedInstanceDesc>, JSXElementRow<DOMTLFTextDesc>,
+    JSXElementRow<DOMGradientMeshDesc>, JSXElementRow<DOMThreeDObjectDesc>, JSXElementRow<DOMSoundInstanceDesc>,
+    JSXElementRow<DOMFontInstanceDesc>, JSXElementRow<MatteColorDesc>, JSXElementRow<IKTreeDesc>,
+    JSXElementRow<IKNodeDesc>, JSXElementRow<ChildNodeDesc>, JSXElementRow<IKContourDesc>,
+    JSXElementRow<NextContourDesc>, JSXElementRow<IKContainedContourDesc>, JSXElementRow<IKStateDesc>,
+    JSXElementRow<StateDesc>, JSXElementRow<PinDesc>, JSXElementRow<DataPointDesc>>;
 
 }  // namespace
 
