@@ -261,7 +261,8 @@ void EndElement(KVDReadState& state, const char* delivered) {
         state.capturingRawXml = false;
     }
 
-    const bool foreign = IsForeignElement(state, id, name);
+    // Only a TLF markup name needs the name's parts to decide.
+    const bool foreign = id == kvd_id::kOutsideVocabulary || (IsTLFMarkup(id) && IsForeignElement(state, id, name.get()));
     if (!foreign && id == kvd_id::TextFlow && !state.namespaceURIs.empty() &&
         state.namespaceURIs.back() == kTLFNamespace)
         state.namespaceURIs.pop_back();
