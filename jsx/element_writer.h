@@ -29,7 +29,16 @@ namespace zent {
 
 // The hooks are those of the document writer's rows (writer/element_table.h).
 template <class E>
-struct JSXElementRow : WriteElementRow<E> {};
+struct JSXElementRow : WriteElementRow<E> {
+    static constexpr bool codesFirst = true;  // enumeration codes checked before anything is written
+};
+
+// A row whose enumeration codes are checked where they are written: a code past its table
+// (9) leaves the start tag as far as it got.
+template <class E>
+struct JSXElementRowCodesInPlace : JSXElementRow<E> {
+    static constexpr bool codesFirst = false;
+};
 
 // The flat slot of an argument of JSX word W (for hooks).
 template <int W>
@@ -116,7 +125,7 @@ inline xqvs::QVSError* WriteJSXStartWord(ZentrovaKVDWriterData& state, A... a) {
     static_assert(JSXFormMismatch<E, W>() == 0, "the descriptor's JSX rows agree with the word");
     using Tables = jsx_detail::JSXFormTables<S, W>;
     ArgSlot flat[sizeof...(A) + 1] = {ArgSlot(a)...};
-    CheckJSXCodes(state, Tables::kForm, flat);
+    if constexpr (S::codesFirst) CheckJSXCodes(state, Tables::kForm, flat);
     return WriteElementStart(state, Tables::kForm, flat);
 }
 // The end word of the start word W of row S.

@@ -80,6 +80,7 @@ void WriteRow(ZentrovaKVDWriterData& state, const AttrDesc& row, const ArgSlot* 
                 if (!row.has(AttrDesc::kOtherIsDefault)) throw error(9);
                 code = static_cast<int32_t>(row.number);
             }
+            if (row.has(AttrDesc::kEmptyNameOmits) && !*row.values[code]) break;
             EmitPlainAttribute(state, name, row.values[code],
                                always ? nullptr : row.values[static_cast<int32_t>(row.number)], false);
             break;

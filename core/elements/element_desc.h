@@ -115,6 +115,7 @@ struct AttrDesc {
         kOtherIsDefault = 4096,  // a code outside its table counts as the default (no 9)
         kFineMinimum = 8192,     // the minimum is fineMin while the writer's fine switch is on
         kCountOmits = 16384,     // a code equal to the number of names omits the attribute
+        kEmptyNameOmits = 32768,  // a code whose value name is empty writes nothing, defaults written or not
     };
 
     const char* attr = "";  // the attribute's name, one of the element's attribute-name array
@@ -252,6 +253,7 @@ struct AttrDesc {
         kJSXMin = 256,           // jsxMin alone replaces the writer's range
         kJSXNoRange = 512,       // written without the writer's range
         kJSXByHook = 1024,       // written at its place by the JSX row's row hook
+        kJSXNotRequired = 2048,  // an attribute the document writer requires and the JSX writer does not
     };
     uint16_t jsxFlags = 0;
     double jsxNumber = 0.0, jsxMin = 0.0, jsxMax = 0.0;
@@ -270,6 +272,7 @@ struct AttrDesc {
     constexpr AttrDesc JSXNonZeroIsTrue() const { return JSX(kJSXNonZeroIsTrue); }
     constexpr AttrDesc JSXOneIsTrue() const { return JSX(kJSXOneIsTrue); }
     constexpr AttrDesc JSXNoRange() const { return JSX(kJSXNoRange); }
+    constexpr AttrDesc JSXNotRequired() const { return JSX(kJSXNotRequired); }
     constexpr AttrDesc JSXDefault(double d) const {
         return With([&](AttrDesc& r) {
             r.jsxNumber = d;
@@ -606,6 +609,7 @@ constexpr AttrDesc JSXWrittenRow(const AttrDesc& row) {
         }
     }
     if (r.has(AttrDesc::kJSXDefaultText)) r.writeDefaultText = r.jsxText;
+    if (r.has(AttrDesc::kJSXNotRequired)) r.writeFlags &= static_cast<uint16_t>(~AttrDesc::kWriteRequired);
     if (r.has(AttrDesc::kJSXByHook)) r.writeFlags |= AttrDesc::kWrittenByHook;
     if (r.has(AttrDesc::kJSXNonZeroIsTrue)) r.writeFlags |= AttrDesc::kNonZeroIsTrue;
     if (r.has(AttrDesc::kJSXOneIsTrue)) r.writeFlags &= static_cast<uint16_t>(~AttrDesc::kNonZeroIsTrue);
@@ -624,7 +628,8 @@ constexpr AttrDesc JSXWrittenRow(const AttrDesc& row) {
     }
     // A code equal to the number of names leaves the attribute out; larger ones are refused
     // before anything is written.
-    if (r.kind == AttrKind::enumeration) r.writeFlags |= AttrDesc::kCountOmits;
+    // A code whose name is empty (a loop of 0) is never written.
+    if (r.kind == AttrKind::enumeration) r.writeFlags |= AttrDesc::kCountOmits | AttrDesc::kEmptyNameOmits;
     return r;
 }
 

@@ -103,6 +103,8 @@ struct NodesDesc : ElementDescBase {
         desc::Unsigned("frml", 0),
         desc::Integer("flags", 0),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartNodes};
+    static constexpr int32_t kJSXForeignCode = 9;
 };
 
 #undef ZD_GEOMETRY_TEXT
@@ -112,6 +114,7 @@ static_assert(ElementFits<PathDesc>() && ElementFits<EdgeDesc>() && ElementFits<
                   ElementFits<TaskDesc>() && ElementFits<NodesDesc>(),
               "geometry rows agree with their operations");
 static_assert(JSXElementFits<PathDesc>() && JSXElementFits<EdgeDesc>(), "the JSX path and edge rows agree with their JSX words");
+static_assert(JSXElementFits<NodesDesc>(), "the JSX nodes agree with their JSX word");
 
 }  // namespace
 

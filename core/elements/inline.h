@@ -96,6 +96,8 @@ struct StrokeStyleDesc : FillStyleDesc {
         static constexpr ElementForm kForms[] = {kKVDWord_Start##Element};     \
         static constexpr uint8_t kWalk = kWalkBareReports;                      \
         static constexpr AttrDesc kRows[] = {desc::Text(attrName)};             \
+        static constexpr int16_t kJSXForms[] = {kJSXWord_Start##Element};      \
+        static constexpr int32_t kJSXForeignCode = 9;                           \
     };
 ZD_ONE_TEXT(VideoDataHRefs, "href")
 ZD_ONE_TEXT(ClassDefinition, "value")
@@ -122,6 +124,7 @@ struct PrivateDataItemDesc : ElementDescBase {
     static constexpr ElementForm kForms[] = {kKVDWord_StartPrivateDataItem};
     static constexpr uint8_t kWalk = kWalkBareReports;
     static constexpr AttrDesc kRows[] = {desc::Text("owner"), ZD_COUNT("ref")};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartPrivateDataItem};
 };
 
 // The reference is required (its hook reports a missing or empty one); other names pass
@@ -132,6 +135,7 @@ struct ExternalDesc : ElementDescBase {
     static constexpr ElementForm kForms[] = {kKVDWord_StartExternal};
     static constexpr uint8_t kWalk = kWalkUnknownSilent;
     static constexpr AttrDesc kRows[] = {desc::Text("href").Read(AttrDesc::kCopied).Write(AttrDesc::kWriteRequired)};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartExternal};
 };
 
 struct DOMTextRunDesc : ElementDescBase {
@@ -155,6 +159,10 @@ static_assert(ElementFits<DOMShapeDesc>() && ElementFits<SolidColorDesc>() && El
 static_assert(JSXElementFits<DOMShapeDesc>() && JSXElementFits<FillStyleDesc>() && JSXElementFits<StrokeStyleDesc>() &&
                   JSXElementFits<SolidColorDesc>(),
               "the JSX shape and style rows agree with their JSX words");
+static_assert(JSXElementFits<VideoDataHRefsDesc>() && JSXElementFits<ClassDefinitionDesc>() &&
+                  JSXElementFits<AssetMapItemDesc>() && JSXElementFits<PrivateDataItemDesc>() &&
+                  JSXElementFits<ExternalDesc>(),
+              "the JSX references and records agree with their JSX words");
 static_assert(JSXElementFits<MatteColorDesc>() && JSXElementFits<MarkupElementDesc>() &&
                   JSXElementFits<DOMTextRunDesc>(),
               "the JSX matte colour, markup element and text run rows agree with their JSX words");

@@ -25,6 +25,7 @@ struct DOMBitmapInstanceDesc : ElementDescBase {
     static constexpr ElementForm kForms[] = {kKVDWord_StartDOMBitmapInstance};
     static constexpr const char* kGuidArg = "referenceID";
     static constexpr AttrDesc kRows[] = {ZD_ELEMENT, ZD_LIBRARY_ITEM_NAME};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMBitmapInstance};
 };
 
 struct DOMCompiledClipInstanceDesc : ElementDescBase {
@@ -36,6 +37,7 @@ struct DOMCompiledClipInstanceDesc : ElementDescBase {
         ZD_LIBRARY_ITEM_NAME, ZD_ELEMENT, ZD_ACCESS, desc::Integer("uniqueID", 0),
         desc::BlendMode("blendMode"), desc::Bool("isVisible", true),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMCompiledClipInstance};
 };
 
 // Symbol and component instances share their name array and their reading; the writer puts
@@ -64,6 +66,10 @@ struct DOMSymbolInstanceDesc : ElementDescBase {
         ZD_INSTANCE_LEAD, ZD_ACCESS, ZD_INSTANCE_KIND, ZD_INSTANCE_PLAY(0), ZD_INSTANCE_ADDED,
         desc::Integer("uniqueID", 0),
     };
+    // The JSX output's symbol instance ends with these two and has no uniqueID.
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMSymbolInstance};
+    static constexpr AttrDesc kJSXRows[] = {desc::Bool("keepOnStage", false), desc::Unsigned("depth", 0)};
+    static constexpr std::size_t kJSXRowCount = 2;
 };
 
 struct DOMComponentInstanceDesc : DOMSymbolInstanceDesc {
@@ -75,6 +81,9 @@ struct DOMComponentInstanceDesc : DOMSymbolInstanceDesc {
         ZD_INSTANCE_LEAD, ZD_INSTANCE_KIND, ZD_ACCESS, ZD_INSTANCE_PLAY(AttrDesc::kNonZeroIsTrue),
         desc::Integer("uniqueID", 0), ZD_INSTANCE_ADDED,
     };
+    static constexpr AttrDesc kJSXRows[] = {AttrDesc()};  // none of the symbol instance's
+    static constexpr std::size_t kJSXRowCount = 0;
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMComponentInstance};
 };
 
 // The video instances write no referenceID check. The deprecated one reads the media
@@ -90,6 +99,7 @@ struct DOMVideoInstanceDesc : ElementDescBase {
     static constexpr const char* const* kNames = kDOMVideoInstanceAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartDOMVideoInstance};
     static constexpr AttrDesc kRows[] = {ZD_LIBRARY_ITEM_NAME, ZD_ELEMENT, ZD_VIDEO_MEDIA()};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMVideoInstance};
 };
 
 struct DOMVideoDeprecatedInstanceDesc : ElementDescBase {
@@ -129,6 +139,10 @@ static_assert(ElementFits<DOMBitmapInstanceDesc>() && ElementFits<DOMCompiledCli
                   ElementFits<DOMVideoInstanceDesc>() && ElementFits<DOMVideoDeprecatedInstanceDesc>() &&
                   ElementFits<DOMSoundInstanceDesc>() && ElementFits<DOMFontInstanceDesc>(),
               "instance rows agree with every form of their operations");
+static_assert(JSXElementFits<DOMBitmapInstanceDesc>() && JSXElementFits<DOMCompiledClipInstanceDesc>() &&
+                  JSXElementFits<DOMSymbolInstanceDesc>() && JSXElementFits<DOMComponentInstanceDesc>() &&
+                  JSXElementFits<DOMVideoInstanceDesc>(),
+              "the JSX instances agree with their JSX words");
 static_assert(JSXElementFits<DOMVideoDeprecatedInstanceDesc>() && JSXElementFits<DOMSoundInstanceDesc>() &&
                   JSXElementFits<DOMFontInstanceDesc>(),
               "the JSX deprecated video, sound and font instance rows agree with their JSX words");

@@ -71,6 +71,7 @@ struct DOMFolderItemDesc : ElementDescBase {
     static constexpr ElementForm kForms[] = {kKVDWord_StartDOMFolderItem};
     static constexpr AttrDesc kRows[] = {ZD_ITEM,
                                          desc::Bool("isExpanded", false).Write(AttrDesc::kNonZeroIsTrue)};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMFolderItem};
 };
 
 // The newer font form (bitmapSize) needs a table of more than 200 words. Of the required
@@ -107,6 +108,7 @@ struct DOMSymbolItemDesc : ElementDescBase {
     static constexpr const char* const* kNames = kDOMSymbolItemAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartDOMSymbolItem, kKVDWord_StartDOMSymbolItemV2};
     static constexpr AttrDesc kRows[] = {ZD_ITEM, ZD_SYMBOL, ZD_SOURCE_ITEM_ID};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMSymbolItem};
 };
 
 struct DOMComponentItemDesc : ElementDescBase {
@@ -116,6 +118,7 @@ struct DOMComponentItemDesc : ElementDescBase {
     static constexpr uint8_t kWalk = kWalkMissingFromLast;
     // sourceItemID closes the symbol settings, before the component's.
     static constexpr AttrDesc kRows[] = {ZD_ITEM, ZD_SYMBOL, ZD_SOURCE_ITEM_ID, ZD_COMPONENT};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMComponentItem};
 };
 
 struct DOMCompiledClipItemDesc : ElementDescBase {
@@ -137,6 +140,7 @@ struct DOMCompiledClipItemDesc : ElementDescBase {
         desc::Bool("save", false),
         desc::Text("hashKey"),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMCompiledClipItem};
 };
 
 struct DOMBitmapItemDesc : ElementDescBase {
@@ -159,6 +163,7 @@ struct DOMBitmapItemDesc : ElementDescBase {
         ZD_FRAME_SIDE("frameBottom"),
         desc::Bool("isJPEG", false).Write(AttrDesc::kNonZeroIsTrue),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMBitmapItem};
 };
 
 struct DOMSoundItemDesc : ElementDescBase {
@@ -182,6 +187,7 @@ struct DOMSoundItemDesc : ElementDescBase {
         desc::Enum("compressionFormat", kCompressionFormatValueNames, 0),
         desc::Enum("originalCompressionFormat", kOriginalCompressionFormatValueNames, 0),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMSoundItem};
 };
 
 // The video item and its older form share one attribute-name array; the older form takes
@@ -199,6 +205,7 @@ struct DOMVideoItemDesc : ElementDescBase {
     static constexpr const char* const* kNames = kDOMVideoItemAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartDOMVideoItem};
     static constexpr AttrDesc kRows[] = {ZD_MEDIA, desc::Text("href"), ZD_VIDEO_OWN};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMVideoItem};
 };
 
 struct DOMVideoDeprecatedItemDesc : ElementDescBase {
@@ -222,6 +229,7 @@ struct DOMVideoDeprecatedItemDesc : ElementDescBase {
         desc::Ignored("bundledSourceFilepath"),
         desc::Ignored("bundledVideoData"),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMVideoDeprecatedItem};
 };
 
 #undef ZD_ITEM_NAME
@@ -241,6 +249,11 @@ static_assert(ElementFits<DOMFolderItemDesc>() && ElementFits<DOMFontItemDesc>()
                   ElementFits<DOMSoundItemDesc>() && ElementFits<DOMVideoItemDesc>() &&
                   ElementFits<DOMVideoDeprecatedItemDesc>(),
               "library item rows agree with every form of their operations");
+static_assert(JSXElementFits<DOMFolderItemDesc>() && JSXElementFits<DOMSymbolItemDesc>() &&
+                  JSXElementFits<DOMComponentItemDesc>() && JSXElementFits<DOMCompiledClipItemDesc>() &&
+                  JSXElementFits<DOMBitmapItemDesc>() && JSXElementFits<DOMSoundItemDesc>() &&
+                  JSXElementFits<DOMVideoItemDesc>() && JSXElementFits<DOMVideoDeprecatedItemDesc>(),
+              "the JSX library items agree with their JSX words");
 
 }  // namespace
 

@@ -49,6 +49,8 @@ struct EncoderSettingsDesc : ElementDescBase {
         desc::Unsigned("dropRatio", 0),         desc::Unsigned("quality", 1),
         desc::Unsigned("scale", 100),           desc::Unsigned("keyframes", 24),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartEncoderSettings};
+    static constexpr int32_t kJSXForeignCode = 9;
 };
 
 struct PublishItemDesc : ElementDescBase {
@@ -58,6 +60,8 @@ struct PublishItemDesc : ElementDescBase {
     static constexpr bool kWhole = true;
     static constexpr AttrDesc kRows[] = {desc::Unsigned("publishSize", 0), desc::Unsigned("publishTime", 0),
                                          desc::Bool("publishDebug", false)};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartPublishItem};
+    static constexpr int32_t kJSXForeignCode = 9;
 };
 
 // The reader requires n (the writer does not), and names it "name" when it is missing.
@@ -76,8 +80,10 @@ struct FramescriptDesc : ElementDescBase {
     static constexpr const char* const* kNames = kFramescriptAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartFramescript};
     static constexpr AttrDesc kRows[] = {
-        desc::Text("language").Required().Read(AttrDesc::kEmptyIsMissing),
+        desc::Text("language").Required().Read(AttrDesc::kEmptyIsMissing).JSXNotRequired(),
         desc::Text("breakpoints"), desc::Text("offsets"), desc::Text("href")};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartFramescript};
+    static constexpr int32_t kJSXForeignCode = 9;
 };
 
 struct DravelDesc : ElementDescBase {
@@ -85,6 +91,8 @@ struct DravelDesc : ElementDescBase {
     static constexpr const char* const* kNames = kDravelAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartDravel};
     static constexpr AttrDesc kRows[] = {desc::Text("breakpoints"), desc::Text("offsets"), desc::Text("href")};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDravel};
+    static constexpr int32_t kJSXForeignCode = 9;
 };
 
 // A motion state of the document writer (the inverse-kinematics state of the same word is
@@ -139,6 +147,8 @@ struct SwcDesc : ElementDescBase {
     static constexpr const char* const* kNames = kSwcAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartSwc};
     static constexpr AttrDesc kRows[] = {desc::Text("hashKey"), desc::Text("href")};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartSwc};
+    static constexpr int32_t kJSXForeignCode = 9;
 };
 
 #define ZD_HREF_ITEM(Element)                                                                        \
@@ -149,6 +159,8 @@ struct SwcDesc : ElementDescBase {
         static constexpr AttrDesc kRows[] = {desc::Text("name"),          desc::Text("implementation"), \
                                              desc::Unsigned("version", 0), desc::Bool("isTopLevel", false), \
                                              desc::Text("intrinsicClass"), desc::Text("intrinsicScript")}; \
+        static constexpr int16_t kJSXForms[] = {kJSXWord_Start##Element};                            \
+        static constexpr int32_t kJSXForeignCode = 9;                                                \
     }
 ZD_HREF_ITEM(SwcItem);
 ZD_HREF_ITEM(IncludesItem);
@@ -184,6 +196,11 @@ static_assert(ElementFits<PrinterSettingsDesc>() && ElementFits<EncoderSettingsD
                   ElementFits<SwcItemDesc>() && ElementFits<IncludesItemDesc>() &&
                   ElementFits<ExportAfterItemDesc>() && ElementFits<IncludeDesc>(),
               "settings rows agree with their operations");
+static_assert(JSXElementFits<EncoderSettingsDesc>() && JSXElementFits<PublishItemDesc>() &&
+                  JSXElementFits<FramescriptDesc>() && JSXElementFits<DravelDesc>() && JSXElementFits<SwcDesc>() &&
+                  JSXElementFits<SwcItemDesc>() && JSXElementFits<IncludesItemDesc>() &&
+                  JSXElementFits<ExportAfterItemDesc>(),
+              "the JSX settings, scripts and compiled-library items agree with their JSX words");
 
 }  // namespace
 

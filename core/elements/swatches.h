@@ -55,6 +55,7 @@ struct LinearGradientSwatchItemDesc : ElementDescBase {
         ZD_SWATCH_GRADIENT, ZD_SWATCH_ID(AttrDesc::kLow16), ZD_SWATCH_NAME,
         ZD_SWATCH_SOLID_ONLY(desc::Ignored), desc::Ignored("focalPointRatio"),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartLinearGradientSwatchItem};
 };
 
 struct RadialGradientSwatchItemDesc : ElementDescBase {
@@ -68,6 +69,7 @@ struct RadialGradientSwatchItemDesc : ElementDescBase {
         ZD_SWATCH_NAME,
         ZD_SWATCH_SOLID_ONLY(desc::Ignored),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartRadialGradientSwatchItem};
 };
 
 // Bitmap and CustomIcon: the same attributes from the same arguments. A negative
@@ -86,6 +88,8 @@ struct BitmapDesc : ElementDescBase {
     static constexpr const char* const* kNames = kBitmapAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartBitmap};
     static constexpr AttrDesc kRows[] = {ZD_BITMAP_ROWS};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartBitmap};
+    static constexpr int32_t kJSXForeignCode = 9;
 };
 
 struct CustomIconDesc : ElementDescBase {
@@ -93,6 +97,8 @@ struct CustomIconDesc : ElementDescBase {
     static constexpr const char* const* kNames = kBitmapAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartCustomIcon};
     static constexpr AttrDesc kRows[] = {ZD_BITMAP_ROWS};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartCustomIcon};
+    static constexpr int32_t kJSXForeignCode = 9;
 };
 
 #undef ZD_SWATCH_ID
@@ -106,6 +112,9 @@ static_assert(ElementFits<ColorItemDesc>() && ElementFits<SolidSwatchItemDesc>()
                   ElementFits<LinearGradientSwatchItemDesc>() && ElementFits<RadialGradientSwatchItemDesc>() &&
                   ElementFits<BitmapDesc>() && ElementFits<CustomIconDesc>(),
               "swatch and bitmap rows agree with their operations");
+static_assert(JSXElementFits<LinearGradientSwatchItemDesc>() && JSXElementFits<RadialGradientSwatchItemDesc>() &&
+                  JSXElementFits<BitmapDesc>() && JSXElementFits<CustomIconDesc>(),
+              "the JSX gradient swatches and bitmap descriptions agree with their JSX words");
 
 }  // namespace
 
