@@ -4,7 +4,8 @@
 // one (inflated by zlib on the way, in both). The document repeats a unit that holds every
 // element kind the reader reads natively, each placed where the content model admits it
 // (found from the reader's start rows and the content model, so it widens as elements
-// land), beside timelines with text runs, foreign markup, raw XML and private data.
+// land) and carrying sample values for its required attributes and a few more, beside
+// timelines with text runs, foreign markup, raw XML and private data.
 #include <benchmark/benchmark.h>
 #include <expat.h>
 #include <zlib.h>
