@@ -85,8 +85,10 @@ ZentrovaError* DispatchStart(KVDReadState& state, int32_t id, const char* delive
             state.inGradient = true;
             state.gradientEntryCount = 0;
         }
+        if (rule.has(ElementRule::kWidthMarkers)) state.widthMarkerCount = 0;
         state.startDeclined = false;
         result = rule.start(state, attributes, id);
+        if (rule.has(ElementRule::kWidthMarker) && !state.startDeclined) ++state.widthMarkerCount;
         if (rule.has(ElementRule::kDocumentRoot) && OperationDone(result)) state.rootOpen = true;
         // A start that made no call passes nothing more: no content, no end (the root keeps
         // its own rules).
@@ -382,6 +384,7 @@ ZentrovaError* EndNativeElement(ZentrovaKVDReaderData& state, int32_t id) {
         state.inGradient = false;
     }
     if (rule.has(ElementRule::kCustomEase) && state.pointCount < 2) Report(state, kCodeCustomEasePoints);
+    if (rule.has(ElementRule::kWidthMarkers) && state.widthMarkerCount < 2) Report(state, kCodeMissingChild);
     const NoArgumentCall& call = rule.endNew.word && HandlerHolds(state, rule.endNew.word) ? rule.endNew : rule.end;
     ZentrovaError* result = call.word ? call.call(state.handlers, state.handlerContext) : nullptr;
     if (rule.has(ElementRule::kDocumentRoot) && OperationDone(result)) state.rootOpen = false;
