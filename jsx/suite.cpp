@@ -1,17 +1,23 @@
 // JSXWriterSuite: the 220-word table of suite 14, assembled from the operation list
 // (core/ops/jsx_ops.def) by word name. Each word is, in this order of preference:
 //   - a procedure written by hand (jsx/*.cpp), its type checked against the list;
-//   - the DOMDocument start: the JSX checks, then the document writer's element of the same
-//     flat list (its second DOMDocument word);
+//   - an older start that calls the newer one with one argument more (jsx/older_forms.h);
+//   - a start or end word of an element written from its descriptor (JSXElements,
+//     jsx/jsx_elements.h): a stub of the word's exact type runs the element pattern over
+//     the descriptor's JSX rows (jsx/element_writer.h);
 //   - a word not written yet: it records writer code 5 ("Invalid element tag") and writes
 //     nothing.
 #include <array>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "core/ops/kvd_ops.h"
+#include "jsx/element_writer.h"
+#include "jsx/jsx_elements.h"
 #include "jsx/jsx_words.h"
 #include "jsx/jsx_writer.h"
+#include "jsx/older_forms.h"
 #include "writer/kvd_writer.h"
 
 namespace zent {
@@ -48,54 +54,47 @@ ZJ_HAND(CubicsMoveTo)
 ZJ_HAND(EdgeLineTo)
 ZJ_HAND(EdgeQuadraticCurveTo)
 ZJ_HAND(CubicsSegmentPoint)
-ZJ_HAND(EndDOMDocument)
-ZJ_HAND(StartDOMTimeline)
-ZJ_HAND(EndDOMTimeline)
-ZJ_HAND(StartDOMLayer)
-ZJ_HAND(EndDOMLayer)
-ZJ_HAND(StartDOMFrame)
-ZJ_HAND(EndDOMFrame)
-ZJ_HAND(StartDOMShape)
-ZJ_HAND(EndDOMShape)
-ZJ_HAND(StartDOMOvalObject)
-ZJ_HAND(EndDOMOvalObject)
-ZJ_HAND(StartDOMRectangleObject)
-ZJ_HAND(EndDOMRectangleObject)
-ZJ_HAND(StartPoint)
-ZJ_HAND(StartPath)
-ZJ_HAND(EndPath)
-ZJ_HAND(StartSolidColor)
-ZJ_HAND(StartDOMGroup)
-ZJ_HAND(EndDOMGroup)
 ZJ_HAND(Characters)
 ZJ_HAND(Cdata)
 ZJ_HAND(RawXMLText)
-ZJ_HAND(StartFillStyle)
-ZJ_HAND(EndFillStyle)
-ZJ_HAND(StartStrokeStyle)
-ZJ_HAND(EndStrokeStyle)
-ZJ_HAND(StartEdge)
-ZJ_HAND(EndEdge)
 ZJ_HAND(StartForeignElement)
 ZJ_HAND(EndForeignElement)
+// Text, display objects and inverse kinematics.
+ZJ_HAND(EndtlfTextObject)
 #undef ZJ_HAND
 
-// The DOMDocument start: JSX checks, then the document writer's word of the same list.
-template <class Proc>
-struct DocumentStart;
-template <class... A>
-struct DocumentStart<ZentrovaError* (*)(void*, A...)> {
+// ---- Words of the elements written from their descriptors -------------------------------
+
+// The row of word W in a list of JSX rows (kHas false: none).
+template <int W, class List>
+struct JSXWordElement {
+    static constexpr bool kHas = false;
+};
+template <int W, class S, class... Rest>
+struct JSXWordElement<W, JSXElementList<S, Rest...>>
+    : std::conditional_t<(IsJSXStartOf<S>(W) || IsJSXEndOf<S>(W)), JSXWordElement<W, JSXElementList<S>>,
+                         JSXWordElement<W, JSXElementList<Rest...>>> {};
+template <int W, class S>
+struct JSXWordElement<W, JSXElementList<S>> {
+    static constexpr bool kHas = IsJSXStartOf<S>(W) || IsJSXEndOf<S>(W);
+    using Row = S;
+};
+
+template <int W>
+using DescribedWord = JSXWordElement<W, JSXElements>;
+
+template <int W, class Proc>
+struct DescriptorStub;
+template <int W, class... A>
+struct DescriptorStub<W, ZentrovaError* (*)(void*, A...)> {
+    using Row = typename DescribedWord<W>::Row;
     static ZentrovaError* proc(void* handle, A... a) {
-        constexpr int kVersion = ops::FlatSlotOf(kJSXOps[kJSXWord_StartDOMDocument], "kvdVersion");
-        static_assert(kVersion >= 0, "the DOMDocument start carries kvdVersion");
-        if (ZentrovaError* refused = CheckJSXDocumentStart(handle, std::get<kVersion>(std::forward_as_tuple(a...))))
-            return refused;
-        const uint64_t* document = nullptr;
-        GetKVDWriterSuite(&document);
-        constexpr int kDocumentWord = kJSXDocumentWord[kJSXWord_StartDOMDocument];
-        static_assert(std::is_same<typename KVDOp<kDocumentWord>::Proc, ZentrovaError* (*)(void*, A...)>::value,
-                      "the document word takes the same arguments");
-        return reinterpret_cast<typename KVDOp<kDocumentWord>::Proc>(document[kDocumentWord])(handle, a...);
+        return WriterEntryCoded(handle, Row::Desc::kJSXForeignCode, [&](ZentrovaKVDWriterData& state) {
+            if constexpr (IsJSXStartOf<Row>(W))
+                return WriteJSXStartWord<Row, W>(state, a...);
+            else
+                return WriteJSXEndWord<Row, W>(state);
+        });
     }
 };
 
@@ -113,8 +112,10 @@ constexpr typename JSXOp<W>::Proc Pick() {
     using Proc = typename JSXOp<W>::Proc;
     if constexpr (Hand<W>::kHas)
         return Hand<W>::proc;
-    else if constexpr (W == kJSXWord_StartDOMDocument)
-        return &DocumentStart<Proc>::proc;
+    else if constexpr (OlderForm<W>::kNewer != 0)
+        return &Forwarding<W, Proc>::proc;
+    else if constexpr (DescribedWord<W>::kHas)
+        return &DescriptorStub<W, Proc>::proc;
     else
         return &NotBuilt<W, Proc>::proc;
 }

@@ -75,6 +75,7 @@ void WriteRow(ZentrovaKVDWriterData& state, const AttrDesc& row, const ArgSlot* 
             break;
         case AttrKind::enumeration: {
             int32_t code = v->i32;
+            if (code == row.valueCount && row.has(AttrDesc::kCountOmits)) break;
             if (code < 0 || code >= row.valueCount) {
                 if (!row.has(AttrDesc::kOtherIsDefault)) throw error(9);
                 code = static_cast<int32_t>(row.number);
@@ -88,8 +89,8 @@ void WriteRow(ZentrovaKVDWriterData& state, const AttrDesc& row, const ArgSlot* 
             // "true" for 1 only, or for any non-zero argument where the row says so.
             int32_t value = row.has(AttrDesc::kNonZeroIsTrue) ? v->i32 : (v->i32 == 1 ? 1 : 0);
             if (row.nonZeroIsOne && value != 0) value = 1;
-            if (value == d && !state.writeDefaults) break;  // at its default: nothing (decided here)
-            WriteBoolAttribute(state, name, value, &d);
+            if (value == d && !state.writeDefaults && !always) break;  // at its default: nothing (decided here)
+            WriteBoolAttribute(state, name, value, always ? nullptr : &d);
             break;
         }
         case AttrKind::blendMode:
@@ -217,7 +218,10 @@ xqvs::QVSError* WriteElementStart(ZentrovaKVDWriterData& state, const WrittenFor
     if (form.guidPlace >= 0) CheckWriterCondition(IsGuidText(values[form.guidPlace].text), &state.error, 9);
     if (form.beforeStart) form.beforeStart(state, values);
 
-    WriteStartTag(state, form.elementId);
+    if (form.startTag)
+        form.startTag(state, form);
+    else
+        WriteStartTag(state, form.elementId);
     WriteRows(state, form, values);
     if (form.afterRows) form.afterRows(state, values);
     if (form.whole) {

@@ -34,12 +34,17 @@ namespace zent {
 // DOMDocument: refuses to abandon open elements, sets the writer's version, checks
 // postProcessorGUID; after its end only another DOMDocument may start.
 void BeforeDocumentStart(ZentrovaKVDWriterData& state, ArgSlot* values);
+// The same over the two texts: refuses open elements (13), sets the version, checks the GUID (9).
+void CheckDocumentStart(ZentrovaKVDWriterData& state, const char* kvdVersion, const char* postProcessorGUID);
 void AfterDocumentEnd(ZentrovaKVDWriterData& state);
 // tlfTextObject (writer/tlf_text_element.cpp): after the start tag, raw XML off and TLF content
 // on (the host may now call suite 10 on the same handle), then firstBaselineOffset by its code:
 // nothing, a keyword, or the number; back inside the markup collection, raw XML on and TLF
 // content off.
 void WriteTLFTextObjectBaseline(ZentrovaKVDWriterData& state, ArgSlot* values);
+// firstBaselineOffset by its code: 0 nothing, 1 and 2 a keyword, 3 the number (0 .. 1000),
+// any other code 9.
+void WriteFirstBaselineOffset(ZentrovaKVDWriterData& state, int32_t code, const ZTRealRecord* value);
 void EndTLFTextObject(ZentrovaKVDWriterData& state);
 
 // Shapes, fills, strokes and widths (writer/shape_elements.cpp).

@@ -27,7 +27,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
+#include "core/ops/jsx_ops.h"
 #include "core/ops/kvd_ops.h"
 
 namespace zent {
@@ -67,7 +69,7 @@ constexpr bool KindFits(AttrKind k, ops::ArgKind a) {
         case AttrKind::integer:
         case AttrKind::atoiInteger: return a == ArgKind::kI32 || a == ArgKind::kU32;
         case AttrKind::unsignedInt: return a == ArgKind::kU32 || a == ArgKind::kU16;
-        case AttrKind::colour: return a == ArgKind::kChannel;
+        case AttrKind::colour: return a == ArgKind::kChannel || a == ArgKind::kChannel32;
         case AttrKind::enumeration:
         case AttrKind::blendMode: return a == ArgKind::kEnum;
         case AttrKind::point: return a == ArgKind::kCoord;
@@ -112,6 +114,7 @@ struct AttrDesc {
         kDefaultWhenNotCarried = 2048,  // an integer a form without it writes at its default
         kOtherIsDefault = 4096,  // a code outside its table counts as the default (no 9)
         kFineMinimum = 8192,     // the minimum is fineMin while the writer's fine switch is on
+        kCountOmits = 16384,     // a code equal to the number of names omits the attribute
     };
 
     const char* attr = "";  // the attribute's name, one of the element's attribute-name array
@@ -233,13 +236,81 @@ struct AttrDesc {
     constexpr AttrDesc WriteDefaultText(const char* t) const {
         return With([&](AttrDesc& r) { r.writeDefaultText = t; });
     }
-    // The JSX writer's columns (its output position where its order differs, its own
-    // defaults and ranges) join these when it is built; a default or range that depends on
-    // another argument (the stroke weight's minimum) is a named hook.
+    // The JSX writer's columns: where its element differs from the document writer's, the
+    // row says so here; the JSX writer derives its own row from this one (JSXWrittenRow).
+    // A default or range that depends on another argument is a named hook, as for the
+    // document writer.
+    enum JSXFlag : uint16_t {
+        kJSXLacks = 1,         // the JSX element has no such attribute: its argument is passed over
+        kJSXAlways = 2,        // written whatever its value
+        kJSXSuppressed = 4,    // written only when it differs from its default (the document's "always" undone)
+        kJSXDefault = 8,       // jsxNumber (a colour: jsxRgb) is the default
+        kJSXDefaultText = 16,  // jsxText is the text not written
+        kJSXNonZeroIsTrue = 32,  // a flag true for any non-zero argument
+        kJSXOneIsTrue = 64,      // a flag true only when equal to 1
+        kJSXRange = 128,         // jsxMin .. jsxMax replace the writer's range
+        kJSXMin = 256,           // jsxMin alone replaces the writer's range
+        kJSXNoRange = 512,       // written without the writer's range
+        kJSXByHook = 1024,       // written at its place by the JSX row's row hook
+    };
+    uint16_t jsxFlags = 0;
+    double jsxNumber = 0.0, jsxMin = 0.0, jsxMax = 0.0;
+    uint8_t jsxRgb[3] = {0, 0, 0};
+    const char* jsxText = nullptr;
+    // The JSX output position: written right after the row of this attribute ("" first);
+    // null: in row order.
+    const char* jsxAfter = nullptr;
+
+    constexpr AttrDesc JSX(uint16_t flags) const {
+        return With([&](AttrDesc& r) { r.jsxFlags |= flags; });
+    }
+    constexpr AttrDesc NotInJSX() const { return JSX(kJSXLacks); }
+    constexpr AttrDesc JSXAlways() const { return JSX(kJSXAlways); }
+    constexpr AttrDesc JSXSuppressed() const { return JSX(kJSXSuppressed); }
+    constexpr AttrDesc JSXNonZeroIsTrue() const { return JSX(kJSXNonZeroIsTrue); }
+    constexpr AttrDesc JSXOneIsTrue() const { return JSX(kJSXOneIsTrue); }
+    constexpr AttrDesc JSXNoRange() const { return JSX(kJSXNoRange); }
+    constexpr AttrDesc JSXDefault(double d) const {
+        return With([&](AttrDesc& r) {
+            r.jsxNumber = d;
+            r.jsxFlags |= kJSXDefault;
+        });
+    }
+    constexpr AttrDesc JSXDefaultColour(uint8_t red, uint8_t green, uint8_t blue) const {
+        return With([&](AttrDesc& r) {
+            r.jsxRgb[0] = red;
+            r.jsxRgb[1] = green;
+            r.jsxRgb[2] = blue;
+            r.jsxFlags |= kJSXDefault;
+        });
+    }
+    constexpr AttrDesc JSXDefaultText(const char* t) const {
+        return With([&](AttrDesc& r) {
+            r.jsxText = t;
+            r.jsxFlags |= kJSXDefaultText;
+        });
+    }
+    constexpr AttrDesc JSXRange(double lo, double hi) const {
+        return With([&](AttrDesc& r) {
+            r.jsxMin = lo;
+            r.jsxMax = hi;
+            r.jsxFlags |= kJSXRange;
+        });
+    }
+    constexpr AttrDesc JSXMin(double lo) const {
+        return With([&](AttrDesc& r) {
+            r.jsxMin = lo;
+            r.jsxFlags |= kJSXMin;
+        });
+    }
+    constexpr AttrDesc JSXAfter(const char* attrName) const {
+        return With([&](AttrDesc& r) { r.jsxAfter = attrName; });
+    }
 
     constexpr int slotCount() const { return SlotCount(kind); }
     constexpr bool has(ReadFlag f) const { return (readFlags & f) != 0; }
     constexpr bool has(WriteFlag f) const { return (writeFlags & f) != 0; }
+    constexpr bool has(JSXFlag f) const { return (jsxFlags & f) != 0; }
 };
 
 // Row builders, one per kind: the name, then the default.
@@ -343,6 +414,18 @@ struct ElementDescBase {
     static constexpr bool kWhole = false;
     static constexpr bool kSilentUnknown = false;  // reader: names outside the array pass silently
     static constexpr bool kEmptyListReported = false;  // reader: no attributes at all is 6 first
+    // The JSX writer (suite 14): the start words of the element's JSX forms (0: none), rows
+    // only the JSX output has (kJSXRows, kJSXRowCount of them), the code an exception that
+    // is no library error records (9 or 11), and whether the start writes the whole element
+    // (-1: as kWhole).
+    static constexpr int16_t kJSXForms[] = {0};
+    static constexpr AttrDesc kJSXRows[] = {AttrDesc()};
+    static constexpr std::size_t kJSXRowCount = 0;
+    static constexpr int32_t kJSXForeignCode = 11;
+    static constexpr int kJSXWhole = -1;
+    // Typed elements: the element whose tag is written (jsx_id::Paint, jsx_id::Stroke), with
+    // the word's own element as its type attribute; 0: the word's element itself.
+    static constexpr int32_t kJSXTagId = 0;
 };
 
 namespace desc_detail {
@@ -497,6 +580,165 @@ constexpr int FormMismatch(int word) {
     for (int s = 0; s < op.flatCount; ++s)
         if (taken[s] != 1) return 7;
     return 0;
+}
+
+// ---- The JSX writer's rows --------------------------------------------------------------
+//
+// The JSX element's rows are the descriptor's rows (kRows) its JSX word carries, less those
+// marked NotInJSX, plus kJSXRows; each through JSXWrittenRow. They are written in row order,
+// kRows before kJSXRows, except that a row with JSXAfter("a") comes right after the row of
+// attribute "a" (JSXAfter(""): first). Values are the word's flat arguments themselves.
+
+// The writer's row of the JSX output: the descriptor's row with the JSX columns applied.
+constexpr AttrDesc JSXWrittenRow(const AttrDesc& row) {
+    AttrDesc r = row;
+    if (r.has(AttrDesc::kJSXAlways)) r.writeFlags |= AttrDesc::kWriteAlways;
+    if (r.has(AttrDesc::kJSXSuppressed)) r.writeFlags &= static_cast<uint16_t>(~AttrDesc::kWriteAlways);
+    if (r.has(AttrDesc::kJSXDefault)) {
+        r.number = r.jsxNumber;
+        if (r.kind == AttrKind::colour) {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            for (int k = 0; k < 3; ++k) {
+                r.rgb[k] = r.jsxRgb[k];
+                r.defaultHex[1 + 2 * k] = kHex[r.rgb[k] >> 4];
+                r.defaultHex[2 + 2 * k] = kHex[r.rgb[k] & 15];
+            }
+        }
+    }
+    if (r.has(AttrDesc::kJSXDefaultText)) r.writeDefaultText = r.jsxText;
+    if (r.has(AttrDesc::kJSXByHook)) r.writeFlags |= AttrDesc::kWrittenByHook;
+    if (r.has(AttrDesc::kJSXNonZeroIsTrue)) r.writeFlags |= AttrDesc::kNonZeroIsTrue;
+    if (r.has(AttrDesc::kJSXOneIsTrue)) r.writeFlags &= static_cast<uint16_t>(~AttrDesc::kNonZeroIsTrue);
+    // A flag is true or false, whatever non-zero value made it true: a true one equals a
+    // true default.
+    r.nonZeroIsOne = r.has(AttrDesc::kNonZeroIsTrue);
+    if (r.has(AttrDesc::kJSXNoRange) || r.has(AttrDesc::kJSXRange) || r.has(AttrDesc::kJSXMin))
+        r.writeFlags &= static_cast<uint16_t>(~(AttrDesc::kWriteMin | AttrDesc::kWriteMax | AttrDesc::kFineMinimum));
+    if (r.has(AttrDesc::kJSXRange) || r.has(AttrDesc::kJSXMin)) {
+        r.writeMin = r.jsxMin;
+        r.writeFlags |= AttrDesc::kWriteMin;
+    }
+    if (r.has(AttrDesc::kJSXRange)) {
+        r.writeMax = r.jsxMax;
+        r.writeFlags |= AttrDesc::kWriteMax;
+    }
+    // A code equal to the number of names leaves the attribute out; larger ones are refused
+    // before anything is written.
+    if (r.kind == AttrKind::enumeration) r.writeFlags |= AttrDesc::kCountOmits;
+    return r;
+}
+
+// Source rows: kRows, then kJSXRows.
+template <class E>
+constexpr std::size_t JSXSourceCount() {
+    return RowCount<E>() + E::kJSXRowCount;
+}
+template <class E>
+constexpr const AttrDesc& JSXSourceRow(std::size_t i) {
+    return i < RowCount<E>() ? E::kRows[i] : E::kJSXRows[i - RowCount<E>()];
+}
+template <class E>
+constexpr const char* JSXSourceArg(std::size_t i) {
+    const AttrDesc& r = JSXSourceRow<E>(i);
+    if (r.slotCount() == 0) return nullptr;
+    if (r.arg) return r.arg[0] ? r.arg : nullptr;
+    return r.attr;
+}
+// The flat slot of source row i in JSX word W, or -1 (not carried).
+template <class E>
+constexpr int JSXSlotOfRow(int word, std::size_t i) {
+    const char* a = JSXSourceArg<E>(i);
+    return a ? ops::FlatSlotOf(kJSXOps[word], a) : -1;
+}
+// Whether source row i is written by JSX word W (a row its hook writes needs no argument of
+// its own).
+template <class E>
+constexpr bool JSXWrites(int word, std::size_t i) {
+    const AttrDesc& r = JSXSourceRow<E>(i);
+    return (JSXSlotOfRow<E>(word, i) >= 0 || r.has(AttrDesc::kWrittenByHook)) && !r.has(AttrDesc::kJSXLacks);
+}
+template <class E>
+constexpr std::size_t JSXWrittenCount(int word) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < JSXSourceCount<E>(); ++i)
+        if (JSXWrites<E>(word, i)) ++n;
+    return n;
+}
+
+namespace desc_detail {
+// Appends source row i and, after it, every written row placed after its attribute.
+template <class E, std::size_t N>
+constexpr void PlaceJSXRow(int word, std::size_t i, std::array<int16_t, N + 1>& order, std::size_t& n) {
+    if (n >= N) return;
+    order[n++] = static_cast<int16_t>(i);
+    for (std::size_t j = 0; j < JSXSourceCount<E>(); ++j) {
+        const AttrDesc& r = JSXSourceRow<E>(j);
+        if (r.jsxAfter && JSXWrites<E>(word, j) && Same(r.jsxAfter, JSXSourceRow<E>(i).attr))
+            PlaceJSXRow<E, N>(word, j, order, n);
+    }
+}
+}  // namespace desc_detail
+
+// The written source rows of JSX word W in output order; the last entry holds how many were
+// placed (less than N when a JSXAfter names no written row).
+template <class E, int W>
+constexpr std::array<int16_t, JSXWrittenCount<E>(W) + 1> JSXOrder() {
+    constexpr std::size_t N = JSXWrittenCount<E>(W);
+    std::array<int16_t, N + 1> order{};
+    std::size_t n = 0;
+    for (std::size_t j = 0; j < JSXSourceCount<E>(); ++j) {
+        const AttrDesc& r = JSXSourceRow<E>(j);
+        if (r.jsxAfter && !r.jsxAfter[0] && JSXWrites<E>(W, j)) desc_detail::PlaceJSXRow<E, N>(W, j, order, n);
+    }
+    for (std::size_t i = 0; i < JSXSourceCount<E>(); ++i)
+        if (!JSXSourceRow<E>(i).jsxAfter && JSXWrites<E>(W, i)) desc_detail::PlaceJSXRow<E, N>(W, i, order, n);
+    order[N] = static_cast<int16_t>(n);
+    return order;
+}
+
+// The agreement of a descriptor's JSX rows with JSX word W: every carried row's kind fits
+// its argument, every JSX-only row is carried, every flat argument is taken exactly once
+// (by a row, written or passed over, or a fixed entry), every row finds its output
+// position. Returns 0, or a number telling what failed.
+template <class E, int W>
+constexpr int JSXFormMismatch() {
+    const ops::OpInfo& op = kJSXOps[W];
+    if (op.elementId == 0) return 1;
+    int taken[128] = {};
+    if (op.flatCount > 128) return 2;
+    for (std::size_t i = 0; i < JSXSourceCount<E>(); ++i) {
+        const AttrDesc& r = JSXSourceRow<E>(i);
+        const int slot = JSXSlotOfRow<E>(W, i);
+        if (slot < 0) {
+            if (i >= RowCount<E>()) return 3;  // a JSX-only row its word does not carry
+            continue;
+        }
+        for (int k = 0; k < r.slotCount(); ++k) {
+            if (slot + k >= op.flatCount || !KindFits(r.kind, op.kinds[slot + k])) return 4;
+            if (k > 0 && op.kinds[slot + k] != op.kinds[slot]) return 4;
+            ++taken[slot + k];
+        }
+        if (r.slotCount() == 1 && slot + 1 < op.flatCount && op.kinds[slot] == ops::ArgKind::kChannel) return 4;
+    }
+    for (std::size_t k = 0; k < E::kFixedCount; ++k) {
+        const int slot = ops::FlatSlotOf(op, E::kFixed[k].arg);
+        if (slot >= 0) ++taken[slot];
+    }
+    for (int s = 0; s < op.flatCount; ++s)
+        if (taken[s] != 1) return 5;
+    constexpr auto order = JSXOrder<E, W>();
+    if (static_cast<std::size_t>(order[order.size() - 1]) != order.size() - 1) return 6;
+    return 0;
+}
+
+template <class E, std::size_t... J>
+constexpr bool JSXFormsFit(std::index_sequence<J...>) {
+    return (true && ... && (E::kJSXForms[J] == 0 || JSXFormMismatch<E, E::kJSXForms[J]>() == 0));
+}
+// Every JSX form of the descriptor agrees with its rows.
+template <class E>
+constexpr bool JSXElementFits() {
+    return JSXFormsFit<E>(std::make_index_sequence<sizeof(E::kJSXForms) / sizeof(E::kJSXForms[0])>());
 }
 
 // Every form of the descriptor agrees with it; the forms are in word order.

@@ -32,6 +32,7 @@ struct DOMShapeDesc : ElementDescBase {
         desc::Bool("isDrawingObject", false),
         desc::Bool("isFloating", false),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMShape};
 };
 
 // A colour's reference is a 16-bit number: 21 outside, the default kept.
@@ -52,12 +53,16 @@ struct SolidColorDesc : ElementDescBase {
         desc::Real("alpha", 1).Range(0, 1),
         ZD_COLOUR_REFERENCE,
     };
+    // The JSX output writes it as a Paint of type SolidColor.
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartSolidColor};
+    static constexpr int32_t kJSXTagId = jsx_id::Paint;
 };
 
 struct MatteColorDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::MatteColor;
     static constexpr const char* const* kNames = kMatteColorAttributeNames;
     static constexpr ElementForm kForms[] = {ElementForm(kKVDWord_StartMatteColor).Gate(2, 1)};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartMatteColor};  // no version gate there
     static constexpr bool kWhole = true;
     static constexpr uint8_t kWalk = kWalkBareReports;
     static constexpr AttrDesc kRows[] = {
@@ -72,12 +77,15 @@ struct FillStyleDesc : ElementDescBase {
     static constexpr ElementForm kForms[] = {kKVDWord_StartFillStyle};
     static constexpr uint8_t kWalk = kWalkBareReports;
     static constexpr AttrDesc kRows[] = {ZD_COUNT("index").Write(AttrDesc::kWriteAlways)};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartFillStyle};
+    static constexpr int32_t kJSXForeignCode = 9;
 };
 
 // A stroke style reads as a fill style does.
 struct StrokeStyleDesc : FillStyleDesc {
     static constexpr int32_t kId = kvd_id::StrokeStyle;
     static constexpr ElementForm kForms[] = {kKVDWord_StartStrokeStyle};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartStrokeStyle};
 };
 
 // One text and nothing else.
@@ -98,6 +106,7 @@ struct MarkupElementDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::MarkupElement;
     static constexpr const char* const* kNames = kMarkupElementAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartMarkupElement};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartMarkupElement};
     static constexpr uint8_t kWalk = kWalkBareReports;
     static constexpr const char* kGuidArg = "referenceID";
     static constexpr AttrDesc kRows[] = {
@@ -129,6 +138,7 @@ struct DOMTextRunDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::DOMTextRun;
     static constexpr const char* const* kNames = kNoAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartDOMTextRun};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMTextRun};
     static constexpr uint8_t kWalk = kWalkUnknownSilent;
     static constexpr AttrDesc kRows[] = {desc::Ignored("")};
 };
@@ -142,6 +152,12 @@ static_assert(ElementFits<DOMShapeDesc>() && ElementFits<SolidColorDesc>() && El
                   ElementFits<AssetMapItemDesc>() && ElementFits<MarkupElementDesc>() &&
                   ElementFits<PrivateDataItemDesc>() && ElementFits<ExternalDesc>() && ElementFits<DOMTextRunDesc>(),
               "inline element rows agree with their operations");
+static_assert(JSXElementFits<DOMShapeDesc>() && JSXElementFits<FillStyleDesc>() && JSXElementFits<StrokeStyleDesc>() &&
+                  JSXElementFits<SolidColorDesc>(),
+              "the JSX shape and style rows agree with their JSX words");
+static_assert(JSXElementFits<MatteColorDesc>() && JSXElementFits<MarkupElementDesc>() &&
+                  JSXElementFits<DOMTextRunDesc>(),
+              "the JSX matte colour, markup element and text run rows agree with their JSX words");
 
 }  // namespace
 

@@ -35,6 +35,9 @@ struct DOMTimelineDesc : ElementDescBase {
         ZD_TIMELINE_TEXT("guides"),
         ZD_TIMELINE_TEXT("hrefDataBindingsFile"),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMTimeline};
+    static constexpr AttrDesc kJSXRows[] = {desc::Unsigned("duration", 0)};
+    static constexpr std::size_t kJSXRowCount = 1;
 };
 
 // The flags of a layer arrive as single bytes: any non-zero byte is true.
@@ -46,7 +49,7 @@ struct DOMLayerDesc : ElementDescBase {
     static constexpr ElementForm kForms[] = {kKVDWord_StartDOMLayer};
     static constexpr AttrDesc kRows[] = {
         desc::Text("name", "").Read(AttrDesc::kCopied),
-        desc::Colour("color", 79, 79, 255).Write(AttrDesc::kWriteAlways),
+        desc::Colour("color", 79, 79, 255).Write(AttrDesc::kWriteAlways).JSXSuppressed().JSXDefaultColour(79, 255, 79),
         desc::Integer("parentLayerIndex", -1),
         ZD_LAYER_FLAG("locked", false),
         ZD_LAYER_FLAG("outline", false),
@@ -64,6 +67,7 @@ struct DOMLayerDesc : ElementDescBase {
         desc::Real("heightLiteral", -1),
         desc::Text("poseLocations"),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMLayer};
 };
 
 // The flags of a frame are true for any non-zero argument.
@@ -107,6 +111,7 @@ struct DOMFrameDesc : ElementDescBase {
         ZD_FRAME_FLAG("isIKPose", false),
         desc::Text("poseLocations", ""),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMFrame};
 };
 
 // The target is always written; the reader passes other names over silently, as it always
@@ -129,9 +134,11 @@ struct PointDesc : ElementDescBase {
     static constexpr bool kWhole = true;
     static constexpr uint8_t kWalk = kWalkUnknownSilent;
     static constexpr AttrDesc kRows[] = {
-        desc::Real("x", 0).Range(-115200, 115200),
-        desc::Real("y", 0).Range(-115200, 115200),
+        // The JSX point writes both coordinates in one piece, with one decimal each.
+        desc::Real("x", 0).Range(-115200, 115200).JSX(AttrDesc::kJSXByHook),
+        desc::Real("y", 0).Range(-115200, 115200).NotInJSX(),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartPoint};
 };
 
 struct SoundEnvelopeDesc : ElementDescBase {
@@ -159,6 +166,9 @@ static_assert(ElementFits<DOMTimelineDesc>() && ElementFits<DOMLayerDesc>() && E
                   ElementFits<CustomEaseDesc>() && ElementFits<PointDesc>() && ElementFits<SoundEnvelopeDesc>() &&
                   ElementFits<SoundEnvelopePointDesc>(),
               "timeline, layer, frame, ease and envelope rows agree with their operations");
+static_assert(JSXElementFits<DOMTimelineDesc>() && JSXElementFits<DOMLayerDesc>() && JSXElementFits<DOMFrameDesc>() &&
+                  JSXElementFits<PointDesc>(),
+              "the JSX timeline, layer, frame and point rows agree with their JSX words");
 
 }  // namespace
 
