@@ -263,7 +263,9 @@ void EndElement(KVDReadState& state, const char* delivered) {
         state.capturingRawXml = false;
     }
 
-    const bool foreign = IsForeignElement(state, id, name);
+    // The name's parts are needed only where a TLF markup name may be another vocabulary's.
+    const bool foreign =
+        id == kvd_id::kOutsideVocabulary || (IsTLFMarkup(id) && IsForeignElement(state, id, name.get()));
     if (!foreign && id == kvd_id::TextFlow && !state.namespaceURIs.empty() &&
         state.namespaceURIs.back() == kTLFNamespace)
         state.namespaceURIs.pop_back();
