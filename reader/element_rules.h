@@ -28,6 +28,9 @@ struct ElementRule {
         kCustomEase = 8,         // needs at least 2 points at its end
         kTlfTextObject = 16,     // interrupts the raw capture of its markup while open
         kEnvelopePoint = 32,     // counted against the open sound envelope's limit
+        kWidthMarkers = 64,      // a variable point width: at least 2 markers at its end, as
+                                 // the writer requires
+        kWidthMarker = 128,      // counted towards the open variable point width's markers
     };
 
     StartRoutine start = nullptr;  // null: not read natively (foreign element)

@@ -85,8 +85,10 @@ ZentrovaError* DispatchStart(KVDReadState& state, int32_t id, const char* delive
             state.inGradient = true;
             state.gradientEntryCount = 0;
         }
+        if (rule.has(ElementRule::kWidthMarkers)) state.widthMarkerCount = 0;
         state.startDeclined = false;
         result = rule.start(state, attributes, id);
+        if (rule.has(ElementRule::kWidthMarker) && !state.startDeclined) ++state.widthMarkerCount;
         if (rule.has(ElementRule::kDocumentRoot) && OperationDone(result)) state.rootOpen = true;
         // A start that made no call passes nothing more: no content, no end (the root keeps
         // its own rules).
@@ -261,8 +263,9 @@ void EndElement(KVDReadState& state, const char* delivered) {
         state.capturingRawXml = false;
     }
 
-    // Only a TLF markup name needs the name's parts to decide.
-    const bool foreign = id == kvd_id::kOutsideVocabulary || (IsTLFMarkup(id) && IsForeignElement(state, id, name.get()));
+    // The name's parts are needed only where a TLF markup name may be another vocabulary's.
+    const bool foreign =
+        id == kvd_id::kOutsideVocabulary || (IsTLFMarkup(id) && IsForeignElement(state, id, name.get()));
     if (!foreign && id == kvd_id::TextFlow && !state.namespaceURIs.empty() &&
         state.namespaceURIs.back() == kTLFNamespace)
         state.namespaceURIs.pop_back();
@@ -418,6 +421,7 @@ ZentrovaError* EndNativeElement(ZentrovaKVDReaderData& state, int32_t id) {
         state.inGradient = false;
     }
     if (rule.has(ElementRule::kCustomEase) && state.pointCount < 2) Report(state, kCodeCustomEasePoints);
+    if (rule.has(ElementRule::kWidthMarkers) && state.widthMarkerCount < 2) Report(state, kCodeMissingChild);
     const NoArgumentCall& call = rule.endNew.word && HandlerHolds(state, rule.endNew.word) ? rule.endNew : rule.end;
     ZentrovaError* result = call.word ? call.call(state.handlers, state.handlerContext) : nullptr;
     if (rule.has(ElementRule::kDocumentRoot) && OperationDone(result)) state.rootOpen = false;

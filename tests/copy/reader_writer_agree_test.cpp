@@ -6,6 +6,7 @@
 
 #include "copy_kit.h"
 #include "core/vocab/vocab.h"
+#include "tests/reader/reader_kit.h"
 
 namespace {
 
@@ -46,3 +47,42 @@ TEST(ReaderWriterAgree, EveryAttributeAtEveryShapeOfText) {
 }
 
 }  // namespace
+
+// The rules the writer applies at an element's end, which a reader cannot see coming at the
+// start it has passed on: the reader reports the same elements (22), so a document it reads
+// without such a report copies whole.
+TEST(ReaderWriterAgree, RulesAtAnElementsEnd) {
+    const std::string marker = "<WidthMarker position=\"0\" left=\"1\" right=\"1\"/>";
+    const std::string entry = "<GradientEntry ratio=\"0\"/>";
+    struct Case {
+        std::string inner;  // inside a stroke style's solid stroke, or a fill style
+        const char* reports;
+    } cases[] = {
+        {"<strokes><StrokeStyle index=\"1\"><SolidStroke><VariablePointWidth/></SolidStroke></StrokeStyle></strokes>",
+         "22/2"},
+        {"<strokes><StrokeStyle index=\"1\"><SolidStroke><VariablePointWidth>" + marker +
+             "</VariablePointWidth></SolidStroke></StrokeStyle></strokes>",
+         "22/2"},
+        {"<strokes><StrokeStyle index=\"1\"><SolidStroke><VariablePointWidth>" + marker + marker +
+             "</VariablePointWidth></SolidStroke></StrokeStyle></strokes>",
+         ""},
+        {"<fills><FillStyle index=\"1\"><LinearGradient>" + entry + "</LinearGradient></FillStyle></fills>", "22/2"},
+        {"<fills><FillStyle index=\"1\"><LinearGradient>" + entry + entry + "</LinearGradient></FillStyle></fills>",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inner);
+        const std::string xml = "<DOMShape xmlns=\"" + reader_test::kNs + "\">" + c.inner + "</DOMShape>";
+        std::string reports;
+        for (const auto& call : RecordedCalls(xml, false))
+            if (call.word == 1)
+                reports += (reports.empty() ? "" : " ") + std::to_string(call.error.code) + "/" +
+                           std::to_string(call.error.severity);
+        EXPECT_EQ(reports, c.reports);
+        if (reports.empty()) {
+            const Copied copied = Copy(xml, false);
+            EXPECT_FALSE(copied.refused()) << copied.describe();
+            EXPECT_EQ(Calls(copied.out, false), Calls(xml, false));
+        }
+    }
+}

@@ -185,6 +185,13 @@ bool HoldsEntries() {
     return KVDElementRule(E::kId).has(ElementRule::kGradientContainer);
 }
 const char* const kTwoEntries = "<GradientEntry ratio=\"0\"/><GradientEntry ratio=\"1\"/>";
+// Variable point widths hold two markers likewise.
+template <class E>
+bool HoldsMarkers() {
+    return KVDElementRule(E::kId).has(ElementRule::kWidthMarkers);
+}
+const char* const kTwoMarkers = "<WidthMarker position=\"0\" left=\"1\" right=\"1\"/>"
+                                "<WidthMarker position=\"1\" left=\"1\" right=\"1\"/>";
 
 template <class E>
 constexpr int NewestWord() {
@@ -241,6 +248,13 @@ std::string Write(const testw::FlatArgs& a, testw::Rec* result = nullptr) {
         for (int k = 0; k < 2; ++k)
             w.call<kKVDWord_StartGradientEntry>(&ratio, uint16_t{0}, uint16_t{0}, uint16_t{0}, &alpha);
     }
+    if (HoldsMarkers<E>()) {
+        const ZTRealRecord position = testw::Real(0), width = testw::Real(1);
+        for (int k = 0; k < 2; ++k) {
+            w.call<kKVDWord_StartWidthMarker>(&position, &width, &width, int32_t{0});
+            w.call<kKVDWord_EndWidthMarker>();
+        }
+    }
     if constexpr (!E::kWhole) w.call<EndWordOf<E, W>()>();
     return w.out();
 }
@@ -271,7 +285,8 @@ std::string GivenElement() {
     std::string attributes;
     for (const AttrDesc& row : E::kRows)
         if (ReadGiven(row)) attributes += " " + std::string(row.attr) + "=\"" + GivenValue(row) + "\"";
-    return StartTagOf(kKVDDOMElementNames[E::kId - 256], attributes, HoldsEntries<E>() ? kTwoEntries : nullptr);
+    return StartTagOf(kKVDDOMElementNames[E::kId - 256], attributes,
+                      HoldsEntries<E>() ? kTwoEntries : HoldsMarkers<E>() ? kTwoMarkers : nullptr);
 }
 
 template <class E>

@@ -197,7 +197,8 @@ TEST(ShapeElementsRead, WidthsAndBrushes) {
         // names other than left and right pass silently
         {"<ConstantWidth left=\"0.5\" right=\"1.5\" other=\"1\"/>", "21:right", 226,
          {{"left", "0.5 [0.5]"}, {"right", "1.5 [1.5]"}}},
-        {"<VariablePointWidth left=\"x\" anything=\"y\"/>", "", 228, {}},
+        // no markers: reported at its end (the writer needs two)
+        {"<VariablePointWidth left=\"x\" anything=\"y\"/>", "22:", 228, {}},
         {"<paintbrushdefinition/>", "6: 6:brushParam", 0, {}},
         {"<paintbrushdefinition index=\"3\"/>", "6:brushParam", 0, {}},
         {"<paintbrushdefinition brushParam=\"p\"/>", "", 232, {{"index", "-1"}, {"brushParam", "p"}}},
