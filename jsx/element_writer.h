@@ -27,9 +27,15 @@
 
 namespace zent {
 
+// What a row sets up for the whole of its start word and undoes on every exit (none here).
+struct NoJSXStartScope {
+    explicit NoJSXStartScope(ZentrovaKVDWriterData&) {}
+};
+
 template <class E>
 struct JSXElementRow {
     using Desc = E;
+    using StartScope = NoJSXStartScope;
     static constexpr WriterEndHook onEntry = nullptr;        // before the checks
     static constexpr WriterStartHook beforeStart = nullptr;  // after the checks, before the start tag
     static constexpr WriterStartHook afterRows = nullptr;    // after the rows (before a whole element's end tag)
@@ -116,6 +122,7 @@ inline xqvs::QVSError* WriteJSXStartWord(ZentrovaKVDWriterData& state, A... a) {
     using E = typename S::Desc;
     static_assert(JSXFormMismatch<E, W>() == 0, "the descriptor's JSX rows agree with the word");
     using Tables = jsx_detail::JSXFormTables<S, W>;
+    const typename S::StartScope scope(state);
     ArgSlot flat[sizeof...(A) + 1] = {ArgSlot(a)...};
     CheckJSXCodes(state, Tables::kForm, flat);
     return WriteElementStart(state, Tables::kForm, flat);

@@ -20,6 +20,7 @@
 #include "core/elements/timelines.h"
 #include "core/elements/tlf_text.h"
 #include "jsx/element_writer.h"
+#include "jsx/paint_rows.h"  // fills, strokes, filters, eases, envelopes, records, tweens, widths
 
 namespace zent {
 
@@ -31,7 +32,16 @@ namespace {
 
 using JSXElements = JSXElementList<
     // Document structure, shapes and geometry.
-    JSXElementRow<DOMTimelineDesc>>;
+    JSXElementRow<DOMTimelineDesc>,
+    // Fills, strokes, filters, eases, envelopes, records, tweens, widths and brushes.
+    GradientEntryJSX, JSXElementRow<ColorItemDesc>, JSXElementRow<SolidSwatchItemDesc>,
+    FilterJSX<DropShadowFilterDesc>, FilterJSX<BlurFilterDesc>, FilterJSX<BevelFilterDesc>,
+    FilterJSX<GlowFilterDesc>, GradientFilterJSX<GradientBevelFilterDesc>,
+    GradientFilterJSX<GradientGlowFilterDesc>, FilterJSX<AdjustColorFilterDesc>, CustomEaseJSX,
+    SoundEnvelopeJSX, SoundEnvelopePointJSX, JSXElementRow<IncludeDesc>, JSXElementRow<TaskDesc>,
+    JSXElementRow<PDDesc>, JSXElementRow<PrinterSettingsDesc>, JSXElementRow<MorphShapeDesc>,
+    JSXElementRow<MorphSegmentDesc>, JSXElementRow<MorphCurvesDesc>, WidthJSX<ConstantWidthDesc>,
+    VariablePointWidthJSX, WidthMarkerJSX, BrushDefinitionJSX, JSXElementRow<PaintBrushStrokeDesc>>;
 
 }  // namespace
 

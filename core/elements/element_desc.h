@@ -259,6 +259,7 @@ struct AttrDesc {
     // The JSX output position: written right after the row of this attribute ("" first);
     // null: in row order.
     const char* jsxAfter = nullptr;
+    uint16_t jsxWithout = 0;  // writer flags of the document row the JSX row drops
 
     constexpr AttrDesc JSX(uint16_t flags) const {
         return With([&](AttrDesc& r) { r.jsxFlags |= flags; });
@@ -304,6 +305,10 @@ struct AttrDesc {
     }
     constexpr AttrDesc JSXAfter(const char* attrName) const {
         return With([&](AttrDesc& r) { r.jsxAfter = attrName; });
+    }
+    // The document writer's flags the JSX output does without (kNotNegative, kNeverDefault ...).
+    constexpr AttrDesc JSXWithout(uint16_t writeFlags) const {
+        return With([&](AttrDesc& r) { r.jsxWithout = static_cast<uint16_t>(r.jsxWithout | writeFlags); });
     }
 
     constexpr int slotCount() const { return SlotCount(kind); }
@@ -619,7 +624,8 @@ constexpr AttrDesc JSXWrittenRow(const AttrDesc& row) {
     }
     // A code equal to the number of names leaves the attribute out; larger ones are refused
     // before anything is written.
-    if (r.kind == AttrKind::enumeration) r.writeFlags |= AttrDesc::kCountOmits;
+    if (r.kind == AttrKind::enumeration && !r.has(AttrDesc::kOtherIsDefault)) r.writeFlags |= AttrDesc::kCountOmits;
+    r.writeFlags &= static_cast<uint16_t>(~r.jsxWithout);
     return r;
 }
 

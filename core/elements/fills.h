@@ -56,6 +56,7 @@ struct GradientEntryDesc : ElementDescBase {
         desc::Real("alpha", 1).Range(0, 1),
         desc::Real("ratio", 0).Range(0, 1).Write(AttrDesc::kWriteAlways),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartGradientEntry};
 };
 
 // Read: bitmapPath is required, an empty one is reported (18) and makes no call, and an
@@ -90,6 +91,7 @@ static_assert(ElementFits<LinearGradientDesc>() && ElementFits<RadialGradientDes
                   ElementFits<GradientEntryDesc>() && ElementFits<BitmapFillDesc>() && ElementFits<MatrixDesc>() &&
                   ElementFits<SolidColorDesc>(),
               "fill rows agree with their operations");
+static_assert(JSXElementFits<GradientEntryDesc>(), "the JSX fills agree with their JSX words");
 
 }  // namespace
 

@@ -45,6 +45,8 @@ struct MorphShapeDesc : ElementDescBase {
         desc::Integer("acceleration", 0).Range(-100, 100),
         desc::Enum("mappingType", kMappingTypeValueNames, 0),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartMorphShape};
+    static constexpr int32_t kJSXForeignCode = 9;
 };
 
 struct MorphSegmentDesc : ElementDescBase {
@@ -55,6 +57,8 @@ struct MorphSegmentDesc : ElementDescBase {
         desc::Point("startPointA"),         desc::Point("startPointB"),         desc::Integer("strokeIndex1", -1),
         desc::Integer("strokeIndex2", -1),  desc::Integer("fillIndex1", -1),    desc::Integer("fillIndex2", -1),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartMorphSegment};
+    static constexpr int32_t kJSXForeignCode = 9;
 };
 
 struct MorphCurvesDesc : ElementDescBase {
@@ -66,6 +70,8 @@ struct MorphCurvesDesc : ElementDescBase {
         desc::Point("controlPointB"), desc::Point("anchorPointB"),
         desc::Bool("isLine", false).Write(AttrDesc::kNonZeroIsTrue),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartMorphCurves};
+    static constexpr int32_t kJSXForeignCode = 9;
 };
 
 struct MorphHintDesc : ElementDescBase {
@@ -86,6 +92,7 @@ struct TaskDesc : ElementDescBase {
     static constexpr ElementForm kForms[] = {kKVDWord_StartTask};
     static constexpr bool kWhole = true;  // no end operation
     static constexpr AttrDesc kRows[] = {desc::Text("description"), desc::Text("script")};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartTask};
 };
 
 struct NodesDesc : ElementDescBase {
@@ -106,6 +113,9 @@ static_assert(ElementFits<PathDesc>() && ElementFits<EdgeDesc>() && ElementFits<
                   ElementFits<MorphSegmentDesc>() && ElementFits<MorphCurvesDesc>() && ElementFits<MorphHintDesc>() &&
                   ElementFits<TaskDesc>() && ElementFits<NodesDesc>(),
               "geometry rows agree with their operations");
+static_assert(JSXElementFits<MorphShapeDesc>() && JSXElementFits<MorphSegmentDesc>() &&
+                  JSXElementFits<MorphCurvesDesc>() && JSXElementFits<TaskDesc>(),
+              "the JSX shape tweens and tasks agree with their JSX words");
 
 }  // namespace
 

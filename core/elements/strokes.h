@@ -79,6 +79,7 @@ struct PaintBrushStrokeDesc : StrokeDescBase<kvd_id::PaintBrushStroke, kKVDWord_
                                          ZD_DOT_SPACE,
                                          ZD_RAGGED,
                                          ZD_STIPPLE};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartPaintBrushStroke};
 };
 
 
@@ -92,6 +93,7 @@ struct ConstantWidthDesc : ElementDescBase {
     static constexpr ElementForm kForms[] = {ElementForm(kKVDWord_StartConstantWidth).Gate(2, 2)};
     static constexpr uint8_t kWalk = kWalkOutsideNamesSilent;
     static constexpr AttrDesc kRows[] = {ZD_UNIT_REAL("left"), ZD_UNIT_REAL("right")};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartConstantWidth};
 };
 
 // Reads none of its attributes.
@@ -101,6 +103,7 @@ struct VariablePointWidthDesc : ElementDescBase {
     static constexpr ElementForm kForms[] = {ElementForm(kKVDWord_StartVariablePointWidth).Gate(2, 2)};
     static constexpr uint8_t kWalk = kWalkOutsideNamesSilent;
     static constexpr AttrDesc kRows[] = {desc::Ignored("left"), desc::Ignored("right")};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartVariablePointWidth};
 };
 
 struct WidthMarkerDesc : ElementDescBase {
@@ -109,6 +112,7 @@ struct WidthMarkerDesc : ElementDescBase {
     static constexpr ElementForm kForms[] = {ElementForm(kKVDWord_StartWidthMarker).Gate(2, 2)};
     static constexpr AttrDesc kRows[] = {ZD_UNIT_REAL("position"), ZD_UNIT_REAL("left"), ZD_UNIT_REAL("right"),
                                          desc::Enum("type", kWidthMarkerTypeValueNames, 0)};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartWidthMarker};
 };
 
 // An empty brushParam is reported (18) and makes no call; a definition without any
@@ -120,6 +124,7 @@ struct paintbrushdefinitionDesc : ElementDescBase {
     static constexpr uint8_t kWalk = kWalkEmptyListReported;
     static constexpr AttrDesc kRows[] = {desc::Integer("index", -1).Write(AttrDesc::kWriteAlways),
                                          desc::Text("brushParam").Read(AttrDesc::kRequired | AttrDesc::kEmptyIs18NoCall)};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_Startpaintbrushdefinition};
 };
 
 #undef ZD_STROKE_WEIGHT
@@ -139,6 +144,10 @@ static_assert(ElementFits<SolidStrokeDesc>() && ElementFits<DashedStrokeDesc>() 
                   ElementFits<VariablePointWidthDesc>() && ElementFits<WidthMarkerDesc>() &&
                   ElementFits<paintbrushdefinitionDesc>(),
               "stroke rows agree with their operations");
+static_assert(JSXElementFits<PaintBrushStrokeDesc>() && JSXElementFits<ConstantWidthDesc>() &&
+                  JSXElementFits<VariablePointWidthDesc>() && JSXElementFits<WidthMarkerDesc>() &&
+                  JSXElementFits<paintbrushdefinitionDesc>(),
+              "the JSX widths and brushes agree with their JSX words");
 
 }  // namespace
 

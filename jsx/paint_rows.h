@@ -1,0 +1,89 @@
+// The JSX rows of the fills, strokes, filters, eases, envelopes, records, tweens, widths
+// and brushes that need hooks (listed in JSXElements, jsx/jsx_elements.h), and the hooks'
+// declarations (bodies in jsx/paint_words.cpp; the shared ones are the document writer's).
+#pragma once
+
+#include <cstdint>
+
+#include "core/elements/fills.h"
+#include "core/elements/filters.h"
+#include "core/elements/strokes.h"
+#include "core/elements/timelines.h"
+#include "jsx/element_writer.h"
+#include "writer/animation_writing.h"
+#include "writer/writer_words.h"
+
+namespace zent {
+
+// A gradient entry needs its ratio (2) and counts, 15 at most inside a gradient (13).
+void CountJSXGradientEntry(ZentrovaKVDWriterData& state, ArgSlot* values);
+// The width elements need a 2.2 document, the paint-brush definition a 2.6 one (5); a
+// variable point width resets its marker count before its gate and needs two at its end.
+void CheckJSXWidthGate(ZentrovaKVDWriterData& state);
+void CheckJSXBrushGate(ZentrovaKVDWriterData& state);
+void StartJSXPointWidth(ZentrovaKVDWriterData& state);
+void EndJSXPointWidth(ZentrovaKVDWriterData& state);
+
+// A filter writes every attribute whatever its default: suppression is off for its start
+// word, and the host's setting is back on every exit.
+class JSXEveryAttributeWritten {
+public:
+    explicit JSXEveryAttributeWritten(ZentrovaKVDWriterData& state) : state_(state), saved_(state.writeDefaults) {
+        state.writeDefaults = 1;
+    }
+    ~JSXEveryAttributeWritten() { state_.writeDefaults = saved_; }
+    JSXEveryAttributeWritten(const JSXEveryAttributeWritten&) = delete;
+    JSXEveryAttributeWritten& operator=(const JSXEveryAttributeWritten&) = delete;
+
+private:
+    ZentrovaKVDWriterData& state_;
+    uint32_t saved_;
+};
+
+// Descriptors have internal linkage, so the rows do too.
+namespace {
+
+template <class E>
+struct FilterJSX : JSXElementRow<E> {
+    using StartScope = JSXEveryAttributeWritten;
+};
+template <class E>
+struct GradientFilterJSX : FilterJSX<E> {
+    static constexpr WriterStartHook beforeStart = &StartGradientContainer;
+    static constexpr WriterEndHook beforeEnd = &CheckGradientEntries;
+    static constexpr WriterEndHook afterEnd = &EndGradientContainer;
+};
+struct GradientEntryJSX : JSXElementRow<GradientEntryDesc> {
+    static constexpr WriterStartHook beforeStart = &CountJSXGradientEntry;
+};
+struct CustomEaseJSX : JSXElementRow<CustomEaseDesc> {
+    static constexpr WriterStartHook afterRows = &StartEasePoints;
+    static constexpr WriterEndHook beforeEnd = &CheckEasePoints;
+};
+struct SoundEnvelopeJSX : JSXElementRow<SoundEnvelopeDesc> {
+    static constexpr WriterStartHook beforeStart = &CheckEnvelopeParent;
+    static constexpr WriterStartHook afterRows = &StartEnvelopePoints;
+};
+struct SoundEnvelopePointJSX : JSXElementRow<SoundEnvelopePointDesc> {
+    static constexpr WriterStartHook beforeStart = &TakeEnvelopePlace;
+};
+template <class E>
+struct WidthJSX : JSXElementRow<E> {
+    static constexpr WriterEndHook onEntry = &CheckJSXWidthGate;
+    static constexpr WriterEndHook beforeEnd = &CheckJSXWidthGate;
+};
+struct VariablePointWidthJSX : JSXElementRow<VariablePointWidthDesc> {
+    static constexpr WriterEndHook onEntry = &StartJSXPointWidth;
+    static constexpr WriterEndHook beforeEnd = &EndJSXPointWidth;
+};
+struct WidthMarkerJSX : WidthJSX<WidthMarkerDesc> {
+    static constexpr WriterEndHook afterEnd = &CountWidthMarker;
+};
+struct BrushDefinitionJSX : JSXElementRow<paintbrushdefinitionDesc> {
+    static constexpr WriterEndHook onEntry = &CheckJSXBrushGate;
+    static constexpr WriterEndHook beforeEnd = &CheckJSXBrushGate;
+};
+
+}  // namespace
+
+}  // namespace zent
