@@ -1,6 +1,7 @@
 // The JSX element words' checks that the document writer's pattern does not make.
 #include "jsx/element_writer.h"
 
+#include "jsx/jsx_writer.h"
 #include "writer/kvd_writer.h"
 
 namespace zent {
@@ -13,6 +14,10 @@ void CheckJSXCodes(ZentrovaKVDWriterData& state, const WrittenForm& form, const 
         const int32_t code = values[form.storage[k]].i32;
         CheckWriterCondition(code >= 0 && code <= row.valueCount, &state.error, 9);
     }
+}
+
+void WriteJSXTypedStart(ZentrovaKVDWriterData& state, const WrittenForm& form) {
+    WriteTypedStartTag(state, form.typeId, form.elementId);
 }
 
 }  // namespace zent

@@ -50,6 +50,9 @@ constexpr int JSXSlot(const char* arg) {
     return ops::FlatSlotOf(kJSXOps[W], arg);
 }
 
+// The typed start tag of a form whose descriptor names a kJSXTagId.
+void WriteJSXTypedStart(ZentrovaKVDWriterData& state, const WrittenForm& form);
+
 namespace jsx_detail {
 
 template <class E>
@@ -75,7 +78,7 @@ struct JSXFormTables {
     static constexpr auto kRows = Rows();
     static constexpr auto kStorage = Storage();
     static constexpr std::array<uint16_t, kCount + 1> kRowGates{};
-    static constexpr WrittenForm kForm{kJSXOps[W].elementId,
+    static constexpr WrittenForm kForm{E::kJSXTagId ? E::kJSXTagId : kJSXOps[W].elementId,
                                        JSXWhole<E>(),
                                        0,
                                        kRows.data(),
@@ -88,7 +91,9 @@ struct JSXFormTables {
                                        S::afterRows,
                                        S::beforeEnd,
                                        S::afterEnd,
-                                       S::rowHook};
+                                       S::rowHook,
+                                       E::kJSXTagId ? &WriteJSXTypedStart : nullptr,
+                                       E::kJSXTagId ? kJSXOps[W].elementId : 0};
 };
 
 constexpr bool StartsWithEnd(const char* s) { return s[0] == 'E' && s[1] == 'n' && s[2] == 'd'; }
@@ -109,7 +114,8 @@ constexpr bool IsJSXEndOf(int w) {
     if (jsx_detail::JSXWhole<typename S::Desc>() || w < 2 || w >= kJSXTableWords || !IsJSXStartOf<S>(w - 1))
         return false;
     const ops::OpInfo& op = kJSXOps[w];
-    return op.elementId == kJSXOps[w - 1].elementId && op.flatCount == 0 && jsx_detail::StartsWithEnd(op.name);
+    const bool sameElement = op.elementId == kJSXOps[w - 1].elementId || op.elementId == S::Desc::kJSXTagId;
+    return sameElement && op.flatCount == 0 && jsx_detail::StartsWithEnd(op.name);
 }
 
 // Enumeration codes past their table (the count itself leaves the attribute out): 9, before

@@ -20,6 +20,7 @@
 #include "core/elements/timelines.h"
 #include "core/elements/tlf_text.h"
 #include "jsx/element_writer.h"
+#include "writer/animation_writing.h"
 #include "jsx/paint_rows.h"  // fills, strokes, filters, eases, envelopes, records, tweens, widths
 
 namespace zent {
@@ -27,12 +28,63 @@ namespace zent {
 template <class... Rows>
 struct JSXElementList {};
 
-// Descriptors have internal linkage, so the list does too.
+// ---- Hooks (jsx/structure.cpp): document structure, shapes and geometry -----------------
+
+// DOMDocument: kvdVersion at least 2.1, major and minor compared in order (5); then as the
+// document writer: open elements refused (13), the version set, postProcessorGUID checked (9).
+// Its end lets the next DOMDocument carry the root declarations again.
+void BeforeJSXDocumentStart(ZentrovaKVDWriterData& state, ArgSlot* values);
+void AfterJSXDocumentEnd(ZentrovaKVDWriterData& state);
+// A guide layer's paths are always compact, until the layer ends.
+void EnterJSXLayer(ZentrovaKVDWriterData& state, ArgSlot* values);
+void LeaveJSXLayer(ZentrovaKVDWriterData& state);
+// An oval or rectangle needs a width and a height that are given and not infinite (2).
+void CheckJSXObjectBox(ZentrovaKVDWriterData& state, ArgSlot* values);
+// A point's coordinates with one decimal each, in one piece (NaN: none; infinite: none and
+// warning 3; a null one: 11); every point written counts for the ease around it.
+void WriteJSXPoint(ZentrovaKVDWriterData& state, ArgSlot* values);
+// A path's given data text (escaped) starts its path data; the path words add to it.
+void BeginJSXPathData(ZentrovaKVDWriterData& state, ArgSlot* values);
+// An edge's given strings, each checked (7, a warning, ends the taking), start its strings;
+// its end writes them into the start tag (as the document writer's edge does).
+void BeginJSXEdgeStrings(ZentrovaKVDWriterData& state, ArgSlot* values);
+
+// Descriptors have internal linkage, so the list and its rows do too.
 namespace {
+
+// Document structure, shapes and geometry.
+struct DocumentJSX : JSXElementRow<DOMDocumentDesc> {
+    static constexpr WriterStartHook beforeStart = &BeforeJSXDocumentStart;
+    static constexpr WriterEndHook afterEnd = &AfterJSXDocumentEnd;
+};
+struct LayerJSX : JSXElementRow<DOMLayerDesc> {
+    static constexpr WriterStartHook afterRows = &EnterJSXLayer;
+    static constexpr WriterEndHook afterEnd = &LeaveJSXLayer;
+};
+template <class E>
+struct ObjectBoxJSX : JSXElementRow<E> {
+    static constexpr WriterStartHook beforeStart = &CheckJSXObjectBox;
+};
+struct PointJSX : JSXElementRow<PointDesc> {
+    static constexpr WriterStartHook rowHook = &WriteJSXPoint;
+    static constexpr WriterEndHook afterEnd = &CountEasePoint;
+};
+struct PathJSX : JSXElementRow<PathDesc> {
+    static constexpr WriterStartHook afterRows = &BeginJSXPathData;
+    static constexpr WriterEndHook afterEnd = &EndPathText;
+};
+struct EdgeJSX : JSXElementRow<EdgeDesc> {
+    static constexpr WriterStartHook afterRows = &BeginJSXEdgeStrings;
+    static constexpr WriterEndHook beforeEnd = &WriteEdgeTexts;
+    static constexpr WriterEndHook afterEnd = &EndEdgeTexts;
+};
 
 using JSXElements = JSXElementList<
     // Document structure, shapes and geometry.
-    JSXElementRow<DOMTimelineDesc>,
+    DocumentJSX, JSXElementRow<DOMTimelineDesc>, LayerJSX, JSXElementRow<DOMFrameDesc>,
+    JSXElementRow<DOMShapeDesc>, JSXElementRow<DOMGroupDesc>, ObjectBoxJSX<DOMOvalObjectDesc>,
+    ObjectBoxJSX<DOMRectangleObjectDesc>, PointJSX, PathJSX, EdgeJSX, JSXElementRow<FillStyleDesc>,
+    JSXElementRow<StrokeStyleDesc>,
     // Fills, strokes, filters, eases, envelopes, records, tweens, widths and brushes.
     GradientEntryJSX, JSXElementRow<ColorItemDesc>, JSXElementRow<SolidSwatchItemDesc>,
     FilterJSX<DropShadowFilterDesc>, FilterJSX<BlurFilterDesc>, FilterJSX<BevelFilterDesc>,

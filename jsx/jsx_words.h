@@ -10,7 +10,4 @@ namespace zent {
 // Every JSXWriter_<Name> of the list; only the hand-written ones are defined.
 ZENTROVA_JSX_DECLARE_PROCEDURES()
 
-// The checks of the DOMDocument start that come before the document writer's element.
-ZentrovaError* CheckJSXDocumentStart(void* handle, const char* kvdVersion);
-
 }  // namespace zent

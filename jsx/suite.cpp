@@ -4,8 +4,6 @@
 //   - a start or end word of an element written from its descriptor (JSXElements,
 //     jsx/jsx_elements.h): a stub of the word's exact type runs the element pattern over
 //     the descriptor's JSX rows (jsx/element_writer.h);
-//   - the DOMDocument start: the JSX checks, then the document writer's element of the same
-//     flat list (its second DOMDocument word);
 //   - a word not written yet: it records writer code 5 ("Invalid element tag") and writes
 //     nothing.
 #include <array>
@@ -54,54 +52,13 @@ ZJ_HAND(CubicsMoveTo)
 ZJ_HAND(EdgeLineTo)
 ZJ_HAND(EdgeQuadraticCurveTo)
 ZJ_HAND(CubicsSegmentPoint)
-ZJ_HAND(EndDOMDocument)
-ZJ_HAND(StartDOMLayer)
-ZJ_HAND(EndDOMLayer)
-ZJ_HAND(StartDOMFrame)
-ZJ_HAND(EndDOMFrame)
-ZJ_HAND(StartDOMShape)
-ZJ_HAND(EndDOMShape)
-ZJ_HAND(StartDOMOvalObject)
-ZJ_HAND(EndDOMOvalObject)
-ZJ_HAND(StartDOMRectangleObject)
-ZJ_HAND(EndDOMRectangleObject)
-ZJ_HAND(StartPoint)
-ZJ_HAND(StartPath)
-ZJ_HAND(EndPath)
 ZJ_HAND(StartSolidColor)
-ZJ_HAND(StartDOMGroup)
-ZJ_HAND(EndDOMGroup)
 ZJ_HAND(Characters)
 ZJ_HAND(Cdata)
 ZJ_HAND(RawXMLText)
-ZJ_HAND(StartFillStyle)
-ZJ_HAND(EndFillStyle)
-ZJ_HAND(StartStrokeStyle)
-ZJ_HAND(EndStrokeStyle)
-ZJ_HAND(StartEdge)
-ZJ_HAND(EndEdge)
 ZJ_HAND(StartForeignElement)
 ZJ_HAND(EndForeignElement)
 #undef ZJ_HAND
-
-// The DOMDocument start: JSX checks, then the document writer's word of the same list.
-template <class Proc>
-struct DocumentStart;
-template <class... A>
-struct DocumentStart<ZentrovaError* (*)(void*, A...)> {
-    static ZentrovaError* proc(void* handle, A... a) {
-        constexpr int kVersion = ops::FlatSlotOf(kJSXOps[kJSXWord_StartDOMDocument], "kvdVersion");
-        static_assert(kVersion >= 0, "the DOMDocument start carries kvdVersion");
-        if (ZentrovaError* refused = CheckJSXDocumentStart(handle, std::get<kVersion>(std::forward_as_tuple(a...))))
-            return refused;
-        const uint64_t* document = nullptr;
-        GetKVDWriterSuite(&document);
-        constexpr int kDocumentWord = kJSXDocumentWord[kJSXWord_StartDOMDocument];
-        static_assert(std::is_same<typename KVDOp<kDocumentWord>::Proc, ZentrovaError* (*)(void*, A...)>::value,
-                      "the document word takes the same arguments");
-        return reinterpret_cast<typename KVDOp<kDocumentWord>::Proc>(document[kDocumentWord])(handle, a...);
-    }
-};
 
 // ---- Words of the elements written from their descriptors -------------------------------
 
@@ -154,8 +111,6 @@ constexpr typename JSXOp<W>::Proc Pick() {
         return Hand<W>::proc;
     else if constexpr (DescribedWord<W>::kHas)
         return &DescriptorStub<W, Proc>::proc;
-    else if constexpr (W == kJSXWord_StartDOMDocument)
-        return &DocumentStart<Proc>::proc;
     else
         return &NotBuilt<W, Proc>::proc;
 }

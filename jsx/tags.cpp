@@ -8,7 +8,13 @@
 #include "core/priv_attrs.h"
 #include "core/vocab/vocab.h"
 #include "jsx/jsx_writer.h"
+#include "writer/geometry_pending.h"
 #include "writer/kvd_writer.h"
+
+namespace zent {
+// The pending geometry of the document writer's Path and Edge is found by element id.
+static_assert(int32_t{jsx_id::Path} == int32_t{kvd_id::Path} && int32_t{jsx_id::Edge} == int32_t{kvd_id::Edge}, "the JSX Path and Edge share their ids");
+}  // namespace zent
 
 namespace zent {
 
@@ -101,8 +107,8 @@ void WriteForeignStart(ZentrovaKVDWriterData& state, const char* localName, void
     NamespaceScope scope;
     if (*ownPrefix || *ownUri) DeclareNamespacePrefix(state, scope, ownPrefix, ownUri);
 
-    // Pending path data of an open Path goes into its start tag before the tag closes.
-    if (state.tagState == 1) FlushPendingPathData(state);
+    // Pending geometry of an open Path or Edge goes into its start tag before the tag closes.
+    if (state.tagState == 1) FlushPendingGeometry(state);
     std::string tag;
     if (state.tagState == 1) {
         tag.append(">").append(state.newline);

@@ -7,11 +7,16 @@
 
 namespace zent {
 
-void BeforeDocumentStart(ZentrovaKVDWriterData& state, ArgSlot* values) {
+void CheckDocumentStart(ZentrovaKVDWriterData& state, const char* kvdVersion, const char* postProcessorGUID) {
     // An open element's end tag would never be written.
     CheckWriterCondition(state.elementStack.empty(), &state.error, 13);
-    SetDocumentVersion(state, values[StorageOfArg<DOMDocumentDesc>("kvdVersion")].text);
-    CheckWriterCondition(IsGuidText(values[StorageOfArg<DOMDocumentDesc>("postProcessorGUID")].text), &state.error, 9);
+    SetDocumentVersion(state, kvdVersion);
+    CheckWriterCondition(IsGuidText(postProcessorGUID), &state.error, 9);
+}
+
+void BeforeDocumentStart(ZentrovaKVDWriterData& state, ArgSlot* values) {
+    CheckDocumentStart(state, values[StorageOfArg<DOMDocumentDesc>("kvdVersion")].text,
+                       values[StorageOfArg<DOMDocumentDesc>("postProcessorGUID")].text);
 }
 
 void AfterDocumentEnd(ZentrovaKVDWriterData& state) { state.rootOpen = false; }

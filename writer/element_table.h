@@ -99,6 +99,9 @@ struct WrittenForm {
     WriterEndHook beforeEnd;
     WriterEndHook afterEnd;
     WriterStartHook rowHook;
+    // A writer of its own start tag (null: the tag of elementId); typeId is what it may name.
+    void (*startTag)(ZentrovaKVDWriterData& state, const WrittenForm& form) = nullptr;
+    int32_t typeId = 0;
 };
 
 namespace writer_detail {

@@ -218,7 +218,10 @@ xqvs::QVSError* WriteElementStart(ZentrovaKVDWriterData& state, const WrittenFor
     if (form.guidPlace >= 0) CheckWriterCondition(IsGuidText(values[form.guidPlace].text), &state.error, 9);
     if (form.beforeStart) form.beforeStart(state, values);
 
-    WriteStartTag(state, form.elementId);
+    if (form.startTag)
+        form.startTag(state, form);
+    else
+        WriteStartTag(state, form.elementId);
     WriteRows(state, form, values);
     if (form.afterRows) form.afterRows(state, values);
     if (form.whole) {

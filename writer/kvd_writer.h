@@ -74,9 +74,6 @@ bool EndTakesLineBreak(const ZentrovaKVDWriterData& state, int32_t id);
 // The text in front of a start tag's "<" into out (cleared by the caller): an open parent's
 // start tag closed (its pending path data first), then the line break and indentation.
 void AppendStartLead(ZentrovaKVDWriterData& state, std::string& out, bool lineBreak);
-// Writes the pending path data of an open Path start tag as its data attribute (no trailing
-// blank) and makes the path command state idle.
-void FlushPendingPathData(ZentrovaKVDWriterData& state);
 // A URI escaped in attribute mode between the quotes the escaping asks for, appended to out;
 // text that cannot be escaped raises 8.
 void AppendQuotedUri(ZentrovaKVDWriterData& state, std::string& out, const char* uri);

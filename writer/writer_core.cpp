@@ -48,22 +48,6 @@ bool EndTakesLineBreak(const ZentrovaKVDWriterData& state, int32_t id) {
 
 namespace {
 
-}  // namespace
-
-void FlushPendingPathData(ZentrovaKVDWriterData& state) {
-    const ElementStackEntry* top = InnermostElement(state);
-    if (!top || top->id != kPathId || state.pathData.empty()) return;
-    std::string& out = state.emitBuffer;
-    out.assign(" data=\"");
-    out.append(state.pathData);
-    out.push_back('"');
-    state.output.write(out.data(), out.size());
-    state.pathData.clear();
-    state.lastPathCommand = 18;
-}
-
-namespace {
-
 void AppendPendingWhiteSpace(ZentrovaKVDWriterData& state, std::string& out) {
     out.append(state.pendingText);
     state.pendingText.clear();

@@ -34,6 +34,8 @@ namespace zent {
 // DOMDocument: refuses to abandon open elements, sets the writer's version, checks
 // postProcessorGUID; after its end only another DOMDocument may start.
 void BeforeDocumentStart(ZentrovaKVDWriterData& state, ArgSlot* values);
+// The same over the two texts: refuses open elements (13), sets the version, checks the GUID (9).
+void CheckDocumentStart(ZentrovaKVDWriterData& state, const char* kvdVersion, const char* postProcessorGUID);
 void AfterDocumentEnd(ZentrovaKVDWriterData& state);
 // tlfTextObject (writer/tlf_text_element.cpp): after the start tag, raw XML off and TLF content
 // on (the host may now call suite 10 on the same handle), then firstBaselineOffset by its code:

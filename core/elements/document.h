@@ -25,13 +25,14 @@ struct DOMDocumentDesc : ElementDescBase {
     static constexpr std::size_t kFixedCount = 1;
 
     static constexpr AttrDesc kRows[] = {
-        desc::Colour("backgroundColor", 255, 255, 255),
-        desc::Real("backgroundAlpha", 1.0).Range(0.0, 1.0),
+        // The JSX document always writes the stage's colour, size and rate.
+        desc::Colour("backgroundColor", 255, 255, 255).JSXAlways(),
+        desc::Real("backgroundAlpha", 1.0).Range(0.0, 1.0).JSXAlways(),
         desc::Colour("gridColor", 148, 148, 148),
         desc::Colour("guidesColor", 88, 255, 255),
-        desc::Real("width", 550.0).Range(1.0, 8192.0),
-        desc::Real("height", 400.0).Range(1.0, 8192.0),
-        desc::Real("frameRate", 24.0).Range(0.01, 120.0),
+        desc::Real("width", 550.0).Range(1.0, 8192.0).JSXAlways(),
+        desc::Real("height", 400.0).Range(1.0, 8192.0).JSXAlways(),
+        desc::Real("frameRate", 24.0).Range(0.01, 120.0).JSXAlways(),
         desc::Unsigned("currentTimeline", 0),
         desc::Text("kvdVersion").Required(),
         desc::Text("creatorInfo"),
@@ -111,8 +112,11 @@ struct DOMDocumentDesc : ElementDescBase {
         desc::Text("filetypeName"),
         ZD_ACCESS,
     };
+    // The JSX document takes the second form's arguments (no filetype attributes).
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMDocument};
 };
 static_assert(ElementFits<DOMDocumentDesc>(), "DOMDocument rows agree with its three forms");
+static_assert(JSXElementFits<DOMDocumentDesc>(), "DOMDocument rows agree with its JSX word");
 
 namespace document_records {
 constexpr RecordDefault kDocument[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVDocumentAttributes);

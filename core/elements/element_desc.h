@@ -251,6 +251,7 @@ struct AttrDesc {
         kJSXRange = 128,         // jsxMin .. jsxMax replace the writer's range
         kJSXMin = 256,           // jsxMin alone replaces the writer's range
         kJSXNoRange = 512,       // written without the writer's range
+        kJSXByHook = 1024,       // written at its place by the JSX row's row hook
     };
     uint16_t jsxFlags = 0;
     double jsxNumber = 0.0, jsxMin = 0.0, jsxMax = 0.0;
@@ -427,6 +428,9 @@ struct ElementDescBase {
     static constexpr std::size_t kJSXRowCount = 0;
     static constexpr int32_t kJSXForeignCode = 11;
     static constexpr int kJSXWhole = -1;
+    // Typed elements: the element whose tag is written (jsx_id::Paint, jsx_id::Stroke), with
+    // the word's own element as its type attribute; 0: the word's element itself.
+    static constexpr int32_t kJSXTagId = 0;
 };
 
 namespace desc_detail {
@@ -607,6 +611,7 @@ constexpr AttrDesc JSXWrittenRow(const AttrDesc& row) {
         }
     }
     if (r.has(AttrDesc::kJSXDefaultText)) r.writeDefaultText = r.jsxText;
+    if (r.has(AttrDesc::kJSXByHook)) r.writeFlags |= AttrDesc::kWrittenByHook;
     if (r.has(AttrDesc::kJSXNonZeroIsTrue)) r.writeFlags |= AttrDesc::kNonZeroIsTrue;
     if (r.has(AttrDesc::kJSXOneIsTrue)) {
         r.writeFlags &= static_cast<uint16_t>(~AttrDesc::kNonZeroIsTrue);

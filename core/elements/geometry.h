@@ -24,6 +24,10 @@ struct PathDesc : ElementDescBase {
         desc::Enum("winding", kWindingValueNames, 0),
         ZD_GEOMETRY_TEXT("data"),
     };
+    // The JSX path has a name, written first.
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartPath};
+    static constexpr AttrDesc kJSXRows[] = {desc::Text("name").JSXAfter("")};
+    static constexpr std::size_t kJSXRowCount = 1;
 };
 
 struct EdgeDesc : ElementDescBase {
@@ -34,6 +38,7 @@ struct EdgeDesc : ElementDescBase {
         desc::Unsigned("fillStyle0", 0), desc::Unsigned("fillStyle1", 0), desc::Unsigned("strokeStyle", 0),
         ZD_GEOMETRY_TEXT("edges"),       ZD_GEOMETRY_TEXT("cubics"),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartEdge};
 };
 
 struct MorphShapeDesc : ElementDescBase {
@@ -113,6 +118,7 @@ static_assert(ElementFits<PathDesc>() && ElementFits<EdgeDesc>() && ElementFits<
                   ElementFits<MorphSegmentDesc>() && ElementFits<MorphCurvesDesc>() && ElementFits<MorphHintDesc>() &&
                   ElementFits<TaskDesc>() && ElementFits<NodesDesc>(),
               "geometry rows agree with their operations");
+static_assert(JSXElementFits<PathDesc>() && JSXElementFits<EdgeDesc>(), "the JSX path and edge rows agree with their JSX words");
 static_assert(JSXElementFits<MorphShapeDesc>() && JSXElementFits<MorphSegmentDesc>() &&
                   JSXElementFits<MorphCurvesDesc>() && JSXElementFits<TaskDesc>(),
               "the JSX shape tweens and tasks agree with their JSX words");

@@ -32,6 +32,7 @@ struct DOMShapeDesc : ElementDescBase {
         desc::Bool("isDrawingObject", false),
         desc::Bool("isFloating", false),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMShape};
 };
 
 // A colour's reference is a 16-bit number: 21 outside, the default kept.
@@ -72,12 +73,15 @@ struct FillStyleDesc : ElementDescBase {
     static constexpr ElementForm kForms[] = {kKVDWord_StartFillStyle};
     static constexpr uint8_t kWalk = kWalkBareReports;
     static constexpr AttrDesc kRows[] = {ZD_COUNT("index").Write(AttrDesc::kWriteAlways)};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartFillStyle};
+    static constexpr int32_t kJSXForeignCode = 9;
 };
 
 // A stroke style reads as a fill style does.
 struct StrokeStyleDesc : FillStyleDesc {
     static constexpr int32_t kId = kvd_id::StrokeStyle;
     static constexpr ElementForm kForms[] = {kKVDWord_StartStrokeStyle};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartStrokeStyle};
 };
 
 // One text and nothing else.
@@ -142,6 +146,8 @@ static_assert(ElementFits<DOMShapeDesc>() && ElementFits<SolidColorDesc>() && El
                   ElementFits<AssetMapItemDesc>() && ElementFits<MarkupElementDesc>() &&
                   ElementFits<PrivateDataItemDesc>() && ElementFits<ExternalDesc>() && ElementFits<DOMTextRunDesc>(),
               "inline element rows agree with their operations");
+static_assert(JSXElementFits<DOMShapeDesc>() && JSXElementFits<FillStyleDesc>() && JSXElementFits<StrokeStyleDesc>(),
+              "the JSX shape and style rows agree with their JSX words");
 
 }  // namespace
 

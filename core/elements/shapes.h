@@ -37,6 +37,7 @@ struct DOMOvalObjectDesc : DrawnElementDescBase<kvd_id::DOMOvalObject, kKVDWord_
         desc::Real("innerRadius", 0).Range(0, 99),
         desc::Real("endAngle", 360).Range(0, 360),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMOvalObject};
 };
 
 struct DOMRectangleObjectDesc : DrawnElementDescBase<kvd_id::DOMRectangleObject, kKVDWord_StartDOMRectangleObject> {
@@ -50,6 +51,7 @@ struct DOMRectangleObjectDesc : DrawnElementDescBase<kvd_id::DOMRectangleObject,
         desc::Real("bottomLeftRadius", 0),
         desc::Real("bottomRightRadius", 0),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMRectangleObject};
 };
 
 #undef ZD_OBJECT_BOX
@@ -58,6 +60,7 @@ struct DOMRectangleObjectDesc : DrawnElementDescBase<kvd_id::DOMRectangleObject,
 struct DOMGroupDesc : DrawnElementDescBase<kvd_id::DOMGroup, kKVDWord_StartDOMGroup> {
     static constexpr const char* const* kNames = kDOMGroupAttributeNames;
     static constexpr AttrDesc kRows[] = {ZD_ELEMENT};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMGroup};
 };
 
 
@@ -90,6 +93,9 @@ static_assert(ElementFits<DOMOvalObjectDesc>() && ElementFits<DOMRectangleObject
                   ElementFits<DOMGroupDesc>() &&
                   ElementFits<ColorDesc>(),
               "shape rows agree with their operations");
+static_assert(JSXElementFits<DOMOvalObjectDesc>() && JSXElementFits<DOMRectangleObjectDesc>() &&
+                  JSXElementFits<DOMGroupDesc>(),
+              "the JSX shape rows agree with their JSX words");
 
 }  // namespace
 

@@ -49,7 +49,7 @@ struct DOMLayerDesc : ElementDescBase {
     static constexpr ElementForm kForms[] = {kKVDWord_StartDOMLayer};
     static constexpr AttrDesc kRows[] = {
         desc::Text("name", "").Read(AttrDesc::kCopied),
-        desc::Colour("color", 79, 79, 255).Write(AttrDesc::kWriteAlways),
+        desc::Colour("color", 79, 79, 255).Write(AttrDesc::kWriteAlways).JSXSuppressed().JSXDefaultColour(79, 255, 79),
         desc::Integer("parentLayerIndex", -1),
         ZD_LAYER_FLAG("locked", false),
         ZD_LAYER_FLAG("outline", false),
@@ -67,6 +67,7 @@ struct DOMLayerDesc : ElementDescBase {
         desc::Real("heightLiteral", -1),
         desc::Text("poseLocations"),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMLayer};
 };
 
 // The flags of a frame are true for any non-zero argument.
@@ -110,6 +111,7 @@ struct DOMFrameDesc : ElementDescBase {
         ZD_FRAME_FLAG("isIKPose", false),
         desc::Text("poseLocations", ""),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMFrame};
 };
 
 // The target is always written; the reader passes other names over silently, as it always
@@ -133,9 +135,11 @@ struct PointDesc : ElementDescBase {
     static constexpr bool kWhole = true;
     static constexpr uint8_t kWalk = kWalkUnknownSilent;
     static constexpr AttrDesc kRows[] = {
-        desc::Real("x", 0).Range(-115200, 115200),
-        desc::Real("y", 0).Range(-115200, 115200),
+        // The JSX point writes both coordinates in one piece, with one decimal each.
+        desc::Real("x", 0).Range(-115200, 115200).JSX(AttrDesc::kJSXByHook),
+        desc::Real("y", 0).Range(-115200, 115200).NotInJSX(),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartPoint};
 };
 
 struct SoundEnvelopeDesc : ElementDescBase {
@@ -167,7 +171,9 @@ static_assert(ElementFits<DOMTimelineDesc>() && ElementFits<DOMLayerDesc>() && E
                   ElementFits<CustomEaseDesc>() && ElementFits<PointDesc>() && ElementFits<SoundEnvelopeDesc>() &&
                   ElementFits<SoundEnvelopePointDesc>(),
               "timeline, layer, frame, ease and envelope rows agree with their operations");
-static_assert(JSXElementFits<DOMTimelineDesc>(), "the JSX timeline rows agree with its JSX word");
+static_assert(JSXElementFits<DOMTimelineDesc>() && JSXElementFits<DOMLayerDesc>() && JSXElementFits<DOMFrameDesc>() &&
+                  JSXElementFits<PointDesc>(),
+              "the JSX timeline, layer, frame and point rows agree with their JSX words");
 static_assert(JSXElementFits<CustomEaseDesc>() && JSXElementFits<SoundEnvelopeDesc>() &&
                   JSXElementFits<SoundEnvelopePointDesc>(),
               "the JSX eases and envelopes agree with their JSX words");

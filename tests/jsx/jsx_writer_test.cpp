@@ -138,7 +138,7 @@ TEST(JSXSuite, TimelineAndLayer) {
               nullptr);
     FlatArgs layer(kJSXOps[kJSXWord_StartDOMLayer]);
     layer.text("name", "L").number("layerType", 3).number("visible", 1).number("autoNamed", 1).number("open", 1);
-    layer.number("parentLayerIndex", -1).number("alphaPercent", 50);
+    layer.number("parentLayerIndex", -1).number("alphaPercent", 50).colour("color", 79, 255, 79);
     ASSERT_EQ(k.with<kJSXWord_StartDOMLayer>(layer), nullptr);
     EXPECT_TRUE(k.state->inGuideLayer);
     ASSERT_EQ(k.call<kJSXWord_EndDOMLayer>(), nullptr);
