@@ -86,7 +86,10 @@ using JSXElements = JSXElementList<
     ObjectBoxJSX<DOMRectangleObjectDesc>, PointJSX, PathJSX, EdgeJSX, JSXElementRow<FillStyleDesc>,
     JSXElementRow<StrokeStyleDesc>,
     // Fills, strokes, filters, eases, envelopes, records, tweens, widths and brushes.
-    GradientEntryJSX, JSXElementRow<ColorItemDesc>, JSXElementRow<SolidSwatchItemDesc>,
+    JSXElementRow<SolidColorDesc>, GradientJSX<LinearGradientDesc>, GradientJSX<RadialGradientDesc>,
+    JSXElementRow<BitmapFillDesc>, SolidStrokeJSX, JSXElementRow<DashedStrokeDesc>,
+    JSXElementRow<DottedStrokeDesc>, JSXElementRow<HatchedStrokeDesc>, JSXElementRow<RaggedStrokeDesc>,
+    JSXElementRow<StippleStrokeDesc>, GradientEntryJSX, JSXElementRow<ColorItemDesc>, JSXElementRow<SolidSwatchItemDesc>,
     FilterJSX<DropShadowFilterDesc>, FilterJSX<BlurFilterDesc>, FilterJSX<BevelFilterDesc>,
     FilterJSX<GlowFilterDesc>, GradientFilterJSX<GradientBevelFilterDesc>,
     GradientFilterJSX<GradientGlowFilterDesc>, FilterJSX<AdjustColorFilterDesc>, CustomEaseJSX,

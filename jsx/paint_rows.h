@@ -17,6 +17,8 @@ namespace zent {
 
 // A gradient entry needs its ratio (2) and counts, 15 at most inside a gradient (13).
 void CountJSXGradientEntry(ZentrovaKVDWriterData& state, ArgSlot* values);
+// A solid stroke's weight is written from its value alone, down to 0.05 for a hairline.
+void PrepareJSXSolidStroke(ZentrovaKVDWriterData& state, ArgSlot* values);
 // The width elements need a 2.2 document, the paint-brush definition a 2.6 one (5); a
 // variable point width resets its marker count before its gate and needs two at its end.
 void CheckJSXWidthGate(ZentrovaKVDWriterData& state);
@@ -47,11 +49,19 @@ template <class E>
 struct FilterJSX : JSXElementRow<E> {
     using StartScope = JSXEveryAttributeWritten;
 };
+// Gradient fills and filters count their entries (two at least, fifteen at most).
 template <class E>
-struct GradientFilterJSX : FilterJSX<E> {
+struct GradientJSX : JSXElementRow<E> {
     static constexpr WriterStartHook beforeStart = &StartGradientContainer;
     static constexpr WriterEndHook beforeEnd = &CheckGradientEntries;
     static constexpr WriterEndHook afterEnd = &EndGradientContainer;
+};
+template <class E>
+struct GradientFilterJSX : GradientJSX<E> {
+    using StartScope = JSXEveryAttributeWritten;
+};
+struct SolidStrokeJSX : JSXElementRow<SolidStrokeDesc> {
+    static constexpr WriterStartHook beforeStart = &PrepareJSXSolidStroke;
 };
 struct GradientEntryJSX : JSXElementRow<GradientEntryDesc> {
     static constexpr WriterStartHook beforeStart = &CountJSXGradientEntry;

@@ -24,6 +24,11 @@ void CountJSXGradientEntry(ZentrovaKVDWriterData& state, ArgSlot* values) {
     CountGradientEntryOf(state, values[JSXSlot<kJSXWord_StartGradientEntry>("ratio")].real);
 }
 
+void PrepareJSXSolidStroke(ZentrovaKVDWriterData& state, ArgSlot* values) {
+    PrepareSolidStrokeWeightOf(state, values[JSXSlot<kJSXWord_StartSolidStroke>("weight")],
+                               values[JSXSlot<kJSXWord_StartSolidStroke>("solidStyle")].i32);
+}
+
 void CheckJSXWidthGate(ZentrovaKVDWriterData& state) {
     // The document writer's gate of the same elements.
     constexpr ElementForm kGated = ConstantWidthDesc::kForms[0];

@@ -48,11 +48,6 @@ ZentrovaError* Entry9(void* handle, Body&& body) {
     return WriterEntryCoded(handle, 9, std::forward<Body>(body));
 }
 
-void WriteReal(ZentrovaKVDWriterData& state, const char* name, const ZTRealRecord* value, const double* defaultValue,
-               double minimum, double maximum) {
-    WriteDoubleAttribute(state, name, value, defaultValue, &maximum, &minimum);
-}
-
 }  // namespace
 
 // ---- Properties and collections ---------------------------------------------------------
@@ -193,18 +188,6 @@ ZentrovaError* JSXWriter_StartForeignElement(void* handle, const char* localName
 ZentrovaError* JSXWriter_EndForeignElement(void* handle, const char* localName, const char* prefix, const char* uri) {
     return Entry9(handle, [&](ZentrovaKVDWriterData& state) -> xqvs::QVSError* {
         WriteForeignEnd(state, localName, prefix, uri);
-        return RecordIfSet(state);
-    });
-}
-
-// A solid Paint, written whole.
-ZentrovaError* JSXWriter_StartSolidColor(void* handle, uint16_t r, uint16_t g, uint16_t b, const ZTRealRecord* alpha) {
-    return Entry(handle, [&](ZentrovaKVDWriterData& state) -> xqvs::QVSError* {
-        static constexpr double kOpaque = 1.0;
-        WriteTypedStartTag(state, jsx_id::SolidColor, jsx_id::Paint);
-        EmitColorAttribute(state, "color", r, g, b, "#000000", false);
-        WriteReal(state, "alpha", alpha, &kOpaque, 0.0, 1.0);
-        WriteEndTag(state, jsx_id::Paint);
         return RecordIfSet(state);
     });
 }

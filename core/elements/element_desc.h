@@ -261,6 +261,7 @@ struct AttrDesc {
     // null: in row order.
     const char* jsxAfter = nullptr;
     uint16_t jsxWithout = 0;  // writer flags of the document row the JSX row drops
+    uint16_t jsxWith = 0;     // writer flags the JSX row adds (kWriteRequired ...)
 
     constexpr AttrDesc JSX(uint16_t flags) const {
         return With([&](AttrDesc& r) { r.jsxFlags |= flags; });
@@ -310,6 +311,10 @@ struct AttrDesc {
     // The document writer's flags the JSX output does without (kNotNegative, kNeverDefault ...).
     constexpr AttrDesc JSXWithout(uint16_t writeFlags) const {
         return With([&](AttrDesc& r) { r.jsxWithout = static_cast<uint16_t>(r.jsxWithout | writeFlags); });
+    }
+    // Writer flags the JSX output adds (a text required only there: kWriteRequired).
+    constexpr AttrDesc JSXWith(uint16_t writeFlags) const {
+        return With([&](AttrDesc& r) { r.jsxWith = static_cast<uint16_t>(r.jsxWith | writeFlags); });
     }
 
     constexpr int slotCount() const { return SlotCount(kind); }
@@ -631,6 +636,7 @@ constexpr AttrDesc JSXWrittenRow(const AttrDesc& row) {
     // before anything is written.
     if (r.kind == AttrKind::enumeration && !r.has(AttrDesc::kOtherIsDefault)) r.writeFlags |= AttrDesc::kCountOmits;
     r.writeFlags &= static_cast<uint16_t>(~r.jsxWithout);
+    r.writeFlags |= r.jsxWith;
     return r;
 }
 

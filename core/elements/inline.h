@@ -53,6 +53,9 @@ struct SolidColorDesc : ElementDescBase {
         desc::Real("alpha", 1).Range(0, 1),
         ZD_COLOUR_REFERENCE,
     };
+    // A Paint of type SolidColor; the JSX word carries no colour reference.
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartSolidColor};
+    static constexpr int32_t kJSXTagId = jsx_id::Paint;
 };
 
 struct MatteColorDesc : ElementDescBase {

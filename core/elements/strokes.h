@@ -44,6 +44,9 @@ struct StrokeDescBase : ElementDescBase {
 };
 
 struct SolidStrokeDesc : StrokeDescBase<kvd_id::SolidStroke, kKVDWord_StartSolidStroke> {
+    // Strokes are Stroke elements of their type in the JSX output.
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartSolidStroke};
+    static constexpr int32_t kJSXTagId = jsx_id::Stroke;
     // The weight is written from its value alone, down to 0.05 for a hairline.
     static constexpr AttrDesc kRows[] = {
         ZD_STROKE_SETTINGS(ZD_STROKE_WEIGHT.FineMinimum(0.05)), desc::Enum("solidStyle", kSolidStyleValueNames, 0),
@@ -51,23 +54,33 @@ struct SolidStrokeDesc : StrokeDescBase<kvd_id::SolidStroke, kKVDWord_StartSolid
 };
 // The dashes come before the settings.
 struct DashedStrokeDesc : StrokeDescBase<kvd_id::DashedStroke, kKVDWord_StartDashedStroke> {
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDashedStroke};
+    static constexpr int32_t kJSXTagId = jsx_id::Stroke;
     static constexpr AttrDesc kRows[] = {ZD_DASHES, ZD_STROKE_SETTINGS(ZD_STROKE_WEIGHT), ZD_STROKE_COLOUR,
                                          ZD_DOT_SPACE, ZD_RAGGED, ZD_STIPPLE};
 };
 struct DottedStrokeDesc : StrokeDescBase<kvd_id::DottedStroke, kKVDWord_StartDottedStroke> {
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDottedStroke};
+    static constexpr int32_t kJSXTagId = jsx_id::Stroke;
     static constexpr AttrDesc kRows[] = {ZD_STROKE_SETTINGS(ZD_STROKE_WEIGHT), ZD_DOT_SPACE, ZD_STROKE_COLOUR,
                                          ZD_DASHES, ZD_RAGGED, ZD_STIPPLE};
 };
 struct HatchedStrokeDesc : StrokeDescBase<kvd_id::HatchedStroke, kKVDWord_StartHatchedStroke> {
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartHatchedStroke};
+    static constexpr int32_t kJSXTagId = jsx_id::Stroke;
     static constexpr AttrDesc kRows[] = {ZD_STROKE_SETTINGS(ZD_STROKE_WEIGHT), ZD_HATCHING, ZD_STROKE_COLOUR,
                                          ZD_DASHES, ZD_DOT_SPACE, ZD_RAGGED, ZD_STIPPLE};
 };
 struct RaggedStrokeDesc : StrokeDescBase<kvd_id::RaggedStroke, kKVDWord_StartRaggedStroke> {
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartRaggedStroke};
+    static constexpr int32_t kJSXTagId = jsx_id::Stroke;
     static constexpr AttrDesc kRows[] = {ZD_STROKE_SETTINGS(ZD_STROKE_WEIGHT), ZD_RAGGED, ZD_STROKE_COLOUR,
                                          ZD_DASHES, ZD_DOT_SPACE, ZD_STIPPLE};
 };
 // density is the first of its three arguments and the last attribute written.
 struct StippleStrokeDesc : StrokeDescBase<kvd_id::StippleStroke, kKVDWord_StartStippleStroke> {
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartStippleStroke};
+    static constexpr int32_t kJSXTagId = jsx_id::Stroke;
     static constexpr AttrDesc kRows[] = {ZD_STROKE_SETTINGS(ZD_STROKE_WEIGHT), ZD_STIPPLE, ZD_STROKE_COLOUR,
                                          ZD_DASHES, ZD_DOT_SPACE, ZD_RAGGED};
 };
@@ -144,7 +157,10 @@ static_assert(ElementFits<SolidStrokeDesc>() && ElementFits<DashedStrokeDesc>() 
                   ElementFits<VariablePointWidthDesc>() && ElementFits<WidthMarkerDesc>() &&
                   ElementFits<paintbrushdefinitionDesc>(),
               "stroke rows agree with their operations");
-static_assert(JSXElementFits<PaintBrushStrokeDesc>() && JSXElementFits<ConstantWidthDesc>() &&
+static_assert(JSXElementFits<SolidStrokeDesc>() && JSXElementFits<DashedStrokeDesc>() &&
+                  JSXElementFits<DottedStrokeDesc>() && JSXElementFits<HatchedStrokeDesc>() &&
+                  JSXElementFits<RaggedStrokeDesc>() && JSXElementFits<StippleStrokeDesc>() &&
+                  JSXElementFits<PaintBrushStrokeDesc>() && JSXElementFits<ConstantWidthDesc>() &&
                   JSXElementFits<VariablePointWidthDesc>() && JSXElementFits<WidthMarkerDesc>() &&
                   JSXElementFits<paintbrushdefinitionDesc>(),
               "the JSX widths and brushes agree with their JSX words");
