@@ -45,37 +45,37 @@ private:
 // Descriptors have internal linkage, so the rows do too.
 namespace {
 
+// A document writer's row whose hooks take nothing from the values (they work on the
+// writer's counts and open elements alone) serves the JSX element as it is.
+template <class Row>
+struct SharedJSX : JSXElementRow<typename Row::Desc> {
+    static constexpr WriterEndHook onEntry = Row::onEntry;
+    static constexpr WriterStartHook beforeStart = Row::beforeStart;
+    static constexpr WriterStartHook afterRows = Row::afterRows;
+    static constexpr WriterEndHook beforeEnd = Row::beforeEnd;
+    static constexpr WriterEndHook afterEnd = Row::afterEnd;
+};
+
 template <class E>
 struct FilterJSX : JSXElementRow<E> {
     using StartScope = JSXEveryAttributeWritten;
 };
 // Gradient fills and filters count their entries (two at least, fifteen at most).
 template <class E>
-struct GradientJSX : JSXElementRow<E> {
-    static constexpr WriterStartHook beforeStart = &StartGradientContainer;
-    static constexpr WriterEndHook beforeEnd = &CheckGradientEntries;
-    static constexpr WriterEndHook afterEnd = &EndGradientContainer;
-};
+using GradientJSX = SharedJSX<GradientContainerWriting<E>>;
 template <class E>
 struct GradientFilterJSX : GradientJSX<E> {
     using StartScope = JSXEveryAttributeWritten;
 };
+using CustomEaseJSX = SharedJSX<CustomEaseWriting>;
+using SoundEnvelopeJSX = SharedJSX<SoundEnvelopeWriting>;
+using SoundEnvelopePointJSX = SharedJSX<SoundEnvelopePointWriting>;
+// These read their values by their flat places.
 struct SolidStrokeJSX : JSXElementRow<SolidStrokeDesc> {
     static constexpr WriterStartHook beforeStart = &PrepareJSXSolidStroke;
 };
 struct GradientEntryJSX : JSXElementRow<GradientEntryDesc> {
     static constexpr WriterStartHook beforeStart = &CountJSXGradientEntry;
-};
-struct CustomEaseJSX : JSXElementRow<CustomEaseDesc> {
-    static constexpr WriterStartHook afterRows = &StartEasePoints;
-    static constexpr WriterEndHook beforeEnd = &CheckEasePoints;
-};
-struct SoundEnvelopeJSX : JSXElementRow<SoundEnvelopeDesc> {
-    static constexpr WriterStartHook beforeStart = &CheckEnvelopeParent;
-    static constexpr WriterStartHook afterRows = &StartEnvelopePoints;
-};
-struct SoundEnvelopePointJSX : JSXElementRow<SoundEnvelopePointDesc> {
-    static constexpr WriterStartHook beforeStart = &TakeEnvelopePlace;
 };
 template <class E>
 struct WidthJSX : JSXElementRow<E> {

@@ -2,6 +2,7 @@
 // and Stroke elements, the entry count rules, the stroke settings and their clamps.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,51 @@ TEST(JSXPaints, Strokes) {
          {{kJSXWord_StartSolidStroke, testj::StrokeDefaults}, {kJSXWord_EndBitmapFill, nullptr, W(12, 2)}},
          "<Stroke type=\"SolidStroke\"",
          false},
+    };
+    testj::RunSequences(table);
+}
+
+// Default suppression switched off by the host, as a step.
+void WriteDefaults(FlatArgs& a) {
+    static const uint32_t kOn = 1;
+    a.text("key", "vorpa/nuv/private/export/property/debug/disable/default/suppression");
+    a.number("value", static_cast<int64_t>(reinterpret_cast<uintptr_t>(&kOn)));
+}
+
+TEST(JSXPaints, SolidColoursAndEveryAttributeAtItsDefault) {
+    const std::vector<Sequence> table = {
+        {"a solid colour in a fill style stands alone",
+         {{kJSXWord_StartFillStyle, [](FlatArgs& a) { a.number("index", 1); }},
+          {kJSXWord_StartSolidColor, [](FlatArgs& a) { a.colour("color", 0, 0, 255).real("alpha", 0.5); }},
+          {kJSXWord_EndFillStyle}},
+         "<Paint index=\"1\">\n  <Paint type=\"SolidColor\" color=\"#0000FF\" alpha=\"0.5\"/>\n</Paint>"},
+        {"a solid colour's alpha clamped",
+         {{kJSXWord_StartSolidColor, [](FlatArgs& a) { a.real("alpha", 1.5); }, W(3, 1)}},
+         "<Paint type=\"SolidColor\" alpha=\"1\"/>"},
+        {"a solid colour with suppression off",
+         {{kJSXWord_SetExportProperty, WriteDefaults}, {kJSXWord_StartSolidColor, [](FlatArgs& a) { a.real("alpha", 1.0); }}},
+         "<Paint type=\"SolidColor\" color=\"#000000\" alpha=\"1\"/>"},
+        {"a solid stroke with suppression off",
+         {{kJSXWord_SetExportProperty, WriteDefaults}, {kJSXWord_StartSolidStroke, testj::StrokeDefaults},
+          {kJSXWord_EndSolidStroke}},
+         "<Stroke type=\"SolidStroke\" scaleMode=\"none\" caps=\"round\" weight=\"1\" pixelHinting=\"false\" "
+         "joints=\"round\" sharpCorners=\"false\" miterLimit=\"3\" solidStyle=\"normal\"/>"},
+        {"a gradient with suppression off",
+         {{kJSXWord_SetExportProperty, WriteDefaults}, {kJSXWord_StartRadialGradient, [](FlatArgs& a) { a.real("focalPointRatio", 0.0); }},
+          {kJSXWord_StartGradientEntry, Entry0}, {kJSXWord_StartGradientEntry, Entry1}, {kJSXWord_EndRadialGradient}},
+         "<Paint type=\"RadialGradient\" spreadMethod=\"pad\" interpolationMethod=\"rgb\" focalPointRatio=\"0\">\n"
+         "  <GradientEntry color=\"#000000\" alpha=\"1\" ratio=\"0\"/>\n"
+         "  <GradientEntry color=\"#000000\" alpha=\"1\" ratio=\"1\"/>\n</Paint>"},
+        {"a bitmap fill with suppression off",
+         {{kJSXWord_SetExportProperty, WriteDefaults}, {kJSXWord_StartBitmapFill, [](FlatArgs& a) { a.text("bitmapPath", "b"); }},
+          {kJSXWord_EndBitmapFill}},
+         "<Paint type=\"BitmapFill\" bitmapPath=\"b\" bitmapIsClipped=\"false\"/>"},
+        {"a swatch with suppression off",
+         {{kJSXWord_SetExportProperty, WriteDefaults},
+          {kJSXWord_StartSolidSwatchItem,
+           [](FlatArgs& a) { a.real("alpha", 1.0).real("hue", 0.0).real("saturation", 0.0).real("brightness", 0.0); }},
+          {kJSXWord_EndSolidSwatchItem}},
+         "<SolidSwatchItem color=\"#000000\" alpha=\"1\" hue=\"0\" saturation=\"0\" brightness=\"0\"/>"},
     };
     testj::RunSequences(table);
 }
