@@ -32,16 +32,10 @@ struct NoJSXStartScope {
     explicit NoJSXStartScope(ZentrovaKVDWriterData&) {}
 };
 
+// The hooks are those of the document writer's rows (writer/element_table.h).
 template <class E>
-struct JSXElementRow {
-    using Desc = E;
+struct JSXElementRow : WriteElementRow<E> {
     using StartScope = NoJSXStartScope;
-    static constexpr WriterEndHook onEntry = nullptr;        // before the checks
-    static constexpr WriterStartHook beforeStart = nullptr;  // after the checks, before the start tag
-    static constexpr WriterStartHook afterRows = nullptr;    // after the rows (before a whole element's end tag)
-    static constexpr WriterEndHook beforeEnd = nullptr;      // before the end tag
-    static constexpr WriterEndHook afterEnd = nullptr;       // after the end tag (a whole element's too)
-    static constexpr WriterStartHook rowHook = nullptr;      // writes the rows marked kWrittenByHook
 };
 
 // The flat slot of an argument of JSX word W (for hooks).

@@ -84,9 +84,9 @@ using JSXElements = JSXElementList<
     DocumentJSX, JSXElementRow<DOMTimelineDesc>, LayerJSX, JSXElementRow<DOMFrameDesc>,
     JSXElementRow<DOMShapeDesc>, JSXElementRow<DOMGroupDesc>, ObjectBoxJSX<DOMOvalObjectDesc>,
     ObjectBoxJSX<DOMRectangleObjectDesc>, PointJSX, PathJSX, EdgeJSX, JSXElementRow<FillStyleDesc>,
-    JSXElementRow<StrokeStyleDesc>,
+    JSXElementRow<StrokeStyleDesc>, JSXElementRow<SolidColorDesc>,
     // Fills, strokes, filters, eases, envelopes, records, tweens, widths and brushes.
-    JSXElementRow<SolidColorDesc>, GradientJSX<LinearGradientDesc>, GradientJSX<RadialGradientDesc>,
+    GradientJSX<LinearGradientDesc>, GradientJSX<RadialGradientDesc>,
     JSXElementRow<BitmapFillDesc>, SolidStrokeJSX, JSXElementRow<DashedStrokeDesc>,
     JSXElementRow<DottedStrokeDesc>, JSXElementRow<HatchedStrokeDesc>, JSXElementRow<RaggedStrokeDesc>,
     JSXElementRow<StippleStrokeDesc>, GradientEntryJSX, JSXElementRow<ColorItemDesc>, JSXElementRow<SolidSwatchItemDesc>,

@@ -48,12 +48,8 @@ namespace {
 // A document writer's row whose hooks take nothing from the values (they work on the
 // writer's counts and open elements alone) serves the JSX element as it is.
 template <class Row>
-struct SharedJSX : JSXElementRow<typename Row::Desc> {
-    static constexpr WriterEndHook onEntry = Row::onEntry;
-    static constexpr WriterStartHook beforeStart = Row::beforeStart;
-    static constexpr WriterStartHook afterRows = Row::afterRows;
-    static constexpr WriterEndHook beforeEnd = Row::beforeEnd;
-    static constexpr WriterEndHook afterEnd = Row::afterEnd;
+struct SharedJSX : Row {
+    using StartScope = NoJSXStartScope;
 };
 
 template <class E>

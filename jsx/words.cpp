@@ -1,21 +1,15 @@
 // Hand-written words of suite 14: export properties, collections, edge pieces, character
-// data, foreign elements, and the solid Paint.
-#include <cmath>
+// data and foreign elements.
 #include <cstring>
 #include <string>
 
 #include "core/emit/emitters.h"
 #include "core/emit/escape.h"
-#include "core/emit/format.h"
-#include "core/values/values.h"
-#include "core/values/version.h"
 #include "core/vocab/vocab.h"
 #include "jsx/jsx_words.h"
 #include "jsx/jsx_writer.h"
 #include "writer/export_keys.h"
 #include "writer/kvd_writer.h"
-#include "writer/path_strings.h"
-#include "writer/value_writers.h"
 #include "writer/writer_words.h"
 
 namespace zent {

@@ -618,10 +618,10 @@ constexpr AttrDesc JSXWrittenRow(const AttrDesc& row) {
     if (r.has(AttrDesc::kJSXDefaultText)) r.writeDefaultText = r.jsxText;
     if (r.has(AttrDesc::kJSXByHook)) r.writeFlags |= AttrDesc::kWrittenByHook;
     if (r.has(AttrDesc::kJSXNonZeroIsTrue)) r.writeFlags |= AttrDesc::kNonZeroIsTrue;
-    if (r.has(AttrDesc::kJSXOneIsTrue)) {
-        r.writeFlags &= static_cast<uint16_t>(~AttrDesc::kNonZeroIsTrue);
-        r.nonZeroIsOne = false;
-    }
+    if (r.has(AttrDesc::kJSXOneIsTrue)) r.writeFlags &= static_cast<uint16_t>(~AttrDesc::kNonZeroIsTrue);
+    // A flag is true or false, whatever non-zero value made it true: a true one equals a
+    // true default.
+    r.nonZeroIsOne = r.has(AttrDesc::kNonZeroIsTrue);
     if (r.has(AttrDesc::kJSXNoRange) || r.has(AttrDesc::kJSXRange) || r.has(AttrDesc::kJSXMin))
         r.writeFlags &= static_cast<uint16_t>(~(AttrDesc::kWriteMin | AttrDesc::kWriteMax | AttrDesc::kFineMinimum));
     if (r.has(AttrDesc::kJSXRange) || r.has(AttrDesc::kJSXMin)) {

@@ -53,7 +53,7 @@ struct SolidColorDesc : ElementDescBase {
         desc::Real("alpha", 1).Range(0, 1),
         ZD_COLOUR_REFERENCE,
     };
-    // A Paint of type SolidColor; the JSX word carries no colour reference.
+    // The JSX output writes it as a Paint of type SolidColor.
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartSolidColor};
     static constexpr int32_t kJSXTagId = jsx_id::Paint;
 };
@@ -149,7 +149,8 @@ static_assert(ElementFits<DOMShapeDesc>() && ElementFits<SolidColorDesc>() && El
                   ElementFits<AssetMapItemDesc>() && ElementFits<MarkupElementDesc>() &&
                   ElementFits<PrivateDataItemDesc>() && ElementFits<ExternalDesc>() && ElementFits<DOMTextRunDesc>(),
               "inline element rows agree with their operations");
-static_assert(JSXElementFits<DOMShapeDesc>() && JSXElementFits<FillStyleDesc>() && JSXElementFits<StrokeStyleDesc>(),
+static_assert(JSXElementFits<DOMShapeDesc>() && JSXElementFits<FillStyleDesc>() && JSXElementFits<StrokeStyleDesc>() &&
+                  JSXElementFits<SolidColorDesc>(),
               "the JSX shape and style rows agree with their JSX words");
 
 }  // namespace

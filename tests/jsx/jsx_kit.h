@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/ops/jsx_ops.h"
 #include "jsx/jsx_writer.h"
 #include "tests/writer/writer_kit.h"
+#include "writer/export_keys.h"
 
 namespace testj {
 
@@ -81,5 +84,47 @@ public:
     zent::ZentrovaKVDWriterData* state = nullptr;
     const uint64_t* suite = nullptr;
 };
+
+// One element case: the start word's flat arguments, default suppression off or on, the
+// bytes written and the record.
+struct ElementCase {
+    const char* what;
+    std::function<void(FlatArgs&)> fill;
+    bool writeDefaults;
+    std::string out;  // after the start word and, when it succeeds, the end word
+    testw::Rec result;
+};
+
+// The arguments of base, then those of more.
+inline std::function<void(FlatArgs&)> Then(std::function<void(FlatArgs&)> base, std::function<void(FlatArgs&)> more) {
+    return [base, more](FlatArgs& a) {
+        base(a);
+        more(a);
+    };
+}
+
+// Start word S (end word E, 0 for a whole element) for every case.
+template <int S, int E>
+void RunElementCases(const std::vector<ElementCase>& cases) {
+    for (const ElementCase& c : cases) {
+        JSX j;
+        if (c.writeDefaults) {
+            ASSERT_EQ(j.setFlag(zent::kExportWriteDefaultsKey, 1), nullptr);
+        }
+        FlatArgs a(zent::kJSXOps[S]);
+        c.fill(a);
+        const testw::Rec r = R(j.with<S>(a));
+        EXPECT_EQ(r, c.result) << c.what;
+        if constexpr (E != 0) {
+            if (r.severity < 2) {
+                EXPECT_EQ(R(j.call<E>()), testw::kOk) << c.what;
+            }
+        }
+        EXPECT_EQ(j.out(), c.out) << c.what;
+        if (r.severity < 2) {
+            EXPECT_REPARSES(j.out());
+        }
+    }
+}
 
 }  // namespace testj

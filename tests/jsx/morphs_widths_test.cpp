@@ -84,9 +84,12 @@ TEST(JSXWidths, GatesOfANewWriter) {
                                                              static_cast<const void*>(&on)),
                           nullptr);
             }
+            j.state->widthMarkerCount = 3;
             FlatArgs a(kJSXOps[w]);
             EXPECT_EQ(testw::R(testj::CallWord(j, w, a)), W(5, 2)) << w << " " << version21;
             EXPECT_EQ(j.out(), "") << w;
+            // A variable point width resets the marker count before its gate refuses it.
+            EXPECT_EQ(j.state->widthMarkerCount, w == kJSXWord_StartVariablePointWidth ? 0u : 3u) << w;
         }
     }
     const std::vector<Sequence> brush = {
