@@ -24,6 +24,7 @@
 #include "reader/element_rules.h"
 #include "reader/kvd_reader.h"
 #include "reader/reader_internal.h"
+#include "tests/host/element_placement.h"
 #include "tests/host/inner_kit.h"
 
 namespace {
@@ -109,41 +110,18 @@ bool ReadsThrough(const std::string& doc) {
     return zent::ReadKVDPart(input, request, record) == nullptr;
 }
 
-bool ReadNatively(int32_t id) {
-    if (zent::IsCollection(id)) return id < zent::kvdprop_id::kEnd;
-    return !zent::IsTLFMarkup(id) && zent::KVDElementRule(id).start != nullptr;
-}
-
 const NativeKinds& Kinds() {
     static const NativeKinds kinds = [] {
-        // Chains may pass through elements not yet read natively (they go to the host as
-        // foreign elements, and the content model still holds for their children).
-        std::vector<int32_t> all;
-        for (int32_t id = 1; id < zent::kvdprop_id::kEnd; ++id) all.push_back(id);
-        for (int32_t id = zent::kvd_id::kObjectBase + 1; id < zent::kvd_id::kOutsideVocabulary; ++id)
-            if (id != zent::kvd_id::DOMDocument && !zent::IsTLFMarkup(id)) all.push_back(id);
-        // Breadth first from the root: the shortest chain to each kind.
-        std::map<int32_t, int32_t> parent;
-        std::deque<int32_t> queue{zent::kvd_id::DOMDocument};
-        while (!queue.empty()) {
-            const int32_t at = queue.front();
-            queue.pop_front();
-            if (zent::IsRawCollection(at)) continue;
-            for (int32_t id : all) {
-                if (parent.count(id) || !zent::KVDModelAllows(at, id)) continue;
-                parent[id] = at;
-                queue.push_back(id);
-            }
-        }
+        const std::map<int32_t, std::vector<int32_t>> chains = host::ShortestChains(zent::kvd_id::DOMDocument);
         NativeKinds k;
-        for (int32_t id : all) {
-            if (!ReadNatively(id)) continue;
-            if (!parent.count(id)) {
+        for (int32_t id : host::DocumentElementKinds()) {
+            if (!host::ReadNatively(id)) continue;
+            const auto chain = chains.find(id);
+            if (chain == chains.end()) {
                 ++k.unplaced;
                 continue;
             }
-            std::vector<int32_t> path;
-            for (int32_t at = id; at != zent::kvd_id::DOMDocument; at = parent[at]) path.insert(path.begin(), at);
+            const std::vector<int32_t>& path = chain->second;
             if (ReadsThrough(Root() + Tags(path) + "</DOMDocument>\n"))
                 k.paths.push_back(path);
             else

@@ -95,9 +95,16 @@ bool Convert(ZentrovaKVDReaderData& state, const AttrDesc& row, const char* name
         return true;
     case AttrKind::text:
         if (value[0] == '\0') {
-            if (row.has(AttrDesc::kEmptyIsMissing)) return false;
+            // A text the writer requires is never passed on empty, so that whatever the reader
+            // passes a writer takes: missing where the reader requires it too, unless the row
+            // reports an empty one (18); otherwise the element is passed over (a row the reader
+            // does not require leaves the report to its element's rule).
+            const bool writerRefuses = row.has(AttrDesc::kWriteRequired);
+            if (row.has(AttrDesc::kEmptyIsMissing) ||
+                (writerRefuses && row.has(AttrDesc::kRequired) && !row.has(AttrDesc::kEmptyIs18)))
+                return false;
             if (row.readFlags & (AttrDesc::kEmptyIs18 | AttrDesc::kEmptyIs18NoCall)) report(kCodeBadValue);
-            if (row.has(AttrDesc::kEmptyIs18NoCall)) walk.refuseCall = true;
+            if (row.has(AttrDesc::kEmptyIs18NoCall) || writerRefuses) walk.refuseCall = true;
         }
         if (row.has(AttrDesc::kCopied) && walk.copyCount < AttrWalk::kMaxCopies) {
             std::string& copy = walk.copies[walk.copyCount++];

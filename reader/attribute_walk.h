@@ -42,9 +42,20 @@ struct ElementAttributes {
     uint8_t walkFlags;  // WalkFlag
 };
 
+// Whether the reader checks the form of the referenceID the writer checks (code 9): its row
+// is an identifier, whose text the walk passes only in GUID form, so that whatever the reader
+// passes the writer takes.
+template <class E>
+constexpr bool GuidCheckedAlike() {
+    if (!E::kGuidArg) return true;
+    const int row = RowOfArg<E>(E::kGuidArg);
+    return row >= 0 && E::kRows[row].kind == AttrKind::identifier;
+}
+
 // The run-time view of descriptor E.
 template <class E>
 struct ReadTables {
+    static_assert(GuidCheckedAlike<E>(), "the referenceID the writer checks is read as an identifier");
     static constexpr auto kRowByName = RowsByName<E>();
     static constexpr auto kStorage = RowStorage<E>();
     static_assert(RowCount<E>() <= ElementAttributes::kMaxRows && StorageCount<E>() <= ElementAttributes::kMaxSlots,

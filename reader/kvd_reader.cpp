@@ -43,6 +43,15 @@ void Report(ZentrovaKVDReaderData& state, int32_t code) {
 // writer that clamped a value). The root counts as open or closed by this.
 bool OperationDone(const ZentrovaError* result) { return !result || result->severity == 1; }
 
+// Whether an element is foreign: its name is outside the vocabulary, or it is one of the TLF
+// markup names (common words such as "a", "p" or "span") in a namespace that is neither the
+// current one, the document's nor TLF's: another vocabulary's element of the same name.
+bool IsForeignElement(const KVDReadState& state, int32_t id, const NameParts& name) {
+    if (id == kvd_id::kOutsideVocabulary) return true;
+    if (!IsTLFMarkup(id) || name.uri == CurrentNamespaceURI(state)) return false;
+    return name.uri != kTLFNamespace && name.uri != kKVDNamespace;
+}
+
 // ---- Start of an element ------------------------------------------------------------------
 
 // The operation that receives a known element's start; its result.
@@ -95,7 +104,7 @@ ZentrovaError* DispatchStart(KVDReadState& state, int32_t id, const char* delive
 bool StartOpenElement(KVDReadState& state, int32_t id, const char* delivered, const NameParts& name,
                       const char** attributes) {
     ZentrovaError* pending = FlushReaderText(state);
-    const bool foreign = id == kvd_id::kOutsideVocabulary;
+    const bool foreign = IsForeignElement(state, id, name);
     ZentrovaError* result = nullptr;
     if (foreign) {
         state.elementId = kvd_id::kOutsideVocabulary;
@@ -138,7 +147,8 @@ bool StartOpenElement(KVDReadState& state, int32_t id, const char* delivered, co
     if (foreign && top && top->id == kvd_id::kOutsideVocabulary)
         state.openNestedForeign(key);
     else
-        StartElementEntry(state, id, foreign ? key.c_str() : nullptr);
+        StartElementEntry(state, foreign ? static_cast<int32_t>(kvd_id::kOutsideVocabulary) : id,
+                          foreign ? key.c_str() : nullptr);
     if (!state.rootWritten) {
         state.rootWritten = true;
         state.rootOpen = true;
@@ -216,11 +226,12 @@ void EndElement(KVDReadState& state, const char* delivered) {
         state.capturingRawXml = false;
     }
 
-    if (id == kvd_id::TextFlow && !state.namespaceURIs.empty() && state.namespaceURIs.back() == kTLFNamespace)
+    const bool foreign = IsForeignElement(state, id, name);
+    if (!foreign && id == kvd_id::TextFlow && !state.namespaceURIs.empty() &&
+        state.namespaceURIs.back() == kTLFNamespace)
         state.namespaceURIs.pop_back();
 
     ZentrovaError* pending = FlushReaderText(state);
-    const bool foreign = id == kvd_id::kOutsideVocabulary;
     state.elementId = foreign ? static_cast<int32_t>(kvd_id::kOutsideVocabulary) : id;
 
     // The end of an element whose start was refused: it was never pushed, so it must

@@ -122,10 +122,12 @@ TEST(DocumentRoot, ReportsNameTheAttributeAndTheRoot) {
     EXPECT_EQ(reports[1]->error.severity, 2u);
 }
 
-TEST(DocumentRoot, EmptyVersionCountsAsPresent) {
+// No writer takes a document without a version: an empty one is missing.
+TEST(DocumentRoot, EmptyVersionCountsAsMissing) {
     const Outcome out = Read(Root(" kvdVersion=\"\"") + "</DOMDocument>");
-    EXPECT_EQ(out.words(), "2 224 202");
-    EXPECT_EQ(out.only(224).arg("kvdVersion"), "");
+    EXPECT_EQ(out.words(), "2 1");
+    EXPECT_EQ(out.reports(), "6/3");
+    EXPECT_EQ(out.only(1).error.attributeName, "kvdVersion");
 }
 
 // The version the root records in the reader state, on the decimal value of its text.
@@ -133,8 +135,9 @@ TEST(DocumentRoot, VersionNumbersAreDecimal) {
     struct V {
         const char* text;
         double value, major, minor;
-    } cases[] = {{"2.4", 2.4, 2, 4}, {"2.1", 2.1, 2, 1}, {"2.2", 2.2, 2, 2}, {"2.15", 2.15, 2, 1.5},
-                 {"2.157", 2.157, 2, 1.5}, {"10", 10, 10, 0}, {"abc", 0, 0, 0}, {"", 0, 0, 0}};
+        bool read = true;  // the read goes to its end
+    } cases[] = {{"2.4", 2.4, 2, 4}, {"2.1", 2.1, 2, 1},    {"2.2", 2.2, 2, 2}, {"2.15", 2.15, 2, 1.5},
+                 {"2.157", 2.157, 2, 1.5}, {"10", 10, 10, 0}, {"abc", 0, 0, 0}, {"", 0, 0, 0, false}};
     for (const V& c : cases) {
         SCOPED_TRACE(c.text);
         host::KVDRecorder recorder;
@@ -145,7 +148,7 @@ TEST(DocumentRoot, VersionNumbersAreDecimal) {
         state.handlerContext = recorder.context();
         zent::PushNamespaceURI(state, zent::kKVDNamespace);
         xqvs::QVSError record;
-        EXPECT_EQ(zent::ParseKVDEntry(input, state, record), nullptr);
+        EXPECT_EQ(zent::ParseKVDEntry(input, state, record) == nullptr, c.read);
         EXPECT_EQ(state.documentVersion, c.value);
         EXPECT_EQ(state.majorVersion, c.major);
         EXPECT_EQ(state.minorVersion, c.minor);

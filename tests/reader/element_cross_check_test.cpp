@@ -29,6 +29,7 @@
 #include "core/elements/swatches.h"
 #include "core/elements/timelines.h"
 #include "core/elements/tlf_text.h"
+#include "host/descriptor_values.h"
 #include "reader/element_rules.h"
 #include "reader_kit.h"
 #include "tests/writer/writer_kit.h"
@@ -90,17 +91,7 @@ RowValue DefaultOf(const AttrDesc& row) {
 // A value other than the default that both the reader's and the writer's ranges admit.
 RowValue OtherOf(const AttrDesc& row) {
     RowValue v = DefaultOf(row);
-    auto pick = [&](double step) {
-        double lo = -1e9, hi = 1e9;
-        if (row.kind == AttrKind::unsignedInt) lo = 0, hi = 4e9;
-        if (row.readFlags & AttrDesc::kReadMin) lo = std::max(lo, row.readMin);
-        if (row.writeFlags & AttrDesc::kWriteMin) lo = std::max(lo, row.writeMin);
-        if (row.readFlags & AttrDesc::kReadMax) hi = std::min(hi, row.readMax);
-        if (row.writeFlags & AttrDesc::kWriteMax) hi = std::min(hi, row.writeMax);
-        for (double c : {row.number + step, row.number - step, lo, hi})
-            if (c != row.number && c >= lo && c <= hi) return c;
-        return row.number;
-    };
+    auto pick = [&](double step) { return host::OtherNumberOf(row, step); };
     switch (row.kind) {
         case AttrKind::text: v.str = "t2"; break;
         case AttrKind::identifier: v.str = "0123abcd-0123-4567-89AB-0123456789ab"; break;
