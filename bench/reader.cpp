@@ -9,6 +9,7 @@
 #include <expat.h>
 #include <zlib.h>
 
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -73,14 +74,80 @@ using NothingProc = Nothing<W>;
 // that admits it. Raw collections are leaves: what they hold is captured, not read.
 struct NativeKinds {
     std::vector<std::vector<int32_t>> paths;  // root's child first, the kind itself last
+    std::vector<std::string> tags;            // each chain's tags with their attributes
     int unplaced = 0;                         // kinds no chain from the root admits
-    int refused = 0;  // kinds whose bare start tag stops a read (a required attribute)
+    int refused = 0;  // kinds that do not read cleanly even with sample attributes
+    int dense = 0;    // kinds placed with the fuller attribute set
 };
 
-std::string Tags(const std::vector<int32_t>& path) {
+// A value that reads cleanly for a row of the reader's walk; empty when the kind has none.
+std::string SampleValue(const zent::AttrDesc& row) {
+    using zent::AttrDesc;
+    using zent::AttrKind;
+    auto number = [&](bool whole) {
+        double v = 1.0;
+        if ((row.readFlags & AttrDesc::kReadMin) && v < row.readMin) v = row.readMin;
+        if ((row.readFlags & AttrDesc::kReadMax) && v > row.readMax) v = row.readMax;
+        if (whole) return std::to_string(static_cast<long long>(v));
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", v);
+        return std::string(text);
+    };
+    switch (row.kind) {
+    case AttrKind::text: return "sample";
+    case AttrKind::identifier: return "0123abcd-4567-89ab-cdef-0123456789ab";
+    case AttrKind::boolean: return "true";
+    case AttrKind::real:
+    case AttrKind::number: return number(false);
+    case AttrKind::integer:
+    case AttrKind::atoiInteger:
+    case AttrKind::unsignedInt: return number(true);
+    case AttrKind::colour: return "#336699";
+    case AttrKind::enumeration:
+        for (int32_t k = 0; row.values && k < row.valueCount; ++k)
+            if (row.values[k]) return row.values[k];
+        return "";
+    case AttrKind::blendMode: return "normal";
+    case AttrKind::point: return "1, 2";
+    case AttrKind::matrix3D: return "1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1";
+    case AttrKind::ignored:
+    case AttrKind::refused: return "";
+    }
+    return "";
+}
+
+// Attributes a document would give an element: its required ones, then others of its rows
+// up to kDensity in all (every = false: the required ones alone).
+constexpr int kDensity = 6;
+std::string SampleAttributes(int32_t id, bool every) {
+    if (zent::IsCollection(id)) return "";
+    const zent::ElementAttributes* element = zent::KVDElementRule(id).attributes;
+    if (!element) return "";
     std::string s;
-    for (std::size_t k = 0; k + 1 < path.size(); ++k) s.append("<").append(zent::GetKVDElementName(path[k])).append(">");
-    s.append("<").append(zent::GetKVDElementName(path.back())).append("/>");
+    int count = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int32_t i = 0; i < element->rowCount; ++i) {
+            const zent::AttrDesc& row = element->rows[i];
+            const bool required = row.has(zent::AttrDesc::kRequired);
+            if (pass == 0 ? !required : (required || !every || count >= kDensity)) continue;
+            const std::string value = SampleValue(row);
+            if (value.empty()) continue;
+            s.append(" ").append(row.attr).append("=\"").append(value).append("\"");
+            ++count;
+        }
+    }
+    return s;
+}
+
+std::string Tags(const std::vector<int32_t>& path, bool every) {
+    std::string s;
+    auto open = [&](int32_t id) { s.append("<").append(zent::GetKVDElementName(id)).append(SampleAttributes(id, every)); };
+    for (std::size_t k = 0; k + 1 < path.size(); ++k) {
+        open(path[k]);
+        s.append(">");
+    }
+    open(path.back());
+    s.append("/>");
     for (std::size_t k = path.size() - 1; k-- > 0;) s.append("</").append(zent::GetKVDElementName(path[k])).append(">");
     return s;
 }
@@ -99,7 +166,7 @@ uint64_t* NothingTable() {
     return table;
 }
 
-// Whether a document reads to its end into the table that does nothing.
+// Whether a document reads to its end, without a report, into the table that does nothing.
 bool ReadsThrough(const std::string& doc) {
     MemoryStream input(doc);
     uint64_t reports = 0;
@@ -107,7 +174,7 @@ bool ReadsThrough(const std::string& doc) {
     request.handlers = NothingTable();
     request.handlerContext = &reports;
     xqvs::QVSError record;
-    return zent::ReadKVDPart(input, request, record) == nullptr;
+    return zent::ReadKVDPart(input, request, record) == nullptr && reports == 0;
 }
 
 const NativeKinds& Kinds() {
@@ -122,10 +189,18 @@ const NativeKinds& Kinds() {
                 continue;
             }
             const std::vector<int32_t>& path = chain->second;
-            if (ReadsThrough(Root() + Tags(path) + "</DOMDocument>\n"))
+            // The fuller attribute set where it reads cleanly, else the required ones alone.
+            bool placed = false;
+            for (bool every : {true, false}) {
+                std::string tags = Tags(path, every);
+                if (!ReadsThrough(Root() + tags + "</DOMDocument>\n")) continue;
                 k.paths.push_back(path);
-            else
-                ++k.refused;
+                k.tags.push_back(std::move(tags));
+                placed = true;
+                if (every) ++k.dense;
+                break;
+            }
+            if (!placed) ++k.refused;
         }
         return k;
     }();
@@ -135,7 +210,7 @@ const NativeKinds& Kinds() {
 // Each native kind once, inside its chain.
 std::string EveryKind() {
     std::string s;
-    for (const std::vector<int32_t>& path : Kinds().paths) s += Tags(path);
+    for (const std::string& tags : Kinds().tags) s += tags;
     s += "\n";
     return s;
 }
@@ -241,6 +316,7 @@ void Reader(benchmark::State& state) {
     state.counters["kinds"] = static_cast<double>(Kinds().paths.size());
     state.counters["unplaced"] = static_cast<double>(Kinds().unplaced);
     state.counters["refused"] = static_cast<double>(Kinds().refused);
+    state.counters["dense"] = static_cast<double>(Kinds().dense);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * doc.size()));
 }
 

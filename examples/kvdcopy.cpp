@@ -11,8 +11,6 @@
 // The library is loaded with dlopen from $ZENTROVA_LIBRARY, else as "libzentrova.so", which
 // the program's run path finds: the build's library in the build tree, the installed one
 // once installed.
-#include <dlfcn.h>
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,48 +18,23 @@
 #include <string>
 
 #include "kvdcopy_copy.h"
+#include "load_library.h"
 #include "host/host_container.h"
-
-#ifndef KVDCOPY_DEFAULT_LIBRARY
-#define KVDCOPY_DEFAULT_LIBRARY "libzentrova.so"
-#endif
-
-namespace {
-
-bool IsDirectory(const std::string& path) {
-    struct stat st;
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: kvdcopy IN OUT\n  IN, OUT: a KVD zip package, or a folder\n");
         return 2;
     }
-    const char* env = std::getenv("ZENTROVA_LIBRARY");
-    const char* libPath = env && *env ? env : KVDCOPY_DEFAULT_LIBRARY;
-    void* lib = dlopen(libPath, RTLD_NOW | RTLD_LOCAL);
-    if (!lib) {
-        std::fprintf(stderr, "kvdcopy: cannot load %s: %s\n", libPath, dlerror());
-        return 1;
-    }
-    auto getAPI = reinterpret_cast<Zentrova_GetAPIFn>(dlsym(lib, "Zentrova_GetAPI"));
     kvdcopy::Api api;
-    if (!getAPI || getAPI(ZENTROVA_SUITE_MAIN, &api.main) != ZENTROVA_API_OK ||
-        getAPI(ZENTROVA_SUITE_PACKAGE, &api.pkg) != ZENTROVA_API_OK ||
-        getAPI(ZENTROVA_SUITE_DOCUMENT_WRITER, &api.writer) != ZENTROVA_API_OK) {
-        std::fprintf(stderr, "kvdcopy: %s does not hand out the package and writer suites\n", libPath);
-        return 1;
-    }
+    if (!kvdcopy::LoadSuites("kvdcopy", api)) return 1;
     const std::string in = argv[1], out = argv[2];
     int status = 1;
     try {
         // Folder packages live in host containers over the file system.
         std::unique_ptr<host::FolderContainer> inFolder, outFolder;
-        if (IsDirectory(in)) inFolder = std::make_unique<host::FolderContainer>(in);
-        if (IsDirectory(out) || (!out.empty() && out.back() == '/'))
+        if (kvdcopy::IsDirectory(in)) inFolder = std::make_unique<host::FolderContainer>(in);
+        if (kvdcopy::IsDirectory(out) || (!out.empty() && out.back() == '/'))
             outFolder = std::make_unique<host::FolderContainer>(out);
         auto ref = [](const std::unique_ptr<host::FolderContainer>& f) {
             return f ? kvdcopy::HostContainerRef{f->context(), f->procs()} : kvdcopy::HostContainerRef{};

@@ -4,6 +4,8 @@
 // Needs only the C header; the suites are the caller's (from Zentrova_GetAPI).
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -33,6 +35,7 @@ struct Api {
 
 inline std::string gPart;     // the part being read, for the reports
 inline int gFatalReports = 0;
+inline int gWriterFailures = 0;  // refusals that left a writer failed: its part is cut short
 
 inline const char* SeverityText(uint64_t s) {
     return s >= 3 ? "fatal" : s == 2 ? "error" : s == 1 ? "warning" : "note";
@@ -66,6 +69,9 @@ inline ZentrovaError* ReportToUser(void*, int32_t severity, ZentrovaError* e) {
         PrintRecord(gPart.c_str(), &shown);
     }
     if (severity >= 3) ++gFatalReports;
+    // A writer's error fails it: every later call of the part returns the same record, and
+    // what the part still had is not written.
+    if (e && e->category == 2 && severity >= 2) ++gWriterFailures;
     return nullptr;
 }
 
@@ -80,6 +86,11 @@ inline void Check(ZentrovaError* e, const std::string& what) {
 }
 
 // ---- Packages ---------------------------------------------------------------------------
+
+inline bool IsDirectory(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
 
 // A host container the caller keeps alive while the package is open (null: a zip file).
 struct HostContainerRef {
@@ -114,6 +125,29 @@ private:
     const Api& api_;
     void* handle_ = nullptr;
 };
+
+// Every file under a top-level folder of a package, as its path in the package.
+inline std::vector<std::string> Files(const Api& api, void* package, uint32_t folder) {
+    std::vector<std::string> paths;
+    void* previous = nullptr;
+    for (;;) {
+        void* item = nullptr;
+        ZentrovaError* e =
+            api.pkgWord<KVDFile_GetNextItemProc>(ZENTROVA_KVDFILE_GET_NEXT_ITEM)(package, previous, &item, folder);
+        if (previous) (*static_cast<const ZentrovaItemOps* const*>(previous))->destroy(previous);
+        Check(e, std::string("list ") + kFolderTexts[folder]);
+        if (!item) break;
+        const char* p = (*static_cast<const ZentrovaItemOps* const*>(item))->getPath(item);
+        if (p) paths.push_back(p);
+        previous = item;
+    }
+    return paths;
+}
+
+// Whether a name under LIBRARY/ is an XML part, which goes through the reader.
+inline bool IsXmlPart(const std::string& name) {
+    return name.size() > 4 && name.compare(name.size() - 4, 4, ".xml") == 0;
+}
 
 // ---- Copying ----------------------------------------------------------------------------
 
@@ -174,22 +208,7 @@ public:
     }
 
     // Every file under a top-level folder, as its path in the package.
-    std::vector<std::string> files(uint32_t folder) {
-        std::vector<std::string> paths;
-        void* previous = nullptr;
-        for (;;) {
-            void* item = nullptr;
-            ZentrovaError* e =
-                api_.pkgWord<KVDFile_GetNextItemProc>(ZENTROVA_KVDFILE_GET_NEXT_ITEM)(in_, previous, &item, folder);
-            if (previous) (*static_cast<const ZentrovaItemOps* const*>(previous))->destroy(previous);
-            Check(e, std::string("list ") + kFolderTexts[folder]);
-            if (!item) break;
-            const char* p = (*static_cast<const ZentrovaItemOps* const*>(item))->getPath(item);
-            if (p) paths.push_back(p);
-            previous = item;
-        }
-        return paths;
-    }
+    std::vector<std::string> files(uint32_t folder) { return Files(api_, in_, folder); }
 
     // The folders above a file, made in OUT (zip packages keep no folder entries otherwise).
     void makeFolders(uint32_t folder, const std::string& name) {
@@ -292,6 +311,7 @@ private:
 inline int Copy(const Api& api, const std::string& inPath, const std::string& outPath, HostContainerRef inFolder = {},
                 HostContainerRef outFolder = {}, bool quiet = false) {
     gFatalReports = 0;
+    gWriterFailures = 0;
     Package in(api, inPath, ZENTROVA_OPEN_READ, inFolder);
     Package out(api, outPath, ZENTROVA_OPEN_CREATE, outFolder);
     Copier copier(api, in, out);
@@ -305,9 +325,7 @@ inline int Copy(const Api& api, const std::string& inPath, const std::string& ou
         for (const std::string& path : copier.files(folder)) {
             const std::string name = path.substr(prefix);
             copier.makeFolders(folder, name);
-            const bool xmlPart = folder == ZENTROVA_FOLDER_LIBRARY && name.size() > 4 &&
-                                 name.compare(name.size() - 4, 4, ".xml") == 0;
-            if (xmlPart)
+            if (folder == ZENTROVA_FOLDER_LIBRARY && IsXmlPart(name))
                 copier.copyPart(name.c_str(), path);
             else
                 copier.copyRaw(folder, path);
@@ -321,7 +339,7 @@ inline int Copy(const Api& api, const std::string& inPath, const std::string& ou
     if (!quiet)
         std::printf("kvdcopy: %s -> %s: %d parts through the reader and writer, %d files as streams\n",
                 inPath.c_str(), outPath.c_str(), copier.parts, copier.raws);
-    return gFatalReports == 0 ? 0 : 1;
+    return gFatalReports == 0 && gWriterFailures == 0 ? 0 : 1;
 }
 
 }  // namespace kvdcopy

@@ -48,6 +48,11 @@ public:
 void FXGWriteStartTag(ZentrovaTLFWriterData* state, int32_t id);
 void FXGWriteEndTag(ZentrovaTLFWriterData* state, int32_t id);
 
+// The text-flow, paragraph and character records of startRichText's flat arguments, as
+// the writer takes them for the RichText's content (the flow record's texts are borrowed).
+void RichTextFormatsFromArgs(const uint64_t* args, CTLFTextFlowAttrs& flow, CompTLFParagraphAttrs& paragraph,
+                             CompTLFTextLeafAttrs& leaf);
+
 // ---- Call shell ---------------------------------------------------------------------------
 
 // A record for words called without a handle: {2, 9, severity 3}.

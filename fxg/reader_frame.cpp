@@ -10,12 +10,14 @@
 #include "core/ops/fxg_ops.h"
 #include "core/ops/tlf_ops.h"
 #include "core/parse/xml_parser.h"
+#include "core/state/reports.h"
 #include "core/streams.h"
 #include "core/values/values.h"
 #include "core/vocab/hash_tables.h"
 #include "core/vocab/vocab.h"
 #include "fxg/fxg_reader.h"
 #include "fxg/reader_internal.h"
+#include "tlf/tlf_parser.h"
 
 namespace zent {
 namespace {
@@ -24,19 +26,6 @@ constexpr size_t kPieceSize = 16384;
 constexpr int32_t kIgnoredElement = 60;
 constexpr const char* kPrivateDataNamespace = ZENTROVA_NS("/zentrova/tpd");
 
-// Category-1 codes of severity 2 and 1 (bit c: code c).
-constexpr uint32_t kSeverityTwo = (1u << 7) | (1u << 8) | (1u << 10) | (1u << 14) | (1u << 15) | (1u << 16) |
-                                  (1u << 18) | (1u << 19) | (1u << 20) | (1u << 22) | (1u << 23) | (1u << 26) |
-                                  (1u << 27) | (1u << 30);
-constexpr uint32_t kSeverityOne = (1u << 4) | (1u << 9) | (1u << 11) | (1u << 12) | (1u << 17) | (1u << 21) |
-                                  (1u << 24) | (1u << 25);
-
-uint64_t SeverityOf(int64_t code, uint64_t category) {
-    if (category != kCategoryReader || code < 0 || code > 30) return 3;
-    if ((kSeverityTwo >> code) & 1u) return 2;
-    if ((kSeverityOne >> code) & 1u) return 1;
-    return 3;
-}
 
 const FXG_Hash_Table& FXGTags() {
     static const FXG_Hash_Table table;
@@ -52,6 +41,16 @@ xqvs::QVSError gTableTooLarge;
 xqvs::QVSError gReadFatal;
 std::string gReadFatalTexts[3];
 
+// After a report was handed out: the first fatal one is kept (with texts of its own) for the
+// read to return, and the parse stops on it or when the host asked.
+void AfterReport(FXGReadState& s, const xqvs::QVSError& e, bool hostAsksToStop) {
+    if (e.severity >= 3 && !s.fatal.severity) KeepReportCopy(e, s.fatal, s.fatalTexts);
+    if (hostAsksToStop || e.severity >= 3) {
+        s.stopped = true;
+        if (s.parser) s.parser->stop();
+    }
+}
+
 // The report itself; severity 0 grades it by the code.
 void Report(FXGReadState& s, int64_t code, const char* name, const char* value, uint64_t category,
             uint64_t severity) {
@@ -63,34 +62,15 @@ void Report(FXGReadState& s, int64_t code, const char* name, const char* value, 
         const char* second = first ? std::strchr(first + 1, '^') : nullptr;
         if (second && second[1]) s.reportName = std::string(second + 1) + ":" + std::string(first + 1, second);
     }
-    xqvs::QVSError& e = s.error;
-    e.clear();
-    e.category = category;
-    e.code = code;
-    e.severity = severity ? severity : SeverityOf(code, category);
+    xqvs::QVSError& e = StartReportRecord(s, category, code);
+    e.severity = severity ? severity : GradeReport(kReaderCodeGrades, category, code);
     e.message = GetErrorText(kCategoryReader, static_cast<int32_t>(code));
-    if (s.parser) {
-        e.line = static_cast<int64_t>(s.parser->line());
-        e.column = s.parser->column();
-    }
     e.elementName = (s.tag >= 1 && s.tag <= 60) ? GetFXGTagName(s.tag) : "Invalid FXG tag";
     e.attributeName = s.reportName.c_str();
     e.attributeValue = s.reportValue.c_str();
     const ops::CallResult answer =
         CallFXG<kFXGWord_ReportError>(s.handlers, s.handlerContext, static_cast<int32_t>(e.severity), ToC(&e));
-    if (e.severity >= 3 && !s.fatal.severity) {
-        s.fatalTexts[0].assign(e.elementName ? e.elementName : "");
-        s.fatalTexts[1] = s.reportName;
-        s.fatalTexts[2] = s.reportValue;
-        s.fatal = e;
-        s.fatal.elementName = s.fatalTexts[0].c_str();
-        s.fatal.attributeName = s.fatalTexts[1].c_str();
-        s.fatal.attributeValue = s.fatalTexts[2].c_str();
-    }
-    if (answer.record || e.severity >= 3) {
-        s.stopped = true;
-        if (s.parser) s.parser->stop();
-    }
+    AfterReport(s, e, answer.record != nullptr);
 }
 
 // The colon-joined name of the element being handled.
@@ -152,15 +132,52 @@ void FlushForeignText(FXGReadState& s) {
     }
 }
 
+// The scratch entry, with the element's id, onto the stack; the scratch entry itself stays
+// without one (it is the element being started only until then).
 void Push(FXGReadState& s, int32_t id, bool named) {
     s.templateEntry.id = id;
     if (named) s.templateEntry.name = s.elementText;
     PushElement(s.elementStack, s.templateEntry);
+    s.templateEntry.id = -1;
     std::memset(s.lastDigest, 0, sizeof s.lastDigest);
     ++s.startCount;
 }
 
 void* PrivateSet(RNPrivAttrs& set) { return set.isEmpty() ? nullptr : &set; }
+
+// ---- RichText content: the TLF parser on this state -----------------------------------------
+//
+// The TLF parser's TextFlow state is the in-content flag: 1 inside a RichText's content, -1
+// while the parser is inside a link format there.
+
+bool IsTLFTag(int32_t tag) { return tag >= fxg_id::div && tag <= fxg_id::img; }
+bool IsLinkFormat(int32_t tag) { return tag >= fxg_id::linkNormalFormat && tag <= fxg_id::linkActiveFormat; }
+int32_t TLFTagOf(int32_t tag) { return tag - (fxg_id::div - tlf_id::div); }
+
+// The text collected inside the content goes out; a warning of the handler is reported and
+// the read goes on, anything worse is the failure 23.
+void DeliverTLFText(FXGReadState& s) {
+    const ZentrovaError* r = FlushTLFText(s);
+    if (!r) return;
+    if (!TLFResultPasses(r)) throw error(23);
+    ReportFXGRecord(s, r);
+}
+
+void EndImpliedGroups(FXGReadState& s, bool paragraph, bool span) {
+    FlushTLFPendingEnds(s, paragraph && s.tlf.paragraphOpen && s.tlf.paragraphImplied,
+                        span && s.tlf.spanOpen && s.tlf.spanImplied);
+}
+
+ZentrovaError* StartTLFElement(FXGReadState& s, int32_t tag, const char** attributes) {
+    const int32_t t = TLFTagOf(tag);
+    if (t != tlf_id::br && t != tlf_id::tab && t != tlf_id::TextLayoutFormat)
+        EndImpliedGroups(s, t == tlf_id::div || t == tlf_id::p, true);
+    return ParseTLFStartElement(s, attributes, t);
+}
+
+// The TLF parser's own reports go to word 1 of the TLF table; a fatal one ends the read and
+// is what the read returns.
+ZentrovaError* ReportTLFToHost(void* state, int32_t severity, xqvs::QVSError* record);
 
 // Private attributes of an element without attributes of its own, reported once.
 void CollectPrivate(FXGReadState& s, const char** attributes, RNPrivAttrs& set, bool privateFlag) {
@@ -234,6 +251,7 @@ void StartElement(FXGReadState& s, const char** attributes) {
     const bool inFXG = CurrentNamespaceURI(s) == s.names.uri();
     int32_t tag = ElementTag(s, inFXG, true);
     s.tag = tag;
+    s.elementId = tag;
     if (s.stopped) return;
     if (s.privateState() != kReadInside && tag != -1) {
         if (const uint32_t code = CheckFXGChild(tag, s, true)) {
@@ -245,11 +263,22 @@ void StartElement(FXGReadState& s, const char** attributes) {
     if (parentTag == fxg_id::Graphic && s.privateState() == kReadClosed && tag != fxg_id::mask)
         ReportFXGError(s, 16, s.names.local(), nullptr);
     if (s.stopped) return;
+    // The element's name begins what it adds to the checksums (an instance's parser writes
+    // its Definition's name; Private content adds nothing).
+    if (s.privateState() != kReadInside && tag != fxg_id::PlaceObject && tag != fxg_id::Private &&
+        s.digestStream.isActive())
+        s.digestStream.writeString(s.names.local());
 
     ZentrovaError* result = nullptr;
     bool named = false;
     RNPrivAttrs set;
-    switch (tag) {
+    // A link format outside the content is a property element; every other TLF tag goes to
+    // the TLF parser. Its entry keeps the name, so that its end goes there too.
+    const bool viaTLF = IsTLFTag(tag) && (!IsLinkFormat(tag) || s.tlfState == 1);
+    if (viaTLF) {
+        result = StartTLFElement(s, tag, attributes);
+        named = true;
+    } else switch (tag) {
         case fxg_id::colorTransform:
         case fxg_id::filters:
         case fxg_id::matrix:
@@ -269,7 +298,7 @@ void StartElement(FXGReadState& s, const char** attributes) {
             }
             int32_t id = tag;
             if (tag == fxg_id::content) {
-                s.richTextContent = 1;
+                s.tlfState = 1;
                 id = 9;
             } else if (tag >= fxg_id::linkNormalFormat) {
                 id = tag - fxg_id::linkNormalFormat + 11;
@@ -419,6 +448,7 @@ void EndElement(FXGReadState& s) {
     const bool inFXG = CurrentNamespaceURI(s) == s.names.uri();
     int32_t tag = ElementTag(s, inFXG, false);
     s.tag = tag;
+    s.elementId = tag;
     const int32_t topId = top ? top->id : -1;
     auto mismatched = [&](int32_t id) {
         if (topId == id) return false;
@@ -426,7 +456,21 @@ void EndElement(FXGReadState& s) {
         return true;
     };
     ZentrovaError* result = nullptr;
-    switch (tag) {
+    // What the start handed to the TLF parser ends there; a link format that started as a
+    // property element ends as one.
+    const bool startedViaTLF = top && top->id == tag && top->name == s.elementText;
+    if (IsTLFTag(tag) && (startedViaTLF || !IsLinkFormat(tag) || topId != tag)) {
+        const int32_t t = TLFTagOf(tag);
+        if (t >= tlf_id::div && t <= tlf_id::tcy) {
+            if (s.tlfState == 1) DeliverTLFText(s);
+            if (t != tlf_id::span) EndImpliedGroups(s, t == tlf_id::div, true);
+        }
+        if (!startedViaTLF) {
+            ReportFXGError(s, 14, s.names.local(), nullptr);
+            return;
+        }
+        result = ParseTLFEndElement(s, t);
+    } else switch (tag) {
         case fxg_id::colorTransform:
         case fxg_id::fill:
         case fxg_id::filters:
@@ -441,7 +485,9 @@ void EndElement(FXGReadState& s) {
             if (mismatched(tag)) return;
             int32_t id = tag;
             if (tag == fxg_id::content) {
-                s.richTextContent = 0;
+                if (s.tlfState == 1) DeliverTLFText(s);
+                EndImpliedGroups(s, true, true);
+                s.tlfState = 0;
                 id = 9;
             } else if (tag >= fxg_id::linkNormalFormat) {
                 id = tag - fxg_id::linkNormalFormat + 11;
@@ -507,6 +553,7 @@ void EndElement(FXGReadState& s) {
             if (tag != -1 && HasEndOperation(tag)) {
                 if (mismatched(tag)) return;
                 result = EndOperation(s, tag);
+                if (tag == fxg_id::RichText) PopRichTextFormats(s);
                 break;
             }
             if (!top) {
@@ -546,9 +593,13 @@ void OnStart(void* user, const char* name, const char** attributes) {
         s.templateEntry.reset();
         s.currentAttributes = attributes;
         s.tag = -1;
-        FlushForeignText(s);
+        s.elementId = -1;
         s.names.split(name);
         SetElementText(s);
+        if (s.tlfState == 1)
+            DeliverTLFText(s);
+        else
+            FlushForeignText(s);
         StartElement(s, attributes);
     });
     s.currentAttributes = nullptr;
@@ -569,7 +620,7 @@ void OnCharacters(void* user, const char* text, int length) {
     if (s.stopped || s.elementStack.empty()) return;
     Guarded(s, [&] {
         const ElementStackEntry* top = InnermostElement(s);
-        if (top->id == fxg_id::kPrivElement) {
+        if (s.tlfState == 1 || top->id == fxg_id::kPrivElement) {
             s.text.append(text, static_cast<size_t>(length));
         } else if (top->id != kIgnoredElement && !IsWhiteSpaceText(text, length)) {
             ReportFXGError(s, 25, nullptr, nullptr);
@@ -577,18 +628,37 @@ void OnCharacters(void* user, const char* text, int length) {
     });
 }
 
+// At a CDATA boundary the text before it goes out: inside RichText content through the TLF
+// parser (as characters before the section, as CDATA at its end), else a foreign element's.
+void FlushAtCdata(FXGReadState& s) {
+    if (s.tlfState != 1) return FlushForeignText(s);
+    const ZentrovaError* r = FlushTLFText(s);
+    if (!r) return;
+    if (TLFResultPasses(r))
+        ReportFXGRecord(s, r);
+    else
+        ReportFXGError(s, 23, nullptr, nullptr);
+}
+
 void OnCdataStart(void* user) {
     FXGReadState& s = *static_cast<FXGReadState*>(user);
     if (s.stopped) return;
-    Guarded(s, [&] { FlushForeignText(s); });
+    Guarded(s, [&] { FlushAtCdata(s); });
     s.inCDATA = true;
 }
 
 void OnCdataEnd(void* user) {
     FXGReadState& s = *static_cast<FXGReadState*>(user);
     if (s.stopped) return;
-    Guarded(s, [&] { FlushForeignText(s); });
+    Guarded(s, [&] { FlushAtCdata(s); });
     s.inCDATA = false;
+}
+
+ZentrovaError* ReportTLFToHost(void* state, int32_t severity, xqvs::QVSError* record) {
+    FXGReadState& s = static_cast<FXGReadState&>(*static_cast<ZentrovaTLFReaderData*>(state));
+    const ops::CallResult answer = CallTLF<kTLFWord_ReportError>(s.tlfHandlers, s.tlfHandlerContext, severity, ToC(record));
+    AfterReport(s, *record, answer.record != nullptr);
+    return answer.record;
 }
 
 uint64_t NoRefill(void*, uint32_t) { return 0; }
@@ -649,6 +719,7 @@ xqvs::QVSError* ReadFXGDocument(const uint64_t* fxgTable, void* fxgContext, cons
     s.tlfHandlers = tlfTable;
     s.handlerContext = fxgContext;
     s.tlfHandlerContext = tlfContext;
+    s.tlf.reportProc = &ReportTLFToHost;
     s.hashCalculation = digestMode;
     s.digestStream.setMode(digestMode);
     s.supportedMajorVersion = ParseNumberText("2");
@@ -677,11 +748,7 @@ xqvs::QVSError* ReadFXGDocument(const uint64_t* fxgTable, void* fxgContext, cons
     }
     s.parser = nullptr;
     if (s.fatal.severity >= 3) {
-        for (int k = 0; k < 3; ++k) gReadFatalTexts[k] = s.fatalTexts[k];
-        gReadFatal = s.fatal;
-        gReadFatal.elementName = gReadFatalTexts[0].c_str();
-        gReadFatal.attributeName = gReadFatalTexts[1].c_str();
-        gReadFatal.attributeValue = gReadFatalTexts[2].c_str();
+        KeepReportCopy(s.fatal, gReadFatal, gReadFatalTexts);
         return &gReadFatal;
     }
     return nullptr;

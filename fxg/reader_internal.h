@@ -37,7 +37,6 @@ public:
     uint64_t maskSavedCount = 0;
     std::vector<std::string> definitionNames;
     bool definitionHasChild = false;
-    int32_t richTextContent = 0;  // 1 inside a RichText's content
     std::string reportName, reportValue;
     // The first severity-3 report, with texts of its own: the read returns it.
     xqvs::QVSError fatal;
@@ -66,6 +65,9 @@ uint32_t StoreFXGForeignAttribute(FXGReadState& state, const char* name, const c
 // when the operation was not called or succeeded. placeName: the Definition an instance
 // places.
 ZentrovaError* ParseFXGElement(FXGReadState& state, int32_t tag, const char** attributes, const char* placeName);
+
+// Drops the format records a RichText pushed for its content.
+void PopRichTextFormats(FXGReadState& state);
 
 // Whether the reader has rows for this tag.
 bool FXGElementHasRows(int32_t tag);

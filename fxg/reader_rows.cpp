@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <utility>
 
+#include "core/emit/digest_feeders.h"
 #include "core/namespaces.h"
 #include "core/ops/fxg_ops.h"
 #include "core/records/real.h"
@@ -16,6 +18,7 @@
 #include "fxg/fxg_writer.h"
 #include "fxg/reader_internal.h"
 #include "reader/reader_calls.h"
+#include "tlf/tlf_digests.h"
 
 namespace zent {
 namespace {
@@ -52,6 +55,7 @@ enum FU : uint8_t {
     kNotAllowed,  // 9, then converted but not passed
     kSilent,      // ignored without a report
     kRefused,     // 9, ignored
+    kStored,      // converted for the element's checksum only, without a report
 };
 
 enum RowFlag : uint8_t {
@@ -274,8 +278,7 @@ constexpr FXGRow Kinded(const char* n, const char* kind, const char* const* valu
 }
 
 constexpr FXGRow kRichTextRows[] = {
-    ZR_DISPLAY(FK::kId), Silent("scaleGridLeft"), Silent("scaleGridRight"), Silent("scaleGridTop"),
-    Silent("scaleGridBottom"), Refused("viewHeight"),
+    ZR_DISPLAY(FK::kId), ZR_GRID(kStored), Refused("viewHeight"),
     Refused("viewWidth"), Refused("includeIn"), Refused("excludeFrom"),
     // text flow
     Enum("blockProgression", kBlockProgressions), Num("paddingLeft", 0, 0, 1000), Num("paddingRight", 0, 0, 1000),
@@ -313,6 +316,50 @@ constexpr FXGRow kRichTextRows[] = {
     Refused("data"), Refused("winding"),
 };
 
+// ---- Checksum order ---------------------------------------------------------------------------
+//
+// What an element adds to the checksums of its subtree: its attributes that differ from
+// their defaults, in the order of these lists (a row's default and kind say how). "=name":
+// always written; "*group", "*stroke", "*gradient", "*filter": the attribute groups below.
+
+constexpr const char* kGroupDigest[] = {"rotation", "scaleX", "scaleY", "x", "y", "blendMode", "alpha", "id",
+                                        "maskType", "visible", "luminosityInvert", "luminosityClip",
+                                        "scaleGridLeft", "scaleGridRight", "scaleGridTop", "scaleGridBottom", nullptr};
+constexpr const char* kStrokeDigest[] = {"weight", "scaleMode", "caps", "pixelHinting", "joints", "miterLimit", nullptr};
+constexpr const char* kGradientDigest[] = {"x", "y", "scaleX", "scaleY", "rotation", "spreadMethod",
+                                           "interpolationMethod", "focalPointRatio", nullptr};
+constexpr const char* kFilterDigest[] = {"blurX", "blurY", "quality", "knockout", "strength", nullptr};
+
+constexpr const char* kGraphicDigest[] = {"*group", "=version", "viewHeight", "viewWidth", nullptr};
+constexpr const char* kGroupOnly[] = {"*group", nullptr};
+constexpr const char* kDefinitionDigest[] = {"name", nullptr};
+constexpr const char* kRectDigest[] = {"*group", "width", "height", "radiusX", "radiusY", "topLeftRadiusX",
+                                       "topLeftRadiusY", "topRightRadiusX", "topRightRadiusY", "bottomRightRadiusX",
+                                       "bottomRightRadiusY", "bottomLeftRadiusX", "bottomLeftRadiusY", nullptr};
+constexpr const char* kEllipseDigest[] = {"*group", "width", "height", nullptr};
+constexpr const char* kLineDigest[] = {"*group", "xFrom", "yFrom", "xTo", "yTo", nullptr};
+constexpr const char* kPathDigest[] = {"*group", "winding", nullptr};
+constexpr const char* kSolidColorDigest[] = {"color", "alpha", nullptr};
+constexpr const char* kSolidColorStrokeDigest[] = {"*stroke", "color", "alpha", nullptr};
+constexpr const char* kGradientFillDigest[] = {"*gradient", nullptr};
+constexpr const char* kGradientStrokeDigest[] = {"*stroke", "*gradient", nullptr};
+constexpr const char* kGradientEntryDigest[] = {"=ratio", "color", "alpha", nullptr};
+constexpr const char* kBevelDigest[] = {"*filter", "highlightColor", "shadowColor", "angle", "distance",
+                                        "highlightAlpha", "shadowAlpha", "type", nullptr};
+constexpr const char* kBlurDigest[] = {"blurX", "blurY", "quality", nullptr};
+constexpr const char* kDropShadowDigest[] = {"*filter", "color", "alpha", "angle", "distance", "hideObject", "inner",
+                                             nullptr};
+constexpr const char* kGlowDigest[] = {"*filter", "color", "alpha", "inner", nullptr};
+constexpr const char* kGradientBevelDigest[] = {"*filter", "angle", "distance", "type", nullptr};
+constexpr const char* kGradientGlowDigest[] = {"*filter", "inner", "angle", "distance", nullptr};
+constexpr const char* kNoDigest[] = {nullptr};
+constexpr const char* kBitmapImageDigest[] = {"*group", "source", "width", "height", "fillMode", nullptr};
+constexpr const char* kBitmapFillDigest[] = {"source", "x", "y", "fillMode", "rotation", "scaleX", "scaleY", nullptr};
+constexpr const char* kMatrixDigest[] = {"a", "b", "c", "d", "tx", "ty", nullptr};
+constexpr const char* kColorTransformDigest[] = {"alphaMultiplier", "redMultiplier", "blueMultiplier",
+                                                 "greenMultiplier", "alphaOffset", "redOffset", "blueOffset",
+                                                 "greenOffset", nullptr};
+
 // ---- Elements ---------------------------------------------------------------------------------
 
 struct FXGElementRows {
@@ -320,41 +367,44 @@ struct FXGElementRows {
     int32_t word;
     const FXGRow* rows;
     int32_t count;
+    const char* const* digest;
 };
 
 template <size_t N>
-constexpr FXGElementRows Element(int32_t tag, int32_t word, const FXGRow (&rows)[N]) {
-    return FXGElementRows{tag, word, rows, static_cast<int32_t>(N)};
+constexpr FXGElementRows Element(int32_t tag, int32_t word, const FXGRow (&rows)[N], const char* const* digest) {
+    return FXGElementRows{tag, word, rows, static_cast<int32_t>(N), digest};
 }
 
 constexpr FXGElementRows kElements[] = {
-    Element(fxg_id::Graphic, kFXGWord_StartGraphic, kGraphicRows),
-    Element(fxg_id::Group, kFXGWord_StartGroup, kGroupRows),
-    Element(fxg_id::PlaceObject, kFXGWord_StartPlaceObject, kGroupRows),
-    Element(fxg_id::Definition, kFXGWord_StartDefinition, kDefinitionRows),
-    Element(fxg_id::Rect, kFXGWord_StartRect, kRectRows),
-    Element(fxg_id::Ellipse, kFXGWord_StartEllipse, kEllipseRows),
-    Element(fxg_id::Line, kFXGWord_StartLine, kLineRows),
-    Element(fxg_id::Path, kFXGWord_StartPath, kPathRows),
-    Element(fxg_id::SolidColor, kFXGWord_AddSolidColor, kSolidColorRows),
-    Element(fxg_id::SolidColorStroke, kFXGWord_AddSolidColorStroke, kSolidColorStrokeRows),
-    Element(fxg_id::LinearGradient, kFXGWord_StartLinearGradient, kLinearGradientRows),
-    Element(fxg_id::RadialGradient, kFXGWord_StartRadialGradient, kRadialGradientRows),
-    Element(fxg_id::LinearGradientStroke, kFXGWord_StartLinearGradientStroke, kLinearGradientStrokeRows),
-    Element(fxg_id::RadialGradientStroke, kFXGWord_StartRadialGradientStroke, kRadialGradientStrokeRows),
-    Element(fxg_id::GradientEntry, kFXGWord_AddGradientEntry, kGradientEntryRows),
-    Element(fxg_id::BevelFilter, kFXGWord_AddBevelFilter, kBevelRows),
-    Element(fxg_id::BlurFilter, kFXGWord_AddBlurFilter, kBlurRows),
-    Element(fxg_id::DropShadowFilter, kFXGWord_AddDropShadowFilter, kDropShadowRows),
-    Element(fxg_id::GlowFilter, kFXGWord_AddGlowFilter, kGlowRows),
-    Element(fxg_id::GradientBevelFilter, kFXGWord_StartGradientBevelFilter, kGradientBevelRows),
-    Element(fxg_id::GradientGlowFilter, kFXGWord_StartGradientGlowFilter, kGradientGlowRows),
-    Element(fxg_id::ColorMatrixFilter, kFXGWord_AddColorMatrixFilter, kColorMatrixRows),
-    Element(fxg_id::BitmapImage, kFXGWord_StartBitmapImage, kBitmapImageRows),
-    Element(fxg_id::BitmapFill, kFXGWord_StartBitmapFill, kBitmapFillRows),
-    Element(fxg_id::Matrix, kFXGWord_AddMatrix, kMatrixRows),
-    Element(fxg_id::ColorTransform, kFXGWord_AddColorTransform, kColorTransformRows),
-    Element(fxg_id::RichText, kFXGWord_StartRichText, kRichTextRows),
+    Element(fxg_id::Graphic, kFXGWord_StartGraphic, kGraphicRows, kGraphicDigest),
+    Element(fxg_id::Group, kFXGWord_StartGroup, kGroupRows, kGroupOnly),
+    Element(fxg_id::PlaceObject, kFXGWord_StartPlaceObject, kGroupRows, kGroupOnly),
+    Element(fxg_id::Definition, kFXGWord_StartDefinition, kDefinitionRows, kDefinitionDigest),
+    Element(fxg_id::Rect, kFXGWord_StartRect, kRectRows, kRectDigest),
+    Element(fxg_id::Ellipse, kFXGWord_StartEllipse, kEllipseRows, kEllipseDigest),
+    Element(fxg_id::Line, kFXGWord_StartLine, kLineRows, kLineDigest),
+    Element(fxg_id::Path, kFXGWord_StartPath, kPathRows, kPathDigest),
+    Element(fxg_id::SolidColor, kFXGWord_AddSolidColor, kSolidColorRows, kSolidColorDigest),
+    Element(fxg_id::SolidColorStroke, kFXGWord_AddSolidColorStroke, kSolidColorStrokeRows, kSolidColorStrokeDigest),
+    Element(fxg_id::LinearGradient, kFXGWord_StartLinearGradient, kLinearGradientRows, kGradientFillDigest),
+    Element(fxg_id::RadialGradient, kFXGWord_StartRadialGradient, kRadialGradientRows, kGradientFillDigest),
+    Element(fxg_id::LinearGradientStroke, kFXGWord_StartLinearGradientStroke, kLinearGradientStrokeRows,
+            kGradientStrokeDigest),
+    Element(fxg_id::RadialGradientStroke, kFXGWord_StartRadialGradientStroke, kRadialGradientStrokeRows,
+            kGradientStrokeDigest),
+    Element(fxg_id::GradientEntry, kFXGWord_AddGradientEntry, kGradientEntryRows, kGradientEntryDigest),
+    Element(fxg_id::BevelFilter, kFXGWord_AddBevelFilter, kBevelRows, kBevelDigest),
+    Element(fxg_id::BlurFilter, kFXGWord_AddBlurFilter, kBlurRows, kBlurDigest),
+    Element(fxg_id::DropShadowFilter, kFXGWord_AddDropShadowFilter, kDropShadowRows, kDropShadowDigest),
+    Element(fxg_id::GlowFilter, kFXGWord_AddGlowFilter, kGlowRows, kGlowDigest),
+    Element(fxg_id::GradientBevelFilter, kFXGWord_StartGradientBevelFilter, kGradientBevelRows, kGradientBevelDigest),
+    Element(fxg_id::GradientGlowFilter, kFXGWord_StartGradientGlowFilter, kGradientGlowRows, kGradientGlowDigest),
+    Element(fxg_id::ColorMatrixFilter, kFXGWord_AddColorMatrixFilter, kColorMatrixRows, kNoDigest),
+    Element(fxg_id::BitmapImage, kFXGWord_StartBitmapImage, kBitmapImageRows, kBitmapImageDigest),
+    Element(fxg_id::BitmapFill, kFXGWord_StartBitmapFill, kBitmapFillRows, kBitmapFillDigest),
+    Element(fxg_id::Matrix, kFXGWord_AddMatrix, kMatrixRows, kMatrixDigest),
+    Element(fxg_id::ColorTransform, kFXGWord_AddColorTransform, kColorTransformRows, kColorTransformDigest),
+    Element(fxg_id::RichText, kFXGWord_StartRichText, kRichTextRows, kGroupOnly),
 };
 
 const FXGElementRows* FindElement(int32_t tag) {
@@ -383,6 +433,22 @@ ZentrovaError* CallWithSlots(const uint64_t* table, void* context, AttrSlot* slo
     static_assert(FXGOp<W>::kFlatCount <= kMaxFlat, "argument slots");
     return SlotsCall<typename FXGOp<W>::Proc>::template call<W>(table, context, slots,
                                                                std::make_index_sequence<FXGOp<W>::kFlatCount>());
+}
+
+// The words the start operation of word W receives from the slots.
+template <class Proc>
+struct SlotWords;
+template <class... A>
+struct SlotWords<ZentrovaError* (*)(void*, A...)> {
+    template <std::size_t... I>
+    static void fill(AttrSlot* slots, uint64_t* words, std::index_sequence<I...>) {
+        ((words[I] = ops::ArgBits(reader_detail::SlotArgument<A>(slots[I]))), ...);
+    }
+};
+
+template <int W>
+void WordsOfSlots(AttrSlot* slots, uint64_t* words) {
+    SlotWords<typename FXGOp<W>::Proc>::fill(slots, words, std::make_index_sequence<FXGOp<W>::kFlatCount>());
 }
 
 using SlotCaller = ZentrovaError* (*)(const uint64_t*, void*, AttrSlot*);
@@ -481,13 +547,23 @@ bool TakePercent(FXGReadState& state, const char* name, const char* value, doubl
     return true;
 }
 
+constexpr int32_t kMaxRows = 160;
+
+// A converted value as the checksum reads it.
+struct RowValue {
+    bool given = false;
+    AttrSlot slot;
+    uint32_t rgb = 0;
+};
+
 struct Walk {
     AttrSlot slots[kMaxFlat + 1];
-    bool accepted[160] = {};
+    bool accepted[kMaxRows] = {};
+    RowValue values[kMaxRows];
 };
 
 // One attribute by its row into the walk (or the scratch slot).
-void Convert(FXGReadState& state, const FXGRow& row, int32_t rowIndex, int32_t at, int32_t at2, const char* name,
+bool Convert(FXGReadState& state, const FXGRow& row, int32_t rowIndex, int32_t at, int32_t at2, const char* name,
              const char* value, Walk& w) {
     AttrSlot& s = w.slots[at];
     bool ok = true;
@@ -637,7 +713,8 @@ void Convert(FXGReadState& state, const FXGRow& row, int32_t rowIndex, int32_t a
             break;
         }
     }
-    if (ok && rowIndex >= 0 && rowIndex < 160) w.accepted[rowIndex] = true;
+    if (ok && rowIndex >= 0 && rowIndex < kMaxRows) w.accepted[rowIndex] = true;
+    return ok;
 }
 
 // Defaults of every argument the rows fill.
@@ -668,7 +745,162 @@ void SetDefaults(const FXGElementRows& e, Walk& w) {
     }
 }
 
+// The RichText's text-flow, paragraph and character records, as the TLF parser's format
+// stacks take them for the content to inherit. Their number texts outlive the start tag (the
+// parser's owned copies).
+struct RichTextFormats {
+    RichTextFormats(FXGReadState& state, AttrSlot* slots) {
+        for (int32_t k = 0; k < kFXGOps[kFXGWord_StartRichText].flatCount; ++k) {
+            const char*& text = slots[k].real.text;
+            if (text) text = state.tlf.numberTexts.insert(text).first->c_str();
+        }
+        uint64_t words[kMaxFlat] = {};
+        WordsOfSlots<kFXGWord_StartRichText>(slots, words);
+        RichTextFormatsFromArgs(words, flow, paragraph, leaf);
+        // An empty whiteSpaceCollapse stays 0 here: the content is then passed on uncollapsed.
+        leaf.whiteSpaceCollapse =
+            static_cast<uint32_t>(slots[FlatOf(kFXGWord_StartRichText, "whiteSpaceCollapse")].integer);
+    }
+    void push(FXGReadState& state) const {
+        state.tlf.leafStack.push_back(leaf);
+        state.tlf.paragraphStack.push_back(paragraph);
+        state.tlf.flowStack.push_back(flow);
+    }
+    CTLFTextFlowAttrs flow;
+    CompTLFParagraphAttrs paragraph;
+    CompTLFTextLeafAttrs leaf;
+};
+
+// ---- Checksums ----------------------------------------------------------------------------
+
+// A converted value for the checksum, under the first row of its argument (so that a synonym
+// such as "colors" counts as "color").
+void Keep(const FXGElementRows& e, int32_t index, const AttrSlot* from, bool colourFits, Walk& w) {
+    const FXGRow& row = e.rows[index];
+    int32_t key = index;
+    for (int32_t k = 0; k < index && row.arg; ++k)
+        if (e.rows[k].arg && !std::strcmp(e.rows[k].arg, row.arg)) {
+            key = k;
+            break;
+        }
+    RowValue& v = w.values[key];
+    v.given = true;
+    v.slot = from[0];
+    if ((row.kind == FK::kColor || row.kind == FK::kColor0x) && colourFits)
+        v.rgb = static_cast<uint32_t>(((from[0].integer & 0xFF) << 16) | ((from[1].integer & 0xFF) << 8) |
+                                      (from[2].integer & 0xFF));
+}
+
+// One attribute by its row: written when it differs from the row's default (a NaN default:
+// when set), or always.
+void DigestRow(DigestStream& d, const FXGRow& row, const RowValue& v, bool always) {
+    if (!v.given && !always) return;
+    switch (row.kind) {
+        case FK::kNumber:
+        case FK::kVersion: {
+            const double value = v.given ? v.slot.real.value : row.def;
+            if (!always && (std::isnan(row.def) ? std::isnan(value) : value == row.def)) return;
+            d.writeString(row.name);
+            d.writeDouble(value);
+            break;
+        }
+        case FK::kEnum:
+        case FK::kBlend:
+            if (!always && v.slot.integer == static_cast<int64_t>(row.def)) return;
+            d.writeString(row.name);
+            d.writeByte(static_cast<uint8_t>(v.slot.integer & 0xFF));
+            break;
+        case FK::kBool:
+            if (!always && v.slot.integer == static_cast<int64_t>(row.def)) return;
+            d.writeString(row.name);
+            d.writeBool(v.slot.integer != 0);
+            break;
+        case FK::kQuality:
+            if (!always && v.slot.integer == static_cast<int64_t>(row.def)) return;
+            d.writeString(row.name);
+            d.writeInt32(static_cast<int32_t>(v.slot.integer));
+            break;
+        case FK::kColor:
+        case FK::kColor0x:
+            if (!always && v.rgb == static_cast<uint32_t>(row.def)) return;
+            d.writeString(row.name);
+            d.writeByte(static_cast<uint8_t>(v.rgb >> 16));
+            d.writeByte(static_cast<uint8_t>(v.rgb >> 8));
+            d.writeByte(static_cast<uint8_t>(v.rgb));
+            break;
+        case FK::kText:
+        case FK::kId:
+        case FK::kIdStrict:
+        case FK::kDefName:
+            if (!v.slot.text || (row.text && !std::strcmp(v.slot.text, row.text))) return;
+            d.writeString(row.name);
+            d.writeString(v.slot.text);
+            break;
+        case FK::kEmbed: {
+            std::string source;
+            if (v.slot.text) NormalizeEmbedSource(v.slot.text, std::strlen(v.slot.text), source);
+            if (source.empty()) return;
+            d.writeString(row.name);
+            d.writeString(source.c_str());
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void DigestNamed(DigestStream& d, const FXGElementRows& e, const Walk& w, const char* name, bool always) {
+    for (int32_t k = 0; k < e.count; ++k)
+        if (!std::strcmp(e.rows[k].name, name)) return DigestRow(d, e.rows[k], w.values[k], always);
+}
+
+const char* const* DigestGroup(const char* token) {
+    if (!std::strcmp(token, "*group")) return kGroupDigest;
+    if (!std::strcmp(token, "*stroke")) return kStrokeDigest;
+    if (!std::strcmp(token, "*gradient")) return kGradientDigest;
+    return kFilterDigest;
+}
+
+// What the element adds to the checksums of its subtree (its name is in already; an
+// instance begins with the name of its Definition).
+void DigestElement(FXGReadState& state, const FXGElementRows& e, Walk& w, const char* placeName, const char* data) {
+    DigestStream& d = state.digestStream;
+    if (e.tag == fxg_id::PlaceObject && placeName) d.writeString(placeName);
+    for (const char* const* n = e.digest; *n; ++n) {
+        if (**n == '*') {
+            for (const char* const* g = DigestGroup(*n); *g; ++g) DigestNamed(d, e, w, *g, false);
+        } else if (**n == '=') {
+            DigestNamed(d, e, w, *n + 1, true);
+        } else {
+            DigestNamed(d, e, w, *n, false);
+        }
+    }
+    if (e.tag == fxg_id::RichText) {
+        const RichTextFormats formats(state, w.slots);
+        DigestTLFContainerAttributes(formats.flow, d, CTLFTextFlowAttrs());
+        DigestTLFParagraphAttributes(formats.paragraph, d, CompTLFParagraphAttrs());
+        DigestTLFLeafAttributes(formats.leaf, d, CompTLFTextLeafAttrs());
+        DigestNamed(d, e, w, "width", false);
+        DigestNamed(d, e, w, "height", false);
+    }
+    if (e.tag == fxg_id::ColorMatrixFilter) {
+        d.writeString("matrix");
+        bool identity = true;
+        for (int k = 0; k < 20; ++k) identity = identity && state.colorMatrix[k] == ((k % 6 == 0 && k < 19) ? 1.0 : 0.0);
+        if (!identity)
+            for (double v : state.colorMatrix) d.writeDouble(v);
+    }
+    if (e.tag == fxg_id::Path && data) DigestFXGPathData(d, data, std::strlen(data));
+}
+
 }  // namespace
+
+void PopRichTextFormats(FXGReadState& state) {
+    // Never below the default record each stack starts with.
+    if (state.tlf.leafStack.size() > 1) state.tlf.leafStack.pop_back();
+    if (state.tlf.paragraphStack.size() > 1) state.tlf.paragraphStack.pop_back();
+    if (state.tlf.flowStack.size() > 1) state.tlf.flowStack.pop_back();
+}
 
 bool FXGElementHasRows(int32_t tag) { return FindElement(tag) != nullptr; }
 
@@ -689,6 +921,7 @@ ZentrovaError* ParseFXGElement(FXGReadState& state, int32_t tag, const char** at
 
     Walk w;
     SetDefaults(*e, w);
+    Walk scratch;
     RNPrivAttrs set;
     for (const char** a = attributes; a && a[0]; a += 2) {
         const char* name = a[0];
@@ -723,11 +956,11 @@ ZentrovaError* ParseFXGElement(FXGReadState& state, int32_t tag, const char** at
         const int32_t at = use == kPass ? FlatOf(e->word, row.arg) : kScratch;
         const int32_t at2 = use == kPass && row.arg2 ? FlatOf(e->word, row.arg2) : kScratch;
         if (use != kPass) {
-            Walk scratch;  // checked, reported, not passed
-            Convert(state, row, -1, 0, 3, name, value, scratch);
+            // Checked (reported unless only stored) and kept for the checksum, not passed.
+            if (Convert(state, row, -1, 0, 3, name, value, scratch)) Keep(*e, index, scratch.slots, true, w);
             continue;
         }
-        Convert(state, row, index, at, at2, name, value, w);
+        if (Convert(state, row, index, at, at2, name, value, w)) Keep(*e, index, w.slots + at, at + 2 < kScratch, w);
     }
     if (state.stopped) return nullptr;
     for (int32_t k = 0; k < e->count; ++k)
@@ -754,6 +987,11 @@ ZentrovaError* ParseFXGElement(FXGReadState& state, int32_t tag, const char** at
         AttrSlot& d = w.slots[FlatOf(e->word, "data")];
         if (d.text && !*d.text) d.text = nullptr;
         data = d.text;
+    }
+    if (state.digestStream.isActive()) DigestElement(state, *e, w, placeName, data);
+    if (tag == fxg_id::RichText) {
+        RichTextFormats formats(state, w.slots);
+        formats.push(state);
     }
     ZentrovaError* result = kCallers[e->word](state.handlers, state.handlerContext, w.slots);
     if (tag == fxg_id::Path && !result && data) {

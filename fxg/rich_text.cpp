@@ -134,6 +134,13 @@ CompTLFTextLeafAttrs LeafFrom(const uint64_t* a) {
 
 }  // namespace
 
+void RichTextFormatsFromArgs(const uint64_t* args, CTLFTextFlowAttrs& flow, CompTLFParagraphAttrs& paragraph,
+                             CompTLFTextLeafAttrs& leaf) {
+    flow = FlowFrom(args);
+    paragraph = ParagraphFrom(args);
+    leaf = LeafFrom(args);
+}
+
 void StartFXGRichText(FXGWriter& s, const uint64_t* a) {
     const CTLFTextFlowAttrs flow = FlowFrom(a);
     const CompTLFParagraphAttrs paragraph = ParagraphFrom(a);

@@ -408,7 +408,11 @@ ZentrovaError* Zentrova_MangleFXGName(void** handle, const char* name, const cha
 
 namespace {
 
-void SetChecksumFailure(FXGWriter& s, uint64_t category, int64_t code) {
+// The checksum words work on the block every state begins with: the host passes a writer's
+// handle or, during a read, the parser handle whose first word is the reader state.
+ZentrovaUserData& BlockOf(void* state) { return *static_cast<ZentrovaUserData*>(state); }
+
+void SetChecksumFailure(ZentrovaUserData& s, uint64_t category, int64_t code) {
     s.error.clear();
     s.error.category = category;
     s.error.code = code;
@@ -416,7 +420,7 @@ void SetChecksumFailure(FXGWriter& s, uint64_t category, int64_t code) {
     s.error.message = GetErrorText(static_cast<uint32_t>(category), static_cast<int32_t>(code));
 }
 
-void HexInto(FXGWriter& s, const uint8_t* digest, const char** text) {
+void HexInto(ZentrovaUserData& s, const uint8_t* digest, const char** text) {
     char hex[33];
     BytesToHex(digest, 16, hex);
     hex[32] = '\0';
@@ -428,7 +432,7 @@ void HexInto(FXGWriter& s, const uint8_t* digest, const char** text) {
 
 ZentrovaError* Zentrova_GetCurrentChecksum(void** handle, const char** text) {
     if (!handle || !*handle) return ToC(NullFXGWriterRecord());
-    FXGWriter& s = *static_cast<FXGWriter*>(*handle);
+    ZentrovaUserData& s = BlockOf(*handle);
     try {
         const ElementStackEntry* entry = s.templateEntry.id != -1 ? &s.templateEntry : InnermostElement(s);
         if (s.hashCalculation == 0 || !entry) {
@@ -446,7 +450,7 @@ ZentrovaError* Zentrova_GetCurrentChecksum(void** handle, const char** text) {
 
 ZentrovaError* Zentrova_GetLastChecksum(void* handle, const char** text) {
     if (!handle) return ToC(NullFXGWriterRecord());
-    FXGWriter& s = *static_cast<FXGWriter*>(handle);
+    ZentrovaUserData& s = BlockOf(handle);
     static const uint8_t kNone[16] = {};
     if (s.hashCalculation == 0 || std::memcmp(s.lastDigest, kNone, sizeof kNone) == 0) {
         SetChecksumFailure(s, kCategoryWriter, 39);

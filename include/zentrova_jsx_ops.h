@@ -748,9 +748,9 @@ typedef ZentrovaError* (*JSXWriter_StarttlfTextObjectProc)(void* context, int32_
     const ZTRealRecord* firstBaselineOffsetValue, const ZTRealRecord* paddingLeft,
     const ZTRealRecord* paddingTop, const ZTRealRecord* paddingRight,
     const ZTRealRecord* paddingBottom, int32_t type, int32_t background,
-    uint16_t backgroundColor_red, uint16_t backgroundColor_green, uint16_t backgroundColor_blue,
-    const ZTRealRecord* backgroundAlpha, int32_t border, uint16_t borderColor_red,
-    uint16_t borderColor_green, uint16_t borderColor_blue, const ZTRealRecord* borderAlpha,
+    uint32_t backgroundColor_red, uint32_t backgroundColor_green, uint32_t backgroundColor_blue,
+    const ZTRealRecord* backgroundAlpha, int32_t border, uint32_t borderColor_red,
+    uint32_t borderColor_green, uint32_t borderColor_blue, const ZTRealRecord* borderAlpha,
     const ZTRealRecord* borderWidth, int32_t paddingLock, int32_t multiline, int32_t editPolicy,
     int32_t antiAliasType, int32_t embedFonts, int32_t maxChars, int32_t displayAsPassword,
     const char* text);

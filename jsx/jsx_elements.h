@@ -49,6 +49,13 @@ void BeginJSXPathData(ZentrovaKVDWriterData& state, ArgSlot* values);
 // its end writes them into the start tag (as the document writer's edge does).
 void BeginJSXEdgeStrings(ZentrovaKVDWriterData& state, ArgSlot* values);
 
+// Text, display objects and inverse kinematics (jsx/text_elements.cpp).
+// A text field that grows with its text and has no width or height record writes none.
+void SkipMissingTextFieldBox(ZentrovaKVDWriterData& state, ArgSlot* values);
+// The text object: raw XML off and TLF content on for its markup (the raw-XML flag of its
+// start kept for its end), then firstBaselineOffset at its place.
+void StartJSXTextObject(ZentrovaKVDWriterData& state, ArgSlot* values);
+
 // Descriptors have internal linkage, so the list and its rows do too.
 namespace {
 
@@ -79,6 +86,15 @@ struct EdgeJSX : JSXElementRow<EdgeDesc> {
     static constexpr WriterEndHook afterEnd = &EndEdgeTexts;
 };
 
+// Text, display objects and inverse kinematics.
+template <class E>
+struct TextFieldJSX : JSXElementRow<E> {
+    static constexpr WriterStartHook beforeStart = &SkipMissingTextFieldBox;
+};
+struct TextObjectJSX : JSXElementRow<TLFTextObjectDesc> {
+    static constexpr WriterStartHook rowHook = &StartJSXTextObject;
+};
+
 using JSXElements = JSXElementList<
     // Document structure, shapes and geometry.
     DocumentJSX, JSXElementRow<DOMTimelineDesc>, LayerJSX, JSXElementRow<DOMFrameDesc>,
@@ -96,7 +112,17 @@ using JSXElements = JSXElementList<
     SoundEnvelopeJSX, SoundEnvelopePointJSX, JSXElementRow<IncludeDesc>, JSXElementRow<TaskDesc>,
     JSXElementRow<PDDesc>, JSXElementRow<PrinterSettingsDesc>, JSXElementRow<MorphShapeDesc>,
     JSXElementRow<MorphSegmentDesc>, JSXElementRow<MorphCurvesDesc>, WidthJSX<ConstantWidthDesc>,
-    VariablePointWidthJSX, WidthMarkerJSX, BrushDefinitionJSX, JSXElementRow<PaintBrushStrokeDesc>>;
+    VariablePointWidthJSX, WidthMarkerJSX, BrushDefinitionJSX, JSXElementRow<PaintBrushStrokeDesc>,
+    // Text, display objects and inverse kinematics.
+    TextFieldJSX<DOMInputTextDesc>, TextFieldJSX<DOMDynamicTextDesc>, TextFieldJSX<DOMStaticTextDesc>,
+    JSXElementRow<DOMTextAttrsDesc>, JSXElementRow<DOMTextRunDesc>, JSXElementRow<DOMFontItemDesc>,
+    TextObjectJSX, JSXElementRow<MarkupElementDesc>, JSXElementRow<TLFFontDesc>,
+    JSXElementRow<DOMVideoDeprecatedInstanceDesc>, JSXElementRow<DOMTLFTextDesc>,
+    JSXElementRow<DOMGradientMeshDesc>, JSXElementRow<DOMThreeDObjectDesc>, JSXElementRow<DOMSoundInstanceDesc>,
+    JSXElementRow<DOMFontInstanceDesc>, JSXElementRow<MatteColorDesc>, JSXElementRow<IKTreeDesc>,
+    JSXElementRow<IKNodeDesc>, JSXElementRow<ChildNodeDesc>, JSXElementRow<IKContourDesc>,
+    JSXElementRow<NextContourDesc>, JSXElementRow<IKContainedContourDesc>, JSXElementRow<IKStateDesc>,
+    JSXElementRow<StateDesc>, JSXElementRow<PinDesc>, JSXElementRow<DataPointDesc>>;
 
 }  // namespace
 

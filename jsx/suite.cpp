@@ -1,6 +1,7 @@
 // JSXWriterSuite: the 220-word table of suite 14, assembled from the operation list
 // (core/ops/jsx_ops.def) by word name. Each word is, in this order of preference:
 //   - a procedure written by hand (jsx/*.cpp), its type checked against the list;
+//   - an older start that calls the newer one with one argument more (jsx/older_forms.h);
 //   - a start or end word of an element written from its descriptor (JSXElements,
 //     jsx/jsx_elements.h): a stub of the word's exact type runs the element pattern over
 //     the descriptor's JSX rows (jsx/element_writer.h);
@@ -16,6 +17,7 @@
 #include "jsx/jsx_elements.h"
 #include "jsx/jsx_words.h"
 #include "jsx/jsx_writer.h"
+#include "jsx/older_forms.h"
 #include "writer/kvd_writer.h"
 
 namespace zent {
@@ -57,6 +59,8 @@ ZJ_HAND(Cdata)
 ZJ_HAND(RawXMLText)
 ZJ_HAND(StartForeignElement)
 ZJ_HAND(EndForeignElement)
+// Text, display objects and inverse kinematics.
+ZJ_HAND(EndtlfTextObject)
 #undef ZJ_HAND
 
 // ---- Words of the elements written from their descriptors -------------------------------
@@ -108,6 +112,8 @@ constexpr typename JSXOp<W>::Proc Pick() {
     using Proc = typename JSXOp<W>::Proc;
     if constexpr (Hand<W>::kHas)
         return Hand<W>::proc;
+    else if constexpr (OlderForm<W>::kNewer != 0)
+        return &Forwarding<W, Proc>::proc;
     else if constexpr (DescribedWord<W>::kHas)
         return &DescriptorStub<W, Proc>::proc;
     else

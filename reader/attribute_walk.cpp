@@ -26,39 +26,7 @@ ZTRealRecord RealRecord(double value, const char* text) {
     return ZTRealRecord{value, kZTRealTag1, kZTRealTag2, text};
 }
 
-void SetDefault(const AttrDesc& row, AttrSlot* s) {
-    switch (row.kind) {
-    case AttrKind::ignored:
-    case AttrKind::refused:
-        break;
-    case AttrKind::text:
-    case AttrKind::identifier:
-        s->text = row.text;
-        break;
-    case AttrKind::real:
-    case AttrKind::number:
-        s->real = RealRecord(row.number, nullptr);
-        break;
-    case AttrKind::boolean:
-    case AttrKind::integer:
-    case AttrKind::atoiInteger:
-    case AttrKind::unsignedInt:
-    case AttrKind::enumeration:
-    case AttrKind::blendMode:
-        s->integer = static_cast<int64_t>(row.number);
-        break;
-    case AttrKind::colour:
-        for (int k = 0; k < 3; ++k) s[k].integer = row.rgb[k];
-        break;
-    case AttrKind::point:
-        s[0].integer = static_cast<int64_t>(row.number);
-        s[1].integer = static_cast<int64_t>(row.number2);
-        break;
-    case AttrKind::matrix3D:
-        s->pointer = nullptr;
-        break;
-    }
-}
+void SetDefault(const AttrDesc& row, AttrSlot* s) { SetRowDefault(row, s); }
 
 bool OutOfRange(const AttrDesc& row, double v) {
     return ((row.readFlags & AttrDesc::kReadMin) && v < row.readMin) ||
@@ -242,10 +210,8 @@ void ParseMatrix3DValue(ZentrovaKVDReaderData& state, const char* text, double v
 }
 
 void SetAttributeDefaults(const ElementAttributes& element, AttrWalk& walk) {
-    for (int32_t s = 0; s < element.storageCount; ++s) walk.slots[s] = AttrSlot();
-    for (int32_t i = 0; i < element.rowCount; ++i) SetDefault(element.rows[i], &walk.slots[element.storage[i]]);
-    for (int32_t k = 0; k < element.fixedCount; ++k)
-        walk.slots[element.storage[element.rowCount] + k].text = element.fixed[k].text;
+    if (element.storageCount > 0)
+        std::memcpy(walk.slots, element.defaults, static_cast<std::size_t>(element.storageCount) * sizeof(AttrSlot));
     for (double& v : walk.matrix) v = kNaN;
     walk.present.reset();
     walk.missingRequired = -1;
@@ -263,8 +229,8 @@ void WalkAttributes(ZentrovaKVDReaderData& state, const ElementAttributes& eleme
         for (const char** a = attributes; a[0]; a += 2) {
             const char* name = a[0];
             const char* value = a[1] ? a[1] : "";
-            int32_t index = -1;
-            const bool known = FindStringIndex(element.names, name, index) && index < element.nameCount;
+            const int32_t index = element.findName(name);
+            const bool known = index >= 0;
             if (!known && (element.walkFlags & kWalkOutsideNamesSilent)) continue;
             const int32_t row = known ? element.rowByName[index] : -1;
             if (row < 0) {  // not in the array, or a name of the array that is not this element's
@@ -285,15 +251,12 @@ void WalkAttributes(ZentrovaKVDReaderData& state, const ElementAttributes& eleme
                 walk.present.set(static_cast<std::size_t>(row));
         }
     }
-    auto missing = [&](int32_t i) {
-        return i >= 0 && element.rows[i].has(AttrDesc::kRequired) && !walk.present[static_cast<std::size_t>(i)];
-    };
-    if (element.walkFlags & kWalkMissingFromLast) {
-        for (int32_t k = element.nameCount - 1; k >= 0 && walk.missingRequired < 0; --k)
-            if (missing(element.rowByName[k])) walk.missingRequired = element.rowByName[k];
-    } else {
-        for (int32_t i = 0; i < element.rowCount && walk.missingRequired < 0; ++i)
-            if (missing(i)) walk.missingRequired = i;
+    for (int32_t k = 0; k < element.requiredCount; ++k) {
+        const int16_t row = element.required[k];
+        if (!walk.present[static_cast<std::size_t>(row)]) {
+            walk.missingRequired = row;
+            break;
+        }
     }
     if (walk.missingRequired >= 0) {
         const AttrDesc& row = element.rows[walk.missingRequired];

@@ -5,8 +5,10 @@
 // flat arguments by name (reader/reader_calls.h).
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "core/elements/element_desc.h"
@@ -25,6 +27,157 @@ struct AttrSlot {
     const void* pointer = nullptr;             // matrices and what a hook attaches
 };
 
+// A row's default in its places (a colour's three, a point's two); nothing for the rows that
+// pass nothing. The walk's defaults and the compile-time image of them (DefaultSlots) are
+// both this.
+constexpr void SetRowDefault(const AttrDesc& row, AttrSlot* s) {
+    switch (row.kind) {
+    case AttrKind::ignored:
+    case AttrKind::refused:
+        break;
+    case AttrKind::text:
+    case AttrKind::identifier:
+        s->text = row.text;
+        break;
+    case AttrKind::real:
+    case AttrKind::number:
+        s->real = ZTRealRecord{row.number, kZTRealTag1, kZTRealTag2, nullptr};
+        break;
+    case AttrKind::boolean:
+    case AttrKind::integer:
+    case AttrKind::atoiInteger:
+    case AttrKind::unsignedInt:
+    case AttrKind::enumeration:
+    case AttrKind::blendMode:
+        s->integer = static_cast<int64_t>(row.number);
+        break;
+    case AttrKind::colour:
+        for (int k = 0; k < 3; ++k) s[k].integer = row.rgb[k];
+        break;
+    case AttrKind::point:
+        s[0].integer = static_cast<int64_t>(row.number);
+        s[1].integer = static_cast<int64_t>(row.number2);
+        break;
+    case AttrKind::matrix3D:
+        s->pointer = nullptr;
+        break;
+    }
+}
+
+// Every place of E's storage as the walk starts: the rows' defaults, then the fixed texts.
+template <class E>
+constexpr std::array<AttrSlot, static_cast<std::size_t>(StorageCount<E>())> DefaultSlots() {
+    std::array<AttrSlot, static_cast<std::size_t>(StorageCount<E>())> slots{};
+    const auto storage = RowStorage<E>();
+    for (std::size_t i = 0; i < RowCount<E>(); ++i)
+        if (E::kRows[i].slotCount() > 0) SetRowDefault(E::kRows[i], &slots[storage[i]]);
+    for (std::size_t k = 0; k < E::kFixedCount; ++k) slots[storage[RowCount<E>()] + k].text = E::kFixed[k].text;
+    return slots;
+}
+
+// The attribute names of an element by hash, so that a name is found with one pass over
+// it and, mostly, one comparison. Open addressing over a power-of-two table: each used
+// entry holds the name's first position in the array and its length.
+struct NameSlot {
+    int16_t index = -1;  // -1: empty
+    uint16_t length = 0;
+};
+
+// A hash of a name from its length and a few of its bytes: the names of one vocabulary
+// mostly differ there, and a collision only costs a probe. Mixed so that its low bits, which
+// pick the bucket, depend on all of them.
+constexpr uint32_t NameBytesHash(const char* name, std::size_t n) {
+    if (n == 0) return 0;
+    const auto byte = [&](std::size_t k) { return static_cast<uint32_t>(static_cast<unsigned char>(name[k])); };
+    uint32_t h = static_cast<uint32_t>(n) | byte(0) << 8 | byte(n - 1) << 16 | byte(n / 2) << 24;
+    h ^= byte(n / 4) * 0x9E3779B1u;
+    h ^= h >> 16;
+    h *= 0x85EBCA6Bu;
+    h ^= h >> 13;
+    h *= 0xC2B2AE35u;
+    h ^= h >> 16;
+    return h;
+}
+
+// The same for a NUL-terminated name, which also gives its length.
+constexpr uint32_t AttributeNameHash(const char* name, std::size_t& length) {
+    length = std::char_traits<char>::length(name);
+    return NameBytesHash(name, length);
+}
+
+template <class E>
+constexpr std::size_t NameTableSize() {
+    std::size_t size = 16;
+    while (size < 4 * static_cast<std::size_t>(NameCount<E>())) size *= 2;
+    return size;
+}
+
+template <class E>
+constexpr std::array<NameSlot, NameTableSize<E>()> NameTable() {
+    std::array<NameSlot, NameTableSize<E>()> table{};
+    const std::size_t mask = NameTableSize<E>() - 1;
+    for (int k = 0; k < NameCount<E>(); ++k) {
+        std::size_t length = 0;
+        std::size_t at = AttributeNameHash(E::kNames[k], length) & mask;
+        bool seen = false;  // a name met again keeps its first position
+        for (; table[at].index >= 0; at = (at + 1) & mask)
+            if (table[at].length == length && desc_detail::Same(E::kNames[table[at].index], E::kNames[k])) seen = true;
+        if (!seen) table[at] = NameSlot{static_cast<int16_t>(k), static_cast<uint16_t>(length)};
+    }
+    return table;
+}
+
+// The rows of E's required attributes in the order the walk looks for a missing one: by
+// position in the name array from the last when the element names the last one missing,
+// else in row order. The walk then checks these alone, not every row.
+template <class E>
+struct RequiredOrder {
+    std::array<int16_t, RowCount<E>() + 1> rows{};
+    std::size_t count = 0;
+};
+template <class E>
+constexpr RequiredOrder<E> FindRequiredOrder() {
+    RequiredOrder<E> order;
+    auto take = [&](int i) {
+        if (i >= 0 && E::kRows[i].has(AttrDesc::kRequired)) order.rows[order.count++] = static_cast<int16_t>(i);
+    };
+    if (E::kWalk & kWalkMissingFromLast) {
+        const auto byName = RowsByName<E>();
+        for (int k = NameCount<E>() - 1; k >= 0; --k) take(byName[static_cast<std::size_t>(k)]);
+    } else {
+        for (std::size_t i = 0; i < RowCount<E>(); ++i) take(static_cast<int>(i));
+    }
+    return order;
+}
+template <class E>
+constexpr std::array<int16_t, FindRequiredOrder<E>().count> RequiredRows() {
+    std::array<int16_t, FindRequiredOrder<E>().count> rows{};
+    for (std::size_t k = 0; k < rows.size(); ++k) rows[k] = FindRequiredOrder<E>().rows[k];
+    return rows;
+}
+
+// Whether n bytes at a and b are the same: a word at a time, for the short names the walk
+// compares (a call to memcmp costs more than the comparison).
+inline bool SameBytes(const char* a, const char* b, std::size_t n) {
+    uint64_t x = 0, y = 0;
+    for (; n >= 8; n -= 8, a += 8, b += 8) {
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        if (x != y) return false;
+    }
+    if (n >= 4) {  // the first four and the last four, which may overlap
+        uint32_t p = 0, q = 0, r = 0, t = 0;
+        std::memcpy(&p, a, 4);
+        std::memcpy(&q, b, 4);
+        std::memcpy(&r, a + n - 4, 4);
+        std::memcpy(&t, b + n - 4, 4);
+        return p == q && r == t;
+    }
+    for (std::size_t k = 0; k < n; ++k)
+        if (a[k] != b[k]) return false;
+    return true;
+}
+
 // A descriptor as the walk reads it at run time.
 struct ElementAttributes {
     static constexpr int kMaxRows = 128;
@@ -40,6 +193,22 @@ struct ElementAttributes {
     const FixedArg* fixed;
     int32_t fixedCount;
     uint8_t walkFlags;  // WalkFlag
+    const AttrSlot* defaults;  // storageCount places: SetAttributeDefaults copies them
+    const NameSlot* nameTable;
+    uint32_t nameMask;  // the table's size - 1
+    const int16_t* required;  // RequiredRows
+    int32_t requiredCount;
+
+    // The first position of a name in the names array, or -1.
+    int32_t findName(const char* name) const {
+        std::size_t length = 0;
+        const uint32_t h = AttributeNameHash(name, length);
+        for (uint32_t at = h & nameMask;; at = (at + 1) & nameMask) {
+            const NameSlot& e = nameTable[at];
+            if (e.index < 0) return -1;
+            if (e.length == length && SameBytes(names[e.index], name, length)) return e.index;
+        }
+    }
 };
 
 // Whether the reader checks the form of the referenceID the writer checks (code 9): its row
@@ -60,17 +229,26 @@ struct ReadTables {
     static constexpr auto kStorage = RowStorage<E>();
     static_assert(RowCount<E>() <= ElementAttributes::kMaxRows && StorageCount<E>() <= ElementAttributes::kMaxSlots,
                   "descriptor within the walk's limits");
+    static constexpr auto kDefaults = DefaultSlots<E>();
+    static constexpr auto kNameTable = NameTable<E>();
+    static constexpr auto kRequired = RequiredRows<E>();
     static constexpr ElementAttributes kAttributes{
         E::kNames,       NameCount<E>(),   E::kRows,  static_cast<int32_t>(RowCount<E>()),
         kRowByName.data(), kStorage.data(), StorageCount<E>(), E::kFixed, static_cast<int32_t>(E::kFixedCount),
-        E::kWalk};
+        E::kWalk, kDefaults.data(), kNameTable.data(), static_cast<uint32_t>(NameTableSize<E>() - 1),
+        kRequired.data(), static_cast<int32_t>(kRequired.size())};
 };
 
 // The result of one walk: the values and which rows were met.
 struct AttrWalk {
     static constexpr int kMaxCopies = 4;
 
-    AttrSlot slots[ElementAttributes::kMaxSlots];
+    // Only the element's own places are set (SetAttributeDefaults): the walk of every start
+    // tag would otherwise clear all of them first.
+    AttrWalk() {}
+    union {
+        AttrSlot slots[ElementAttributes::kMaxSlots];
+    };
     std::bitset<ElementAttributes::kMaxRows> present;
     int32_t missingRequired = -1;  // row of the first required attribute missing
     bool refuseCall = false;       // a rule says the operation is not called

@@ -80,7 +80,7 @@ ZentrovaError* DispatchStart(KVDReadState& state, int32_t id, const char* delive
     ZentrovaError* result = nullptr;
     if (ReadsTLFMarkup(state, id)) {
         StartTLFMarkup(state, id, attributes, name.keyText());
-    } else if (!IsTLFMarkup(id) && ReadsNatively(state, id)) {
+    } else if (!IsTLFMarkup(id) && state.readsNatively(id)) {
         if (rule.has(ElementRule::kGradientContainer)) {
             state.inGradient = true;
             state.gradientEntryCount = 0;
@@ -164,6 +164,13 @@ void StartElement(KVDReadState& state, const char* delivered, const char** attri
     state.currentAttributes = attributes;
     const NameParts name = SplitDeliveredName(delivered);
     const int32_t id = LookupElementId(state, name);
+    if (!state.tagIdsLost) {
+        try {
+            state.tagIds.push_back(id);
+        } catch (const std::bad_alloc&) {
+            state.tagIdsLost = true;
+        }
+    }
 
     state.strayTextReported = false;
     if (id == kvd_id::tlfTextObject && TlfTextObjectEndsCapture(state, state.rawDepth)) {
@@ -189,15 +196,34 @@ void StartElement(KVDReadState& state, const char* delivered, const char** attri
 
 // ---- End of an element --------------------------------------------------------------------
 
+// The parts of an end tag's name, split only where the end needs them: the end of an element
+// read natively needs its id alone.
+class EndName {
+public:
+    explicit EndName(const char* delivered) : delivered_(delivered) {}
+    const NameParts& get() {
+        if (!split_) {
+            parts_ = SplitDeliveredName(delivered_);
+            split_ = true;
+        }
+        return parts_;
+    }
+
+private:
+    const char* delivered_;
+    bool split_ = false;
+    NameParts parts_;
+};
+
 // The end operation of a known element whose top entry matched; its result.
-ZentrovaError* DispatchEnd(KVDReadState& state, int32_t id, const char* delivered, const NameParts& name) {
+ZentrovaError* DispatchEnd(KVDReadState& state, int32_t id, const char* delivered, EndName& name) {
     if (IsCollection(id)) return CallHandler<kKVDWord_EndCollection>(state, id);
     if (ReadsTLFMarkup(state, id)) {
-        EndTLFMarkup(state, id, name.keyText());
+        EndTLFMarkup(state, id, name.get().keyText());
         return nullptr;
     }
-    ZentrovaError* result = IsTLFMarkup(id) || !ReadsNatively(state, id) ? EndForeignElement(state, delivered, name)
-                                                                         : EndNativeElement(state, id);
+    ZentrovaError* result = IsTLFMarkup(id) || !state.readsNatively(id) ? EndForeignElement(state, delivered, name.get())
+                                                                       : EndNativeElement(state, id);
     if (KVDElementRule(id).has(ElementRule::kTlfTextObject)) state.capturingRawXml = true;
     return result;
 }
@@ -205,11 +231,20 @@ ZentrovaError* DispatchEnd(KVDReadState& state, int32_t id, const char* delivere
 void EndElement(KVDReadState& state, const char* delivered) {
     if (state.declinedDepth) {
         // The declined element's own end closes its open tag.
-        if (--state.declinedDepth == 0 && state.openTags > 0) --state.openTags;
+        if (--state.declinedDepth == 0) {
+            if (state.openTags > 0) --state.openTags;
+            if (!state.tagIdsLost && !state.tagIds.empty()) state.tagIds.pop_back();
+        }
         return;
     }
-    const NameParts name = SplitDeliveredName(delivered);
-    const int32_t id = LookupElementId(state, name);
+    EndName name(delivered);
+    int32_t id = 0;
+    if (!state.tagIdsLost && !state.tagIds.empty()) {
+        id = state.tagIds.back();
+        state.tagIds.pop_back();
+    } else {
+        id = LookupElementId(state, name.get());
+    }
 
     state.strayTextReported = false;
     if (state.capturingRawXml) {
@@ -217,7 +252,7 @@ void EndElement(KVDReadState& state, const char* delivered) {
         // collection, whatever the names in between.
         if (state.rawDepth > 0) {
             --state.rawDepth;
-            CaptureEndTag(state, name);
+            CaptureEndTag(state, name.get());
             return;
         }
         FlushCapturedText(state);
@@ -226,7 +261,8 @@ void EndElement(KVDReadState& state, const char* delivered) {
         state.capturingRawXml = false;
     }
 
-    const bool foreign = IsForeignElement(state, id, name);
+    // Only a TLF markup name needs the name's parts to decide.
+    const bool foreign = id == kvd_id::kOutsideVocabulary || (IsTLFMarkup(id) && IsForeignElement(state, id, name.get()));
     if (!foreign && id == kvd_id::TextFlow && !state.namespaceURIs.empty() &&
         state.namespaceURIs.back() == kTLFNamespace)
         state.namespaceURIs.pop_back();
@@ -249,13 +285,13 @@ void EndElement(KVDReadState& state, const char* delivered) {
     bool nested = false;
     if (foreign) {
         nested = state.innermostIsNestedForeign();
-        const bool matches = nested ? name.keyEquals(state.innermostNestedForeignKey())
-                                    : top && top->id == kvd_id::kOutsideVocabulary && name.keyEquals(top->name);
+        const bool matches = nested ? name.get().keyEquals(state.innermostNestedForeignKey())
+                                    : top && top->id == kvd_id::kOutsideVocabulary && name.get().keyEquals(top->name);
         if (!matches) {
             Report(state, kCodeForeignMismatch);
             return;
         }
-        result = EndForeignElement(state, delivered, name);
+        result = EndForeignElement(state, delivered, name.get());
     } else {
         // Collections are checked like objects.
         if (!top || top->id != id) {
@@ -266,7 +302,7 @@ void EndElement(KVDReadState& state, const char* delivered) {
     }
     if (result) pending = result;
     if (pending) {
-        ReportHandlerRecord(state, *pending, name.keyText().c_str(), nullptr, nullptr);
+        ReportHandlerRecord(state, *pending, name.get().keyText().c_str(), nullptr, nullptr);
     }
     if (nested)
         state.closeNestedForeign();
@@ -386,6 +422,13 @@ ZentrovaError* EndNativeElement(ZentrovaKVDReaderData& state, int32_t id) {
     ZentrovaError* result = call.word ? call.call(state.handlers, state.handlerContext) : nullptr;
     if (rule.has(ElementRule::kDocumentRoot) && OperationDone(result)) state.rootOpen = false;
     return result;
+}
+
+bool KVDReadState::readsNatively(int32_t id) {
+    if (id < 0 || id > kvd_id::kOutsideVocabulary) return ReadsNatively(*this, id);
+    uint8_t& known = native_[id];
+    if (known == 0) known = ReadsNatively(*this, id) ? 2 : 1;
+    return known == 2;
 }
 
 void KVDReadState::openNestedForeign(const std::string& key) {

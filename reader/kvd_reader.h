@@ -20,6 +20,8 @@
 #include "core/parse/xml_parser.h"
 #include "core/state/reader_state.h"
 #include "core/streams.h"
+#include "core/vocab/vocab.h"
+#include "reader/attribute_walk.h"
 
 namespace zent {
 
@@ -72,6 +74,17 @@ public:
     void openNestedForeign(const std::string& key);
     void closeNestedForeign() { nestedForeign_.pop_back(); }
 
+    // The element id of each open tag outside declined elements, innermost last: an end tag
+    // names what its start tag named (the parser sees to that), so its id is taken from here
+    // instead of being looked up again. Should growing it ever fail, the read goes on looking
+    // end tags up by name.
+    std::vector<int32_t> tagIds;
+    bool tagIdsLost = false;
+
+    // Whether an object element is read natively with this read's handler table, found once
+    // per id (the table does not change during a read).
+    bool readsNatively(int32_t id);
+
     // Stray text was reported since the last tag: one report per run of text, however the
     // parser split it.
     bool strayTextReported = false;
@@ -80,12 +93,14 @@ public:
     // Scratch for the "uri:prefix:local" key of the foreign element being started.
     std::string keyText;
 
-    // Element ids of the local names met last, so that the names of a document, which
-    // repeat, are looked up in the vocabulary tables about once each. Null when the name
-    // is not held.
+    // Element ids of the local names outside the vocabulary met last, so that the foreign
+    // names of a document, which repeat, are looked up in the tables about once each. Null
+    // when the name is not held.
     const int32_t* cachedElementId(std::string_view local) const {
         const IdCacheEntry& e = idCache_[IdCacheSlot(local)];
-        return e.id != kNoId && e.name == local ? &e.id : nullptr;
+        return e.id != kNoId && e.name.size() == local.size() && SameBytes(e.name.data(), local.data(), local.size())
+                   ? &e.id
+                   : nullptr;
     }
     void cacheElementId(std::string_view local, int32_t id) {
         IdCacheEntry& e = idCache_[IdCacheSlot(local)];
@@ -105,6 +120,8 @@ private:
                  : 0;
     }
     IdCacheEntry idCache_[128];
+    // 0 not yet asked, 1 no, 2 yes; by element id.
+    uint8_t native_[kvd_id::kOutsideVocabulary + 1] = {};
 
     struct NestedForeign {
         std::size_t stackSize;  // element-stack size when it started: its foreign parent is on top

@@ -4,16 +4,18 @@
 #include "core/ops/kvd_ops.h"
 #include "core/parse/xml_parser.h"
 #include "core/state/reader_state.h"
+#include "core/state/reports.h"
 #include "core/vocab/vocab.h"
 
 namespace zent {
 
 namespace {
 
-// Bit c set: code c has that severity (codes 0..22).
-constexpr uint32_t kSeverityTwoCodes = 0x53c000u;  // 14, 15, 16, 17, 20, 22
-constexpr uint32_t kSeverityOneCodes = 0x240080u;  // 7, 18, 21
-constexpr int64_t kLastGradedCode = 22;
+constexpr ReportGrades kDocumentCodeGrades{
+    kCategoryDocument,
+    GradeBits({7, 18, 21}),
+    GradeBits({14, 15, 16, 17, 20, 22}),
+};
 
 const char* ElementNameOf(int32_t id) {
     if (id == kvd_id::kOutsideVocabulary || id == -1) return "Unknown KVD tag";
@@ -23,26 +25,10 @@ const char* ElementNameOf(int32_t id) {
     return "Unknown KVD tag";
 }
 
-// A copy of the state's record, with texts of its own, as the state's fatalReport.
-void KeepFatalReport(ZentrovaKVDReaderData& state) {
-    const xqvs::QVSError& e = state.error;
-    state.fatalTexts[0].assign(e.elementName ? e.elementName : "");
-    state.fatalTexts[1].assign(e.attributeName ? e.attributeName : "");
-    state.fatalTexts[2].assign(e.attributeValue ? e.attributeValue : "");
-    xqvs::QVSError& kept = state.fatalReport;
-    kept = e;
-    kept.elementName = state.fatalTexts[0].c_str();
-    kept.attributeName = state.fatalTexts[1].c_str();
-    kept.attributeValue = state.fatalTexts[2].c_str();
-}
-
 }  // namespace
 
 uint32_t ReaderErrorSeverity(int64_t code) {
-    if (code < 0 || code > kLastGradedCode) return 3;
-    if ((kSeverityTwoCodes >> code) & 1u) return 2;
-    if ((kSeverityOneCodes >> code) & 1u) return 1;
-    return 3;
+    return static_cast<uint32_t>(GradeReport(kDocumentCodeGrades, kCategoryDocument, code));
 }
 
 namespace {
@@ -54,14 +40,7 @@ void Report(ZentrovaKVDReaderData& state, int64_t code, const char* attributeNam
     state.errorAttributeName.assign(attributeName ? attributeName : "");
     state.errorAttributeValue.assign(attributeValue ? attributeValue : "");
 
-    xqvs::QVSError& e = state.error;
-    e.clear();
-    e.category = category;
-    e.code = code;
-    if (state.parser) {
-        e.line = static_cast<int64_t>(state.parser->line());
-        e.column = state.parser->column();
-    }
+    xqvs::QVSError& e = StartReportRecord(state, category, code);
     e.attributeName = state.errorAttributeName.c_str();
     e.attributeValue = state.errorAttributeValue.c_str();
     if (category == kCategoryDocument) {
@@ -73,7 +52,7 @@ void Report(ZentrovaKVDReaderData& state, int64_t code, const char* attributeNam
         e.message = nullptr;
         e.severity = severity != 0 ? severity : 3;
     }
-    if (e.severity == 3 && state.fatalReport.severity == 0) KeepFatalReport(state);
+    if (e.severity == 3 && state.fatalReport.severity == 0) KeepReportCopy(e, state.fatalReport, state.fatalTexts);
 
     const ZentrovaError* answer =
         CallKVD<kKVDWord_ReportError>(state.handlers, state.handlerContext, static_cast<int32_t>(e.severity),

@@ -11,6 +11,7 @@
 #include "core/values/values.h"
 #include "core/vocab/hash_tables.h"
 #include "core/vocab/vocab.h"
+#include "reader/attribute_walk.h"
 #include "reader/reader_errors.h"
 
 namespace zent {
@@ -30,21 +31,19 @@ constexpr std::size_t kMaxTextCall = INT32_MAX;
 NameParts SplitDeliveredName(const char* name) {
     NameParts parts;
     if (!name) return parts;
-    std::string_view all(name);
-    const std::size_t first = all.find('^');
-    if (first == std::string_view::npos) {
-        parts.local = all;
+    // The namespace is the long part: found with one library scan, the short local name after
+    // it byte by byte.
+    const char* caret = std::strchr(name, '^');
+    if (!caret) {
+        parts.local = std::string_view(name);
         return parts;
     }
-    parts.uri = all.substr(0, first);
-    std::string_view rest = all.substr(first + 1);
-    const std::size_t second = rest.find('^');
-    if (second == std::string_view::npos) {
-        parts.local = rest;
-    } else {
-        parts.local = rest.substr(0, second);
-        parts.prefix = rest.substr(second + 1);
-    }
+    parts.uri = std::string_view(name, static_cast<std::size_t>(caret - name));
+    const char* local = caret + 1;
+    const char* end = local;
+    while (*end && *end != '^') ++end;
+    parts.local = std::string_view(local, static_cast<std::size_t>(end - local));
+    if (*end) parts.prefix = std::string_view(end + 1);
     return parts;
 }
 
@@ -135,7 +134,58 @@ int32_t LookupElementId(const KVDReadState& state, const char* localName) {
     return id == kHashMiss ? static_cast<int32_t>(kvd_id::kOutsideVocabulary) : static_cast<int32_t>(id);
 }
 
+namespace {
+
+// Every name of the two element arrays with the id the lookup of the state's tables gives it,
+// built once for the process: one hash of the local name and, mostly, one comparison. Names
+// outside the vocabulary are not in it; they go on to the state's cache and tables.
+class VocabularyIds {
+public:
+    VocabularyIds() {
+        const KVD_PROPS_Table collections;
+        const KVD_Hash_Table objects;
+        auto add = [&](const char* name) {
+            if (!name || !*name) return;
+            const uint32_t id = LookupKVDElementId(collections, objects, name);
+            if (id == kHashMiss) return;
+            const std::size_t length = std::strlen(name);
+            std::size_t at = Slot(std::string_view(name, length));
+            for (; entries_[at].name; at = (at + 1) & (kSize - 1))
+                if (entries_[at].length == length && std::strcmp(entries_[at].name, name) == 0) return;
+            entries_[at] = Entry{name, static_cast<uint32_t>(length), static_cast<int32_t>(id)};
+        };
+        for (const char* name : kKVDPropertyElementNames) add(name);
+        for (const char* name : kKVDDOMElementNames) add(name);
+    }
+    // The id, or null when the name is no vocabulary name.
+    const int32_t* find(std::string_view local) const {
+        for (std::size_t at = Slot(local);; at = (at + 1) & (kSize - 1)) {
+            const Entry& e = entries_[at];
+            if (!e.name) return nullptr;
+            if (e.length == local.size() && SameBytes(e.name, local.data(), local.size())) return &e.id;
+        }
+    }
+
+private:
+    static constexpr std::size_t kSize = 1024;  // a power of two, over four times the names
+    struct Entry {
+        const char* name = nullptr;
+        uint32_t length = 0;
+        int32_t id = 0;
+    };
+    static std::size_t Slot(std::string_view local) { return NameBytesHash(local.data(), local.size()) & (kSize - 1); }
+    Entry entries_[kSize];
+};
+
+const VocabularyIds& Vocabulary() {
+    static const VocabularyIds ids;
+    return ids;
+}
+
+}  // namespace
+
 int32_t LookupElementId(KVDReadState& state, const NameParts& name) {
+    if (const int32_t* id = Vocabulary().find(name.local)) return *id;
     if (const int32_t* id = state.cachedElementId(name.local)) return *id;
     std::string scratch;
     const int32_t id = LookupElementId(state, TerminatedLocalName(name, scratch));

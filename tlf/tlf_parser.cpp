@@ -6,6 +6,7 @@
 
 #include "core/ops/tlf_ops.h"
 #include "core/parse/xml_parser.h"
+#include "core/state/reports.h"
 #include "core/values/integer_text.h"
 #include "core/values/values.h"
 #include "core/vocab/vocab.h"
@@ -492,12 +493,7 @@ void ReportTLFError(ZentrovaTLFReaderData& state, int32_t code, const char* attr
         const ExpatNameTriplet n(attributeName);
         if (!n.isPrefixEmpty()) state.errorAttributeName = n.qualifiedName();
     }
-    xqvs::QVSError& r = state.error;
-    r.clear();
-    r.category = category;
-    r.code = code;
-    r.line = state.parser ? static_cast<int64_t>(state.parser->line()) : 0;
-    r.column = state.parser ? state.parser->column() : 0;
+    xqvs::QVSError& r = StartReportRecord(state, category, code);
     r.message = GetErrorText(kCategoryReader, code);
     r.attributeName = state.errorAttributeName.c_str();
     r.attributeValue = state.errorAttributeValue.c_str();
@@ -505,22 +501,8 @@ void ReportTLFError(ZentrovaTLFReaderData& state, int32_t code, const char* attr
         r.elementName = "Invalid TLF tag";
     else if (state.tlfTagId >= 0)
         r.elementName = GetTLFTagName(state.tlfTagId);
-    uint64_t level = 3;
-    if (severity >= 0) {
-        level = static_cast<uint64_t>(severity);
-    } else if (category == kCategoryReader) {
-        switch (code) {
-            case 7: case 8: case 10: case 14: case 15: case 16: case 18: case 19: case 20: case 22: case 23:
-            case 26: case 27: case 30:
-                level = 2;
-                break;
-            case 4: case 9: case 11: case 12: case 17: case 21: case 24: case 25:
-                level = 1;
-                break;
-            default:
-                break;
-        }
-    }
+    const uint64_t level =
+        severity >= 0 ? static_cast<uint64_t>(severity) : GradeReport(kReaderCodeGrades, category, code);
     r.severity = level;
     ZentrovaError* answer = nullptr;
     if (state.tlf.reportProc)

@@ -89,8 +89,8 @@ void WriteRow(ZentrovaKVDWriterData& state, const AttrDesc& row, const ArgSlot* 
             // "true" for 1 only, or for any non-zero argument where the row says so.
             int32_t value = row.has(AttrDesc::kNonZeroIsTrue) ? v->i32 : (v->i32 == 1 ? 1 : 0);
             if (row.nonZeroIsOne && value != 0) value = 1;
-            if (value == d && !state.writeDefaults) break;  // at its default: nothing (decided here)
-            WriteBoolAttribute(state, name, value, &d);
+            if (value == d && !state.writeDefaults && !always) break;  // at its default: nothing (decided here)
+            WriteBoolAttribute(state, name, value, always ? nullptr : &d);
             break;
         }
         case AttrKind::blendMode:

@@ -7,11 +7,7 @@
 
 namespace zent {
 
-void WriteTLFTextObjectBaseline(ZentrovaKVDWriterData& state, ArgSlot* values) {
-    using E = TLFTextObjectDesc;
-    state.rawXml = false;
-    state.tlfContentState = 1;
-    const int32_t code = values[StorageOfArg<E>("firstBaselineOffset")].i32;
+void WriteFirstBaselineOffset(ZentrovaKVDWriterData& state, int32_t code, const ZTRealRecord* value) {
     const char* name = "firstBaselineOffset";
     switch (code) {
         case 0: break;
@@ -19,12 +15,19 @@ void WriteTLFTextObjectBaseline(ZentrovaKVDWriterData& state, ArgSlot* values) {
         case 2: EmitPlainAttribute(state, name, GetFirstBaselineOffsetValueName(code), nullptr, false); break;
         case 3: {
             const double lo = 0, hi = 1000;
-            WriteDoubleAttribute(state, name, values[StorageOfArg<E>("firstBaselineOffsetValue")].real, nullptr, &hi,
-                                 &lo);
+            WriteDoubleAttribute(state, name, value, nullptr, &hi, &lo);
             break;
         }
         default: throw error(9);
     }
+}
+
+void WriteTLFTextObjectBaseline(ZentrovaKVDWriterData& state, ArgSlot* values) {
+    using E = TLFTextObjectDesc;
+    state.rawXml = false;
+    state.tlfContentState = 1;
+    WriteFirstBaselineOffset(state, values[StorageOfArg<E>("firstBaselineOffset")].i32,
+                             values[StorageOfArg<E>("firstBaselineOffsetValue")].real);
 }
 
 void EndTLFTextObject(ZentrovaKVDWriterData& state) {

@@ -42,6 +42,9 @@ void AfterDocumentEnd(ZentrovaKVDWriterData& state);
 // nothing, a keyword, or the number; back inside the markup collection, raw XML on and TLF
 // content off.
 void WriteTLFTextObjectBaseline(ZentrovaKVDWriterData& state, ArgSlot* values);
+// firstBaselineOffset by its code: 0 nothing, 1 and 2 a keyword, 3 the number (0 .. 1000),
+// any other code 9.
+void WriteFirstBaselineOffset(ZentrovaKVDWriterData& state, int32_t code, const ZTRealRecord* value);
 void EndTLFTextObject(ZentrovaKVDWriterData& state);
 
 // Shapes, fills, strokes and widths (writer/shape_elements.cpp).

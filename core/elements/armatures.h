@@ -14,6 +14,8 @@ struct IKTreeDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::IKTree;
     static constexpr const char* const* kNames = kIKTreeAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartIKTree};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartIKTree};
+    static constexpr int32_t kJSXForeignCode = 9;
     static constexpr AttrDesc kRows[] = {
         desc::Text("name"),
         desc::Text("treeName"),
@@ -43,15 +45,17 @@ struct IKTreeDesc : ElementDescBase {
         desc::Point("point"), desc::Real("length", 0).Range(0, 230400),                                 \
         desc::Integer("buildID", -1).Range(-1, 10000)
 
-template <int32_t Id, int Word>
+template <int32_t Id, int Word, int JSXWord>
 struct IKNodeRows : ElementDescBase {
     static constexpr int32_t kId = Id;
     static constexpr const char* const* kNames = kIKNodeAttributeNames;
     static constexpr ElementForm kForms[] = {Word};
+    static constexpr int16_t kJSXForms[] = {JSXWord};
+    static constexpr int32_t kJSXForeignCode = 9;
     static constexpr AttrDesc kRows[] = {ZD_IK_NODE_ROWS};
 };
-using IKNodeDesc = IKNodeRows<kvd_id::IKNode, kKVDWord_StartIKNode>;
-using ChildNodeDesc = IKNodeRows<kvd_id::ChildNode, kKVDWord_StartChildNode>;
+using IKNodeDesc = IKNodeRows<kvd_id::IKNode, kKVDWord_StartIKNode, kJSXWord_StartIKNode>;
+using ChildNodeDesc = IKNodeRows<kvd_id::ChildNode, kKVDWord_StartChildNode, kJSXWord_StartChildNode>;
 
 // The three contours: the same attributes from the same arguments.
 #define ZD_IK_CONTOUR_ROWS                                                                          \
@@ -60,22 +64,27 @@ using ChildNodeDesc = IKNodeRows<kvd_id::ChildNode, kKVDWord_StartChildNode>;
         desc::Integer("rectBottom", 0), desc::Bool("fillSelected", false),                          \
         desc::Bool("strokeHasSelection", false), desc::Bool("strokeFullySelected", false)
 
-template <int32_t Id, int Word>
+template <int32_t Id, int Word, int JSXWord>
 struct IKContourRows : ElementDescBase {
     static constexpr int32_t kId = Id;
     static constexpr const char* const* kNames = kIKContourAttributeNames;
     static constexpr ElementForm kForms[] = {Word};
+    static constexpr int16_t kJSXForms[] = {JSXWord};
+    static constexpr int32_t kJSXForeignCode = 9;
     static constexpr AttrDesc kRows[] = {ZD_IK_CONTOUR_ROWS};
 };
-using IKContourDesc = IKContourRows<kvd_id::IKContour, kKVDWord_StartIKContour>;
-using NextContourDesc = IKContourRows<kvd_id::NextContour, kKVDWord_StartNextContour>;
-using IKContainedContourDesc = IKContourRows<kvd_id::IKContainedContour, kKVDWord_StartIKContainedContour>;
+using IKContourDesc = IKContourRows<kvd_id::IKContour, kKVDWord_StartIKContour, kJSXWord_StartIKContour>;
+using NextContourDesc = IKContourRows<kvd_id::NextContour, kKVDWord_StartNextContour, kJSXWord_StartNextContour>;
+using IKContainedContourDesc =
+    IKContourRows<kvd_id::IKContainedContour, kKVDWord_StartIKContainedContour, kJSXWord_StartIKContainedContour>;
 
 // A pose, written whole; a negative duration is out of range.
 struct IKStateDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::IKState;
     static constexpr const char* const* kNames = kIKStateAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartIKState};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartIKState};
+    static constexpr int32_t kJSXForeignCode = 9;
     static constexpr bool kWhole = true;
     static constexpr AttrDesc kRows[] = {
         desc::Integer("duration", 0).Range(0, 16000),
@@ -98,6 +107,11 @@ static_assert(ElementFits<IKTreeDesc>() && ElementFits<IKNodeDesc>() && ElementF
                   ElementFits<IKContourDesc>() && ElementFits<NextContourDesc>() &&
                   ElementFits<IKContainedContourDesc>() && ElementFits<IKStateDesc>(),
               "inverse-kinematics rows agree with their operations");
+// The JSX words of the family record 9 for an exception that is no library error.
+static_assert(JSXElementFits<IKTreeDesc>() && JSXElementFits<IKNodeDesc>() && JSXElementFits<ChildNodeDesc>() &&
+                  JSXElementFits<IKContourDesc>() && JSXElementFits<NextContourDesc>() &&
+                  JSXElementFits<IKContainedContourDesc>() && JSXElementFits<IKStateDesc>(),
+              "the JSX inverse-kinematics rows agree with their JSX words");
 
 namespace armature_records {
 constexpr RecordDefault kTree[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVIKTree);

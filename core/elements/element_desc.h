@@ -69,7 +69,7 @@ constexpr bool KindFits(AttrKind k, ops::ArgKind a) {
         case AttrKind::integer:
         case AttrKind::atoiInteger: return a == ArgKind::kI32 || a == ArgKind::kU32;
         case AttrKind::unsignedInt: return a == ArgKind::kU32 || a == ArgKind::kU16;
-        case AttrKind::colour: return a == ArgKind::kChannel;
+        case AttrKind::colour: return a == ArgKind::kChannel || a == ArgKind::kChannel32;
         case AttrKind::enumeration:
         case AttrKind::blendMode: return a == ArgKind::kEnum;
         case AttrKind::point: return a == ArgKind::kCoord;
@@ -662,10 +662,12 @@ constexpr int JSXSlotOfRow(int word, std::size_t i) {
     const char* a = JSXSourceArg<E>(i);
     return a ? ops::FlatSlotOf(kJSXOps[word], a) : -1;
 }
-// Whether source row i is written by JSX word W.
+// Whether source row i is written by JSX word W (a row its hook writes needs no argument of
+// its own).
 template <class E>
 constexpr bool JSXWrites(int word, std::size_t i) {
-    return JSXSlotOfRow<E>(word, i) >= 0 && !JSXSourceRow<E>(i).has(AttrDesc::kJSXLacks);
+    const AttrDesc& r = JSXSourceRow<E>(i);
+    return (JSXSlotOfRow<E>(word, i) >= 0 || r.has(AttrDesc::kWrittenByHook)) && !r.has(AttrDesc::kJSXLacks);
 }
 template <class E>
 constexpr std::size_t JSXWrittenCount(int word) {

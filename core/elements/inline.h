@@ -62,6 +62,7 @@ struct MatteColorDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::MatteColor;
     static constexpr const char* const* kNames = kMatteColorAttributeNames;
     static constexpr ElementForm kForms[] = {ElementForm(kKVDWord_StartMatteColor).Gate(2, 1)};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartMatteColor};  // no version gate there
     static constexpr bool kWhole = true;
     static constexpr uint8_t kWalk = kWalkBareReports;
     static constexpr AttrDesc kRows[] = {
@@ -105,6 +106,7 @@ struct MarkupElementDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::MarkupElement;
     static constexpr const char* const* kNames = kMarkupElementAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartMarkupElement};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartMarkupElement};
     static constexpr uint8_t kWalk = kWalkBareReports;
     static constexpr const char* kGuidArg = "referenceID";
     static constexpr AttrDesc kRows[] = {
@@ -136,6 +138,7 @@ struct DOMTextRunDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::DOMTextRun;
     static constexpr const char* const* kNames = kNoAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartDOMTextRun};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMTextRun};
     static constexpr uint8_t kWalk = kWalkUnknownSilent;
     static constexpr AttrDesc kRows[] = {desc::Ignored("")};
 };
@@ -152,6 +155,9 @@ static_assert(ElementFits<DOMShapeDesc>() && ElementFits<SolidColorDesc>() && El
 static_assert(JSXElementFits<DOMShapeDesc>() && JSXElementFits<FillStyleDesc>() && JSXElementFits<StrokeStyleDesc>() &&
                   JSXElementFits<SolidColorDesc>(),
               "the JSX shape and style rows agree with their JSX words");
+static_assert(JSXElementFits<MatteColorDesc>() && JSXElementFits<MarkupElementDesc>() &&
+                  JSXElementFits<DOMTextRunDesc>(),
+              "the JSX matte colour, markup element and text run rows agree with their JSX words");
 
 }  // namespace
 

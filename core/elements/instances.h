@@ -96,6 +96,7 @@ struct DOMVideoDeprecatedInstanceDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::DOMVideoDeprecatedInstance;
     static constexpr const char* const* kNames = kDOMVideoInstanceAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartDOMVideoDeprecatedInstance};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMVideoDeprecatedInstance};
     static constexpr AttrDesc kRows[] = {ZD_LIBRARY_ITEM_NAME, ZD_ELEMENT, ZD_VIDEO_MEDIA(.Arg(""))};
 };
 #undef ZD_VIDEO_MEDIA
@@ -105,6 +106,7 @@ struct DOMSoundInstanceDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::DOMSoundInstance;
     static constexpr const char* const* kNames = kDOMSoundInstanceAttributeNames;
     static constexpr ElementForm kForms[] = {ElementForm(kKVDWord_StartDOMSoundInstance).Gate(2, 1)};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMSoundInstance};  // no version gate there
     static constexpr bool kWhole = true;
     static constexpr uint8_t kWalk = kWalkBareReports;
     static constexpr AttrDesc kRows[] = {desc::Text("libraryItemName")};
@@ -114,6 +116,7 @@ struct DOMFontInstanceDesc : DOMSoundInstanceDesc {
     static constexpr int32_t kId = kvd_id::DOMFontInstance;
     static constexpr const char* const* kNames = kDOMFontInstanceAttributeNames;
     static constexpr ElementForm kForms[] = {ElementForm(kKVDWord_StartDOMFontInstance).Gate(2, 1)};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMFontInstance};
 };
 
 #undef ZD_INSTANCE_LEAD
@@ -126,6 +129,9 @@ static_assert(ElementFits<DOMBitmapInstanceDesc>() && ElementFits<DOMCompiledCli
                   ElementFits<DOMVideoInstanceDesc>() && ElementFits<DOMVideoDeprecatedInstanceDesc>() &&
                   ElementFits<DOMSoundInstanceDesc>() && ElementFits<DOMFontInstanceDesc>(),
               "instance rows agree with every form of their operations");
+static_assert(JSXElementFits<DOMVideoDeprecatedInstanceDesc>() && JSXElementFits<DOMSoundInstanceDesc>() &&
+                  JSXElementFits<DOMFontInstanceDesc>(),
+              "the JSX deprecated video, sound and font instance rows agree with their JSX words");
 
 namespace instance_records {
 constexpr RecordDefault kElement[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVElementAttrs);

@@ -80,6 +80,8 @@ struct DOMFontItemDesc : ElementDescBase {
     static constexpr const char* const* kNames = kDOMFontItemAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartDOMFontItem,
                                              ElementForm(kKVDWord_StartDOMFontItemV2).MinWords(201)};
+    // The older JSX start stands for the later one (bitmapSize -1) and ends the element.
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMFontItem, kJSXWord_StartDOMFontItemV2};
     static constexpr uint8_t kWalk = kWalkMissingFromLast;
     static constexpr AttrDesc kRows[] = {
         ZD_ITEM,
@@ -98,6 +100,7 @@ struct DOMFontItemDesc : ElementDescBase {
         desc::Integer("bitmapSize", -1).FromWords(201).Write(AttrDesc::kDefaultWhenNotCarried),
     };
 };
+static_assert(JSXElementFits<DOMFontItemDesc>(), "the JSX font item rows agree with its JSX words");
 
 struct DOMSymbolItemDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::DOMSymbolItem;

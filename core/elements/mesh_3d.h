@@ -18,6 +18,7 @@ struct DOMGradientMeshDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::DOMGradientMesh;
     static constexpr const char* const* kNames = kDOMGradientMeshAttributeNames;
     static constexpr ElementForm kForms[] = {ElementForm(kKVDWord_StartDOMGradientMesh).Gate(2, 1)};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMGradientMesh};  // no version gate there
     static constexpr AttrDesc kRows[] = {
         desc::Text("name").Group(WriteGroup::element),
         desc::Text("referenceID").Group(WriteGroup::element),
@@ -35,6 +36,7 @@ struct DOMThreeDObjectDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::DOMThreeDObject;
     static constexpr const char* const* kNames = kDOMThreeDObjectAttributeNames;
     static constexpr ElementForm kForms[] = {ElementForm(kKVDWord_StartDOMThreeDObject).Gate(2, 1)};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMThreeDObject};  // no version gate there
     static constexpr const char* kGuidArg = "referenceID";
     static constexpr AttrDesc kRows[] = {
         ZD_ELEMENT,
@@ -54,6 +56,8 @@ struct DOMThreeDObjectDesc : ElementDescBase {
 
 static_assert(ElementFits<DOMGradientMeshDesc>() && ElementFits<DOMThreeDObjectDesc>(),
               "mesh and 3-D object rows agree with their operations");
+static_assert(JSXElementFits<DOMGradientMeshDesc>() && JSXElementFits<DOMThreeDObjectDesc>(),
+              "the JSX mesh and 3-D object rows agree with their JSX words");
 
 namespace object_records {
 constexpr RecordDefault kElement[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVElementAttrs);

@@ -96,6 +96,8 @@ struct StateDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::State;
     static constexpr const char* const* kNames = kIKStateAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartState};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartState};
+    static constexpr int32_t kJSXForeignCode = 9;
     static constexpr bool kWhole = true;
     static constexpr AttrDesc kRows[] = {
         desc::Integer("duration", 0).WriteRange(0, 16000),
@@ -115,6 +117,8 @@ struct PinDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::Pin;
     static constexpr const char* const* kNames = kPinAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartPin};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartPin};
+    static constexpr int32_t kJSXForeignCode = 9;
     static constexpr bool kWhole = true;
     static constexpr AttrDesc kRows[] = {desc::Point("integerPoint")};
 };
@@ -123,9 +127,13 @@ struct DataPointDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::DataPoint;
     static constexpr const char* const* kNames = kDataPointAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartDataPoint};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDataPoint};
+    static constexpr int32_t kJSXForeignCode = 9;
     static constexpr bool kWhole = true;
     static constexpr AttrDesc kRows[] = {desc::Point("integerPoint")};
 };
+static_assert(JSXElementFits<StateDesc>() && JSXElementFits<PinDesc>() && JSXElementFits<DataPointDesc>(),
+              "the JSX state and point rows agree with their JSX words");
 
 // The compiled library a document uses, and the lists that refer to its items. SwcItem,
 // IncludesItem and ExportAfterItem share one attribute set.

@@ -20,7 +20,7 @@ namespace {
         desc::Real("top", 0).Group(WriteGroup::element), desc::Real("left", 0).Group(WriteGroup::element), \
         desc::Real("width", 0).Range(0, 230400).DefaultWhen("autoExpand").Group(WriteGroup::element), \
         desc::Real("height", 0).Range(0, 230400).DefaultWhen("autoExpand").Group(WriteGroup::element), \
-        desc::Bool("autoExpand", false).Group(WriteGroup::element),                                  \
+        desc::Bool("autoExpand", false).JSXAlways().Group(WriteGroup::element),                      \
         desc::Real("antiAliasSharpness", 0).Group(WriteGroup::element),                              \
         desc::Real("antiAliasThickness", 0).Group(WriteGroup::element),                              \
         desc::Bool("includeOutlines", false).FromWords(201).Group(WriteGroup::element)
@@ -39,6 +39,7 @@ struct DOMInputTextDesc : ElementDescBase {
     static constexpr const char* const* kNames = kTextFieldAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartDOMInputText,
                                              ElementForm(kKVDWord_StartDOMInputTextV2).MinWords(201)};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMInputText, kJSXWord_StartDOMInputTextV2};
     static constexpr AttrDesc kRows[] = {
         ZD_TEXT_FIELD_HEAD, desc::Unsigned("maxCharacters", 0), ZD_TEXT_FIELD_EDITABLE, ZD_ACCESS,
     };
@@ -49,6 +50,7 @@ struct DOMDynamicTextDesc : ElementDescBase {
     static constexpr const char* const* kNames = kTextFieldAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartDOMDynamicText,
                                              ElementForm(kKVDWord_StartDOMDynamicTextV2).MinWords(201)};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMDynamicText, kJSXWord_StartDOMDynamicTextV2};
     static constexpr AttrDesc kRows[] = {
         ZD_TEXT_FIELD_HEAD,
         desc::Bool("isSelectable", true).NonZeroIsOne(),
@@ -63,6 +65,7 @@ struct DOMStaticTextDesc : ElementDescBase {
     static constexpr const char* const* kNames = kTextFieldAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartDOMStaticText,
                                              ElementForm(kKVDWord_StartDOMStaticTextV2).MinWords(201)};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMStaticText, kJSXWord_StartDOMStaticTextV2};
     static constexpr AttrDesc kRows[] = {
         ZD_TEXT_FIELD_HEAD,
         desc::Bool("isSelectable", true),
@@ -79,6 +82,7 @@ struct DOMTextAttrsDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::DOMTextAttrs;
     static constexpr const char* const* kNames = kDOMTextAttrsAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartDOMTextAttrs};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMTextAttrs};
     static constexpr bool kWhole = true;
     static constexpr AttrDesc kRows[] = {
         desc::Enum("alignment", kAlignmentValueNames, 0),
@@ -114,6 +118,11 @@ struct DOMTextAttrsDesc : ElementDescBase {
 static_assert(ElementFits<DOMInputTextDesc>() && ElementFits<DOMDynamicTextDesc>() &&
                   ElementFits<DOMStaticTextDesc>() && ElementFits<DOMTextAttrsDesc>(),
               "text rows agree with every form of their operations");
+// In the JSX output a text field always carries autoExpand; the older starts stand for the
+// current ones (with includeOutlines 0) and end the element.
+static_assert(JSXElementFits<DOMInputTextDesc>() && JSXElementFits<DOMDynamicTextDesc>() &&
+                  JSXElementFits<DOMStaticTextDesc>() && JSXElementFits<DOMTextAttrsDesc>(),
+              "the JSX text rows agree with their JSX words");
 
 namespace text_records {
 constexpr RecordDefault kElement[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVElementAttrs);

@@ -23,6 +23,7 @@ struct DOMTLFTextDesc : ElementDescBase {
     static constexpr const char* const* kNames = kDOMTLFTextAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartDOMTLFText,
                                              ElementForm(kKVDWord_StartDOMTLFTextV2).Gate(2, 1)};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMTLFText};  // the later list, no gate
     static constexpr const char* kGuidArg = "referenceID";
     static constexpr AttrDesc kRows[] = {
         ZD_ELEMENT,
@@ -46,6 +47,7 @@ struct TLFTextObjectDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::tlfTextObject;
     static constexpr const char* const* kNames = kTLFTextObjectAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StarttlfTextObject};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StarttlfTextObject};
     static constexpr AttrDesc kRows[] = {
         desc::Number("columnGap", 20).Range(0, 1000),
         desc::Number("paddingLeft", 2).Range(0, 1000).Read(AttrDesc::kNotStoredOutOfRange),
@@ -83,6 +85,7 @@ struct TLFFontDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::TLFFont;
     static constexpr const char* const* kNames = kTLFFontAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartTLFFont};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartTLFFont};
     static constexpr bool kWhole = true;
     static constexpr AttrDesc kRows[] = {
         desc::Text("platformName"),
@@ -97,6 +100,9 @@ struct TLFFontDesc : ElementDescBase {
 static_assert(ElementFits<DOMTLFTextDesc>() && ElementFits<TLFTextObjectDesc>() &&
                   ElementFits<TLFFontDesc>(),
               "TLF text rows agree with every form of their operations");
+static_assert(JSXElementFits<DOMTLFTextDesc>() && JSXElementFits<TLFTextObjectDesc>() &&
+                  JSXElementFits<TLFFontDesc>(),
+              "the JSX TLF text rows agree with their JSX words");
 
 }  // namespace
 

@@ -143,9 +143,11 @@ private:
     std::string bindingContext() const;
     void enableEntityHooks();
 
+    // First: a handler given the parser handle finds the reader state in the handle's first
+    // word (the element checksums of a running read).
+    void* userData_ = nullptr;
     XML_ParserStruct* root_ = nullptr;
     std::vector<XML_ParserStruct*> active_;  // root, then the parsers of open entity expansions
-    void* userData_ = nullptr;
     StartElementHandler start_ = nullptr;
     EndElementHandler end_ = nullptr;
     CharacterDataHandler characters_ = nullptr;

@@ -102,7 +102,9 @@ using NamespaceScope = std::map<std::string, std::string>;
 class ZentrovaUserData {
 public:
     ZentrovaUserData();
-    ~ZentrovaUserData();
+    // Virtual, so that the block begins every state: a handle to any reader or writer state
+    // is a handle to its block (the element checksums take either).
+    virtual ~ZentrovaUserData();
     ZentrovaUserData(const ZentrovaUserData&) = delete;
     ZentrovaUserData& operator=(const ZentrovaUserData&) = delete;
 

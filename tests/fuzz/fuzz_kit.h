@@ -1,11 +1,13 @@
 // What the reading fuzz targets share: an input stream over bytes in memory, cut into pieces
-// of a chosen size, and a host handler table of any shape that counts its calls, touches
-// every text it is handed, and answers as told.
+// of a chosen size, a host output stream that keeps what a writer wrote (up to a bound), and
+// a host handler table of any shape that counts its calls, touches every text it is handed,
+// and answers as told.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <tuple>
 #include <type_traits>
 
@@ -17,6 +19,34 @@ namespace fuzzkit {
 
 // An input stream over bytes in memory, handing out at most `chunk` bytes per read.
 using MemoryStream = host::BytesInputStream;
+
+// A host output stream table over a string; bytes beyond the limit are dropped (and cut set).
+struct MemorySink {
+    explicit MemorySink(size_t bound) : limit(bound) {
+        table.count = 3;
+        table.close = &close;
+        table.write = &write;
+        table.flush = &flush;
+    }
+    const ZentrovaOutputStreamProcs* procs() const { return &table; }
+
+    std::string bytes;
+    size_t limit;
+    bool cut = false;
+    ZentrovaOutputStreamProcs table{};
+
+    static uint32_t write(void* c, const void* b, uint64_t n, uint64_t* written) {
+        MemorySink& o = *static_cast<MemorySink*>(c);
+        if (o.bytes.size() + n <= o.limit)
+            o.bytes.append(static_cast<const char*>(b), static_cast<size_t>(n));
+        else
+            o.cut = true;
+        *written = n;
+        return 0;
+    }
+    static uint32_t flush(void*) { return 0; }
+    static uint32_t close(void*) { return 0; }
+};
 
 struct Host {
     uint64_t calls = 0;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/ops/fxg_ops.h"
+#include "core/ops/tlf_ops.h"
 #include "core/suites.h"
 #include "fxg/fxg_reader.h"
 #include "tests/fuzz/fuzz_kit.h"
@@ -19,6 +20,8 @@ namespace fxgfuzz {
 using fuzzkit::Host;
 template <int W>
 using CountingProc = fuzzkit::Counting<zent::FXGOp, W>;
+template <int W>
+using CountingTLFProc = fuzzkit::Counting<zent::TLFOp, W>;
 
 struct Input {
     const uint8_t* data;
@@ -36,18 +39,6 @@ struct Input {
     static uint32_t close(void*) { return 0; }
 };
 
-struct Output {
-    std::string bytes;
-    static uint32_t write(void* c, const void* b, uint64_t n, uint64_t* written) {
-        Output& o = *static_cast<Output*>(c);
-        if (o.bytes.size() < (1u << 20)) o.bytes.append(static_cast<const char*>(b), static_cast<size_t>(n));
-        *written = n;
-        return 0;
-    }
-    static uint32_t flush(void*) { return 0; }
-    static uint32_t close(void*) { return 0; }
-};
-
 inline void Run(const uint8_t* data, size_t size) {
     if (size < 1) return;
     static const uint64_t kWords[] = {72, 71, 60, 30, 12, 3, 2, 1};
@@ -57,9 +48,11 @@ inline void Run(const uint8_t* data, size_t size) {
     --size;
 
     static uint64_t table[zent::kFXGTableWords];
+    static uint64_t tlfTable[zent::kTLFTableWords];
     static bool filled = false;
     if (!filled) {
         zent::FillFXGTable<CountingProc>(table);
+        zent::FillTLFTable<CountingTLFProc>(tlfTable);
         filled = true;
     }
     uint64_t words[zent::kFXGTableWords];
@@ -72,23 +65,23 @@ inline void Run(const uint8_t* data, size_t size) {
     inProcs.close = &Input::close;
     inProcs.read = &Input::read;
 
+    // Every other pair of lengths with element digests on.
+    const uint32_t digests = static_cast<uint32_t>((size >> 1) & 1);
     if (options & 8) {
-        // Into an FXG writer: the writer's suite is an FXG handler table.
+        // Into an FXG writer: the writer's suite is an FXG handler table, the TLF writer's
+        // on the same handle the TLF table of the RichText content.
         const zent::SuiteWord* main = nullptr;
         const zent::SuiteWord* writer = nullptr;
+        const zent::SuiteWord* tlfWriter = nullptr;
         zent::LoadMainSuite(&main);
         zent::GetFXGWriterSuite(&writer);
-        Output out;
-        ZentrovaOutputStreamProcs outProcs{};
-        outProcs.count = 3;
-        outProcs.close = &Output::close;
-        outProcs.write = &Output::write;
-        outProcs.flush = &Output::flush;
+        zent::GetTLFWriterSuite(&tlfWriter);
+        fuzzkit::MemorySink out(1u << 20);
         void* handle = nullptr;
-        reinterpret_cast<Zentrova_CreateFXGWriterProc>(main[ZENTROVA_MAIN_CREATE_FXG_WRITER])(&handle, &out, &outProcs);
+        reinterpret_cast<Zentrova_CreateFXGWriterProc>(main[ZENTROVA_MAIN_CREATE_FXG_WRITER])(&handle, &out, out.procs());
         if (!handle) return;
-        zent::ReadFXGDocument(reinterpret_cast<const uint64_t*>(writer), handle, nullptr, nullptr, &input, &inProcs,
-                              0);
+        zent::ReadFXGDocument(reinterpret_cast<const uint64_t*>(writer), handle,
+                              reinterpret_cast<const uint64_t*>(tlfWriter), handle, &input, &inProcs, digests);
         reinterpret_cast<Zentrova_DestroyFXGWriterProc>(main[ZENTROVA_MAIN_DESTROY_FXG_WRITER])(&handle);
         return;
     }
@@ -99,7 +92,9 @@ inline void Run(const uint8_t* data, size_t size) {
     host.record.category = 2;
     host.record.code = 5;
     host.record.severity = (options & 0x80) ? 1 : 0;
-    zent::ReadFXGDocument(words, &host, nullptr, nullptr, &input, &inProcs, 0);
+    // Reads of an even count of bytes without a TLF table: the content is then dropped.
+    zent::ReadFXGDocument(words, &host, (size & 1) ? tlfTable : nullptr, &host, &input, &inProcs,
+                          digests);
 }
 
 }  // namespace fxgfuzz

@@ -1,40 +1,18 @@
 // Replays the FXG fuzz target's corpus through the same steps as the target.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <vector>
-
+#include "tests/fuzz/corpus_inputs.h"
 #include "tests/fuzz/fxg_fuzz_driver.h"
 
 namespace {
 
-std::vector<std::string> Files(const std::string& folder) {
-    std::vector<std::string> names;
-    if (DIR* d = opendir(folder.c_str())) {
-        while (dirent* e = readdir(d))
-            if (e->d_name[0] != '.') names.emplace_back(e->d_name);
-        closedir(d);
-    }
-    return names;
-}
-
 TEST(FXGFuzzInputs, CorpusRunsCleanly) {
-    const std::string folder = std::string(ZENTROVA_SOURCE_DIR) + "/tests/fuzz/corpus/fxg";
-    size_t n = 0;
-    for (const std::string& name : Files(folder)) {
-        std::ifstream in(folder + "/" + name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        const std::string bytes = s.str();
+    const auto inputs = fuzzkit::CorpusInputs(ZENTROVA_SOURCE_DIR, "fxg");
+    for (const auto& [name, bytes] : inputs) {
         SCOPED_TRACE(name);
         fxgfuzz::Run(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-        ++n;
     }
-    EXPECT_GE(n, 6u);
+    EXPECT_GE(inputs.size(), 6u);
 }
 
 }  // namespace

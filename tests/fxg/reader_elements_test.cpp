@@ -12,6 +12,7 @@
 namespace {
 
 using fxgt::Doc;
+using fxgt::ReadFixture;
 using fxgt::ReadFXG;
 using fxgt::Reports;
 
@@ -149,13 +150,6 @@ TEST(FXGReaderElements, PathDataIsHandedOverAsTextAndAsCommands) {
     ReadFXG(Doc("<Path data=\"M 1 2 L x\"/>"), bad);
     EXPECT_EQ(Reports(bad), "{1,12,1}");
     EXPECT_EQ(bad.wordList(), "2 11 13 68 63 1 69 14 12");
-}
-
-std::string ReadFixture(const char* name) {
-    std::ifstream in(std::string(ZENTROVA_SOURCE_DIR) + "/tests/fxg/data/" + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 TEST(FXGReaderElements, FilesAsOtherToolsWriteThemCopyThroughTheWriter) {

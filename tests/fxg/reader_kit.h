@@ -2,6 +2,8 @@
 // or straight into an FXG writer (the writer's suite is itself an FXG handler table).
 #pragma once
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "host/fxg_recorder.h"
@@ -20,8 +22,8 @@ inline ZentrovaError* ReadFXG(const std::string& xml, host::FXGRecorder& rec) {
     return ReadFXG(xml, rec.table(), rec.context());
 }
 
-// The reports of a recorder as "{category,code,severity}" separated by blanks.
-inline std::string Reports(const host::FXGRecorder& rec) {
+// The reports of a recorder (FXG or TLF) as "{category,code,severity}" separated by blanks.
+inline std::string Reports(const host::RecorderBase& rec) {
     std::string out;
     for (const host::RecordedCall& c : rec.calls) {
         if (c.word != 1) continue;
@@ -69,12 +71,24 @@ inline std::string CallsWithoutSources(const host::FXGRecorder& rec) {
     return out;
 }
 
-// The document as an FXG writer writes what the reader hands it (after the declaration).
+// The TLF writer's suite: on an FXG writer's handle it writes a RichText's content.
+inline const uint64_t* TLFWriterSuite() { return host::Library::get().suite(10); }
+
+// The document as an FXG writer writes what the reader hands it (after the declaration);
+// the RichText content goes through the TLF writer on the same handle.
 inline std::string CopyThroughWriter(const std::string& xml, ZentrovaError** result = nullptr) {
     Writer w;
-    ZentrovaError* e = ReadFXG(xml, w.suite, w.handle);
+    ZentrovaError* e = ReadFXG(xml, w.suite, w.handle, TLFWriterSuite(), w.handle);
     if (result) *result = e;
     return w.body();
+}
+
+// A hand-written file of tests/fxg/data.
+inline std::string ReadFixture(const char* name) {
+    std::ifstream in(std::string(ZENTROVA_SOURCE_DIR) + "/tests/fxg/data/" + name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
 
 inline std::string Doc(const std::string& inner, const char* version = "2.0") {

@@ -76,7 +76,8 @@ TEST_F(KvdCopy, CopiesTheSamplePackage) {
                      "print(b.testzip(), i.filename, i.compress_type, i.header_offset)\n"
                      "files = lambda z: {n for n in z.namelist() if not n.endswith('/')}\n"
                      "print(files(a) == files(b))\n"
-                     "print(all(a.read(n) == b.read(n) for n in files(a) if n != 'DOMDocument.xml'))\n"
+                     "written = lambda n: n == 'DOMDocument.xml' or (n.startswith('LIBRARY/') and n.endswith('.xml'))\n"
+                     "print(all(a.read(n) == b.read(n) for n in files(a) if not written(n)))\n"
                      "print(a.getinfo('bin/data.bin').date_time == b.getinfo('bin/data.bin').date_time)\n",
                      kSample, out),
               "None mimetype 0 0\nTrue\nTrue\nTrue\n");

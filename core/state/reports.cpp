@@ -1,0 +1,37 @@
+#include "core/state/reports.h"
+
+#include "core/parse/xml_parser.h"
+#include "core/state/reader_state.h"
+
+namespace zent {
+
+uint64_t GradeReport(const ReportGrades& grades, uint64_t category, int64_t code) {
+    if (category != grades.category || code < 0 || code > 31) return 3;
+    if ((grades.severityTwo >> code) & 1u) return 2;
+    if ((grades.severityOne >> code) & 1u) return 1;
+    return 3;
+}
+
+xqvs::QVSError& StartReportRecord(ZentrovaReaderUserData& state, uint64_t category, int64_t code) {
+    xqvs::QVSError& e = state.error;
+    e.clear();
+    e.category = category;
+    e.code = code;
+    if (state.parser) {
+        e.line = static_cast<int64_t>(state.parser->line());
+        e.column = state.parser->column();
+    }
+    return e;
+}
+
+void KeepReportCopy(const xqvs::QVSError& record, xqvs::QVSError& copy, std::string (&texts)[3]) {
+    texts[0].assign(record.elementName ? record.elementName : "");
+    texts[1].assign(record.attributeName ? record.attributeName : "");
+    texts[2].assign(record.attributeValue ? record.attributeValue : "");
+    copy = record;
+    copy.elementName = texts[0].c_str();
+    copy.attributeName = texts[1].c_str();
+    copy.attributeValue = texts[2].c_str();
+}
+
+}  // namespace zent

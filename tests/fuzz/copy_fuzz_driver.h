@@ -1,0 +1,161 @@
+// One copy of arbitrary bytes, shared by the fuzz target and the test that replays its
+// corpus: the bytes read as a document part into a handler table that only counts its calls;
+// when that read has no report of severity 3, the same bytes read straight into a document
+// writer, as a host copies a package. What must then hold:
+//   - the copy has no report of severity 3 either; when the plain read had no report of
+//     severity 2 either, the writer is not left failed (whatever the reader passes, the
+//     writer takes), unless by its version gate;
+//   - what the writer wrote, when the reader passed anything on, is well-formed XML with
+//     namespaces, as expat sees it;
+//   - that output reads back without a report of severity 3.
+// The first byte picks the part (the document root, or a library item whose writer is set to
+// a document version first, as a host sets it from the document's header) and how the input
+// stream cuts the bytes.
+#pragma once
+
+#include <expat.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "core/ops/kvd_ops.h"
+#include "core/suites.h"
+#include "reader/kvd_reader.h"
+#include "tests/fuzz/fuzz_kit.h"
+#include "writer/export_keys.h"
+#include "writer/kvd_writer.h"
+
+namespace copyfuzz {
+
+using fuzzkit::Host;
+template <int W>
+using CountingProc = fuzzkit::Counting<zent::KVDOp, W>;
+
+// Word 1 of the copying table: the highest severity the reader reported, and the reports.
+inline uint64_t gCopySeverity = 0;
+inline std::string gCopyReport;
+inline ZentrovaError* NoteReport(void*, int32_t severity, ZentrovaError* e) {
+    if (static_cast<uint64_t>(severity) > gCopySeverity) gCopySeverity = static_cast<uint64_t>(severity);
+    if (gCopyReport.size() < 2000)
+        gCopyReport += "[severity " + std::to_string(severity) + " category " + std::to_string(e ? e->category : 0) +
+                       " code " + std::to_string(e ? e->code : 0) + " line " + std::to_string(e ? e->line : 0) +
+                       " element " + (e && e->elementName ? e->elementName : "") + " attribute " +
+                       (e && e->attributeName ? e->attributeName : "") + "=\"" +
+                       (e && e->attributeValue ? e->attributeValue : "") + "\"] ";
+    return nullptr;
+}
+
+// Whether the bytes are well-formed XML with namespaces; the parser's message otherwise.
+inline std::string WellFormed(const std::string& xml) {
+    XML_Parser p = XML_ParserCreateNS(nullptr, '^');
+    std::string problem;
+    if (XML_Parse(p, xml.data(), static_cast<int>(xml.size()), 1) != XML_STATUS_OK)
+        problem = std::string(XML_ErrorString(XML_GetErrorCode(p))) + " at line " +
+                  std::to_string(XML_GetCurrentLineNumber(p)) + " column " +
+                  std::to_string(XML_GetCurrentColumnNumber(p));
+    XML_ParserFree(p);
+    return problem;
+}
+
+// Word 1 of the counting table: the highest severity reported.
+inline uint64_t gPlainSeverity = 0;
+inline ZentrovaError* NotePlainReport(void*, int32_t severity, ZentrovaError*) {
+    if (static_cast<uint64_t>(severity) > gPlainSeverity) gPlainSeverity = static_cast<uint64_t>(severity);
+    return nullptr;
+}
+
+// A read of bytes into the counting table: the highest severity it reported (3 also when the
+// read failed).
+inline uint64_t PlainRead(const uint8_t* data, size_t size, size_t chunk, bool root) {
+    static uint64_t table[zent::kKVDTableWords];
+    static bool filled = false;
+    if (!filled) {
+        zent::FillKVDTable<CountingProc>(table);
+        const KVDWriter_ReportErrorProc report = &NotePlainReport;
+        table[ZENTROVA_KVD_WORD_ReportError] = reinterpret_cast<uint64_t>(report);
+        filled = true;
+    }
+    Host host;
+    fuzzkit::MemoryStream input(data, size, chunk);
+    zent::KVDReadRequest request;
+    request.handlers = table;
+    request.handlerContext = &host;
+    request.checkRoot = root;
+    xqvs::QVSError record;
+    gPlainSeverity = 0;
+    return zent::ReadKVDPart(input, request, record) == nullptr ? gPlainSeverity : 3;
+}
+
+// The copy of one input: empty when everything held, else what failed (and the output).
+inline std::string Run(const uint8_t* data, size_t size) {
+    if (size < 1) return {};
+    static const size_t kChunks[] = {16192, 1, 7, 4096};
+    static const int32_t kItemVersions[] = {22, 20, 21, 24};
+    const uint8_t options = data[0];
+    ++data;
+    --size;
+    const bool root = (options & 1) == 0;
+    const size_t chunk = kChunks[(options >> 4) & 3];
+
+    const uint64_t plain = PlainRead(data, size, chunk, root);
+    if (plain >= 3) return {};
+
+    const uint64_t* suite = nullptr;
+    zent::GetKVDWriterSuite(&suite);
+    uint64_t table[zent::kKVDTableWords];
+    std::memcpy(table, suite, sizeof table);
+    const KVDWriter_ReportErrorProc report = &NoteReport;
+    table[ZENTROVA_KVD_WORD_ReportError] = reinterpret_cast<uint64_t>(report);
+
+    fuzzkit::MemorySink out(8u << 20);  // the checks need only that much
+    zent::ZentrovaKVDWriterData* writer = zent::CreateKVDWriter(&out, out.procs(), root);
+    if (!root) {
+        const int32_t version = kItemVersions[(options >> 1) & 3];
+        reinterpret_cast<KVDWriter_SetExportPropertyProc>(suite[ZENTROVA_KVD_WORD_SetExportProperty])(
+            writer, zent::kExportSetKVDVersionKey, &version);
+    }
+    gCopySeverity = 0;
+    gCopyReport.clear();
+    ZentrovaError* copied = nullptr;
+    {
+        fuzzkit::MemoryStream input(data, size, chunk);
+        zent::KVDReadRequest request;
+        request.handlers = table;
+        request.handlerContext = writer;
+        request.checkRoot = root;
+        xqvs::QVSError record;
+        copied = zent::ToC(zent::ReadKVDPart(input, request, record));
+        if (copied && gCopyReport.empty())
+            gCopyReport = "category " + std::to_string(copied->category) + " code " + std::to_string(copied->code);
+    }
+    const uint64_t writerSeverity = writer->error.severity;
+    const int64_t writerCode = writer->error.code;
+    zent::DestroyKVDWriter(writer);
+
+    if (copied || gCopySeverity >= 3)
+        return "the copy failed where the plain read did not: " + gCopyReport + "\n" + out.bytes;
+    // A document the reader reports errors in (severity 2: a wrong or missing child, an
+    // element outside the vocabulary) may hold what the writer refuses as an error too, which
+    // leaves the writer failed and the rest of the copy unwritten.
+    if (writerSeverity >= 2 && plain >= 2) return {};
+    // An element newer than the version the writer writes (the document's kvdVersion, or the
+    // version set on an item writer): the reader passes it whatever the version, the writer's
+    // gate refuses it ("Invalid element tag"), and the copy is known to be incomplete.
+    constexpr int64_t kVersionGate = 5;
+    if (writerSeverity >= 2 && writerCode == kVersionGate) return {};
+    if (writerSeverity >= 2)
+        return "the writer was left failed (code " + std::to_string(writerCode) + "); reports: " + gCopyReport +
+               "\n" + out.bytes;
+    // Nothing written: the reader passed no element on (a root the content model refuses is
+    // reported and skipped whole), so there is no document to check.
+    if (out.cut || out.bytes.empty()) return {};
+    const std::string problem = WellFormed(out.bytes);
+    if (!problem.empty()) return "the output is not well-formed: " + problem + "\n" + out.bytes;
+    if (PlainRead(reinterpret_cast<const uint8_t*>(out.bytes.data()), out.bytes.size(), chunk, root) >= 3)
+        return "the output does not read back without a fatal report\n" + out.bytes;
+    return {};
+}
+
+}  // namespace copyfuzz
