@@ -10,6 +10,7 @@ void CheckJSXCodes(ZentrovaKVDWriterData& state, const WrittenForm& form, const 
     for (int32_t k = 0; k < form.rowCount; ++k) {
         const AttrDesc& row = form.rows[k];
         if (row.kind != AttrKind::enumeration || row.has(AttrDesc::kNotWritten)) continue;
+        if (row.has(AttrDesc::kOtherIsDefault)) continue;  // any code: the default's name
         const int32_t code = values[form.storage[k]].i32;
         CheckWriterCondition(code >= 0 && code <= row.valueCount, &state.error, 9);
     }

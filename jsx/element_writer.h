@@ -27,10 +27,16 @@
 
 namespace zent {
 
+// What a row sets up for the whole of its start word and undoes on every exit (none here).
+struct NoJSXStartScope {
+    explicit NoJSXStartScope(ZentrovaKVDWriterData&) {}
+};
+
 // The hooks are those of the document writer's rows (writer/element_table.h).
 template <class E>
 struct JSXElementRow : WriteElementRow<E> {
     static constexpr bool codesFirst = true;  // enumeration codes checked before anything is written
+    using StartScope = NoJSXStartScope;
 };
 
 // A row whose enumeration codes are checked where they are written: a code past its table
@@ -124,6 +130,7 @@ inline xqvs::QVSError* WriteJSXStartWord(ZentrovaKVDWriterData& state, A... a) {
     using E = typename S::Desc;
     static_assert(JSXFormMismatch<E, W>() == 0, "the descriptor's JSX rows agree with the word");
     using Tables = jsx_detail::JSXFormTables<S, W>;
+    const typename S::StartScope scope(state);
     ArgSlot flat[sizeof...(A) + 1] = {ArgSlot(a)...};
     if constexpr (S::codesFirst) CheckJSXCodes(state, Tables::kForm, flat);
     return WriteElementStart(state, Tables::kForm, flat);

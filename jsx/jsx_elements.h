@@ -21,6 +21,7 @@
 #include "core/elements/tlf_text.h"
 #include "jsx/element_writer.h"
 #include "writer/animation_writing.h"
+#include "jsx/paint_rows.h"  // fills, strokes, filters, eases, envelopes, records, tweens, widths
 
 namespace zent {
 
@@ -118,6 +119,18 @@ using JSXElements = JSXElementList<
     JSXElementRowCodesInPlace<DravelDesc>, JSXElementRowCodesInPlace<PublishItemDesc>,
     JSXElementRowCodesInPlace<PrivateDataItemDesc>, JSXElementRowCodesInPlace<ExternalDesc>,
     JSXElementRowCodesInPlace<FramescriptDesc>,
+    // Fills, strokes, filters, eases, envelopes, records, tweens, widths and brushes.
+    GradientJSX<LinearGradientDesc>, GradientJSX<RadialGradientDesc>,
+    JSXElementRow<BitmapFillDesc>, SolidStrokeJSX, JSXElementRow<DashedStrokeDesc>,
+    JSXElementRow<DottedStrokeDesc>, JSXElementRow<HatchedStrokeDesc>, JSXElementRow<RaggedStrokeDesc>,
+    JSXElementRow<StippleStrokeDesc>, GradientEntryJSX, JSXElementRow<ColorItemDesc>, JSXElementRow<SolidSwatchItemDesc>,
+    FilterJSX<DropShadowFilterDesc>, FilterJSX<BlurFilterDesc>, FilterJSX<BevelFilterDesc>,
+    FilterJSX<GlowFilterDesc>, GradientFilterJSX<GradientBevelFilterDesc>,
+    GradientFilterJSX<GradientGlowFilterDesc>, FilterJSX<AdjustColorFilterDesc>, CustomEaseJSX,
+    SoundEnvelopeJSX, SoundEnvelopePointJSX, JSXElementRow<IncludeDesc>, JSXElementRow<TaskDesc>,
+    JSXElementRow<PDDesc>, JSXElementRow<PrinterSettingsDesc>, JSXElementRow<MorphShapeDesc>,
+    JSXElementRow<MorphSegmentDesc>, JSXElementRow<MorphCurvesDesc>, WidthJSX<ConstantWidthDesc>,
+    VariablePointWidthJSX, WidthMarkerJSX, BrushDefinitionJSX, JSXElementRow<PaintBrushStrokeDesc>,
     // Text, display objects and inverse kinematics.
     TextFieldJSX<DOMInputTextDesc>, TextFieldJSX<DOMDynamicTextDesc>, TextFieldJSX<DOMStaticTextDesc>,
     JSXElementRow<DOMTextAttrsDesc>, JSXElementRow<DOMTextRunDesc>, JSXElementRow<DOMFontItemDesc>,

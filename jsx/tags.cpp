@@ -74,6 +74,7 @@ std::string CompositeName(const char* uri, const char* prefix, const char* local
 void PrepareJSXWriter(ZentrovaKVDWriterData& state) {
     state.tagDialect = &kJSXTags;
     state.rootWritten = false;
+    state.soundEnvelopePointCount = 0;  // the JSX writer's counters all start at 0
 }
 
 void WriteTypedStartTag(ZentrovaKVDWriterData& state, int32_t typeId, int32_t id) {

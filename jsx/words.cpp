@@ -56,8 +56,9 @@ ZentrovaError* JSXWriter_SetParser(void* handle, void* parser) { return KVDWrite
 ZentrovaError* JSXWriter_SetExportProperty(void* handle, const char* key, const void* value) {
     if (handle && key && value) {
         auto& state = *static_cast<ZentrovaKVDWriterData*>(handle);
-        const bool on = *static_cast<const uint32_t*>(value) != 0;
         if (SameKey(key, kVerbosePathKey) || SameKey(key, kSuppressDeclsKey)) {
+            // Only these two keys take a 32-bit value (the 2.1 key is one byte).
+            const bool on = *static_cast<const uint32_t*>(value) != 0;
             (SameKey(key, kVerbosePathKey) ? state.verbosePathData : state.suppressNamespaceDecls) = on;
             return ToC(RecordIfSet(state));
         }

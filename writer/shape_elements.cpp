@@ -31,8 +31,11 @@ void CheckGradientEntries(ZentrovaKVDWriterData& state) {
 void EndGradientContainer(ZentrovaKVDWriterData& state) { state.inGradient = false; }
 
 void CountGradientEntry(ZentrovaKVDWriterData& state, ArgSlot* values) {
-    CheckWriterCondition(values[StorageOfArg<GradientEntryDesc>("ratio")].real != nullptr, &state.error,
-                         kCodeRequiredMissing);
+    CountGradientEntryOf(state, values[StorageOfArg<GradientEntryDesc>("ratio")].real);
+}
+
+void CountGradientEntryOf(ZentrovaKVDWriterData& state, const ZTRealRecord* ratio) {
+    CheckWriterCondition(ratio != nullptr, &state.error, kCodeRequiredMissing);
     // Entries outside a container (a gradient swatch's) are not limited.
     CheckWriterCondition(!state.inGradient || state.gradientEntryCount < kMostGradientEntries, &state.error,
                          kCodeWrongChild);
@@ -40,8 +43,12 @@ void CountGradientEntry(ZentrovaKVDWriterData& state, ArgSlot* values) {
 }
 
 void PrepareSolidStrokeWeight(ZentrovaKVDWriterData& state, ArgSlot* values) {
-    state.fineWeight = values[StorageOfArg<SolidStrokeDesc>("solidStyle")].i32 == 1;
-    ArgSlot& weight = values[StorageOfArg<SolidStrokeDesc>("weight")];
+    PrepareSolidStrokeWeightOf(state, values[StorageOfArg<SolidStrokeDesc>("weight")],
+                               values[StorageOfArg<SolidStrokeDesc>("solidStyle")].i32);
+}
+
+void PrepareSolidStrokeWeightOf(ZentrovaKVDWriterData& state, ArgSlot& weight, int32_t solidStyle) {
+    state.fineWeight = solidStyle == 1;
     if (!weight.real) return;  // refused by the real writer
     state.weightRecord = ZTRealRecord{weight.real->value, 0, 0, nullptr};
     weight.real = &state.weightRecord;

@@ -54,8 +54,10 @@ void CheckGradientEntries(ZentrovaKVDWriterData& state);
 void EndGradientContainer(ZentrovaKVDWriterData& state);
 // A ratio must be given (2); an open gradient takes 15 entries at most (13).
 void CountGradientEntry(ZentrovaKVDWriterData& state, ArgSlot* values);
+void CountGradientEntryOf(ZentrovaKVDWriterData& state, const ZTRealRecord* ratio);
 // A hairline's weight may go down to 0.05; the weight is written from its value alone.
 void PrepareSolidStrokeWeight(ZentrovaKVDWriterData& state, ArgSlot* values);
+void PrepareSolidStrokeWeightOf(ZentrovaKVDWriterData& state, ArgSlot& weight, int32_t solidStyle);
 // The size of an oval or rectangle must be given and finite (2).
 void CheckObjectBox(ZentrovaKVDWriterData& state, const ZTRealRecord* width, const ZTRealRecord* height);
 // A variable point width resets the marker count (before its gate) and needs 2 markers at

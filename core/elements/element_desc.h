@@ -262,6 +262,8 @@ struct AttrDesc {
     // The JSX output position: written right after the row of this attribute ("" first);
     // null: in row order.
     const char* jsxAfter = nullptr;
+    uint16_t jsxWithout = 0;  // writer flags of the document row the JSX row drops
+    uint16_t jsxWith = 0;     // writer flags the JSX row adds (kWriteRequired ...)
 
     constexpr AttrDesc JSX(uint16_t flags) const {
         return With([&](AttrDesc& r) { r.jsxFlags |= flags; });
@@ -308,6 +310,14 @@ struct AttrDesc {
     }
     constexpr AttrDesc JSXAfter(const char* attrName) const {
         return With([&](AttrDesc& r) { r.jsxAfter = attrName; });
+    }
+    // The document writer's flags the JSX output does without (kNotNegative, kNeverDefault ...).
+    constexpr AttrDesc JSXWithout(uint16_t writeFlags) const {
+        return With([&](AttrDesc& r) { r.jsxWithout = static_cast<uint16_t>(r.jsxWithout | writeFlags); });
+    }
+    // Writer flags the JSX output adds (a text required only there: kWriteRequired).
+    constexpr AttrDesc JSXWith(uint16_t writeFlags) const {
+        return With([&](AttrDesc& r) { r.jsxWith = static_cast<uint16_t>(r.jsxWith | writeFlags); });
     }
 
     constexpr int slotCount() const { return SlotCount(kind); }
@@ -629,7 +639,12 @@ constexpr AttrDesc JSXWrittenRow(const AttrDesc& row) {
     // A code equal to the number of names leaves the attribute out; larger ones are refused
     // before anything is written.
     // A code whose name is empty (a loop of 0) is never written.
-    if (r.kind == AttrKind::enumeration) r.writeFlags |= AttrDesc::kCountOmits | AttrDesc::kEmptyNameOmits;
+    if (r.kind == AttrKind::enumeration) {
+        if (!r.has(AttrDesc::kOtherIsDefault)) r.writeFlags |= AttrDesc::kCountOmits;
+        r.writeFlags |= AttrDesc::kEmptyNameOmits;
+    }
+    r.writeFlags &= static_cast<uint16_t>(~r.jsxWithout);
+    r.writeFlags |= r.jsxWith;
     return r;
 }
 

@@ -35,6 +35,9 @@ struct LinearGradientDesc : ElementDescBase {
     // focalPointRatio is read and checked, never passed.
     static constexpr AttrDesc kRows[] = {ZD_GRADIENT_METHODS, ZD_COLOR_REFERENCE, ZD_FOCAL_POINT.Arg(""),
                                          ZD_GRADIENT_PASSED};
+    // Fills are Paint elements of their type in the JSX output, without colour references.
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartLinearGradient};
+    static constexpr int32_t kJSXTagId = jsx_id::Paint;
 };
 
 struct RadialGradientDesc : ElementDescBase {
@@ -42,6 +45,8 @@ struct RadialGradientDesc : ElementDescBase {
     static constexpr const char* const* kNames = kGradientAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartRadialGradient};
     static constexpr AttrDesc kRows[] = {ZD_GRADIENT_METHODS, ZD_FOCAL_POINT, ZD_COLOR_REFERENCE, ZD_GRADIENT_PASSED};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartRadialGradient};
+    static constexpr int32_t kJSXTagId = jsx_id::Paint;
 };
 
 // One colour stop of a gradient (or of a gradient swatch); ratio has no default when
@@ -56,19 +61,23 @@ struct GradientEntryDesc : ElementDescBase {
         desc::Real("alpha", 1).Range(0, 1),
         desc::Real("ratio", 0).Range(0, 1).Write(AttrDesc::kWriteAlways),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartGradientEntry};
 };
 
 // Read: bitmapPath is required, an empty one is reported (18) and makes no call, and an
-// empty attribute list is reported (6) before the missing path. Written: nothing required.
+// empty attribute list is reported (6) before the missing path. Written: nothing required,
+// but the JSX output requires the path (2).
 struct BitmapFillDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::BitmapFill;
     static constexpr const char* const* kNames = kBitmapFillAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartBitmapFill};
     static constexpr uint8_t kWalk = kWalkEmptyListReported;
     static constexpr AttrDesc kRows[] = {
-        desc::Text("bitmapPath").Read(AttrDesc::kRequired | AttrDesc::kEmptyIs18NoCall),
+        desc::Text("bitmapPath").Read(AttrDesc::kRequired | AttrDesc::kEmptyIs18NoCall).JSXWith(AttrDesc::kWriteRequired),
         desc::Bool("bitmapIsClipped", false).Write(AttrDesc::kNonZeroIsTrue),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartBitmapFill};
+    static constexpr int32_t kJSXTagId = jsx_id::Paint;
 };
 
 struct MatrixDesc : ElementDescBase {
@@ -90,6 +99,10 @@ static_assert(ElementFits<LinearGradientDesc>() && ElementFits<RadialGradientDes
                   ElementFits<GradientEntryDesc>() && ElementFits<BitmapFillDesc>() && ElementFits<MatrixDesc>() &&
                   ElementFits<SolidColorDesc>(),
               "fill rows agree with their operations");
+static_assert(JSXElementFits<GradientEntryDesc>() && JSXElementFits<LinearGradientDesc>() &&
+                  JSXElementFits<RadialGradientDesc>() && JSXElementFits<BitmapFillDesc>() &&
+                  JSXElementFits<SolidColorDesc>(),
+              "the JSX fills agree with their JSX words");
 
 }  // namespace
 

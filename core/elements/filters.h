@@ -30,33 +30,35 @@ namespace {
 #define ZD_SHADOW desc::Colour("shadowColor", 0, 0, 0)
 #define ZD_LISTS desc::Ignored("ratio"), desc::Ignored("ratios"), desc::Ignored("alphas"), desc::Ignored("colors")
 
-template <int32_t Id, int Word>
+template <int32_t Id, int Word, int JSXWord>
 struct FilterDescBase : ElementDescBase {
     static constexpr int32_t kId = Id;
     static constexpr const char* const* kNames = kFilterAttributeNames;
     static constexpr ElementForm kForms[] = {Word};
     static constexpr bool kWhole = true;
+    static constexpr int16_t kJSXForms[] = {JSXWord};
 };
 
-struct DropShadowFilterDesc : FilterDescBase<kvd_id::DropShadowFilter, kKVDWord_StartDropShadowFilter> {
+struct DropShadowFilterDesc
+    : FilterDescBase<kvd_id::DropShadowFilter, kKVDWord_StartDropShadowFilter, kJSXWord_StartDropShadowFilter> {
     static constexpr AttrDesc kRows[] = {
         ZD_ALPHA("alpha"), ZD_ANGLE,    ZD_BLUR,    desc::Colour("color", 0, 0, 0), ZD_DISTANCE, ZD_HIDE,
         ZD_INNER,          ZD_KNOCKOUT, ZD_ENABLED, ZD_QUALITY,                     ZD_STRENGTH, ZD_ALPHA("highlightAlpha"),
         ZD_HIGHLIGHT,      ZD_ALPHA("shadowAlpha"), ZD_SHADOW, ZD_TYPE, ZD_LISTS};
 };
-struct BlurFilterDesc : FilterDescBase<kvd_id::BlurFilter, kKVDWord_StartBlurFilter> {
+struct BlurFilterDesc : FilterDescBase<kvd_id::BlurFilter, kKVDWord_StartBlurFilter, kJSXWord_StartBlurFilter> {
     static constexpr AttrDesc kRows[] = {
         ZD_BLUR,     ZD_QUALITY,  ZD_ENABLED, ZD_ANGLE,           ZD_DISTANCE,  ZD_ALPHA("highlightAlpha"),
         ZD_HIGHLIGHT, ZD_KNOCKOUT, ZD_ALPHA("shadowAlpha"), ZD_SHADOW, ZD_STRENGTH, ZD_TYPE,
         ZD_ALPHA("alpha"), desc::Colour("color", 0, 0, 0), ZD_INNER, ZD_HIDE, ZD_LISTS};
 };
-struct BevelFilterDesc : FilterDescBase<kvd_id::BevelFilter, kKVDWord_StartBevelFilter> {
+struct BevelFilterDesc : FilterDescBase<kvd_id::BevelFilter, kKVDWord_StartBevelFilter, kJSXWord_StartBevelFilter> {
     static constexpr AttrDesc kRows[] = {
         ZD_BLUR,      ZD_QUALITY,  ZD_ANGLE,  ZD_DISTANCE, ZD_ALPHA("highlightAlpha"), ZD_HIGHLIGHT,
         ZD_KNOCKOUT,  ZD_ALPHA("shadowAlpha"), ZD_SHADOW, ZD_STRENGTH, ZD_TYPE, ZD_ENABLED,
         ZD_ALPHA("alpha"), desc::Colour("color", 0, 0, 0), ZD_INNER, ZD_HIDE, ZD_LISTS};
 };
-struct GlowFilterDesc : FilterDescBase<kvd_id::GlowFilter, kKVDWord_StartGlowFilter> {
+struct GlowFilterDesc : FilterDescBase<kvd_id::GlowFilter, kKVDWord_StartGlowFilter, kJSXWord_StartGlowFilter> {
     static constexpr AttrDesc kRows[] = {
         ZD_ALPHA("alpha"), ZD_BLUR,  desc::Colour("color", 255, 0, 0), ZD_INNER, ZD_KNOCKOUT, ZD_QUALITY,
         ZD_STRENGTH,       ZD_ENABLED, ZD_ANGLE, ZD_DISTANCE, ZD_ALPHA("highlightAlpha"), ZD_HIGHLIGHT,
@@ -68,11 +70,13 @@ struct GlowFilterDesc : FilterDescBase<kvd_id::GlowFilter, kKVDWord_StartGlowFil
     ZD_ANGLE, ZD_BLUR, ZD_QUALITY, ZD_DISTANCE, ZD_KNOCKOUT, ZD_STRENGTH, ZD_TYPE, ZD_ENABLED,          \
         ZD_ALPHA("highlightAlpha"), ZD_HIGHLIGHT, ZD_ALPHA("shadowAlpha"), ZD_SHADOW, ZD_ALPHA("alpha"), \
         desc::Colour("color", 0, 0, 0), ZD_INNER, ZD_HIDE, ZD_LISTS
-struct GradientGlowFilterDesc : FilterDescBase<kvd_id::GradientGlowFilter, kKVDWord_StartGradientGlowFilter> {
+struct GradientGlowFilterDesc
+    : FilterDescBase<kvd_id::GradientGlowFilter, kKVDWord_StartGradientGlowFilter, kJSXWord_StartGradientGlowFilter> {
     static constexpr bool kWhole = false;
     static constexpr AttrDesc kRows[] = {ZD_GRADIENT_FILTER_ROWS};
 };
-struct GradientBevelFilterDesc : FilterDescBase<kvd_id::GradientBevelFilter, kKVDWord_StartGradientBevelFilter> {
+struct GradientBevelFilterDesc : FilterDescBase<kvd_id::GradientBevelFilter, kKVDWord_StartGradientBevelFilter,
+                                                kJSXWord_StartGradientBevelFilter> {
     static constexpr bool kWhole = false;
     static constexpr AttrDesc kRows[] = {ZD_GRADIENT_FILTER_ROWS};
 };
@@ -89,6 +93,7 @@ struct AdjustColorFilterDesc : ElementDescBase {
         desc::Real("saturation", 0).Range(-100, 100).Read(AttrDesc::kRangeIs18),
         desc::Real("hue", 0).Range(-180, 180).Read(AttrDesc::kRangeIs18),
         ZD_ENABLED};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartAdjustColorFilter};
 };
 
 #undef ZD_BLUR
@@ -111,6 +116,11 @@ static_assert(ElementFits<DropShadowFilterDesc>() && ElementFits<BlurFilterDesc>
                   ElementFits<GlowFilterDesc>() && ElementFits<GradientGlowFilterDesc>() &&
                   ElementFits<GradientBevelFilterDesc>() && ElementFits<AdjustColorFilterDesc>(),
               "filter rows agree with their operations");
+static_assert(JSXElementFits<DropShadowFilterDesc>() && JSXElementFits<BlurFilterDesc>() &&
+                  JSXElementFits<BevelFilterDesc>() && JSXElementFits<GlowFilterDesc>() &&
+                  JSXElementFits<GradientGlowFilterDesc>() && JSXElementFits<GradientBevelFilterDesc>() &&
+                  JSXElementFits<AdjustColorFilterDesc>(),
+              "the JSX filters agree with their JSX words");
 
 }  // namespace
 

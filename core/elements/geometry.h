@@ -50,6 +50,8 @@ struct MorphShapeDesc : ElementDescBase {
         desc::Integer("acceleration", 0).Range(-100, 100),
         desc::Enum("mappingType", kMappingTypeValueNames, 0),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartMorphShape};
+    static constexpr int32_t kJSXForeignCode = 9;
 };
 
 struct MorphSegmentDesc : ElementDescBase {
@@ -60,6 +62,8 @@ struct MorphSegmentDesc : ElementDescBase {
         desc::Point("startPointA"),         desc::Point("startPointB"),         desc::Integer("strokeIndex1", -1),
         desc::Integer("strokeIndex2", -1),  desc::Integer("fillIndex1", -1),    desc::Integer("fillIndex2", -1),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartMorphSegment};
+    static constexpr int32_t kJSXForeignCode = 9;
 };
 
 struct MorphCurvesDesc : ElementDescBase {
@@ -71,6 +75,8 @@ struct MorphCurvesDesc : ElementDescBase {
         desc::Point("controlPointB"), desc::Point("anchorPointB"),
         desc::Bool("isLine", false).Write(AttrDesc::kNonZeroIsTrue),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartMorphCurves};
+    static constexpr int32_t kJSXForeignCode = 9;
 };
 
 struct MorphHintDesc : ElementDescBase {
@@ -91,6 +97,7 @@ struct TaskDesc : ElementDescBase {
     static constexpr ElementForm kForms[] = {kKVDWord_StartTask};
     static constexpr bool kWhole = true;  // no end operation
     static constexpr AttrDesc kRows[] = {desc::Text("description"), desc::Text("script")};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartTask};
 };
 
 struct NodesDesc : ElementDescBase {
@@ -115,6 +122,9 @@ static_assert(ElementFits<PathDesc>() && ElementFits<EdgeDesc>() && ElementFits<
               "geometry rows agree with their operations");
 static_assert(JSXElementFits<PathDesc>() && JSXElementFits<EdgeDesc>(), "the JSX path and edge rows agree with their JSX words");
 static_assert(JSXElementFits<NodesDesc>(), "the JSX nodes agree with their JSX word");
+static_assert(JSXElementFits<MorphShapeDesc>() && JSXElementFits<MorphSegmentDesc>() &&
+                  JSXElementFits<MorphCurvesDesc>() && JSXElementFits<TaskDesc>(),
+              "the JSX shape tweens and tasks agree with their JSX words");
 
 }  // namespace
 

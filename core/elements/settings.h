@@ -36,6 +36,8 @@ struct PrinterSettingsDesc : ElementDescBase {
         desc::Text("modeData"),
         desc::Text("namesData"),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartPrinterSettings};
+    static constexpr int32_t kJSXForeignCode = 9;
 };
 #undef ZD_PAGE_MARGIN
 
@@ -72,6 +74,7 @@ struct PDDesc : ElementDescBase {
     static constexpr bool kWhole = true;
     static constexpr AttrDesc kRows[] = {desc::Text("n").Read(AttrDesc::kRequired | AttrDesc::kEmptyIs18).MissingName("name"),
                                          desc::Enum("t", kPDTypeValueNames, 0), desc::Text("v")};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartPD};
 };
 
 // Scripts: an empty language counts as missing (reader 6, writer 2).
@@ -176,15 +179,18 @@ struct IncludeDesc : ElementDescBase {
     static constexpr bool kWhole = true;
     static constexpr AttrDesc kRows[] = {
         desc::Text("href").WriteDefaultText(""),
-        desc::Integer("itemIcon", 2).FromWords(197).Write(AttrDesc::kNotNegative),
+        desc::Integer("itemIcon", 2).FromWords(197).Write(AttrDesc::kNotNegative).JSXWithout(AttrDesc::kNotNegative),
         desc::Bool("loadImmediate", true).FromWords(197),
         desc::Text("itemID").FromWords(197),
         desc::Integer("lastModified", 0)
             .FromWords(197)
             .ReadMin(0)
             .Read(AttrDesc::kRangeIs18 | AttrDesc::kNotStoredOutOfRange)
-            .Write(AttrDesc::kUnsignedValue | AttrDesc::kNeverDefault),
+            .Write(AttrDesc::kUnsignedValue | AttrDesc::kNeverDefault)
+            .JSXWithout(AttrDesc::kNeverDefault),
     };
+    // The JSX include writes a negative icon, and a lastModified of 0 when defaults are.
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartInclude};
 };
 
 static_assert(ElementFits<PrinterSettingsDesc>() && ElementFits<EncoderSettingsDesc>() &&
@@ -201,6 +207,8 @@ static_assert(JSXElementFits<EncoderSettingsDesc>() && JSXElementFits<PublishIte
                   JSXElementFits<SwcItemDesc>() && JSXElementFits<IncludesItemDesc>() &&
                   JSXElementFits<ExportAfterItemDesc>(),
               "the JSX settings, scripts and compiled-library items agree with their JSX words");
+static_assert(JSXElementFits<PrinterSettingsDesc>() && JSXElementFits<PDDesc>() && JSXElementFits<IncludeDesc>(),
+              "the JSX printer settings, typed values and includes agree with their JSX words");
 
 }  // namespace
 

@@ -44,6 +44,9 @@ struct StrokeDescBase : ElementDescBase {
 };
 
 struct SolidStrokeDesc : StrokeDescBase<kvd_id::SolidStroke, kKVDWord_StartSolidStroke> {
+    // Strokes are Stroke elements of their type in the JSX output.
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartSolidStroke};
+    static constexpr int32_t kJSXTagId = jsx_id::Stroke;
     // The weight is written from its value alone, down to 0.05 for a hairline.
     static constexpr AttrDesc kRows[] = {
         ZD_STROKE_SETTINGS(ZD_STROKE_WEIGHT.FineMinimum(0.05)), desc::Enum("solidStyle", kSolidStyleValueNames, 0),
@@ -51,23 +54,33 @@ struct SolidStrokeDesc : StrokeDescBase<kvd_id::SolidStroke, kKVDWord_StartSolid
 };
 // The dashes come before the settings.
 struct DashedStrokeDesc : StrokeDescBase<kvd_id::DashedStroke, kKVDWord_StartDashedStroke> {
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDashedStroke};
+    static constexpr int32_t kJSXTagId = jsx_id::Stroke;
     static constexpr AttrDesc kRows[] = {ZD_DASHES, ZD_STROKE_SETTINGS(ZD_STROKE_WEIGHT), ZD_STROKE_COLOUR,
                                          ZD_DOT_SPACE, ZD_RAGGED, ZD_STIPPLE};
 };
 struct DottedStrokeDesc : StrokeDescBase<kvd_id::DottedStroke, kKVDWord_StartDottedStroke> {
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartDottedStroke};
+    static constexpr int32_t kJSXTagId = jsx_id::Stroke;
     static constexpr AttrDesc kRows[] = {ZD_STROKE_SETTINGS(ZD_STROKE_WEIGHT), ZD_DOT_SPACE, ZD_STROKE_COLOUR,
                                          ZD_DASHES, ZD_RAGGED, ZD_STIPPLE};
 };
 struct HatchedStrokeDesc : StrokeDescBase<kvd_id::HatchedStroke, kKVDWord_StartHatchedStroke> {
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartHatchedStroke};
+    static constexpr int32_t kJSXTagId = jsx_id::Stroke;
     static constexpr AttrDesc kRows[] = {ZD_STROKE_SETTINGS(ZD_STROKE_WEIGHT), ZD_HATCHING, ZD_STROKE_COLOUR,
                                          ZD_DASHES, ZD_DOT_SPACE, ZD_RAGGED, ZD_STIPPLE};
 };
 struct RaggedStrokeDesc : StrokeDescBase<kvd_id::RaggedStroke, kKVDWord_StartRaggedStroke> {
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartRaggedStroke};
+    static constexpr int32_t kJSXTagId = jsx_id::Stroke;
     static constexpr AttrDesc kRows[] = {ZD_STROKE_SETTINGS(ZD_STROKE_WEIGHT), ZD_RAGGED, ZD_STROKE_COLOUR,
                                          ZD_DASHES, ZD_DOT_SPACE, ZD_STIPPLE};
 };
 // density is the first of its three arguments and the last attribute written.
 struct StippleStrokeDesc : StrokeDescBase<kvd_id::StippleStroke, kKVDWord_StartStippleStroke> {
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartStippleStroke};
+    static constexpr int32_t kJSXTagId = jsx_id::Stroke;
     static constexpr AttrDesc kRows[] = {ZD_STROKE_SETTINGS(ZD_STROKE_WEIGHT), ZD_STIPPLE, ZD_STROKE_COLOUR,
                                          ZD_DASHES, ZD_DOT_SPACE, ZD_RAGGED};
 };
@@ -79,6 +92,7 @@ struct PaintBrushStrokeDesc : StrokeDescBase<kvd_id::PaintBrushStroke, kKVDWord_
                                          ZD_DOT_SPACE,
                                          ZD_RAGGED,
                                          ZD_STIPPLE};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartPaintBrushStroke};
 };
 
 
@@ -92,6 +106,7 @@ struct ConstantWidthDesc : ElementDescBase {
     static constexpr ElementForm kForms[] = {ElementForm(kKVDWord_StartConstantWidth).Gate(2, 2)};
     static constexpr uint8_t kWalk = kWalkOutsideNamesSilent;
     static constexpr AttrDesc kRows[] = {ZD_UNIT_REAL("left"), ZD_UNIT_REAL("right")};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartConstantWidth};
 };
 
 // Reads none of its attributes.
@@ -101,6 +116,7 @@ struct VariablePointWidthDesc : ElementDescBase {
     static constexpr ElementForm kForms[] = {ElementForm(kKVDWord_StartVariablePointWidth).Gate(2, 2)};
     static constexpr uint8_t kWalk = kWalkOutsideNamesSilent;
     static constexpr AttrDesc kRows[] = {desc::Ignored("left"), desc::Ignored("right")};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartVariablePointWidth};
 };
 
 struct WidthMarkerDesc : ElementDescBase {
@@ -109,6 +125,7 @@ struct WidthMarkerDesc : ElementDescBase {
     static constexpr ElementForm kForms[] = {ElementForm(kKVDWord_StartWidthMarker).Gate(2, 2)};
     static constexpr AttrDesc kRows[] = {ZD_UNIT_REAL("position"), ZD_UNIT_REAL("left"), ZD_UNIT_REAL("right"),
                                          desc::Enum("type", kWidthMarkerTypeValueNames, 0)};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartWidthMarker};
 };
 
 // An empty brushParam is reported (18) and makes no call; a definition without any
@@ -120,6 +137,7 @@ struct paintbrushdefinitionDesc : ElementDescBase {
     static constexpr uint8_t kWalk = kWalkEmptyListReported;
     static constexpr AttrDesc kRows[] = {desc::Integer("index", -1).Write(AttrDesc::kWriteAlways),
                                          desc::Text("brushParam").Read(AttrDesc::kRequired | AttrDesc::kEmptyIs18NoCall)};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_Startpaintbrushdefinition};
 };
 
 #undef ZD_STROKE_WEIGHT
@@ -139,6 +157,13 @@ static_assert(ElementFits<SolidStrokeDesc>() && ElementFits<DashedStrokeDesc>() 
                   ElementFits<VariablePointWidthDesc>() && ElementFits<WidthMarkerDesc>() &&
                   ElementFits<paintbrushdefinitionDesc>(),
               "stroke rows agree with their operations");
+static_assert(JSXElementFits<SolidStrokeDesc>() && JSXElementFits<DashedStrokeDesc>() &&
+                  JSXElementFits<DottedStrokeDesc>() && JSXElementFits<HatchedStrokeDesc>() &&
+                  JSXElementFits<RaggedStrokeDesc>() && JSXElementFits<StippleStrokeDesc>() &&
+                  JSXElementFits<PaintBrushStrokeDesc>() && JSXElementFits<ConstantWidthDesc>() &&
+                  JSXElementFits<VariablePointWidthDesc>() && JSXElementFits<WidthMarkerDesc>() &&
+                  JSXElementFits<paintbrushdefinitionDesc>(),
+              "the JSX widths and brushes agree with their JSX words");
 
 }  // namespace
 

@@ -16,6 +16,7 @@ struct ColorItemDesc : ElementDescBase {
     static constexpr ElementForm kForms[] = {kKVDWord_StartColorItem};
     static constexpr bool kWhole = true;
     static constexpr AttrDesc kRows[] = {desc::Colour("color", 0, 0, 0), desc::Real("alpha", 1.0).Range(0.0, 1.0)};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartColorItem};
 };
 
 // The three swatch items share one attribute-name array and accept every name of it; each
@@ -45,6 +46,8 @@ struct SolidSwatchItemDesc : ElementDescBase {
         desc::Ignored("interpolationMethod"),
         desc::Ignored("focalPointRatio"),
     };
+    // The JSX word carries neither id nor name.
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartSolidSwatchItem};
 };
 
 struct LinearGradientSwatchItemDesc : ElementDescBase {
@@ -115,6 +118,8 @@ static_assert(ElementFits<ColorItemDesc>() && ElementFits<SolidSwatchItemDesc>()
 static_assert(JSXElementFits<LinearGradientSwatchItemDesc>() && JSXElementFits<RadialGradientSwatchItemDesc>() &&
                   JSXElementFits<BitmapDesc>() && JSXElementFits<CustomIconDesc>(),
               "the JSX gradient swatches and bitmap descriptions agree with their JSX words");
+static_assert(JSXElementFits<ColorItemDesc>() && JSXElementFits<SolidSwatchItemDesc>(),
+              "the JSX colour swatches agree with their JSX words");
 
 }  // namespace
 

@@ -124,6 +124,7 @@ struct CustomEaseDesc : ElementDescBase {
     static constexpr AttrDesc kRows[] = {
         desc::Enum("target", kEaseTargetValueNames, 5).Write(AttrDesc::kWriteAlways),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartCustomEase};
 };
 
 // A point of a custom ease (and of other curves); the reader and the writer count them.
@@ -147,6 +148,8 @@ struct SoundEnvelopeDesc : ElementDescBase {
     static constexpr ElementForm kForms[] = {kKVDWord_StartSoundEnvelope};
     static constexpr uint8_t kWalk = kWalkUnknownSilent;
     static constexpr AttrDesc kRows[] = {desc::Ignored("")};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartSoundEnvelope};
+    static constexpr int32_t kJSXForeignCode = 9;
 };
 
 struct SoundEnvelopePointDesc : ElementDescBase {
@@ -156,6 +159,8 @@ struct SoundEnvelopePointDesc : ElementDescBase {
     static constexpr bool kWhole = true;
     static constexpr uint8_t kWalk = kWalkBareReports;
     static constexpr AttrDesc kRows[] = {ZD_COUNT("mark44"), ZD_COUNT("level0"), ZD_COUNT("level1")};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartSoundEnvelopePoint};
+    static constexpr int32_t kJSXForeignCode = 9;
 };
 
 #undef ZD_TIMELINE_TEXT
@@ -169,6 +174,9 @@ static_assert(ElementFits<DOMTimelineDesc>() && ElementFits<DOMLayerDesc>() && E
 static_assert(JSXElementFits<DOMTimelineDesc>() && JSXElementFits<DOMLayerDesc>() && JSXElementFits<DOMFrameDesc>() &&
                   JSXElementFits<PointDesc>(),
               "the JSX timeline, layer, frame and point rows agree with their JSX words");
+static_assert(JSXElementFits<CustomEaseDesc>() && JSXElementFits<SoundEnvelopeDesc>() &&
+                  JSXElementFits<SoundEnvelopePointDesc>(),
+              "the JSX eases and envelopes agree with their JSX words");
 
 }  // namespace
 
