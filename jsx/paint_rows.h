@@ -50,6 +50,7 @@ namespace {
 template <class Row>
 struct SharedJSX : Row {
     using StartScope = NoJSXStartScope;
+    static constexpr bool codesFirst = true;  // enumeration codes checked before anything is written
 };
 
 template <class E>
