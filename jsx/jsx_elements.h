@@ -100,7 +100,8 @@ using JSXElements = JSXElementList<
     DocumentJSX, JSXElementRow<DOMTimelineDesc>, LayerJSX, JSXElementRow<DOMFrameDesc>,
     JSXElementRow<DOMShapeDesc>, JSXElementRow<DOMGroupDesc>, ObjectBoxJSX<DOMOvalObjectDesc>,
     ObjectBoxJSX<DOMRectangleObjectDesc>, PointJSX, PathJSX, EdgeJSX, JSXElementRow<FillStyleDesc>,
-    JSXElementRow<StrokeStyleDesc>, JSXElementRow<SolidColorDesc>,
+    JSXElementRow<StrokeStyleDesc>, JSXElementRow<SolidColorDesc>, JSXElementRow<ColorDesc>,
+    JSXElementRow<MatrixDesc>, JSXElementRow<TransformDesc>, JSXElementRow<MorphHintDesc>,
     // Library items, instances, swatches, bitmap and video data, compiled libraries, scripts
     // and document records (enumeration codes checked where they are written).
     JSXElementRowCodesInPlace<DOMFolderItemDesc>, JSXElementRowCodesInPlace<DOMSymbolItemDesc>,

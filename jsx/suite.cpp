@@ -120,6 +120,14 @@ constexpr typename JSXOp<W>::Proc Pick() {
         return &NotBuilt<W, Proc>::proc;
 }
 
+// Every word has its procedure: none is left to answer "not built".
+template <int... I>
+constexpr bool EveryWordBuilt(std::integer_sequence<int, I...>) {
+    return ((Hand<I + 1>::kHas || OlderForm<I + 1>::kNewer != 0 || DescribedWord<I + 1>::kHas) && ...);
+}
+static_assert(EveryWordBuilt(std::make_integer_sequence<int, kJSXTableWords - 1>{}),
+              "every word of suite 14 has its procedure");
+
 template <int... I>
 std::array<uint64_t, kJSXTableWords> MakeTable(std::integer_sequence<int, I...>) {
     return {static_cast<uint64_t>(kJSXAnnouncedWords), reinterpret_cast<uint64_t>(Pick<I + 1>())...};

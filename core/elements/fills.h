@@ -84,9 +84,22 @@ struct MatrixDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::Matrix;
     static constexpr const char* const* kNames = kMatrixAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartMatrix};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartMatrix};
     static constexpr bool kWhole = true;
     static constexpr AttrDesc kRows[] = {desc::Real("a", 1),  desc::Real("b", 0),  desc::Real("c", 0),
                                          desc::Real("d", 1),  desc::Real("tx", 0), desc::Real("ty", 0)};
+};
+
+// An instance's placement as the JSX output gives it, beside or instead of its matrix; the
+// document has no start operation for it, so only the JSX writer takes its rows.
+struct TransformDesc : ElementDescBase {
+    static constexpr int32_t kId = 0;  // no document element
+    static constexpr const char* const* kNames = kTransformAttributeNames;
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartTransform};
+    static constexpr bool kWhole = true;
+    static constexpr AttrDesc kRows[] = {desc::Real("x", 0),        desc::Real("y", 0),     desc::Real("scaleX", 1),
+                                         desc::Real("scaleY", 1),   desc::Real("rotation", 0), desc::Real("skewX", 0),
+                                         desc::Real("skewY", 0)};
 };
 
 
@@ -99,6 +112,7 @@ static_assert(ElementFits<LinearGradientDesc>() && ElementFits<RadialGradientDes
                   ElementFits<GradientEntryDesc>() && ElementFits<BitmapFillDesc>() && ElementFits<MatrixDesc>() &&
                   ElementFits<SolidColorDesc>(),
               "fill rows agree with their operations");
+static_assert(JSXElementFits<MatrixDesc>() && JSXElementFits<TransformDesc>(), "the JSX matrix and transform agree with their JSX words");
 static_assert(JSXElementFits<GradientEntryDesc>() && JSXElementFits<LinearGradientDesc>() &&
                   JSXElementFits<RadialGradientDesc>() && JSXElementFits<BitmapFillDesc>() &&
                   JSXElementFits<SolidColorDesc>(),

@@ -89,6 +89,8 @@ struct MorphHintDesc : ElementDescBase {
         desc::Point("endPoint"),
         desc::Integer("key", -1),
     };
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartMorphHint};
+    static constexpr int32_t kJSXForeignCode = 9;
 };
 
 struct TaskDesc : ElementDescBase {
@@ -121,7 +123,7 @@ static_assert(ElementFits<PathDesc>() && ElementFits<EdgeDesc>() && ElementFits<
                   ElementFits<TaskDesc>() && ElementFits<NodesDesc>(),
               "geometry rows agree with their operations");
 static_assert(JSXElementFits<PathDesc>() && JSXElementFits<EdgeDesc>(), "the JSX path and edge rows agree with their JSX words");
-static_assert(JSXElementFits<NodesDesc>(), "the JSX nodes agree with their JSX word");
+static_assert(JSXElementFits<NodesDesc>() && JSXElementFits<MorphHintDesc>(), "the JSX nodes and morph hints agree with their JSX words");
 static_assert(JSXElementFits<MorphShapeDesc>() && JSXElementFits<MorphSegmentDesc>() &&
                   JSXElementFits<MorphCurvesDesc>() && JSXElementFits<TaskDesc>(),
               "the JSX shape tweens and tasks agree with their JSX words");

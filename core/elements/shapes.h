@@ -71,6 +71,7 @@ struct ColorDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::Color;
     static constexpr const char* const* kNames = kColorAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartColor};
+    static constexpr int16_t kJSXForms[] = {kJSXWord_StartColor};
     static constexpr bool kWhole = true;
     static constexpr AttrDesc kRows[] = {
         desc::Real("brightness", 0).Range(-1, 1),
@@ -94,7 +95,7 @@ static_assert(ElementFits<DOMOvalObjectDesc>() && ElementFits<DOMRectangleObject
                   ElementFits<ColorDesc>(),
               "shape rows agree with their operations");
 static_assert(JSXElementFits<DOMOvalObjectDesc>() && JSXElementFits<DOMRectangleObjectDesc>() &&
-                  JSXElementFits<DOMGroupDesc>(),
+                  JSXElementFits<DOMGroupDesc>() && JSXElementFits<ColorDesc>(),
               "the JSX shape rows agree with their JSX words");
 
 }  // namespace

@@ -304,3 +304,48 @@ TEST(JSXElementRows, PointPathEdgeAndStyles) {
 }
 
 }  // namespace
+
+TEST(JSXElementRows, ColourTransformMatrixTransformAndMorphHint) {
+    RunElementCases<kJSXWord_StartColor, 0>({
+        {"whole, in row order",
+         [](FlatArgs& a) {
+             a.real("brightness", 0.5).real("tintMultiplier", 0.25).colour("tintColor", 255, 0, 0)
+                 .real("blueMultiplier", 0.5).real("greenMultiplier", 0.75).real("alphaOffset", -10);
+         },
+         false, "<Color brightness=\"0.5\" tintMultiplier=\"0.25\" tintColor=\"#FF0000\" blueMultiplier=\"0.5\" greenMultiplier=\"0.75\" alphaOffset=\"-10\"/>",
+         testw::kOk},
+        {"defaults left out", [](FlatArgs& a) { a.real("alphaMultiplier", 1).real("redOffset", 0); }, false, "<Color/>",
+         testw::kOk},
+        {"clamped with a warning", [](FlatArgs& a) { a.real("brightness", 2).real("greenOffset", -300); }, false,
+         "<Color brightness=\"1\" greenOffset=\"-255\"/>", W(3, 1)},
+    });
+    RunElementCases<kJSXWord_StartMatrix, 0>({
+        {"defaults left out", [](FlatArgs& a) { a.real("a", 1).real("b", 0).real("d", 1); }, false, "<Matrix/>",
+         testw::kOk},
+        {"values", [](FlatArgs& a) { a.real("a", 2).real("tx", 5.5); }, false, "<Matrix a=\"2\" tx=\"5.5\"/>",
+         testw::kOk},
+    });
+    RunElementCases<kJSXWord_StartTransform, 0>({
+        {"defaults left out",
+         [](FlatArgs& a) { a.real("x", 0).real("scaleX", 1).real("scaleY", 1).real("rotation", 0); }, false,
+         "<Transform/>", testw::kOk},
+        {"values in row order", [](FlatArgs& a) { a.real("skewY", 3).real("x", 10).real("rotation", 45); }, false,
+         "<Transform x=\"10\" rotation=\"45\" skewY=\"3\"/>", testw::kOk},
+        {"defaults written",
+         [](FlatArgs& a) {
+             a.real("x", 0).real("y", 0).real("scaleX", 1).real("scaleY", 1).real("rotation", 0).real("skewX", 0)
+                 .real("skewY", 0);
+         },
+         true, "<Transform x=\"0\" y=\"0\" scaleX=\"1\" scaleY=\"1\" rotation=\"0\" skewX=\"0\" skewY=\"0\"/>",
+         testw::kOk},
+    });
+    RunElementCases<kJSXWord_StartMorphHint, 0>({
+        {"points in 1/256 units, the key's default left out",
+         [](FlatArgs& a) { a.number("startPoint.x", 2560).number("startPoint.y", 512).number("key", -1); }, false,
+         "<MorphHint startPoint=\"10, 2\"/>", testw::kOk},
+        {"a point clamped with a warning",
+         [](FlatArgs& a) { a.number("endPoint.x", 40000000).number("key", 2); }, false,
+         "<MorphHint endPoint=\"115200, 0\" key=\"2\"/>", W(3, 1)},
+    });
+}
+

@@ -20,10 +20,6 @@ TEST(JSXSuite, AnnouncesTwoHundredTwelveAndHoldsEveryProcedure) {
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table[0], 212u);
     for (int w = 1; w < kJSXTableWords; ++w) EXPECT_NE(table[w], 0u) << "word " << w;
-    // A word not written yet answers code 5 and writes nothing.
-    JSX j;
-    EXPECT_EQ(R(j.plain<kJSXWord_StartMatrix>()), W(5, 2));
-    EXPECT_EQ(j.out(), "");
 }
 
 TEST(JSXSuite, CollectionsByIdWriteTheirNamesOrRefuse) {
