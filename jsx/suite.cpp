@@ -98,15 +98,6 @@ struct DescriptorStub<W, ZentrovaError* (*)(void*, A...)> {
     }
 };
 
-template <int W, class Proc>
-struct NotBuilt;
-template <int W, class... A>
-struct NotBuilt<W, ZentrovaError* (*)(void*, A...)> {
-    static ZentrovaError* proc(void* handle, A...) {
-        return WriterEntryCoded(handle, 11, [](ZentrovaKVDWriterData&) -> xqvs::QVSError* { throw error(5); });
-    }
-};
-
 template <int W>
 constexpr typename JSXOp<W>::Proc Pick() {
     using Proc = typename JSXOp<W>::Proc;
@@ -114,10 +105,8 @@ constexpr typename JSXOp<W>::Proc Pick() {
         return Hand<W>::proc;
     else if constexpr (OlderForm<W>::kNewer != 0)
         return &Forwarding<W, Proc>::proc;
-    else if constexpr (DescribedWord<W>::kHas)
-        return &DescriptorStub<W, Proc>::proc;
     else
-        return &NotBuilt<W, Proc>::proc;
+        return &DescriptorStub<W, Proc>::proc;
 }
 
 // Every word has its procedure: none is left to answer "not built".

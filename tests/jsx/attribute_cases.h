@@ -32,25 +32,19 @@ ZentrovaError* CallEnd(JSX& j) {
 // has written "<name" and the attributes before the failure (or nothing).
 template <int Start, int End>
 void ExpectAttributeCases(const char* name, const Args& base, const std::vector<AttributeCase>& cases) {
+    std::vector<ElementCase> all;
     for (const AttributeCase& c : cases) {
-        JSX j;
-        FlatArgs a(zent::kJSXOps[Start]);
-        if (base) base(a);
-        if (c.set) c.set(a);
-        EXPECT_EQ(testw::R(j.with<Start>(a)), c.result) << name << ": " << c.label;
-        const bool failed = c.result.severity >= 2;
-        if constexpr (End != 0) {
-            if (!failed) {
-                EXPECT_EQ(CallEnd<End>(j), nullptr) << name << ": " << c.label;
-            }
-        }
         std::string expected;
-        if (c.attributes) expected = std::string("<") + name + c.attributes + (failed ? "" : "/>");
-        EXPECT_EQ(j.out(), expected) << name << ": " << c.label;
-        if (!failed) {
-            EXPECT_REPARSES(j.out());
-        }
+        if (c.attributes) expected = std::string("<") + name + c.attributes + (c.result.severity >= 2 ? "" : "/>");
+        const Args set = c.set;
+        all.push_back({c.label,
+                       [base, set](FlatArgs& a) {
+                           if (base) base(a);
+                           if (set) set(a);
+                       },
+                       false, expected, c.result});
     }
+    RunElementCases<Start, End>(all);
 }
 
 // The output of a start word (and its end word, End != 0) for one argument list.
