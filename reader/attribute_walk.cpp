@@ -28,7 +28,7 @@ ZTRealRecord RealRecord(double value, const char* text) {
 
 void SetDefault(const AttrDesc& row, AttrSlot* s) { SetRowDefault(row, s); }
 
-bool OutOfRange(const AttrDesc& row, double v) {
+bool OutOfRange(const ReadRow& row, double v) {
     return ((row.readFlags & AttrDesc::kReadMin) && v < row.readMin) ||
            ((row.readFlags & AttrDesc::kReadMax) && v > row.readMax);
 }
@@ -38,10 +38,11 @@ bool PointCoordinateOutOfRange(int32_t v) {
     return whole < -kPointLimit || whole > kPointLimit;
 }
 
-// Converts one present attribute into its places. Returns false when the attribute is to
-// count as absent (an empty text that the row treats as missing).
-bool Convert(ZentrovaKVDReaderData& state, const AttrDesc& row, const char* name, const char* value, AttrSlot* s,
-             AttrWalk& walk, bool bare) {
+// Converts one present attribute into its places by its packed row r; the full row is read
+// only on the rare paths. Returns false when the attribute is to count as absent (an empty
+// text that the row treats as missing).
+bool Convert(ZentrovaKVDReaderData& state, const ReadRow& r, const AttrDesc& row, const char* name,
+             const char* value, AttrSlot* s, AttrWalk& walk, bool bare) {
     auto report = [&](int32_t code) { ReportReaderError(state, code, name, value, kCategoryDocument, nullptr); };
     auto reportBare = [&](int32_t code) {
         if (bare)
@@ -52,10 +53,10 @@ bool Convert(ZentrovaKVDReaderData& state, const AttrDesc& row, const char* name
     // A range failure: 21, or 18 where the row says so; the value stays unless the row keeps
     // the default then.
     auto rangeFailed = [&] {
-        report(row.has(AttrDesc::kRangeIs18) ? kCodeBadValue : kCodeOutOfRange);
-        if (row.has(AttrDesc::kNotStoredOutOfRange)) SetDefault(row, s);
+        report(r.has(AttrDesc::kRangeIs18) ? kCodeBadValue : kCodeOutOfRange);
+        if (r.has(AttrDesc::kNotStoredOutOfRange)) SetDefault(row, s);
     };
-    switch (row.kind) {
+    switch (r.kind) {
     case AttrKind::ignored:
         return true;
     case AttrKind::refused:
@@ -68,13 +69,13 @@ bool Convert(ZentrovaKVDReaderData& state, const AttrDesc& row, const char* name
             // reports an empty one (18); otherwise the element is passed over (a row the reader
             // does not require leaves the report to its element's rule).
             const bool writerRefuses = row.has(AttrDesc::kWriteRequired);
-            if (row.has(AttrDesc::kEmptyIsMissing) ||
-                (writerRefuses && row.has(AttrDesc::kRequired) && !row.has(AttrDesc::kEmptyIs18)))
+            if (r.has(AttrDesc::kEmptyIsMissing) ||
+                (writerRefuses && r.has(AttrDesc::kRequired) && !r.has(AttrDesc::kEmptyIs18)))
                 return false;
-            if (row.readFlags & (AttrDesc::kEmptyIs18 | AttrDesc::kEmptyIs18NoCall)) report(kCodeBadValue);
-            if (row.has(AttrDesc::kEmptyIs18NoCall) || writerRefuses) walk.refuseCall = true;
+            if (r.readFlags & (AttrDesc::kEmptyIs18 | AttrDesc::kEmptyIs18NoCall)) report(kCodeBadValue);
+            if (r.has(AttrDesc::kEmptyIs18NoCall) || writerRefuses) walk.refuseCall = true;
         }
-        if (row.has(AttrDesc::kCopied) && walk.copyCount < AttrWalk::kMaxCopies) {
+        if (r.has(AttrDesc::kCopied) && walk.copyCount < AttrWalk::kMaxCopies) {
             std::string& copy = walk.copies[walk.copyCount++];
             copy.assign(value);
             s->text = copy.c_str();
@@ -86,78 +87,78 @@ bool Convert(ZentrovaKVDReaderData& state, const AttrDesc& row, const char* name
         if (IsGuidText(value))
             s->text = value;
         else
-            report(row.badCode);
+            report(r.badCode);
         return true;
     case AttrKind::boolean: {
         uint8_t flag = 0;
         if (ParseBoolText(value, flag))
             s->integer = flag;
         else
-            report(row.badCode);
+            report(r.badCode);
         return true;
     }
     case AttrKind::real:
     case AttrKind::number: {
         if (!IsNumberText(value, 0, false)) {
-            if (row.kind == AttrKind::real) s->real = RealRecord(row.number, nullptr);
-            report(row.badCode);
+            if (r.kind == AttrKind::real) s->real = RealRecord(row.number, nullptr);
+            report(r.badCode);
             return true;
         }
         const double v = ParseNumberText(value);
-        s->real = RealRecord(v, row.kind == AttrKind::real ? value : nullptr);
-        if (OutOfRange(row, v)) rangeFailed();
+        s->real = RealRecord(v, r.kind == AttrKind::real ? value : nullptr);
+        if (OutOfRange(r, v)) rangeFailed();
         return true;
     }
     case AttrKind::integer: {
         if (!IsNumberText(value, 0, false)) {
-            report(row.badCode);
+            report(r.badCode);
             return true;
         }
         bool saturated = false;
         const int32_t v = ReadLeadingInt32(value, &saturated);
         s->integer = v;
-        if (saturated || OutOfRange(row, v)) rangeFailed();
+        if (saturated || OutOfRange(r, v)) rangeFailed();
         return true;
     }
     case AttrKind::atoiInteger:
         s->integer = ReadLeadingInt32(value);
         return true;
     case AttrKind::unsignedInt: {
-        if (row.has(AttrDesc::kAtoiRead)) {
+        if (r.has(AttrDesc::kAtoiRead)) {
             if (!IsNumberText(value, 0, false)) {
-                report(row.badCode);
+                report(r.badCode);
                 return true;
             }
             const int32_t v = ReadLeadingInt32(value);
             s->integer = static_cast<uint32_t>(v);
-            if (OutOfRange(row, v)) rangeFailed();
+            if (OutOfRange(r, v)) rangeFailed();
             return true;
         }
         if (!IsIntegerText(value)) {
-            report(row.badCode);
+            report(r.badCode);
             return true;
         }
         bool saturated = false;
         const uint32_t v = ReadUnsigned32(value, &saturated);
         s->integer = v;
-        if (saturated || OutOfRange(row, v)) rangeFailed();
+        if (saturated || OutOfRange(r, v)) rangeFailed();
         return true;
     }
     case AttrKind::colour: {
-        uint16_t r = 0, g = 0, b = 0;
-        const bool ok = ParseColorText(value, r, g, b, false);
-        s[0].integer = r;
-        s[1].integer = g;
-        s[2].integer = b;
-        if (!ok) reportBare(row.badCode);
+        uint16_t red = 0, green = 0, blue = 0;
+        const bool ok = ParseColorText(value, red, green, blue, false);
+        s[0].integer = red;
+        s[1].integer = green;
+        s[2].integer = blue;
+        if (!ok) reportBare(r.badCode);
         return true;
     }
     case AttrKind::enumeration: {
         int32_t code = 0;
-        if (FindStringIndex(row.values, value, code) && row.values[code])
+        if (FindStringIndex(r.values, value, code) && r.values[code])
             s->integer = code;
         else
-            report(row.badCode);
+            report(r.badCode);
         return true;
     }
     case AttrKind::blendMode: {
@@ -165,7 +166,7 @@ bool Convert(ZentrovaKVDReaderData& state, const AttrDesc& row, const char* name
         if (ParseBlendMode(value, code))
             s->integer = code;
         else
-            report(row.badCode);
+            report(r.badCode);
         return true;
     }
     case AttrKind::point: {
@@ -175,7 +176,7 @@ bool Convert(ZentrovaKVDReaderData& state, const AttrDesc& row, const char* name
         s[0].integer = x;
         s[1].integer = y;
         if (!ok)
-            report(row.badCode);
+            report(r.badCode);
         else if (PointCoordinateOutOfRange(x) || PointCoordinateOutOfRange(y))
             report(kCodeOutOfRange);
         return true;
@@ -229,10 +230,9 @@ void WalkAttributes(ZentrovaKVDReaderData& state, const ElementAttributes& eleme
         for (const char** a = attributes; a[0]; a += 2) {
             const char* name = a[0];
             const char* value = a[1] ? a[1] : "";
-            const int32_t index = element.findName(name);
-            const bool known = index >= 0;
-            if (!known && (element.walkFlags & kWalkOutsideNamesSilent)) continue;
-            const int32_t row = known ? element.rowByName[index] : -1;
+            const NameSlot* found = element.findSlot(name, std::strlen(name));
+            if (!found && (element.walkFlags & kWalkOutsideNamesSilent)) continue;
+            const int32_t row = found ? found->row : -1;
             if (row < 0) {  // not in the array, or a name of the array that is not this element's
                 if (element.walkFlags & kWalkUnknownSilent) continue;
                 if (element.walkFlags & kWalkBareReports)
@@ -241,12 +241,12 @@ void WalkAttributes(ZentrovaKVDReaderData& state, const ElementAttributes& eleme
                     ReportReaderError(state, kCodeInvalidAttribute, name, value, kCategoryDocument, nullptr);
                 continue;
             }
-            const AttrDesc& desc = element.rows[row];
-            if (desc.minWords && tableWords < desc.minWords) {  // not known to a table this small
+            const ReadRow& packed = element.readRows[row];
+            if (packed.minWords && tableWords < packed.minWords) {  // not known to a table this small
                 ReportReaderError(state, kCodeBadValue, name, value, kCategoryDocument, nullptr);
                 continue;
             }
-            if (Convert(state, desc, name, value, &walk.slots[element.storage[row]], walk,
+            if (Convert(state, packed, element.rows[row], name, value, &walk.slots[packed.storage], walk,
                         (element.walkFlags & kWalkBareReports) != 0))
                 walk.present.set(static_cast<std::size_t>(row));
         }

@@ -13,6 +13,7 @@
 
 #include "core/elements/element_desc.h"
 #include "core/records/real.h"
+#include "reader/name_key.h"
 
 namespace zent {
 
@@ -76,39 +77,22 @@ constexpr std::array<AttrSlot, static_cast<std::size_t>(StorageCount<E>())> Defa
 }
 
 // The attribute names of an element by hash, so that a name is found with one pass over
-// it and, mostly, one comparison. Open addressing over a power-of-two table: each used
-// entry holds the name's first position in the array and its length.
+// it and, mostly, one entry read: open addressing over a power-of-two table whose used entries
+// hold the name's key (reader/name_key.h), its first position in the array and its row.
 struct NameSlot {
+    uint64_t head = 0;
+    uint64_t tail = 0;
+    uint32_t length = 0;
     int16_t index = -1;  // -1: empty
-    uint16_t length = 0;
+    int16_t row = -1;    // the element's row for the name, -1 for none
+
+    constexpr NameKey key() const { return NameKey{head, tail, length}; }
 };
-
-// A hash of a name from its length and a few of its bytes: the names of one vocabulary
-// mostly differ there, and a collision only costs a probe. Mixed so that its low bits, which
-// pick the bucket, depend on all of them.
-constexpr uint32_t NameBytesHash(const char* name, std::size_t n) {
-    if (n == 0) return 0;
-    const auto byte = [&](std::size_t k) { return static_cast<uint32_t>(static_cast<unsigned char>(name[k])); };
-    uint32_t h = static_cast<uint32_t>(n) | byte(0) << 8 | byte(n - 1) << 16 | byte(n / 2) << 24;
-    h ^= byte(n / 4) * 0x9E3779B1u;
-    h ^= h >> 16;
-    h *= 0x85EBCA6Bu;
-    h ^= h >> 13;
-    h *= 0xC2B2AE35u;
-    h ^= h >> 16;
-    return h;
-}
-
-// The same for a NUL-terminated name, which also gives its length.
-constexpr uint32_t AttributeNameHash(const char* name, std::size_t& length) {
-    length = std::char_traits<char>::length(name);
-    return NameBytesHash(name, length);
-}
 
 template <class E>
 constexpr std::size_t NameTableSize() {
-    std::size_t size = 16;
-    while (size < 4 * static_cast<std::size_t>(NameCount<E>())) size *= 2;
+    std::size_t size = 8;
+    while (size < 2 * static_cast<std::size_t>(NameCount<E>())) size *= 2;
     return size;
 }
 
@@ -116,15 +100,42 @@ template <class E>
 constexpr std::array<NameSlot, NameTableSize<E>()> NameTable() {
     std::array<NameSlot, NameTableSize<E>()> table{};
     const std::size_t mask = NameTableSize<E>() - 1;
+    const auto rowByName = RowsByName<E>();
     for (int k = 0; k < NameCount<E>(); ++k) {
-        std::size_t length = 0;
-        std::size_t at = AttributeNameHash(E::kNames[k], length) & mask;
+        const NameKey key = NameKeyOf(E::kNames[k], std::char_traits<char>::length(E::kNames[k]));
+        std::size_t at = key.hash() & mask;
         bool seen = false;  // a name met again keeps its first position
         for (; table[at].index >= 0; at = (at + 1) & mask)
-            if (table[at].length == length && desc_detail::Same(E::kNames[table[at].index], E::kNames[k])) seen = true;
-        if (!seen) table[at] = NameSlot{static_cast<int16_t>(k), static_cast<uint16_t>(length)};
+            if (desc_detail::Same(E::kNames[table[at].index], E::kNames[k])) seen = true;
+        if (!seen) table[at] = NameSlot{key.head, key.tail, key.length, static_cast<int16_t>(k), rowByName[static_cast<std::size_t>(k)]};
     }
     return table;
+}
+
+// What the walk reads of a row on its common paths, packed so that the rows of an element sit
+// in a few cache lines; the rare paths (a bad value, an empty text, a value out of range) read
+// the full row.
+struct ReadRow {
+    double readMin = 0.0, readMax = 0.0;
+    const char* const* values = nullptr;  // enumerations
+    int16_t storage = 0;                  // the row's first place
+    uint16_t readFlags = 0;
+    uint16_t minWords = 0;
+    AttrKind kind = AttrKind::ignored;
+    uint8_t badCode = 18;
+
+    constexpr bool has(AttrDesc::ReadFlag f) const { return (readFlags & f) != 0; }
+};
+
+template <class E>
+constexpr std::array<ReadRow, RowCount<E>() + 1> ReadRows() {
+    std::array<ReadRow, RowCount<E>() + 1> rows{};
+    const auto storage = RowStorage<E>();
+    for (std::size_t i = 0; i < RowCount<E>(); ++i) {
+        const AttrDesc& d = E::kRows[i];
+        rows[i] = ReadRow{d.readMin, d.readMax, d.values, storage[i], d.readFlags, d.minWords, d.kind, d.badCode};
+    }
+    return rows;
 }
 
 // The rows of E's required attributes in the order the walk looks for a missing one: by
@@ -156,28 +167,6 @@ constexpr std::array<int16_t, FindRequiredOrder<E>().count> RequiredRows() {
     return rows;
 }
 
-// Whether n bytes at a and b are the same: a word at a time, for the short names the walk
-// compares (a call to memcmp costs more than the comparison).
-inline bool SameBytes(const char* a, const char* b, std::size_t n) {
-    uint64_t x = 0, y = 0;
-    for (; n >= 8; n -= 8, a += 8, b += 8) {
-        std::memcpy(&x, a, 8);
-        std::memcpy(&y, b, 8);
-        if (x != y) return false;
-    }
-    if (n >= 4) {  // the first four and the last four, which may overlap
-        uint32_t p = 0, q = 0, r = 0, t = 0;
-        std::memcpy(&p, a, 4);
-        std::memcpy(&q, b, 4);
-        std::memcpy(&r, a + n - 4, 4);
-        std::memcpy(&t, b + n - 4, 4);
-        return p == q && r == t;
-    }
-    for (std::size_t k = 0; k < n; ++k)
-        if (a[k] != b[k]) return false;
-    return true;
-}
-
 // A descriptor as the walk reads it at run time.
 struct ElementAttributes {
     static constexpr int kMaxRows = 128;
@@ -186,9 +175,8 @@ struct ElementAttributes {
     const char* const* names;  // the element's null-ended attribute-name array
     int32_t nameCount;
     const AttrDesc* rows;
+    const ReadRow* readRows;  // the same rows, packed
     int32_t rowCount;
-    const int16_t* rowByName;  // nameCount entries: the row of each name, -1 for none (refused)
-    const int16_t* storage;    // rowCount + 1 entries: each row's first place, then the fixed ones'
     int32_t storageCount;
     const FixedArg* fixed;
     int32_t fixedCount;
@@ -199,15 +187,19 @@ struct ElementAttributes {
     const int16_t* required;  // RequiredRows
     int32_t requiredCount;
 
+    // The table entry of the name of n bytes at name, or null.
+    const NameSlot* findSlot(const char* name, std::size_t n) const {
+        const NameKey key = LoadNameKey(name, n);
+        for (uint32_t at = key.hash() & nameMask;; at = (at + 1) & nameMask) {
+            const NameSlot& e = nameTable[at];
+            if (e.index < 0) return nullptr;
+            if (SameName(e.key(), names[e.index], key, name)) return &e;
+        }
+    }
     // The first position of a name in the names array, or -1.
     int32_t findName(const char* name) const {
-        std::size_t length = 0;
-        const uint32_t h = AttributeNameHash(name, length);
-        for (uint32_t at = h & nameMask;; at = (at + 1) & nameMask) {
-            const NameSlot& e = nameTable[at];
-            if (e.index < 0) return -1;
-            if (e.length == length && SameBytes(names[e.index], name, length)) return e.index;
-        }
+        const NameSlot* e = findSlot(name, std::strlen(name));
+        return e ? e->index : -1;
     }
 };
 
@@ -225,18 +217,17 @@ constexpr bool GuidCheckedAlike() {
 template <class E>
 struct ReadTables {
     static_assert(GuidCheckedAlike<E>(), "the referenceID the writer checks is read as an identifier");
-    static constexpr auto kRowByName = RowsByName<E>();
-    static constexpr auto kStorage = RowStorage<E>();
+    static constexpr auto kReadRows = ReadRows<E>();
     static_assert(RowCount<E>() <= ElementAttributes::kMaxRows && StorageCount<E>() <= ElementAttributes::kMaxSlots,
                   "descriptor within the walk's limits");
     static constexpr auto kDefaults = DefaultSlots<E>();
     static constexpr auto kNameTable = NameTable<E>();
     static constexpr auto kRequired = RequiredRows<E>();
     static constexpr ElementAttributes kAttributes{
-        E::kNames,       NameCount<E>(),   E::kRows,  static_cast<int32_t>(RowCount<E>()),
-        kRowByName.data(), kStorage.data(), StorageCount<E>(), E::kFixed, static_cast<int32_t>(E::kFixedCount),
-        E::kWalk, kDefaults.data(), kNameTable.data(), static_cast<uint32_t>(NameTableSize<E>() - 1),
-        kRequired.data(), static_cast<int32_t>(kRequired.size())};
+        E::kNames,       NameCount<E>(), E::kRows,   kReadRows.data(), static_cast<int32_t>(RowCount<E>()),
+        StorageCount<E>(), E::kFixed,  static_cast<int32_t>(E::kFixedCount), E::kWalk, kDefaults.data(),
+        kNameTable.data(), static_cast<uint32_t>(NameTableSize<E>() - 1), kRequired.data(),
+        static_cast<int32_t>(kRequired.size())};
 };
 
 // The result of one walk: the values and which rows were met.

@@ -137,8 +137,9 @@ int32_t LookupElementId(const KVDReadState& state, const char* localName) {
 namespace {
 
 // Every name of the two element arrays with the id the lookup of the state's tables gives it,
-// built once for the process: one hash of the local name and, mostly, one comparison. Names
-// outside the vocabulary are not in it; they go on to the state's cache and tables.
+// built once for the process: one hash of the local name and, mostly, one entry read (its key
+// decides names of up to sixteen bytes). Names outside the vocabulary are not in it; they go
+// on to the state's cache and tables.
 class VocabularyIds {
 public:
     VocabularyIds() {
@@ -148,32 +149,34 @@ public:
             if (!name || !*name) return;
             const uint32_t id = LookupKVDElementId(collections, objects, name);
             if (id == kHashMiss) return;
-            const std::size_t length = std::strlen(name);
-            std::size_t at = Slot(std::string_view(name, length));
+            const NameKey key = LoadNameKey(name, std::strlen(name));
+            std::size_t at = key.hash() & (kSize - 1);
             for (; entries_[at].name; at = (at + 1) & (kSize - 1))
-                if (entries_[at].length == length && std::strcmp(entries_[at].name, name) == 0) return;
-            entries_[at] = Entry{name, static_cast<uint32_t>(length), static_cast<int32_t>(id)};
+                if (SameName(entries_[at].key(), entries_[at].name, key, name)) return;
+            entries_[at] = Entry{key.head, key.tail, name, key.length, static_cast<int32_t>(id)};
         };
         for (const char* name : kKVDPropertyElementNames) add(name);
         for (const char* name : kKVDDOMElementNames) add(name);
     }
     // The id, or null when the name is no vocabulary name.
     const int32_t* find(std::string_view local) const {
-        for (std::size_t at = Slot(local);; at = (at + 1) & (kSize - 1)) {
+        const NameKey key = LoadNameKey(local.data(), local.size());
+        for (std::size_t at = key.hash() & (kSize - 1);; at = (at + 1) & (kSize - 1)) {
             const Entry& e = entries_[at];
             if (!e.name) return nullptr;
-            if (e.length == local.size() && SameBytes(e.name, local.data(), local.size())) return &e.id;
+            if (SameName(e.key(), e.name, key, local.data())) return &e.id;
         }
     }
 
 private:
     static constexpr std::size_t kSize = 1024;  // a power of two, over four times the names
     struct Entry {
+        uint64_t head = 0, tail = 0;
         const char* name = nullptr;
         uint32_t length = 0;
         int32_t id = 0;
+        NameKey key() const { return NameKey{head, tail, length}; }
     };
-    static std::size_t Slot(std::string_view local) { return NameBytesHash(local.data(), local.size()) & (kSize - 1); }
     Entry entries_[kSize];
 };
 
