@@ -68,6 +68,31 @@ TEST(AttributeNameTable, ByteComparisonAtEveryLengthAndPosition) {
     }
 }
 
+// A name's key loaded at run time is the key built at compile time, at every length; two
+// names of one length have the same key and compare the same exactly when they are equal,
+// whichever byte differs (the loads must cover every byte, head, middle and tail).
+TEST(AttributeNameTable, NameKeysCoverEveryByte) {
+    const std::string base = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (std::size_t n = 0; n <= base.size(); ++n) {
+        const std::string a = base.substr(0, n);
+        const zent::NameKey loaded = zent::LoadNameKey(a.data(), n);
+        const zent::NameKey built = zent::NameKeyOf(a.data(), n);
+        EXPECT_TRUE(loaded.sameKey(built)) << n;
+        EXPECT_EQ(loaded.hash(), built.hash()) << n;
+        EXPECT_TRUE(zent::SameName(loaded, a.data(), built, a.data())) << n;
+        for (std::size_t at = 0; at < n; ++at) {
+            std::string b = a;
+            b[at] = static_cast<char>(b[at] ^ 0x20);
+            const zent::NameKey other = zent::LoadNameKey(b.data(), n);
+            EXPECT_FALSE(zent::SameName(loaded, a.data(), other, b.data())) << n << " differing at " << at;
+        }
+        if (n > 0) {  // a prefix of the name is another name
+            const zent::NameKey shorter = zent::LoadNameKey(a.data(), n - 1);
+            EXPECT_FALSE(zent::SameName(loaded, a.data(), shorter, a.data())) << n;
+        }
+    }
+}
+
 // An element name's id through the reader's process-wide vocabulary table and its per-read
 // cache against the state's own tables: every name of both element arrays (among them the
 // collection name that resolves to an object, and names the two arrays share), names one
