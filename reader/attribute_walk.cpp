@@ -99,12 +99,12 @@ bool Convert(ZentrovaKVDReaderData& state, const ReadRow& r, const AttrDesc& row
     }
     case AttrKind::real:
     case AttrKind::number: {
-        if (!IsNumberText(value, 0, false)) {
+        double v = 0.0;
+        if (!ReadNumberText(value, v)) {
             if (r.kind == AttrKind::real) s->real = RealRecord(row.number, nullptr);
             report(r.badCode);
             return true;
         }
-        const double v = ParseNumberText(value);
         s->real = RealRecord(v, r.kind == AttrKind::real ? value : nullptr);
         if (OutOfRange(r, v)) rangeFailed();
         return true;

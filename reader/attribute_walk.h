@@ -19,14 +19,31 @@ namespace zent {
 
 class ZentrovaKVDReaderData;
 
-// One storage place. Which member counts depends on the kind that fills it; the call
-// converts each place to the parameter type of the operation.
-struct AttrSlot {
-    int64_t integer = 0;                       // booleans, integers, codes, colour channels, coordinates
-    const char* text = nullptr;                // texts and identifiers
-    ZTRealRecord real = {0.0, 0, 0, nullptr};  // reals (value alone for numbers)
-    const void* pointer = nullptr;             // matrices and what a hook attaches
+// One storage place. Which member holds the value depends on the kind that fills it (the
+// same kind the operation's parameter takes, which the descriptor check ensures); the call
+// converts each place to the parameter type of the operation. One member at a time, so that
+// an element's places, which every start tag sets from their defaults, stay small.
+union AttrSlot {
+    int64_t integer;     // booleans, integers, codes, colour channels, coordinates
+    const char* text;    // texts and identifiers
+    ZTRealRecord real;   // reals (value alone for numbers)
+    const void* pointer; // matrices and what a hook attaches
+
+    constexpr AttrSlot() : integer(0) {}
+    // Built with the member it holds: a constant expression cannot switch members later.
+    static constexpr AttrSlot Integer(int64_t v) { return AttrSlot(v); }
+    static constexpr AttrSlot Text(const char* t) { return AttrSlot(Member::text, t); }
+    static constexpr AttrSlot Real(double v) { return AttrSlot(ZTRealRecord{v, kZTRealTag1, kZTRealTag2, nullptr}); }
+    static constexpr AttrSlot Pointer(const void* p) { return AttrSlot(Member::pointer, p); }
+
+private:
+    enum class Member { text, pointer };
+    constexpr explicit AttrSlot(int64_t v) : integer(v) {}
+    constexpr explicit AttrSlot(ZTRealRecord r) : real(r) {}
+    constexpr AttrSlot(Member, const char* t) : text(t) {}
+    constexpr AttrSlot(Member, const void* p) : pointer(p) {}
 };
+static_assert(sizeof(AttrSlot) == sizeof(ZTRealRecord), "a place is as large as its largest member");
 
 // A row's default in its places (a colour's three, a point's two); nothing for the rows that
 // pass nothing. The walk's defaults and the compile-time image of them (DefaultSlots) are
@@ -38,11 +55,11 @@ constexpr void SetRowDefault(const AttrDesc& row, AttrSlot* s) {
         break;
     case AttrKind::text:
     case AttrKind::identifier:
-        s->text = row.text;
+        *s = AttrSlot::Text(row.text);
         break;
     case AttrKind::real:
     case AttrKind::number:
-        s->real = ZTRealRecord{row.number, kZTRealTag1, kZTRealTag2, nullptr};
+        *s = AttrSlot::Real(row.number);
         break;
     case AttrKind::boolean:
     case AttrKind::integer:
@@ -50,17 +67,17 @@ constexpr void SetRowDefault(const AttrDesc& row, AttrSlot* s) {
     case AttrKind::unsignedInt:
     case AttrKind::enumeration:
     case AttrKind::blendMode:
-        s->integer = static_cast<int64_t>(row.number);
+        *s = AttrSlot::Integer(static_cast<int64_t>(row.number));
         break;
     case AttrKind::colour:
-        for (int k = 0; k < 3; ++k) s[k].integer = row.rgb[k];
+        for (int k = 0; k < 3; ++k) s[k] = AttrSlot::Integer(row.rgb[k]);
         break;
     case AttrKind::point:
-        s[0].integer = static_cast<int64_t>(row.number);
-        s[1].integer = static_cast<int64_t>(row.number2);
+        s[0] = AttrSlot::Integer(static_cast<int64_t>(row.number));
+        s[1] = AttrSlot::Integer(static_cast<int64_t>(row.number2));
         break;
     case AttrKind::matrix3D:
-        s->pointer = nullptr;
+        *s = AttrSlot::Pointer(nullptr);
         break;
     }
 }
@@ -72,7 +89,7 @@ constexpr std::array<AttrSlot, static_cast<std::size_t>(StorageCount<E>())> Defa
     const auto storage = RowStorage<E>();
     for (std::size_t i = 0; i < RowCount<E>(); ++i)
         if (E::kRows[i].slotCount() > 0) SetRowDefault(E::kRows[i], &slots[storage[i]]);
-    for (std::size_t k = 0; k < E::kFixedCount; ++k) slots[storage[RowCount<E>()] + k].text = E::kFixed[k].text;
+    for (std::size_t k = 0; k < E::kFixedCount; ++k) slots[storage[RowCount<E>()] + k] = AttrSlot::Text(E::kFixed[k].text);
     return slots;
 }
 
@@ -193,7 +210,8 @@ struct ElementAttributes {
         for (uint32_t at = key.hash() & nameMask;; at = (at + 1) & nameMask) {
             const NameSlot& e = nameTable[at];
             if (e.index < 0) return nullptr;
-            if (SameName(e.key(), names[e.index], key, name)) return &e;
+            // The name array is read only for a name longer than its key.
+            if (e.key().sameKey(key) && (n <= 16 || SameBytes(names[e.index] + 8, name + 8, n - 16))) return &e;
         }
     }
     // The first position of a name in the names array, or -1.

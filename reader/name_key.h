@@ -39,13 +39,12 @@ struct NameKey {
     uint64_t tail = 0;    // the last eight bytes (the head again below eight)
     uint32_t length = 0;
 
-    // Mixed so that the low bits, which pick a bucket, depend on every byte of the key.
+    // One multiply: the high half of the product, whose low bits pick a bucket, depends on
+    // every byte of the key once the upper half is folded down.
     constexpr uint32_t hash() const {
-        uint64_t h = head * 0x9E3779B97F4A7C15ull ^ (tail + length) * 0xC2B2AE3D27D4EB4Full;
-        h ^= h >> 29;
-        h *= 0xBF58476D1CE4E5B9ull;
-        h ^= h >> 32;
-        return static_cast<uint32_t>(h);
+        uint64_t x = head ^ (tail << 29 | tail >> 35) ^ length;
+        x ^= x >> 32;
+        return static_cast<uint32_t>((x * 0x9E3779B97F4A7C15ull) >> 32);
     }
     constexpr bool sameKey(const NameKey& other) const {
         return length == other.length && head == other.head && tail == other.tail;

@@ -244,6 +244,32 @@ double ParseNumberText(const char* text) {
     return result;
 }
 
+bool ReadNumberText(const char* text, double& value) {
+    // The common short form, a sign, digits and at most one '.' with digits around it, in
+    // eight bytes or fewer, is read in one pass with the arithmetic ParseNumberText uses there.
+    if (text) {
+        const char* p = text;
+        const bool negative = *p == '-';
+        if (*p == '+' || *p == '-') ++p;
+        if (IsDecimalDigit(*p)) {
+            int64_t m = 0;
+            int fraction = 0;
+            for (; IsDecimalDigit(*p); ++p) m = m * 10 + (*p - '0');
+            const bool dot = *p == '.';
+            if (dot)
+                for (++p; IsDecimalDigit(*p); ++p, ++fraction) m = m * 10 + (*p - '0');
+            if (*p == '\0' && p - text <= 8) {
+                const double mantissa = static_cast<double>(negative ? -m : m);
+                value = dot ? mantissa * kNegativePowersOfTen[fraction] : mantissa;
+                return true;
+            }
+        }
+    }
+    if (!IsNumberText(text, 0, false)) return false;
+    value = ParseNumberText(text);
+    return true;
+}
+
 double ParseLeadingNumber(const char* text, bool* hasPercent) {
     if (hasPercent) *hasPercent = text && std::strchr(text, '%') != nullptr;
     if (!text) return 0.0;

@@ -50,6 +50,9 @@ bool IsIntegerText(const char* text);
 // with correct rounding instead, magnitudes beyond the double range saturating to
 // +-DBL_MAX: the result is never NaN or infinite. Null or no number gives 0.0.
 double ParseNumberText(const char* text);
+// IsNumberText (no percent) and, when it holds, ParseNumberText's value, scanning the
+// common short texts once.
+bool ReadNumberText(const char* text, double& value);
 // The C-locale conversion of the leading number of text (leading blanks skipped), and
 // whether a '%' follows somewhere in the text. No number gives 0.0.
 double ParseLeadingNumber(const char* text, bool* hasPercent);

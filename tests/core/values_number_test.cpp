@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "core/fixed_point.h"
@@ -77,6 +78,29 @@ TEST(NumberText, ParseNumberTextIsBitExact) {
     for (const auto& c : cases) EXPECT_EQ(zent::ParseNumberText(c.text), c.value) << c.text;
     EXPECT_NE(zent::ParseNumberText("1.2"), 1.2);
     EXPECT_EQ(zent::ParseNumberText(nullptr), 0.0);
+}
+
+// The one-pass reading gives exactly what the check and the conversion give, bit for bit
+// (the sign of zero included), on its own short form, at the edges of it and beyond it.
+TEST(NumberText, ReadNumberTextIsTheCheckAndTheConversion) {
+    const char* texts[] = {
+        "0",    "7",     "-0",       "+0",       "12",       "-12.5",    "1.2",       "0.3",      "5.",
+        "-5.",  ".5",    "-.5",      "+.5",      "1234567",  "12345678", "123456789", "1.234567", "-1.23456",
+        "-1.234567", "99999999", "1.2.3", "1e2",  "1.e2",     " 5",       "5 ",        "\t3\n",   "--1",
+        "-",    "+",     ".",        "-.",       "",         "1,5",      "50%",       "0x10",     "1e",
+        "00000001", "0.0000001", "-0.000001", "12abc",
+    };
+    for (const char* t : texts) {
+        SCOPED_TRACE(t);
+        double value = -123.0;
+        const bool valid = zent::IsNumberText(t, 0, false);
+        ASSERT_EQ(zent::ReadNumberText(t, value), valid);
+        if (!valid) continue;
+        const double expected = zent::ParseNumberText(t);
+        EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << value << " against " << expected;
+    }
+    double value = 0.0;
+    EXPECT_FALSE(zent::ReadNumberText(nullptr, value));
 }
 
 TEST(NumberText, ExtremeTextsAreRoundedOrSaturatedNeverNaN) {
