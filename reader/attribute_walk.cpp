@@ -182,6 +182,10 @@ bool Convert(ZentrovaKVDReaderData& state, const ReadRow& r, const AttrDesc& row
         return true;
     }
     case AttrKind::matrix3D:
+        if (!walk.matrixStarted) {  // NaN where no text of this walk gives a value
+            for (double& v : walk.matrix) v = kNaN;
+            walk.matrixStarted = true;
+        }
         ParseMatrix3DValue(state, value, walk.matrix);
         s->pointer = walk.matrix;
         return true;
@@ -213,7 +217,7 @@ void ParseMatrix3DValue(ZentrovaKVDReaderData& state, const char* text, double v
 void SetAttributeDefaults(const ElementAttributes& element, AttrWalk& walk) {
     if (element.storageCount > 0)
         std::memcpy(walk.slots, element.defaults, static_cast<std::size_t>(element.storageCount) * sizeof(AttrSlot));
-    for (double& v : walk.matrix) v = kNaN;
+    walk.matrixStarted = false;
     walk.present.reset();
     walk.missingRequired = -1;
     walk.refuseCall = false;

@@ -262,6 +262,7 @@ struct AttrWalk {
     int32_t missingRequired = -1;  // row of the first required attribute missing
     bool refuseCall = false;       // a rule says the operation is not called
     double matrix[16];             // the matrix3D values, NaN where the text gives none
+    bool matrixStarted = false;    // matrix holds this walk's values (set NaN at its first)
     std::string copies[kMaxCopies];
     int32_t copyCount = 0;
 
