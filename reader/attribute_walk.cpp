@@ -62,7 +62,7 @@ bool Convert(ZentrovaKVDReaderData& state, const ReadRow& r, const AttrDesc& row
     case AttrKind::refused:
         reportBare(kCodeInvalidAttribute);
         return true;
-    case AttrKind::text:
+    case AttrKind::text: {
         if (value[0] == '\0') {
             // A text the writer requires is never passed on empty, so that whatever the reader
             // passes a writer takes: missing where the reader requires it too, unless the row
@@ -75,14 +75,10 @@ bool Convert(ZentrovaKVDReaderData& state, const ReadRow& r, const AttrDesc& row
             if (r.readFlags & (AttrDesc::kEmptyIs18 | AttrDesc::kEmptyIs18NoCall)) report(kCodeBadValue);
             if (r.has(AttrDesc::kEmptyIs18NoCall) || writerRefuses) walk.refuseCall = true;
         }
-        if (r.has(AttrDesc::kCopied) && walk.copyCount < AttrWalk::kMaxCopies) {
-            std::string& copy = walk.copies[walk.copyCount++];
-            copy.assign(value);
-            s->text = copy.c_str();
-        } else {
-            s->text = value;
-        }
+        const char* copy = r.has(AttrDesc::kCopied) ? walk.addCopy(value) : nullptr;
+        s->text = copy ? copy : value;
         return true;
+    }
     case AttrKind::identifier:
         if (IsGuidText(value))
             s->text = value;
@@ -221,7 +217,7 @@ void SetAttributeDefaults(const ElementAttributes& element, AttrWalk& walk) {
     walk.present.reset();
     walk.missingRequired = -1;
     walk.refuseCall = false;
-    walk.copyCount = 0;
+    walk.clearCopies();
 }
 
 void WalkAttributes(ZentrovaKVDReaderData& state, const ElementAttributes& element, const char** attributes,

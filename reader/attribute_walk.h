@@ -9,6 +9,7 @@
 #include <bitset>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "core/elements/element_desc.h"
@@ -263,12 +264,34 @@ struct AttrWalk {
     bool refuseCall = false;       // a rule says the operation is not called
     double matrix[16];             // the matrix3D values, NaN where the text gives none
     bool matrixStarted = false;    // matrix holds this walk's values (set NaN at its first)
-    std::string copies[kMaxCopies];
     int32_t copyCount = 0;
 
+    ~AttrWalk() { clearCopies(); }
+    AttrWalk(const AttrWalk&) = delete;
+    AttrWalk& operator=(const AttrWalk&) = delete;
+    // A copy of text that lives as long as the walk, or null when the walk holds its most.
+    const char* addCopy(const char* text) {
+        if (copyCount >= kMaxCopies) return nullptr;
+        std::string* copy = new (&copyStore_[copyCount]) std::string(text);
+        ++copyCount;
+        return copy->c_str();
+    }
     bool has(int32_t row) const { return row >= 0 && row < ElementAttributes::kMaxRows && present[row]; }
     bool complete() const { return missingRequired < 0; }
     bool callsOperation() const { return complete() && !refuseCall; }
+    void clearCopies() {
+        for (int32_t k = 0; k < copyCount; ++k) std::launder(reinterpret_cast<std::string*>(&copyStore_[k]))->~basic_string();
+        copyCount = 0;
+    }
+
+private:
+    // Built only when a row asks for a copy: most elements have none, and four strings built
+    // and destroyed per start tag would cost more than the rest of a small element's walk.
+    struct alignas(std::string) CopyStore {
+        unsigned char bytes[sizeof(std::string)];
+    };
+    CopyStore copyStore_[kMaxCopies];
+
 };
 
 // Sets every value to its default, then converts the attribute list (name, value, ...,
