@@ -106,12 +106,12 @@ bool Convert(ZentrovaKVDReaderData& state, const ReadRow& r, const AttrDesc& row
         return true;
     }
     case AttrKind::integer: {
-        if (!IsNumberText(value, 0, false)) {
+        bool saturated = false;
+        int32_t v = 0;
+        if (!ReadIntegerText(value, v, saturated)) {
             report(r.badCode);
             return true;
         }
-        bool saturated = false;
-        const int32_t v = ReadLeadingInt32(value, &saturated);
         s->integer = v;
         if (saturated || OutOfRange(r, v)) rangeFailed();
         return true;
@@ -121,21 +121,22 @@ bool Convert(ZentrovaKVDReaderData& state, const ReadRow& r, const AttrDesc& row
         return true;
     case AttrKind::unsignedInt: {
         if (r.has(AttrDesc::kAtoiRead)) {
-            if (!IsNumberText(value, 0, false)) {
+            bool saturated = false;  // atoi's reading: the saturated value is taken as it is
+            int32_t v = 0;
+            if (!ReadIntegerText(value, v, saturated)) {
                 report(r.badCode);
                 return true;
             }
-            const int32_t v = ReadLeadingInt32(value);
             s->integer = static_cast<uint32_t>(v);
             if (OutOfRange(r, v)) rangeFailed();
             return true;
         }
-        if (!IsIntegerText(value)) {
+        bool saturated = false;
+        uint32_t v = 0;
+        if (!ReadUnsignedText(value, v, saturated)) {
             report(r.badCode);
             return true;
         }
-        bool saturated = false;
-        const uint32_t v = ReadUnsigned32(value, &saturated);
         s->integer = v;
         if (saturated || OutOfRange(r, v)) rangeFailed();
         return true;

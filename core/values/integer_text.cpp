@@ -1,6 +1,8 @@
 #include "core/values/integer_text.h"
 
 #include <climits>
+#include <cstddef>
+#include <cstring>
 
 #include "core/values/values.h"
 
@@ -44,6 +46,49 @@ uint32_t ReadUnsigned32(const char* text, bool* saturated) {
         }
     }
     return static_cast<uint32_t>(value);
+}
+
+namespace {
+
+// An optional sign (signs: the ones allowed) and one to nine digits, nothing more: a value
+// well inside 32 bits, which the checks and the readers all take as it is.
+bool ShortPlainInteger(const char* text, const char* signs, int64_t& value) {
+    const char* p = text;
+    const bool negative = *p == '-';
+    if (*p && std::strchr(signs, *p)) ++p;
+    int64_t m = 0;
+    const char* first = p;
+    for (; IsDecimalDigit(*p); ++p) m = m * 10 + (*p - '0');
+    const std::ptrdiff_t digits = p - first;
+    if (*p != '\0' || digits < 1 || digits > 9) return false;
+    value = negative ? -m : m;
+    return true;
+}
+
+}  // namespace
+
+bool ReadIntegerText(const char* text, int32_t& value, bool& saturated) {
+    int64_t v = 0;
+    if (text && ShortPlainInteger(text, "+-", v)) {
+        value = static_cast<int32_t>(v);
+        saturated = false;
+        return true;
+    }
+    if (!IsNumberText(text, 0, false)) return false;
+    value = ReadLeadingInt32(text, &saturated);
+    return true;
+}
+
+bool ReadUnsignedText(const char* text, uint32_t& value, bool& saturated) {
+    int64_t v = 0;
+    if (text && ShortPlainInteger(text, "+", v)) {
+        value = static_cast<uint32_t>(v);
+        saturated = false;
+        return true;
+    }
+    if (!IsIntegerText(text)) return false;
+    value = ReadUnsigned32(text, &saturated);
+    return true;
 }
 
 }  // namespace zent

@@ -14,4 +14,12 @@ int32_t ReadLeadingInt32(const char* text, bool* saturated = nullptr);
 // digits), saturated to 0xFFFFFFFF; saturated as above.
 uint32_t ReadUnsigned32(const char* text, bool* saturated = nullptr);
 
+// IsNumberText (no percent) and, when it holds, ReadLeadingInt32's value and saturation;
+// a short plain integer ("-12") is read in one pass.
+bool ReadIntegerText(const char* text, int32_t& value, bool& saturated);
+
+// IsIntegerText and, when it holds, ReadUnsigned32's value and saturation; a short run of
+// digits is read in one pass.
+bool ReadUnsignedText(const char* text, uint32_t& value, bool& saturated);
+
 }  // namespace zent

@@ -50,9 +50,11 @@ bool IsGuidText(const char* text) {
     if (!text || !*text) return true;
     if (std::strlen(text) != 36) return false;
     for (int i = 0; i < 36; ++i) {
-        uint32_t digit;
+        const char c = text[i];
         const bool dash = (i == 8 || i == 13 || i == 18 || i == 23);
-        if (dash ? text[i] != '-' : !HexDigitValue(text[i], digit)) return false;
+        const char lower = static_cast<char>(c | 0x20);  // the letters in either case
+        const bool hex = (c >= '0' && c <= '9') || (lower >= 'a' && lower <= 'f');
+        if (dash ? c != '-' : !hex) return false;
     }
     return true;
 }

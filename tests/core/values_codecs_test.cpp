@@ -193,6 +193,14 @@ TEST(TextChecks, WhiteSpaceIdentifierGuid) {
         EXPECT_EQ(zent::IsIdentifierText(c.text), c.identifier) << (c.text ? c.text : "(null)");
         EXPECT_EQ(zent::IsGuidText(c.text), c.guid) << (c.text ? c.text : "(null)");
     }
+    // Every byte in a digit's place, the dashes' places unchanged: hexadecimal digits of
+    // either case alone pass.
+    for (int b = 1; b < 256; ++b) {
+        std::string guid = "01234567-89ab-CDEF-0123-456789abcdef";
+        guid[3] = static_cast<char>(b);
+        const bool hex = (b >= '0' && b <= '9') || (b >= 'a' && b <= 'f') || (b >= 'A' && b <= 'F');
+        EXPECT_EQ(zent::IsGuidText(guid.c_str()), hex) << b;
+    }
 }
 
 TEST(Utf8, DecodeUtf8Char) {

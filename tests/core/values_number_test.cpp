@@ -11,6 +11,7 @@
 
 #include "core/fixed_point.h"
 #include "core/values/fixed_coordinate.h"
+#include "core/values/integer_text.h"
 #include "core/values/values.h"
 
 namespace {
@@ -101,6 +102,35 @@ TEST(NumberText, ReadNumberTextIsTheCheckAndTheConversion) {
     }
     double value = 0.0;
     EXPECT_FALSE(zent::ReadNumberText(nullptr, value));
+}
+
+// The one-pass integer readers give what the check and the reader behind them give, value
+// and saturation, on short plain texts, at nine and ten digits and on what they pass on.
+TEST(NumberText, IntegerReadersAreTheCheckAndTheReader) {
+    const char* texts[] = {"0",          "7",          "-0",         "+0",         "-12",        "+12",
+                           "123456789",  "-123456789", "1234567890", "2147483647", "2147483648", "-2147483648",
+                           "-2147483649", "4294967295", "4294967296", "99999999999", "007",       " 5",
+                           "5 ",         "1.5",        "1e3",        "-",          "+",          "",
+                           "--1",        "1a",         "0x10",       "\t3\n",     "+-1"};
+    for (const char* t : texts) {
+        SCOPED_TRACE(t);
+        int32_t i = -5;
+        bool saturated = true;
+        ASSERT_EQ(zent::ReadIntegerText(t, i, saturated), zent::IsNumberText(t, 0, false));
+        if (zent::IsNumberText(t, 0, false)) {
+            bool expectedSaturated = false;
+            EXPECT_EQ(i, zent::ReadLeadingInt32(t, &expectedSaturated));
+            EXPECT_EQ(saturated, expectedSaturated);
+        }
+        uint32_t u = 5;
+        saturated = true;
+        ASSERT_EQ(zent::ReadUnsignedText(t, u, saturated), zent::IsIntegerText(t));
+        if (zent::IsIntegerText(t)) {
+            bool expectedSaturated = false;
+            EXPECT_EQ(u, zent::ReadUnsigned32(t, &expectedSaturated));
+            EXPECT_EQ(saturated, expectedSaturated);
+        }
+    }
 }
 
 TEST(NumberText, ExtremeTextsAreRoundedOrSaturatedNeverNaN) {
