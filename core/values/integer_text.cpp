@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <cstddef>
-#include <cstring>
 
 #include "core/values/values.h"
 
@@ -50,12 +49,12 @@ uint32_t ReadUnsigned32(const char* text, bool* saturated) {
 
 namespace {
 
-// An optional sign (signs: the ones allowed) and one to nine digits, nothing more: a value
-// well inside 32 bits, which the checks and the readers all take as it is.
-bool ShortPlainInteger(const char* text, const char* signs, int64_t& value) {
+// An optional '+' (or '-' where minus is allowed) and one to nine digits, nothing more: a
+// value well inside 32 bits, which the checks and the readers all take as it is.
+bool ShortPlainInteger(const char* text, bool minus, int64_t& value) {
     const char* p = text;
-    const bool negative = *p == '-';
-    if (*p && std::strchr(signs, *p)) ++p;
+    const bool negative = minus && *p == '-';
+    if (*p == '+' || negative) ++p;
     int64_t m = 0;
     const char* first = p;
     for (; IsDecimalDigit(*p); ++p) m = m * 10 + (*p - '0');
@@ -69,7 +68,7 @@ bool ShortPlainInteger(const char* text, const char* signs, int64_t& value) {
 
 bool ReadIntegerText(const char* text, int32_t& value, bool& saturated) {
     int64_t v = 0;
-    if (text && ShortPlainInteger(text, "+-", v)) {
+    if (text && ShortPlainInteger(text, true, v)) {
         value = static_cast<int32_t>(v);
         saturated = false;
         return true;
@@ -81,7 +80,7 @@ bool ReadIntegerText(const char* text, int32_t& value, bool& saturated) {
 
 bool ReadUnsignedText(const char* text, uint32_t& value, bool& saturated) {
     int64_t v = 0;
-    if (text && ShortPlainInteger(text, "+", v)) {
+    if (text && ShortPlainInteger(text, false, v)) {
         value = static_cast<uint32_t>(v);
         saturated = false;
         return true;
