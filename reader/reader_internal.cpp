@@ -31,8 +31,7 @@ constexpr std::size_t kMaxTextCall = INT32_MAX;
 NameParts SplitDeliveredName(const char* name) {
     NameParts parts;
     if (!name) return parts;
-    // The namespace is the long part: found with one library scan, the short local name after
-    // it byte by byte.
+    // Two library scans: to the end of the namespace, then to the end of the local name.
     const char* caret = std::strchr(name, '^');
     if (!caret) {
         parts.local = std::string_view(name);
@@ -40,8 +39,7 @@ NameParts SplitDeliveredName(const char* name) {
     }
     parts.uri = std::string_view(name, static_cast<std::size_t>(caret - name));
     const char* local = caret + 1;
-    const char* end = local;
-    while (*end && *end != '^') ++end;
+    const char* end = strchrnul(local, '^');
     parts.local = std::string_view(local, static_cast<std::size_t>(end - local));
     if (*end) parts.prefix = std::string_view(end + 1);
     return parts;
