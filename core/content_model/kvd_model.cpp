@@ -198,6 +198,21 @@ constexpr OnceOnly kOnceOnly[] = {
     {O(Bitmap), kKVDMarkProperty},
 };
 
+// For each child id, the mark of its once-only rule, 0 for none (no rule uses mark 0).
+struct OnceMarks {
+    uint8_t mark[kIdCount] = {};
+    constexpr OnceMarks() {
+        for (const OnceOnly& once : kOnceOnly) mark[once.child] = static_cast<uint8_t>(once.mark);
+    }
+};
+constexpr OnceMarks kOnceMarks;
+constexpr bool OnceMarksCoverTheRules() {
+    for (const OnceOnly& once : kOnceOnly)
+        if (once.mark <= 0 || once.mark > 255 || kOnceMarks.mark[once.child] != once.mark) return false;
+    return true;
+}
+static_assert(OnceMarksCoverTheRules(), "one once-only rule per child, each with a mark other than 0");
+
 #undef ROW
 #undef C
 #undef O
@@ -249,10 +264,9 @@ bool CheckKVDChild(int32_t childId, ZentrovaUserData& state, bool) {
     if (childId == kvdprop_id::paintbrushdefinitions) return false;
     if (IsRefusedChildId(childId)) return true;
     if (!KVDModelAllows(parent.id, childId)) return true;
-    for (const OnceOnly& once : kOnceOnly) {
-        if (once.child != childId) continue;
-        if (parent.marks[once.mark]) return true;
-        parent.marks[once.mark] = 1;
+    if (const uint8_t mark = kOnceMarks.mark[childId]) {  // in range: the model allowed the pair
+        if (parent.marks[mark]) return true;
+        parent.marks[mark] = 1;
     }
     return false;
 }

@@ -163,9 +163,6 @@ void RegisterNamespacePrefix(ZentrovaUserData& block, const char* prefix) {
     block.namespacePrefixes.emplace_back(prefix ? prefix : "");
 }
 
-const std::string& CurrentNamespaceURI(const ZentrovaUserData& block) {
-    static const std::string kNone;
-    return block.namespaceURIs.empty() ? kNone : block.namespaceURIs.back();
-}
+const std::string kNoNamespaceURI;
 
 }  // namespace zent

@@ -177,7 +177,11 @@ inline const ElementStackEntry* InnermostElement(const ZentrovaUserData& block) 
 
 void PushNamespaceURI(ZentrovaUserData& block, const char* uri);
 void RegisterNamespacePrefix(ZentrovaUserData& block, const char* prefix);
-// The namespace in force (the last of namespaceURIs), or "" when none.
-const std::string& CurrentNamespaceURI(const ZentrovaUserData& block);
+// The namespace in force (the last of namespaceURIs), or "" when none. Inline: the reader
+// asks at every start tag.
+extern const std::string kNoNamespaceURI;
+inline const std::string& CurrentNamespaceURI(const ZentrovaUserData& block) {
+    return block.namespaceURIs.empty() ? kNoNamespaceURI : block.namespaceURIs.back();
+}
 
 }  // namespace zent
