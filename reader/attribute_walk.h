@@ -205,8 +205,9 @@ struct ElementAttributes {
     const int16_t* required;  // RequiredRows
     int32_t requiredCount;
 
-    // The table entry of the name of n bytes at name, or null.
-    const NameSlot* findSlot(const char* name, std::size_t n) const {
+    // The table entry of the name of n bytes at name, or null. Inlined into the walk, where
+    // it runs once per attribute.
+    __attribute__((always_inline)) const NameSlot* findSlot(const char* name, std::size_t n) const {
         const NameKey key = LoadNameKey(name, n);
         for (uint32_t at = key.hash() & nameMask;; at = (at + 1) & nameMask) {
             const NameSlot& e = nameTable[at];
