@@ -41,8 +41,10 @@ bool PointCoordinateOutOfRange(int32_t v) {
 // Converts one present attribute into its places by its packed row r; the full row is read
 // only on the rare paths. Returns false when the attribute is to count as absent (an empty
 // text that the row treats as missing).
-bool Convert(ZentrovaKVDReaderData& state, const ReadRow& r, const AttrDesc& row, const char* name,
-             const char* value, AttrSlot* s, AttrWalk& walk, bool bare) {
+// Inlined into the walk, its one caller.
+__attribute__((always_inline)) inline bool Convert(ZentrovaKVDReaderData& state, const ReadRow& r,
+                                                  const AttrDesc& row, const char* name, const char* value,
+                                                  AttrSlot* s, AttrWalk& walk, bool bare) {
     auto report = [&](int32_t code) { ReportReaderError(state, code, name, value, kCategoryDocument, nullptr); };
     auto reportBare = [&](int32_t code) {
         if (bare)

@@ -35,6 +35,13 @@ constexpr const char* kMotionNamespace = ZENTROVA_NS("/kvd/2008/motion");
 
 KVDReadState& StateOf(void* userData) { return *static_cast<KVDReadState*>(userData); }
 
+// Whether a delivered namespace is the one in force: asked at every start tag, where the
+// namespace is some thirty bytes, compared inline a word at a time.
+bool IsCurrentNamespace(const KVDReadState& state, std::string_view uri) {
+    const std::string& current = CurrentNamespaceURI(state);
+    return uri.size() == current.size() && SameBytes(uri.data(), current.data(), uri.size());
+}
+
 void Report(ZentrovaKVDReaderData& state, int32_t code) {
     ReportReaderError(state, code, nullptr, nullptr, kCategoryDocument, nullptr);
 }
@@ -48,7 +55,7 @@ bool OperationDone(const ZentrovaError* result) { return !result || result->seve
 // current one, the document's nor TLF's: another vocabulary's element of the same name.
 bool IsForeignElement(const KVDReadState& state, int32_t id, const NameParts& name) {
     if (id == kvd_id::kOutsideVocabulary) return true;
-    if (!IsTLFMarkup(id) || name.uri == CurrentNamespaceURI(state)) return false;
+    if (!IsTLFMarkup(id) || IsCurrentNamespace(state, name.uri)) return false;
     return name.uri != kTLFNamespace && name.uri != kKVDNamespace;
 }
 
@@ -112,7 +119,7 @@ bool StartOpenElement(KVDReadState& state, int32_t id, const char* delivered, co
         state.elementId = kvd_id::kOutsideVocabulary;
         result = StartForeignElement(state, delivered, name, attributes);
     } else {
-        if (name.uri != CurrentNamespaceURI(state)) {
+        if (!IsCurrentNamespace(state, name.uri)) {
             if (id == kvd_id::TextFlow && name.uri == kTLFNamespace) {
                 PushNamespaceURI(state, kTLFNamespace);
             } else if (!(id == kvdprop_id::motionObjectXML && name.uri == kMotionNamespace)) {
