@@ -57,7 +57,8 @@ bool ShortPlainInteger(const char* text, bool minus, int64_t& value) {
     if (*p == '+' || negative) ++p;
     int64_t m = 0;
     const char* first = p;
-    for (; IsDecimalDigit(*p); ++p) m = m * 10 + (*p - '0');
+    // Ten digits at most are gathered: more fail the length check below and never overflow.
+    for (; p - first < 10 && IsDecimalDigit(*p); ++p) m = m * 10 + (*p - '0');
     const std::ptrdiff_t digits = p - first;
     if (*p != '\0' || digits < 1 || digits > 9) return false;
     value = negative ? -m : m;

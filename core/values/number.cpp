@@ -252,13 +252,16 @@ bool ReadNumberText(const char* text, double& value) {
         const bool negative = *p == '-';
         if (*p == '+' || *p == '-') ++p;
         if (IsDecimalDigit(*p)) {
+            // The scan stops after nine bytes: a longer text goes the long way, and the
+            // digits gathered so far can never overflow.
+            const char* const end = text + 9;
             int64_t m = 0;
             int fraction = 0;
-            for (; IsDecimalDigit(*p); ++p) m = m * 10 + (*p - '0');
-            const bool dot = *p == '.';
+            for (; p != end && IsDecimalDigit(*p); ++p) m = m * 10 + (*p - '0');
+            const bool dot = p != end && *p == '.';
             if (dot)
-                for (++p; IsDecimalDigit(*p); ++p, ++fraction) m = m * 10 + (*p - '0');
-            if (*p == '\0' && p - text <= 8) {
+                for (++p; p != end && IsDecimalDigit(*p); ++p, ++fraction) m = m * 10 + (*p - '0');
+            if (p - text <= 8 && *p == '\0') {
                 const double mantissa = static_cast<double>(negative ? -m : m);
                 value = dot ? mantissa * kNegativePowersOfTen[fraction] : mantissa;
                 return true;
