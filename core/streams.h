@@ -98,6 +98,15 @@ public:
     // Hands the gathered bytes to the host now (a short write: error 2).
     void flushBuffered();
 
+    // Formatting straight into the gather buffer, so a writer's text is not built elsewhere
+    // and copied in. openText() returns the buffer to append the new text to, or null when
+    // writes go to the host at once (no gathering); until closeText() or dropText() nothing
+    // else may write. closeText() takes what was appended as one write() would (the host
+    // sees the same write calls); dropText() removes it, as if it had never been begun.
+    std::string* openText();
+    void closeText();
+    void dropText();
+
     bool owns = false;
     void* context = nullptr;
     ZentrovaOutputStreamProcs procs = {};
@@ -107,6 +116,8 @@ private:
 
     std::string buffered_;
     size_t capacity_ = 0;
+    size_t textStart_ = 0;  // where an open text begins in buffered_
+    bool textOpen_ = false;
 };
 
 }  // namespace zent
