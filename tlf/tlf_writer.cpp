@@ -382,7 +382,9 @@ void WriteCdataSection(State& s, const char* text) {
     }
     if (text && *text) {
         const std::size_t n = std::strlen(text);
-        WriteCData(s.output, text, n);
+        OutputText section(s);
+        AppendCDataText(section.buffer(), text, n);
+        section.write();
         if (s.digestStream.isActive()) s.digestStream.writeBytes(text, n);
         s.tagState = 0;
     }

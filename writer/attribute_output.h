@@ -5,22 +5,46 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "core/emit/output_text.h"
 #include "core/state/writer_state.h"
 
 namespace zent {
 
+// An attribute formatted in place: ` name="` begun, the value appended to `out` by the
+// caller (it may read it back from valueStart and replace it), then write() closes it.
+// Left unwritten, nothing of it stays.
+class AttributeText {
+public:
+    AttributeText(ZentrovaWriterUserData& state, const char* name) : text_(state), out(text_.buffer()) {
+        out.push_back(' ');
+        out.append(name);
+        out.append("=\"", 2);
+        valueStart = out.size();
+    }
+    std::string_view value() const { return std::string_view(out).substr(valueStart); }
+    // The value so far as a NUL-terminated text (it is the end of the buffer).
+    const char* valueText() const { return out.c_str() + valueStart; }
+    void clearValue() { out.resize(valueStart); }
+    void write() {
+        out.push_back('"');
+        text_.write();
+    }
+
+private:
+    OutputText text_;
+
+public:
+    std::string& out;
+    std::size_t valueStart = 0;
+};
+
 inline void WriteAttributeText(ZentrovaWriterUserData& state, const char* name, const char* value,
                                std::size_t valueLength) {
-    OutputText text(state);
-    std::string& out = text.buffer();
-    out.push_back(' ');
-    out.append(name);
-    out.append("=\"", 2);
-    out.append(value, valueLength);
-    out.push_back('"');
-    text.write();
+    AttributeText a(state, name);
+    a.out.append(value, valueLength);
+    a.write();
 }
 
 inline void WriteAttributeText(ZentrovaWriterUserData& state, const char* name, const std::string& value) {

@@ -53,15 +53,17 @@ xqvs::QVSError* RecordRangeWarning(ZentrovaKVDWriterData& state) {
 namespace {
 
 // An integer attribute: left out at its default (unless defaults are written), clamped, then
-// written in the text `format` gives.
-template <class T, class Format>
+// written in the text `append` gives.
+template <class T, class Append>
 xqvs::QVSError* WriteIntegerAttribute(ZentrovaKVDWriterData& state, const char* name, const T* value,
-                                      const T* defaultValue, const T* maximum, const T* minimum, Format format) {
+                                      const T* defaultValue, const T* maximum, const T* minimum, Append append) {
     if (!value) throw kExportInvalidValue;
     T v = *value;
     if (!state.writeDefaults && defaultValue && v == *defaultValue) return nullptr;
     xqvs::QVSError* warning = ClampIntoRange(state, v, maximum, minimum);
-    WriteAttributeText(state, name, format(&v, state.numberStream, 0));
+    AttributeText a(state, name);
+    append(a.out, v);
+    a.write();
     return warning;
 }
 
@@ -69,15 +71,15 @@ xqvs::QVSError* WriteIntegerAttribute(ZentrovaKVDWriterData& state, const char* 
 
 xqvs::QVSError* WriteIntAttribute(ZentrovaKVDWriterData& state, const char* name, const int32_t* value,
                                   const int32_t* defaultValue, const int32_t* maximum, const int32_t* minimum) {
-    return WriteIntegerAttribute(state, name, value, defaultValue, maximum, minimum, &FormatInt);
+    return WriteIntegerAttribute(state, name, value, defaultValue, maximum, minimum,
+                                 [](std::string& out, int32_t v) { AppendInt(out, v); });
 }
 
 xqvs::QVSError* WriteUIntAttribute(ZentrovaKVDWriterData& state, const char* name, const uint32_t* value,
                                    const uint32_t* defaultValue, const uint32_t* maximum,
                                    const uint32_t* minimum) {
-    using Format = const std::string& (*)(const uint32_t*, NumberStream&, uint32_t);
     return WriteIntegerAttribute(state, name, value, defaultValue, maximum, minimum,
-                                 static_cast<Format>(&FormatNumber));
+                                 [](std::string& out, uint32_t v) { AppendUInt(out, v); });
 }
 
 xqvs::QVSError* WriteDoubleAttribute(ZentrovaKVDWriterData& state, const char* name, const ZTRealRecord* value,
@@ -87,38 +89,38 @@ xqvs::QVSError* WriteDoubleAttribute(ZentrovaKVDWriterData& state, const char* n
     if (std::isnan(v)) return nullptr;
     if (std::isinf(v)) return maximum ? RecordRangeWarning(state) : nullptr;
 
-    // The value text: the source text as read, else the value at the writer's precision.
-    // The text is kept in scratchText, which the number stream below does not touch.
-    std::string& text = state.scratchText;
+    // The value text, formatted in place: the source text as read, else the value at the
+    // writer's precision.
+    AttributeText a(state, name);
     const char* source = RealSourceText(*value);
     if (source) {
-        text.assign(source);
+        a.out.append(source);
         v = ParseNumberText(source);
     } else {
-        text = FormatDouble(&v, state.numberStream, state.precision);
+        AppendDouble(a.out, v, state.precision);
     }
 
     if (defaultValue && !state.writeDefaults) {
         const double d = *defaultValue;
         bool isDefault = v == d;
         if (!isDefault && std::isfinite(d)) {
-            const int64_t a = CutToInt32(v), b = CutToInt32(d);
-            isDefault = (a > b ? a - b : b - a) <= 1 && text == FormatDouble(&d, state.numberStream, state.precision);
+            const int64_t x = CutToInt32(v), y = CutToInt32(d);
+            isDefault = (x > y ? x - y : y - x) <= 1 &&
+                        a.value() == FormatDouble(&d, state.numberStream, state.precision);
         }
         if (isDefault) return nullptr;
     }
 
     xqvs::QVSError* warning = nullptr;
     // The range applies to the text as written, read back (a source text was read already).
-    const double readBack = (minimum || maximum) && !source ? ParseNumberText(text.c_str()) : v;
-    if (minimum && readBack < *minimum) {
-        text = FormatDouble(minimum, state.numberStream, state.precision);
-        warning = RecordRangeWarning(state);
-    } else if (maximum && readBack > *maximum) {
-        text = FormatDouble(maximum, state.numberStream, state.precision);
+    const double readBack = (minimum || maximum) && !source ? ParseNumberText(a.valueText()) : v;
+    const double* bound = minimum && readBack < *minimum ? minimum : maximum && readBack > *maximum ? maximum : nullptr;
+    if (bound) {
+        a.clearValue();
+        AppendDouble(a.out, *bound, state.precision);
         warning = RecordRangeWarning(state);
     }
-    WriteAttributeText(state, name, text);
+    a.write();
     return warning;
 }
 
@@ -144,13 +146,12 @@ void WriteMatrix3DAttribute(ZentrovaKVDWriterData& state, const char* name, cons
     if (!matrix) return;
     for (int k = 0; k < 16; ++k)
         if (!std::isfinite(matrix[k])) return;
-    std::string& text = state.scratchText;
-    text.clear();
+    AttributeText a(state, name);
     for (int k = 0; k < 16; ++k) {
-        if (k) text.push_back(' ');
-        AppendDouble(text, matrix[k], state.precision);
+        if (k) a.out.push_back(' ');
+        AppendDouble(a.out, matrix[k], state.precision);
     }
-    WriteAttributeText(state, name, text);
+    a.write();
 }
 
 void WriteBoolAttribute(ZentrovaKVDWriterData& state, const char* name, int32_t value, const int32_t* defaultValue) {

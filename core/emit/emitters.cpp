@@ -322,7 +322,7 @@ void WriteEscapedCharacters(ZentrovaTLFWriterData* state, const char* text) {
     std::string& b = out.buffer();
     if (state->tagState == 1) b.push_back('>');
     if (AppendEscapedXml(*state, text, b, nullptr, false)) throw error(1);
-    if (out.size() > 0) out.write();
+    out.writeUnlessEmpty();
     state->digestStream.writeTextNoWhiteSpace(text, std::strlen(text));
     if (state->tlfContentState == 1) {
         state->tagState = 0;
