@@ -114,7 +114,7 @@ PrivateZentrovaIQVSOutputStream& PrivateZentrovaIQVSOutputStream::operator=(cons
 }
 
 void PrivateZentrovaIQVSOutputStream::setCallbacks(void* ctx, const ZentrovaOutputStreamProcs* table, bool own) {
-    if (textOpen_) throw error(1);
+    if (textOpen_) ThrowTextOpen();
     buffered_.clear();  // bytes gathered for another stream are not this one's
     TakeTable<ZentrovaOutputStreamProcs, ZENTROVA_OUTPUT_STREAM_PROCS>(procs, table);
     owns = own;
@@ -138,7 +138,7 @@ void PrivateZentrovaIQVSOutputStream::writeToHost(const void* bytes, uint64_t le
 }
 
 uint64_t PrivateZentrovaIQVSOutputStream::write(const void* bytes, uint64_t length) {
-    if (textOpen_) throw error(1);  // it would land inside the open text
+    if (textOpen_) ThrowTextOpen();  // it would land inside the open text
     if (capacity_ == 0) {
         writeToHost(bytes, length);
         return length;
@@ -154,17 +154,9 @@ uint64_t PrivateZentrovaIQVSOutputStream::write(const void* bytes, uint64_t leng
     return length;
 }
 
-std::string* PrivateZentrovaIQVSOutputStream::openText() {
-    if (capacity_ == 0) return nullptr;
-    if (textOpen_) throw error(1);
-    textOpen_ = true;
-    textStart_ = buffered_.size();
-    return &buffered_;
-}
+void PrivateZentrovaIQVSOutputStream::ThrowTextOpen() { throw error(1); }
 
-void PrivateZentrovaIQVSOutputStream::closeText() {
-    textOpen_ = false;
-    if (buffered_.size() <= capacity_) return;
+void PrivateZentrovaIQVSOutputStream::sendBlocksAfterText() {
     // The blocks write() would have made: what was gathered before the text, then the text
     // alone when it fills a block by itself, else the text starts the next block.
     const size_t length = buffered_.size() - textStart_;
@@ -182,21 +174,15 @@ void PrivateZentrovaIQVSOutputStream::closeText() {
     }
 }
 
-void PrivateZentrovaIQVSOutputStream::dropText() {
-    if (!textOpen_) return;
-    textOpen_ = false;
-    if (textStart_ < buffered_.size()) buffered_.resize(textStart_);
-}
-
 void PrivateZentrovaIQVSOutputStream::bufferWrites(size_t capacity) {
-    if (textOpen_) throw error(1);
+    if (textOpen_) ThrowTextOpen();
     flushBuffered();
     capacity_ = capacity;
     buffered_.reserve(capacity);
 }
 
 void PrivateZentrovaIQVSOutputStream::flushBuffered() {
-    if (textOpen_) throw error(1);  // never half a text to the host
+    if (textOpen_) ThrowTextOpen();  // never half a text to the host
     if (buffered_.empty()) return;
     try {
         writeToHost(buffered_.data(), buffered_.size());

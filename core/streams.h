@@ -103,9 +103,22 @@ public:
     // writes go to the host at once (no gathering); until closeText() or dropText() nothing
     // else may write. closeText() takes what was appended as one write() would (the host
     // sees the same write calls); dropText() removes it, as if it had never been begun.
-    std::string* openText();
-    void closeText();
-    void dropText();
+    std::string* openText() {
+        if (capacity_ == 0) return nullptr;
+        if (textOpen_) ThrowTextOpen();
+        textOpen_ = true;
+        textStart_ = buffered_.size();
+        return &buffered_;
+    }
+    void closeText() {
+        textOpen_ = false;
+        if (buffered_.size() > capacity_) sendBlocksAfterText();
+    }
+    void dropText() {
+        if (!textOpen_) return;
+        textOpen_ = false;
+        if (textStart_ < buffered_.size()) buffered_.resize(textStart_);
+    }
 
     bool owns = false;
     void* context = nullptr;
@@ -113,6 +126,8 @@ public:
 
 private:
     void writeToHost(const void* bytes, uint64_t length);
+    void sendBlocksAfterText();
+    [[noreturn]] static void ThrowTextOpen();
 
     std::string buffered_;
     size_t capacity_ = 0;

@@ -42,6 +42,24 @@ public:
 
 inline void WriteAttributeText(ZentrovaWriterUserData& state, const char* name, const char* value,
                                std::size_t valueLength) {
+    const std::size_t nameLength = std::strlen(name);
+    // Most attributes are short: assembled on the stack and written in one piece, which
+    // costs less than growing a string step by step.
+    constexpr std::size_t kShort = 256;
+    if (nameLength + valueLength + 4 <= kShort) {
+        char text[kShort];
+        char* p = text;
+        *p++ = ' ';
+        std::memcpy(p, name, nameLength);
+        p += nameLength;
+        *p++ = '=';
+        *p++ = '"';
+        std::memcpy(p, value, valueLength);
+        p += valueLength;
+        *p++ = '"';
+        state.output.write(text, static_cast<uint64_t>(p - text));
+        return;
+    }
     AttributeText a(state, name);
     a.out.append(value, valueLength);
     a.write();

@@ -11,7 +11,6 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 
 #include "core/state/writer_state.h"
 
@@ -43,12 +42,9 @@ public:
     OutputText(const OutputText&) = delete;
     OutputText& operator=(const OutputText&) = delete;
 
-    // The string to append to; the text begins at start() in it.
+    // The string to append to (the text begins where it ended when the text was begun).
     std::string& buffer() { return *text_; }
-    std::size_t start() const { return start_; }
     std::size_t size() const { return text_->size() - start_; }
-    std::string_view view() const { return std::string_view(*text_).substr(start_); }
-    char& operator[](std::size_t k) { return (*text_)[start_ + k]; }
 
     // Hands the text on: once, and nothing is appended after.
     void write() {
