@@ -69,7 +69,7 @@ public:
 };
 
 // An output stream over a host table.
-class PrivateZentrovaIQVSOutputStream : public xqvs::IQVSOutputStream {
+class PrivateZentrovaIQVSOutputStream final : public xqvs::IQVSOutputStream {
 public:
     PrivateZentrovaIQVSOutputStream() = default;
     PrivateZentrovaIQVSOutputStream(void* context, const ZentrovaOutputStreamProcs* table, bool owns) {

@@ -18,9 +18,20 @@ namespace zent {
 class AttributeText {
 public:
     AttributeText(ZentrovaWriterUserData& state, const char* name) : text_(state), out(text_.buffer()) {
-        out.push_back(' ');
-        out.append(name);
-        out.append("=\"", 2);
+        // ` name="` in one append: cheaper than three for the short names attributes have.
+        const std::size_t nameLength = std::strlen(name);
+        char head[64];
+        if (nameLength + 3 <= sizeof head) {
+            head[0] = ' ';
+            std::memcpy(head + 1, name, nameLength);
+            head[nameLength + 1] = '=';
+            head[nameLength + 2] = '"';
+            out.append(head, nameLength + 3);
+        } else {
+            out.push_back(' ');
+            out.append(name, nameLength);
+            out.append("=\"", 2);
+        }
         valueStart = out.size();
     }
     std::string_view value() const { return std::string_view(out).substr(valueStart); }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <string_view>
 
 #include "core/emit/format.h"
 #include "core/values/values.h"
@@ -53,17 +55,15 @@ xqvs::QVSError* RecordRangeWarning(ZentrovaKVDWriterData& state) {
 namespace {
 
 // An integer attribute: left out at its default (unless defaults are written), clamped, then
-// written in the text `append` gives.
-template <class T, class Append>
+// written in the text `format` gives.
+template <class T, class Format>
 xqvs::QVSError* WriteIntegerAttribute(ZentrovaKVDWriterData& state, const char* name, const T* value,
-                                      const T* defaultValue, const T* maximum, const T* minimum, Append append) {
+                                      const T* defaultValue, const T* maximum, const T* minimum, Format format) {
     if (!value) throw kExportInvalidValue;
     T v = *value;
     if (!state.writeDefaults && defaultValue && v == *defaultValue) return nullptr;
     xqvs::QVSError* warning = ClampIntoRange(state, v, maximum, minimum);
-    AttributeText a(state, name);
-    append(a.out, v);
-    a.write();
+    WriteAttributeText(state, name, format(&v, state.numberStream, 0));
     return warning;
 }
 
@@ -71,15 +71,15 @@ xqvs::QVSError* WriteIntegerAttribute(ZentrovaKVDWriterData& state, const char* 
 
 xqvs::QVSError* WriteIntAttribute(ZentrovaKVDWriterData& state, const char* name, const int32_t* value,
                                   const int32_t* defaultValue, const int32_t* maximum, const int32_t* minimum) {
-    return WriteIntegerAttribute(state, name, value, defaultValue, maximum, minimum,
-                                 [](std::string& out, int32_t v) { AppendInt(out, v); });
+    return WriteIntegerAttribute(state, name, value, defaultValue, maximum, minimum, &FormatInt);
 }
 
 xqvs::QVSError* WriteUIntAttribute(ZentrovaKVDWriterData& state, const char* name, const uint32_t* value,
                                    const uint32_t* defaultValue, const uint32_t* maximum,
                                    const uint32_t* minimum) {
+    using Format = const std::string& (*)(const uint32_t*, NumberStream&, uint32_t);
     return WriteIntegerAttribute(state, name, value, defaultValue, maximum, minimum,
-                                 [](std::string& out, uint32_t v) { AppendUInt(out, v); });
+                                 static_cast<Format>(&FormatNumber));
 }
 
 xqvs::QVSError* WriteDoubleAttribute(ZentrovaKVDWriterData& state, const char* name, const ZTRealRecord* value,
@@ -89,15 +89,15 @@ xqvs::QVSError* WriteDoubleAttribute(ZentrovaKVDWriterData& state, const char* n
     if (std::isnan(v)) return nullptr;
     if (std::isinf(v)) return maximum ? RecordRangeWarning(state) : nullptr;
 
-    // The value text, formatted in place: the source text as read, else the value at the
-    // writer's precision.
-    AttributeText a(state, name);
+    // The value text: the source text as read, else the value at the writer's precision in
+    // the number stream's buffer (written from there, not copied first).
     const char* source = RealSourceText(*value);
+    std::string_view text;
     if (source) {
-        a.out.append(source);
+        text = source;
         v = ParseNumberText(source);
     } else {
-        AppendDouble(a.out, v, state.precision);
+        text = FormatDouble(&v, state.numberStream, state.precision);
     }
 
     if (defaultValue && !state.writeDefaults) {
@@ -105,22 +105,26 @@ xqvs::QVSError* WriteDoubleAttribute(ZentrovaKVDWriterData& state, const char* n
         bool isDefault = v == d;
         if (!isDefault && std::isfinite(d)) {
             const int64_t x = CutToInt32(v), y = CutToInt32(d);
-            isDefault = (x > y ? x - y : y - x) <= 1 &&
-                        a.value() == FormatDouble(&d, state.numberStream, state.precision);
+            if ((x > y ? x - y : y - x) <= 1) {
+                const std::string written(text);  // the default's text takes the stream's buffer
+                isDefault = written == FormatDouble(&d, state.numberStream, state.precision);
+                if (!source) text = FormatDouble(&v, state.numberStream, state.precision);
+            }
         }
         if (isDefault) return nullptr;
     }
 
     xqvs::QVSError* warning = nullptr;
     // The range applies to the text as written, read back (a source text was read already).
-    const double readBack = (minimum || maximum) && !source ? ParseNumberText(a.valueText()) : v;
-    const double* bound = minimum && readBack < *minimum ? minimum : maximum && readBack > *maximum ? maximum : nullptr;
-    if (bound) {
-        a.clearValue();
-        AppendDouble(a.out, *bound, state.precision);
+    const double readBack = (minimum || maximum) && !source ? ParseNumberText(state.numberStream.text.c_str()) : v;
+    if (minimum && readBack < *minimum) {
+        text = FormatDouble(minimum, state.numberStream, state.precision);
+        warning = RecordRangeWarning(state);
+    } else if (maximum && readBack > *maximum) {
+        text = FormatDouble(maximum, state.numberStream, state.precision);
         warning = RecordRangeWarning(state);
     }
-    a.write();
+    WriteAttributeText(state, name, text.data(), text.size());
     return warning;
 }
 
