@@ -100,23 +100,25 @@ xqvs::QVSError* WriteDoubleAttribute(ZentrovaKVDWriterData& state, const char* n
         text = FormatDouble(&v, state.numberStream, state.precision);
     }
 
+    std::string kept;  // the value's text while the default's takes the stream's buffer
     if (defaultValue && !state.writeDefaults) {
         const double d = *defaultValue;
         bool isDefault = v == d;
         if (!isDefault && std::isfinite(d)) {
             const int64_t x = CutToInt32(v), y = CutToInt32(d);
             if ((x > y ? x - y : y - x) <= 1) {
-                const std::string written(text);  // the default's text takes the stream's buffer
-                isDefault = written == FormatDouble(&d, state.numberStream, state.precision);
-                if (!source) text = FormatDouble(&v, state.numberStream, state.precision);
+                kept.assign(text.data(), text.size());
+                text = kept;
+                isDefault = kept == FormatDouble(&d, state.numberStream, state.precision);
             }
         }
         if (isDefault) return nullptr;
     }
 
     xqvs::QVSError* warning = nullptr;
-    // The range applies to the text as written, read back (a source text was read already).
-    const double readBack = (minimum || maximum) && !source ? ParseNumberText(state.numberStream.text.c_str()) : v;
+    // The range applies to the text as written, read back (a source text was read already;
+    // otherwise text is a whole string's, so its end is a NUL).
+    const double readBack = (minimum || maximum) && !source ? ParseNumberText(text.data()) : v;
     if (minimum && readBack < *minimum) {
         text = FormatDouble(minimum, state.numberStream, state.precision);
         warning = RecordRangeWarning(state);
