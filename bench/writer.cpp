@@ -192,10 +192,13 @@ void WriteLibrary(const uint64_t* suite, ZentrovaKVDWriterData* w) {
     Call<6>(suite, w, static_cast<int32_t>(kvdprop_id::media));
 }
 
-// Writes the whole document into sink; answers the allocations made by the elements.
-uint64_t WriteDocument(Sink& sink) {
+// Writes the whole document into sink; answers the allocations made by the elements. block:
+// the output gathers writes into blocks of that size, as a package part's writer does (0:
+// every write goes to the sink at once).
+uint64_t WriteDocument(Sink& sink, size_t block = 0) {
     const uint64_t* suite = Suite();
     ZentrovaKVDWriterData* w = CreateKVDWriter(&sink, &kSinkProcs, true);
+    if (block) w->output.bufferWrites(block);
     StartDocument(suite, w);
     WriteLibrary(suite, w);
     for (int32_t id : kOuter) Call<5>(suite, w, id);
@@ -211,14 +214,14 @@ uint64_t WriteDocument(Sink& sink) {
     return allocations;
 }
 
-void BM_WriteDocument(benchmark::State& state) {
+void WriteDocumentInBlocks(benchmark::State& state, size_t block) {
     Sink sink;
-    WriteDocument(sink);  // sizes the sink once, so its growth is not counted below
+    WriteDocument(sink, block);  // sizes the sink once, so its growth is not counted below
     const std::size_t size = sink.data.size();
     uint64_t allocations = 0;
     for (auto _ : state) {
         sink.data.clear();
-        allocations = WriteDocument(sink);
+        allocations = WriteDocument(sink, block);
         benchmark::DoNotOptimize(sink.data.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
@@ -227,7 +230,13 @@ void BM_WriteDocument(benchmark::State& state) {
         static_cast<double>(allocations) / ((kIterations - 16) * kElementsPerIteration);
     state.counters["output_MB"] = static_cast<double>(size) / 1e6;
 }
+
+void BM_WriteDocument(benchmark::State& state) { WriteDocumentInBlocks(state, 0); }
 BENCHMARK(BM_WriteDocument)->Unit(benchmark::kMillisecond);
+
+// The same into an output that gathers 64 KiB blocks, as a package part is written.
+void BM_WriteDocumentGathered(benchmark::State& state) { WriteDocumentInBlocks(state, 65536); }
+BENCHMARK(BM_WriteDocumentGathered)->Unit(benchmark::kMillisecond);
 
 // ---- expat on the same bytes ------------------------------------------------------------------
 

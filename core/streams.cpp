@@ -114,6 +114,7 @@ PrivateZentrovaIQVSOutputStream& PrivateZentrovaIQVSOutputStream::operator=(cons
 }
 
 void PrivateZentrovaIQVSOutputStream::setCallbacks(void* ctx, const ZentrovaOutputStreamProcs* table, bool own) {
+    if (textOpen_) ThrowTextOpen();
     buffered_.clear();  // bytes gathered for another stream are not this one's
     TakeTable<ZentrovaOutputStreamProcs, ZENTROVA_OUTPUT_STREAM_PROCS>(procs, table);
     owns = own;
@@ -137,6 +138,7 @@ void PrivateZentrovaIQVSOutputStream::writeToHost(const void* bytes, uint64_t le
 }
 
 uint64_t PrivateZentrovaIQVSOutputStream::write(const void* bytes, uint64_t length) {
+    if (textOpen_) ThrowTextOpen();  // it would land inside the open text
     if (capacity_ == 0) {
         writeToHost(bytes, length);
         return length;
@@ -152,13 +154,35 @@ uint64_t PrivateZentrovaIQVSOutputStream::write(const void* bytes, uint64_t leng
     return length;
 }
 
+void PrivateZentrovaIQVSOutputStream::ThrowTextOpen() { throw error(1); }
+
+void PrivateZentrovaIQVSOutputStream::sendBlocksAfterText() {
+    // The blocks write() would have made: what was gathered before the text, then the text
+    // alone when it fills a block by itself, else the text starts the next block.
+    const size_t length = buffered_.size() - textStart_;
+    try {
+        if (textStart_ > 0) writeToHost(buffered_.data(), textStart_);
+        if (length >= capacity_) {
+            writeToHost(buffered_.data() + textStart_, length);
+            buffered_.clear();
+        } else {
+            buffered_.erase(0, textStart_);
+        }
+    } catch (...) {
+        buffered_.clear();  // as write(): a failed block is not offered again
+        throw;
+    }
+}
+
 void PrivateZentrovaIQVSOutputStream::bufferWrites(size_t capacity) {
+    if (textOpen_) ThrowTextOpen();
     flushBuffered();
     capacity_ = capacity;
     buffered_.reserve(capacity);
 }
 
 void PrivateZentrovaIQVSOutputStream::flushBuffered() {
+    if (textOpen_) ThrowTextOpen();  // never half a text to the host
     if (buffered_.empty()) return;
     try {
         writeToHost(buffered_.data(), buffered_.size());

@@ -69,7 +69,7 @@ public:
 };
 
 // An output stream over a host table.
-class PrivateZentrovaIQVSOutputStream : public xqvs::IQVSOutputStream {
+class PrivateZentrovaIQVSOutputStream final : public xqvs::IQVSOutputStream {
 public:
     PrivateZentrovaIQVSOutputStream() = default;
     PrivateZentrovaIQVSOutputStream(void* context, const ZentrovaOutputStreamProcs* table, bool owns) {
@@ -98,15 +98,41 @@ public:
     // Hands the gathered bytes to the host now (a short write: error 2).
     void flushBuffered();
 
+    // Formatting straight into the gather buffer, so a writer's text is not built elsewhere
+    // and copied in. openText() returns the buffer to append the new text to, or null when
+    // writes go to the host at once (no gathering); until closeText() or dropText() nothing
+    // else may write. closeText() takes what was appended as one write() would (the host
+    // sees the same write calls); dropText() removes it, as if it had never been begun.
+    std::string* openText() {
+        if (capacity_ == 0) return nullptr;
+        if (textOpen_) ThrowTextOpen();
+        textOpen_ = true;
+        textStart_ = buffered_.size();
+        return &buffered_;
+    }
+    void closeText() {
+        textOpen_ = false;
+        if (buffered_.size() > capacity_) sendBlocksAfterText();
+    }
+    void dropText() {
+        if (!textOpen_) return;
+        textOpen_ = false;
+        if (textStart_ < buffered_.size()) buffered_.resize(textStart_);
+    }
+
     bool owns = false;
     void* context = nullptr;
     ZentrovaOutputStreamProcs procs = {};
 
 private:
     void writeToHost(const void* bytes, uint64_t length);
+    void sendBlocksAfterText();
+    [[noreturn]] static void ThrowTextOpen();
 
     std::string buffered_;
     size_t capacity_ = 0;
+    size_t textStart_ = 0;  // where an open text begins in buffered_
+    bool textOpen_ = false;
 };
 
 }  // namespace zent

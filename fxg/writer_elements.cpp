@@ -13,6 +13,7 @@
 #include "core/emit/format.h"
 #include "core/emit/group_emitters.h"
 #include "core/emit/layout.h"
+#include "core/emit/output_text.h"
 #include "core/namespaces.h"
 #include "core/values/values.h"
 #include "core/values/version.h"
@@ -279,8 +280,8 @@ void StartFXGPlaceObject(FXGWriter& s, const uint64_t* a) {
         const uint32_t code = MarkFXGPropertyChild(s, false);
         if (code) Check(s, false, static_cast<int32_t>(code));
     }
-    std::string& t = s.scratchText;
-    t.clear();
+    OutputText text(s);
+    std::string& t = text.buffer();
     if (s.tagState == 1) {
         if (ParentId(s) == fxg_id::Path) AppendPendingPathData(s, t);
         t += GetStartTagCloseText(s, true);
@@ -292,7 +293,7 @@ void StartFXGPlaceObject(FXGWriter& s, const uint64_t* a) {
         s.depth += 1;
     }
     t.append(1, '<').append(name);
-    Write(s, t);
+    text.writeUnlessEmpty();
     s.tagState = 1;
     StartElementEntry(s, fxg_id::PlaceObject, name, !s.preserveSpace);
     s.templateEntry.id = -1;
@@ -451,8 +452,8 @@ void OpenOwnStartTag(FXGWriter& s, std::string& t) {
 
 // The end tag of a foreign or unknown element, after its checks.
 void CloseOwnTag(FXGWriter& s, const std::string& qualifiedName) {
-    std::string& t = s.scratchText;
-    t.clear();
+    OutputText text(s);
+    std::string& t = text.buffer();
     if (s.tagState == 1) {
         if (s.preserveSpace) AppendPendingWhiteSpace(s, t);
         t += "/>";
@@ -464,7 +465,7 @@ void CloseOwnTag(FXGWriter& s, const std::string& qualifiedName) {
     } else {
         t.append("</").append(qualifiedName).append(1, '>');
     }
-    Write(s, t);
+    text.writeUnlessEmpty();
     PopElement(s);
     s.tagState = 2;
     if (!s.namespaceScopes.empty()) s.namespaceScopes.pop_back();
@@ -473,13 +474,14 @@ void CloseOwnTag(FXGWriter& s, const std::string& qualifiedName) {
 // Start tag text, name, then private attributes and declarations gathered in scratchText.
 void WriteOwnStartTag(FXGWriter& s, const std::string& qualifiedName, const RNPrivAttrs* attributes,
                       const NamespaceScope* declarations) {
-    std::string head;
+    OutputText text(s);
+    std::string& head = text.buffer();
     OpenOwnStartTag(s, head);
     head.append(1, '<').append(qualifiedName);
     EmitStartTagNS(s, attributes, declarations, true);
     head += s.scratchText;
     s.scratchText.clear();
-    Write(s, head);
+    text.writeUnlessEmpty();
     s.tagState = 1;
 }
 
@@ -520,10 +522,12 @@ void StartFXGUnknownElement(FXGWriter& s, const uint64_t* a) {
     Check(s, s.rootOpen, 33);
     Check(s, s.privateState() != kPrivateClosed, 23);
     Check(s, name != nullptr, 8);
-    std::string head;
-    OpenOwnStartTag(s, head);
-    head.append(1, '<').append(name);
-    Write(s, head);
+    {
+        OutputText text(s);
+        OpenOwnStartTag(s, text.buffer());
+        text.buffer().append(1, '<').append(name);
+        text.writeUnlessEmpty();
+    }
     StartElementEntry(s, fxg_id::kUnknownElement, name, true);
     s.templateEntry.id = -1;
     s.startTagCount += 1;
@@ -565,8 +569,8 @@ void WriteFXGCdata(FXGWriter& s, const char* text) {
     const int32_t parent = ParentId(s);
     Check(s, parent != -1 && (parent == fxg_id::kPrivElement || s.tlfContentState == 1), 13);
     if (!text || !*text) return;
-    std::string& t = s.scratchText;
-    t.clear();
+    OutputText section(s);
+    std::string& t = section.buffer();
     if (s.tagState == 1) {
         t += '>';
         if (s.preserveSpace) AppendPendingWhiteSpace(s, t);
@@ -574,7 +578,7 @@ void WriteFXGCdata(FXGWriter& s, const char* text) {
     const std::size_t length = std::strlen(text);
     s.digestStream.writeBytes(text, length);
     AppendCDataText(t, text, length);
-    Write(s, t);
+    section.writeUnlessEmpty();
     s.tagState = s.tlfContentState == 1 ? 2 : 3;
 }
 

@@ -9,6 +9,7 @@
 #include "core/emit/format.h"
 #include "core/emit/group_emitters.h"
 #include "core/emit/layout.h"
+#include "core/emit/output_text.h"
 #include "core/namespaces.h"
 #include "core/suites.h"
 #include "core/values/values.h"
@@ -53,10 +54,6 @@ void AppendQualifiedTag(const FXGWriter& s, std::string& t, int32_t id) {
     t.append(GetFXGTagName(id));
 }
 
-void Write(FXGWriter& s, const std::string& t) {
-    if (!t.empty()) s.output.write(t.data(), t.size());
-}
-
 bool TLFInline(int32_t id) { return (id >= fxg_id::div && id <= fxg_id::linkActiveFormat) || id == fxg_id::img; }
 
 void AppendIndentTimes(const FXGWriter& s, std::string& t) {
@@ -95,8 +92,8 @@ void FXGWriteStartTag(ZentrovaTLFWriterData* base, int32_t id) {
     if (s.pathState == 1) s.pathState = 0;
     const bool mark = lineBreak && !s.preserveSpace && s.tagState != 0;
 
-    std::string& t = s.scratchText;
-    t.clear();
+    OutputText text(s);
+    std::string& t = text.buffer();
     if (s.tagState == 1) {
         if (parentId == fxg_id::Path) AppendPendingPathData(s, t);
         t += GetStartTagCloseText(s, mark);
@@ -115,7 +112,7 @@ void FXGWriteStartTag(ZentrovaTLFWriterData* base, int32_t id) {
     }
     t += '<';
     AppendQualifiedTag(s, t, id);
-    Write(s, t);
+    text.writeUnlessEmpty();
 
     s.tagState = 1;
     StartElementEntry(s, id, nullptr, mark || id == fxg_id::Graphic);
@@ -140,8 +137,8 @@ void FXGWriteEndTag(ZentrovaTLFWriterData* base, int32_t id) {
 
 void CloseFXGElement(FXGWriter& s, const std::string& qualifiedName, bool lineBreak, bool pendingPathData) {
     const bool mark = InnermostElement(s)->marks[0] != 0;
-    std::string& t = s.scratchText;
-    t.clear();
+    OutputText text(s);
+    std::string& t = text.buffer();
     if (s.tagState == 1) {
         if (pendingPathData) AppendPendingPathData(s, t);
         t += "/>";
@@ -157,7 +154,7 @@ void CloseFXGElement(FXGWriter& s, const std::string& qualifiedName, bool lineBr
         }
         t.append("</").append(qualifiedName).append(1, '>');
     }
-    Write(s, t);
+    text.writeUnlessEmpty();
     PopElement(s);
     s.tagState = 2;
     if (!s.namespaceScopes.empty()) s.namespaceScopes.pop_back();

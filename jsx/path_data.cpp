@@ -8,6 +8,7 @@
 
 #include "core/emit/format.h"
 #include "jsx/jsx_words.h"
+#include "writer/attribute_output.h"
 #include "writer/kvd_writer.h"
 
 namespace zent {
@@ -158,9 +159,7 @@ ZentrovaError* JSXWriter_EndPathData(void* handle) {
         CheckWriterCondition(state.pathState == 2, &state.error, 38);
         state.pathState = 0;
         if (state.pathData.empty()) return nullptr;
-        std::string text(" data=\"");
-        text.append(state.pathData).append("\" ");
-        state.output.write(text.data(), text.size());
+        WritePathDataText(state);
         state.pathData.clear();
         state.lastPathCommand = kNothingDrawn;
         return nullptr;

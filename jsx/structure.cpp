@@ -6,6 +6,7 @@
 
 #include "core/emit/escape.h"
 #include "core/emit/format.h"
+#include "core/emit/output_text.h"
 #include "core/values/version.h"
 #include "jsx/jsx_elements.h"
 #include "writer/kvd_writer.h"
@@ -59,12 +60,14 @@ void WriteJSXPoint(ZentrovaKVDWriterData& state, ArgSlot* values) {
         return;
     }
     if (std::isnan(x->value) || std::isnan(y->value)) return;
-    std::string text(" x=\"");
-    AppendDoubleFixed1(text, x->value);
-    text.append("\" y=\"");
-    AppendDoubleFixed1(text, y->value);
-    text.push_back('"');
-    state.output.write(text.data(), text.size());
+    OutputText text(state);
+    std::string& out = text.buffer();
+    out.append(" x=\"");
+    AppendDoubleFixed1(out, x->value);
+    out.append("\" y=\"");
+    AppendDoubleFixed1(out, y->value);
+    out.push_back('"');
+    text.write();
 }
 
 void BeginJSXPathData(ZentrovaKVDWriterData& state, ArgSlot* values) {

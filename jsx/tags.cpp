@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/emit/layout.h"
+#include "core/emit/output_text.h"
 #include "core/namespaces.h"
 #include "core/priv_attrs.h"
 #include "core/vocab/vocab.h"
@@ -33,11 +34,12 @@ bool JSXRootDue(const ZentrovaKVDWriterData& state, int32_t) {
 
 void CloseFillWrapper(ZentrovaKVDWriterData& state) {
     if (state.depth > 0) --state.depth;
-    std::string& out = state.emitBuffer;
-    out.assign(state.newline);
+    OutputText text(state);
+    std::string& out = text.buffer();
+    out.append(state.newline);
     AppendIndent(state, out);
     out.append("</Fill>");
-    state.output.write(out.data(), out.size());
+    text.write();
 }
 
 constexpr TagDialect kJSXTags{&JSXName, kvd_id::kOutsideVocabulary - 1, &StartTakesLineBreak, &EndTakesLineBreak, &JSXRootDue,
@@ -84,8 +86,9 @@ void WriteTypedStartTag(ZentrovaKVDWriterData& state, int32_t typeId, int32_t id
     if (state.pathState == 1) state.pathState = 0;
     const bool wrap = id == jsx_id::Paint && WrapsPaint(InnermostElement(state));
 
-    std::string& out = state.emitBuffer;
-    out.clear();
+    if (state.tagState == 1) FlushPendingGeometry(state);  // its attributes go first
+    OutputText text(state);
+    std::string& out = text.buffer();
     AppendStartLead(state, out, true);
     if (wrap) {
         out.append("<Fill>").append(state.newline);
@@ -94,7 +97,7 @@ void WriteTypedStartTag(ZentrovaKVDWriterData& state, int32_t typeId, int32_t id
     }
     out.push_back('<');
     out.append(name).append(" type=\"").append(typeName).push_back('"');
-    state.output.write(out.data(), out.size());
+    text.write();
     state.tagState = 1;
     StartElementEntry(state, id).marks[kWrapperMark] = wrap ? 1 : 0;
 }
@@ -109,7 +112,8 @@ void WriteForeignStart(ZentrovaKVDWriterData& state, const char* localName, void
 
     // Pending geometry of an open Path or Edge goes into its start tag before the tag closes.
     if (state.tagState == 1) FlushPendingGeometry(state);
-    std::string tag;
+    OutputText text(state);
+    std::string& tag = text.buffer();
     if (state.tagState == 1) {
         tag.append(">").append(state.newline);
         ++state.depth;
@@ -121,7 +125,7 @@ void WriteForeignStart(ZentrovaKVDWriterData& state, const char* localName, void
     WriteNamespaceDecls(state, static_cast<const RNPrivAttrs*>(attributes), &scope, true);
     tag.append(state.pendingAttributes);
     state.pendingAttributes.clear();
-    state.output.write(tag.data(), tag.size());
+    text.write();
     state.tagState = 1;
     if (state.pathState == 1) state.pathState = 0;
     StartElementEntry(state, kvd_id::kOutsideVocabulary, CompositeName(uri, prefix, localName).c_str());
@@ -133,7 +137,8 @@ void WriteForeignEnd(ZentrovaKVDWriterData& state, const char* localName, const 
     CheckWriterCondition(top && top->id == kvd_id::kOutsideVocabulary &&
                              top->name == CompositeName(uri, prefix, localName),
                          &state.error, 12);
-    std::string tag;
+    OutputText text(state);
+    std::string& tag = text.buffer();
     if (state.tagState == 1) {
         tag.append("/>");
     } else {
@@ -142,7 +147,7 @@ void WriteForeignEnd(ZentrovaKVDWriterData& state, const char* localName, const 
         tag.append(localName).push_back('>');
     }
     tag.append(state.newline);
-    state.output.write(tag.data(), tag.size());
+    text.write();
     PopElement(state);
     state.tagState = 2;
     if (!state.namespaceScopes.empty()) state.namespaceScopes.pop_back();

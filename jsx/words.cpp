@@ -5,6 +5,7 @@
 
 #include "core/emit/emitters.h"
 #include "core/emit/escape.h"
+#include "core/emit/output_text.h"
 #include "core/vocab/vocab.h"
 #include "jsx/jsx_words.h"
 #include "jsx/jsx_writer.h"
@@ -133,28 +134,23 @@ ZentrovaError* JSXWriter_Characters(void* handle, const char* text, int32_t leng
     return Entry(handle, [&](ZentrovaKVDWriterData& state) -> xqvs::QVSError* {
         if (!text) return nullptr;
         const std::string bytes = TextOf(text, length);
-        std::string escaped;
+        OutputText content(state);
+        if (state.tagState == 1) content.buffer().push_back('>');
         uint8_t single = 0;
-        if (EscapeXmlAttributeValue(&state, bytes.c_str(), &escaped, &single, true)) throw error(1);
-        std::string out;
-        CloseOpenTag(state, out);
-        out.append(escaped);
-        state.output.write(out.data(), out.size());
+        if (AppendEscapedXml(state, bytes.c_str(), content.buffer(), &single, true)) throw error(1);
+        state.tagState = 2;
+        content.write();
         return nullptr;
     });
 }
 
 ZentrovaError* JSXWriter_Cdata(void* handle, const char* text, int32_t length) {
     return Entry(handle, [&](ZentrovaKVDWriterData& state) -> xqvs::QVSError* {
-        std::string out;
-        CloseOpenTag(state, out);
-        if (text) {
-            const std::string bytes = TextOf(text, length);
-            std::string section;
-            BuildCDataText(section, bytes.data(), bytes.size());
-            out.append(section);
-        }
-        state.output.write(out.data(), out.size());
+        OutputText content(state);
+        CloseOpenTag(state, content.buffer());
+        if (text)
+            AppendCDataText(content.buffer(), text, length >= 1 ? static_cast<std::size_t>(length) : std::strlen(text));
+        content.write();
         return nullptr;
     });
 }
@@ -162,10 +158,13 @@ ZentrovaError* JSXWriter_Cdata(void* handle, const char* text, int32_t length) {
 ZentrovaError* JSXWriter_RawXMLText(void* handle, const char* text, int32_t length) {
     return Entry(handle, [&](ZentrovaKVDWriterData& state) -> xqvs::QVSError* {
         if (!text || !*text) return nullptr;
-        std::string out;
-        CloseOpenTag(state, out);
-        out.append(TextOf(text, length));
-        state.output.write(out.data(), out.size());
+        OutputText content(state);
+        CloseOpenTag(state, content.buffer());
+        if (length >= 1)
+            content.buffer().append(text, static_cast<std::size_t>(length));
+        else
+            content.buffer().append(text);
+        content.write();
         return nullptr;
     });
 }

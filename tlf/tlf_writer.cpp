@@ -15,6 +15,7 @@
 #include "core/emit/escape.h"
 #include "core/emit/group_emitters.h"
 #include "core/emit/layout.h"
+#include "core/emit/output_text.h"
 #include "core/namespaces.h"
 #include "core/ops/tlf_ops.h"
 #include "core/vocab/vocab.h"
@@ -369,18 +370,21 @@ void WriteCharacters(State& s, const char* text) {
 void WriteCdataSection(State& s, const char* text) {
     CheckWriterCondition(s.tlfContentState == 1, &s.error, 13);
     if (s.tagState == 1) {
-        std::string& b = s.emitBuffer;
-        b.assign(">");
+        OutputText lead(s);
+        std::string& b = lead.buffer();
+        b.push_back('>');
         if (s.preserveSpace) {
             b.append(s.pendingText);
             s.pendingText.clear();
         }
-        s.output.write(b.data(), b.size());
+        lead.write();
         s.tagState = 0;
     }
     if (text && *text) {
         const std::size_t n = std::strlen(text);
-        WriteCData(s.output, text, n);
+        OutputText section(s);
+        AppendCDataText(section.buffer(), text, n);
+        section.write();
         if (s.digestStream.isActive()) s.digestStream.writeBytes(text, n);
         s.tagState = 0;
     }
@@ -404,7 +408,8 @@ void WriteUnknownStart(State& s, const char* name, TLFFlatReader& in) {
     CheckWriterCondition(name != nullptr, &s.error, 8);
     CheckWriterCondition(IsXmlNameText(name), &s.error, 9);
     const bool lineBreak = !InsideParagraph(s);
-    std::string out;
+    OutputText text(s);
+    std::string& out = text.buffer();
     if (s.tagState == 1) {
         out.append(s.preserveSpace || !lineBreak ? ">" : s.tagClose.c_str());
         if (s.preserveSpace) {
@@ -424,7 +429,7 @@ void WriteUnknownStart(State& s, const char* name, TLFFlatReader& in) {
     EmitStartTagNS(s, priv, nullptr, true);
     out.append(s.scratchText);
     s.digestStream.writeString(name);
-    s.output.write(out.data(), out.size());
+    text.write();
     s.tagState = 1;
     StartElementEntry(s, UnknownIdOf(s), name);
 }
@@ -433,7 +438,8 @@ void WriteUnknownEnd(State& s, const char* name) {
     CheckWriterCondition(name != nullptr, &s.error, 8);
     const ElementStackEntry* top = InnermostElement(s);
     CheckWriterCondition(top && top->id == UnknownIdOf(s) && top->name == name, &s.error, 12);
-    std::string out;
+    OutputText text(s);
+    std::string& out = text.buffer();
     if (s.tagState == 2) {
         if (s.depth > 0) --s.depth;
         if (s.preserveSpace) {
@@ -453,7 +459,7 @@ void WriteUnknownEnd(State& s, const char* name) {
     } else {
         out.append("</").append(name).append(">");
     }
-    s.output.write(out.data(), out.size());
+    text.write();
     PopElement(s);
     s.tagState = 2;
     if (!s.namespaceScopes.empty()) s.namespaceScopes.pop_back();
@@ -587,8 +593,8 @@ void WriteTLFStartTag(ZentrovaTLFWriterData* state, int32_t tag) {
     const int32_t code = CheckTLFNesting(tag, s, false);
     CheckWriterCondition(code == 0, &s.error, code);
 
-    std::string& out = s.emitBuffer;
-    out.clear();
+    OutputText text(s);
+    std::string& out = text.buffer();
     if (s.tagState == 1) {
         out.append(s.preserveSpace || !lineBreak ? ">" : s.tagClose.c_str());
         if (tag != tlf_id::p && tag != tlf_id::span && tag != tlf_id::br) ++s.depth;
@@ -604,7 +610,7 @@ void WriteTLFStartTag(ZentrovaTLFWriterData* state, int32_t tag) {
     }
     out.push_back('<');
     AppendQualifiedName(s, out, tag);
-    s.output.write(out.data(), out.size());
+    text.write();
     s.tagState = 1;
     StartElementEntry(s, tag);
     s.digestStream.writeString(GetTLFTagName(tag));
@@ -617,10 +623,10 @@ void WriteTLFEndTag(ZentrovaTLFWriterData* state, int32_t tag) {
     const ElementStackEntry* top = InnermostElement(s);
     CheckWriterCondition(top && top->id == tag, &s.error, 12);
 
-    std::string& out = s.emitBuffer;
-    out.clear();
+    OutputText text(s);
+    std::string& out = text.buffer();
     if (s.tagState == 1) {
-        out.assign("/>");
+        out.append("/>");
         if (s.preserveSpace) AppendPending(s, out);
     } else {
         if (lineBreak && s.tagState == 2) {
@@ -636,7 +642,7 @@ void WriteTLFEndTag(ZentrovaTLFWriterData* state, int32_t tag) {
         AppendQualifiedName(s, out, tag);
         out.push_back('>');
     }
-    s.output.write(out.data(), out.size());
+    text.write();
     PopElement(s);
     s.tagState = 2;
     if (!s.namespaceScopes.empty()) s.namespaceScopes.pop_back();

@@ -7,6 +7,7 @@
 
 #include "core/ops/kvd_ops.h"
 #include "core/vocab/vocab.h"
+#include "writer/attribute_output.h"
 #include "writer/kvd_writer.h"
 #include "writer/path_strings.h"
 
@@ -77,13 +78,7 @@ BufferParts PartsOf(ZentrovaKVDWriterData& state, GeometryBuffer buffer) {
 
 // Writes ` name="text"` into the open start tag.
 void WritePending(ZentrovaKVDWriterData& state, const char* name, const std::string& text) {
-    std::string& out = state.emitBuffer;
-    out.assign(" ");
-    out.append(name);
-    out.append("=\"");
-    out.append(text);
-    out.push_back('"');
-    state.output.write(out.data(), out.size());
+    WriteAttributeText(state, name, text);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/emit/format.h"
 #include "core/emit/layout.h"
 #include "core/values/fixed_coordinate.h"
+#include "writer/attribute_output.h"
 #include "writer/geometry_pending.h"
 #include "writer/kvd_writer.h"
 #include "writer/value_writers.h"
@@ -247,11 +248,7 @@ ZentrovaError* KVDWriter_EndPathData(void* handle) {
         state.pathState = 0;
         SettleGeometry(state, GeometryBuffer::path);
         if (!state.pathData.empty()) {
-            std::string& out = state.emitBuffer;
-            out.assign(" data=\"");
-            out.append(state.pathData);
-            out.append("\" ");
-            state.output.write(out.data(), out.size());
+            WritePathDataText(state);
             state.pathData.clear();
             state.lastPathCommand = kPathIdle;
         }

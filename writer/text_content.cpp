@@ -7,6 +7,7 @@
 #include "core/emit/emitters.h"
 #include "core/emit/escape.h"
 #include "core/emit/layout.h"
+#include "core/emit/output_text.h"
 #include "core/namespaces.h"
 #include "core/vocab/vocab.h"
 #include "writer/geometry_pending.h"
@@ -38,13 +39,10 @@ bool TextAllowedHere(const ZentrovaKVDWriterData& state) {
 }
 
 // Closes an open start tag before content; in preserve-space mode the held-back white space
-// follows it.
-void CloseStartTagForContent(ZentrovaKVDWriterData& state, std::string& out) {
+// follows it (the caller clears it once the content is written).
+void AppendContentLead(const ZentrovaKVDWriterData& state, std::string& out) {
     if (state.tagState == 1) out.push_back('>');
-    if (state.preserveSpace) {
-        out.append(state.pendingText);
-        state.pendingText.clear();
-    }
+    if (state.preserveSpace) out.append(state.pendingText);
 }
 
 // An XML name without a colon: a letter, "_" or a non-ASCII byte, then also digits, "."
@@ -90,15 +88,15 @@ ZentrovaError* KVDWriter_Characters(void* handle, const char* text, int32_t leng
         CheckWriterCondition(TextAllowedHere(state), &state.error, 13);
         if (!text) return nullptr;
         const std::string bytes = TextBytes(state, text, length);
-        std::string escaped;
+        OutputText content(state);
+        AppendContentLead(state, content.buffer());
         uint8_t single = 0;
         // Escaped as an attribute value is: the text never holds a bare ">" or line break.
         // Text that is no UTF-8 is refused whole (recorded by the escaping).
-        if (xqvs::QVSError* failed = AppendEscapedXml(state, bytes.c_str(), escaped, &single, true)) return failed;
-        std::string out;
-        CloseStartTagForContent(state, out);
-        out.append(escaped);
-        state.output.write(out.data(), out.size());
+        if (xqvs::QVSError* failed = AppendEscapedXml(state, bytes.c_str(), content.buffer(), &single, true))
+            return failed;
+        if (state.preserveSpace) state.pendingText.clear();
+        content.write();
         state.tagState = 2;
         return RecordIfSet(state);
     });
@@ -109,10 +107,11 @@ ZentrovaError* KVDWriter_Cdata(void* handle, const char* text, int32_t length) {
         CheckWriterCondition(TextAllowedHere(state) || state.rawXml, &state.error, 13);
         if (!text) return nullptr;
         const std::string bytes = TextBytes(state, text, length);
-        std::string out;
-        CloseStartTagForContent(state, out);
-        AppendCDataText(out, bytes.data(), bytes.size());
-        state.output.write(out.data(), out.size());
+        OutputText content(state);
+        AppendContentLead(state, content.buffer());
+        AppendCDataText(content.buffer(), bytes.data(), bytes.size());
+        if (state.preserveSpace) state.pendingText.clear();
+        content.write();
         state.tagState = 2;
         return RecordIfSet(state);
     });
@@ -162,7 +161,8 @@ ZentrovaError* KVDWriter_StartForeignElement(void* handle, const char* localName
         // A Path's data or an Edge's strings still pending go into their open tag first; edge
         // pieces after this child are refused.
         if (state.tagState == 1) FlushPendingGeometry(state);
-        std::string tag;
+        OutputText text(state);
+        std::string& tag = text.buffer();
         if (state.tagState == 1) {
             tag.push_back('>');
             if (layout) tag.append(state.newline);
@@ -187,7 +187,7 @@ ZentrovaError* KVDWriter_StartForeignElement(void* handle, const char* localName
         }
         tag.append(state.pendingAttributes);
         state.pendingAttributes.clear();
-        state.output.write(tag.data(), tag.size());
+        text.write();
         state.tagState = 1;
         StartElementEntry(state, kForeignId, ForeignName(prefix, local.c_str(), namespaceURI).c_str());
         return RecordIfSet(state);
@@ -201,18 +201,19 @@ ZentrovaError* KVDWriter_EndForeignElement(void* handle, const char* localName, 
         const ElementStackEntry* top = InnermostElement(state);
         CheckWriterCondition(top && top->id == kForeignId && top->name == ForeignName(prefix, localName, namespaceURI),
                              &state.error, 12);
-        std::string out;
+        OutputText text(state);
+        std::string& out = text.buffer();
         if (state.tagState == 1) {
-            out = "/>";
+            out.append("/>");
         } else {
-            out = "</";
+            out.append("</");
             if (prefix && *prefix) out.append(prefix).push_back(':');
             out.append(localName).push_back('>');
         }
         PopElement(state);
         // No line break while preserving space, nor where it would become text content.
         if (!state.preserveSpace && !TextAllowedHere(state)) out.append(state.newline);
-        state.output.write(out.data(), out.size());
+        text.write();
         state.tagState = 2;
         if (!state.namespaceScopes.empty()) state.namespaceScopes.pop_back();
         return RecordIfSet(state);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <string_view>
 
 #include "core/emit/format.h"
 #include "core/values/values.h"
@@ -87,30 +89,36 @@ xqvs::QVSError* WriteDoubleAttribute(ZentrovaKVDWriterData& state, const char* n
     if (std::isnan(v)) return nullptr;
     if (std::isinf(v)) return maximum ? RecordRangeWarning(state) : nullptr;
 
-    // The value text: the source text as read, else the value at the writer's precision.
-    // The text is kept in scratchText, which the number stream below does not touch.
-    std::string& text = state.scratchText;
+    // The value text: the source text as read, else the value at the writer's precision in
+    // the number stream's buffer (written from there, not copied first).
     const char* source = RealSourceText(*value);
+    std::string_view text;
     if (source) {
-        text.assign(source);
+        text = source;
         v = ParseNumberText(source);
     } else {
         text = FormatDouble(&v, state.numberStream, state.precision);
     }
 
+    std::string kept;  // the value's text while the default's takes the stream's buffer
     if (defaultValue && !state.writeDefaults) {
         const double d = *defaultValue;
         bool isDefault = v == d;
         if (!isDefault && std::isfinite(d)) {
-            const int64_t a = CutToInt32(v), b = CutToInt32(d);
-            isDefault = (a > b ? a - b : b - a) <= 1 && text == FormatDouble(&d, state.numberStream, state.precision);
+            const int64_t x = CutToInt32(v), y = CutToInt32(d);
+            if ((x > y ? x - y : y - x) <= 1) {
+                kept.assign(text.data(), text.size());
+                text = kept;
+                isDefault = kept == FormatDouble(&d, state.numberStream, state.precision);
+            }
         }
         if (isDefault) return nullptr;
     }
 
     xqvs::QVSError* warning = nullptr;
-    // The range applies to the text as written, read back (a source text was read already).
-    const double readBack = (minimum || maximum) && !source ? ParseNumberText(text.c_str()) : v;
+    // The range applies to the text as written, read back (a source text was read already;
+    // otherwise text is a whole string's, so its end is a NUL).
+    const double readBack = (minimum || maximum) && !source ? ParseNumberText(text.data()) : v;
     if (minimum && readBack < *minimum) {
         text = FormatDouble(minimum, state.numberStream, state.precision);
         warning = RecordRangeWarning(state);
@@ -118,7 +126,7 @@ xqvs::QVSError* WriteDoubleAttribute(ZentrovaKVDWriterData& state, const char* n
         text = FormatDouble(maximum, state.numberStream, state.precision);
         warning = RecordRangeWarning(state);
     }
-    WriteAttributeText(state, name, text);
+    WriteAttributeText(state, name, text.data(), text.size());
     return warning;
 }
 
@@ -144,13 +152,12 @@ void WriteMatrix3DAttribute(ZentrovaKVDWriterData& state, const char* name, cons
     if (!matrix) return;
     for (int k = 0; k < 16; ++k)
         if (!std::isfinite(matrix[k])) return;
-    std::string& text = state.scratchText;
-    text.clear();
+    AttributeText a(state, name);
     for (int k = 0; k < 16; ++k) {
-        if (k) text.push_back(' ');
-        AppendDouble(text, matrix[k], state.precision);
+        if (k) a.out.push_back(' ');
+        AppendDouble(a.out, matrix[k], state.precision);
     }
-    WriteAttributeText(state, name, text);
+    a.write();
 }
 
 void WriteBoolAttribute(ZentrovaKVDWriterData& state, const char* name, int32_t value, const int32_t* defaultValue) {

@@ -3,6 +3,7 @@
 #include "core/emit/emitters.h"
 #include "core/emit/escape.h"
 #include "core/emit/layout.h"
+#include "core/emit/output_text.h"
 #include "core/namespaces.h"
 #include "core/values/version.h"
 #include "core/vocab/vocab.h"
@@ -108,8 +109,6 @@ void PrepareKVDWriterForTLF(ZentrovaKVDWriterData& state) {
 
 void AppendStartLead(ZentrovaKVDWriterData& state, std::string& out, bool lineBreak) {
     if (state.tagState == 1) {
-        FlushPendingGeometry(state);  // uses emitBuffer: build the tag text after it
-        out.clear();
         out.append(state.preserveSpace || !lineBreak ? ">" : state.tagClose.c_str());
         if (lineBreak) ++state.depth;
         if (state.preserveSpace) AppendPendingWhiteSpace(state, out);
@@ -132,20 +131,25 @@ void WriteStartTag(ZentrovaKVDWriterData& state, int32_t id) {
     const char* name = tags.name(id);
     if (state.pathState == 1) state.pathState = 0;
 
-    std::string& out = state.emitBuffer;
-    out.clear();
-    AppendStartLead(state, out, lineBreak);
-    out.push_back('<');
-    out.append(name);
-    state.output.write(out.data(), out.size());
+    if (state.tagState == 1) FlushPendingGeometry(state);  // its attributes go first
+    {
+        OutputText text(state);
+        std::string& out = text.buffer();
+        AppendStartLead(state, out, lineBreak);
+        out.push_back('<');
+        out.append(name);
+        text.write();
+    }
     state.tagState = 1;
 
     if (tags.rootDue(state, id)) {
-        out.assign(" xmlns:xsi=");
+        OutputText text(state);
+        std::string& out = text.buffer();
+        out.append(" xmlns:xsi=");
         AppendQuotedUri(state, out, kXsiNamespace);
         out.append(" xmlns=");
         AppendQuotedUri(state, out, tags.rootNamespace);
-        state.output.write(out.data(), out.size());
+        text.write();
         state.rootWritten = true;
         state.rootOpen = true;
     }
@@ -160,13 +164,13 @@ void WriteEndTag(ZentrovaKVDWriterData& state, int32_t id) {
     CheckWriterCondition(top && top->id == id, &state.error, 12);
     const uint8_t wrapped = top ? top->marks[kWrapperMark] : 0;
 
-    std::string& out = state.emitBuffer;
+    if (state.tagState == 1 && id == kPathId) FlushPendingGeometry(state);
+    OutputText text(state);
+    std::string& out = text.buffer();
     if (state.tagState == 1) {
-        if (id == kPathId) FlushPendingGeometry(state);
-        out.assign("/>");
+        out.append("/>");
         if (state.preserveSpace) AppendPendingWhiteSpace(state, out);
     } else {
-        out.clear();
         if (lineBreak && state.tagState == 2) {
             if (state.depth > 0) --state.depth;
             if (state.preserveSpace) {
@@ -180,7 +184,7 @@ void WriteEndTag(ZentrovaKVDWriterData& state, int32_t id) {
         out.append(tags.name(id));
         out.push_back('>');
     }
-    state.output.write(out.data(), out.size());
+    text.write();
     PopElement(state);
     state.tagState = 2;
     if (!state.namespaceScopes.empty()) state.namespaceScopes.pop_back();
@@ -252,17 +256,15 @@ bool WriteNamespaceDecls(ZentrovaKVDWriterData& state, const RNPrivAttrs* attrib
 
     state.namespaceScopes.push_back(declarations);
 
-    std::string text;
     for (const auto& d : declarations) {  // std::map: ascending byte order of the prefix
         if (d.second.empty()) continue;
-        text.assign(" xmlns");
-        if (!d.first.empty()) text.append(":").append(d.first);
-        text.push_back('=');
-        AppendQuotedUri(state, text, d.second.c_str());
-        if (defer)
-            state.pendingAttributes.append(text);
-        else
-            state.output.write(text.data(), text.size());
+        OutputText text = defer ? OutputText(state.pendingAttributes) : OutputText(state);
+        std::string& out = text.buffer();
+        out.append(" xmlns");
+        if (!d.first.empty()) out.append(":").append(d.first);
+        out.push_back('=');
+        AppendQuotedUri(state, out, d.second.c_str());
+        text.write();
     }
     return any;
 }

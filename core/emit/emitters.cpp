@@ -8,6 +8,7 @@
 
 #include "core/emit/escape.h"
 #include "core/emit/format.h"
+#include "core/emit/output_text.h"
 #include "core/values/values.h"
 #include "core/vocab/vocab.h"
 
@@ -15,34 +16,34 @@ namespace zent {
 
 namespace {
 
-// Starts ` name="` in the state's buffer; returns the position of the opening quote.
-std::size_t BeginAttribute(ZentrovaWriterUserData& state, std::string_view name) {
-    std::string& b = state.emitBuffer;
-    b.clear();
-    b.push_back(' ');
-    b.append(name.data(), name.size());
-    b.append("=\"");
-    return b.size() - 1;
-}
-std::size_t BeginAttribute(ZentrovaWriterUserData& state, const char* name) {
-    return BeginAttribute(state, std::string_view(name ? name : ""));
-}
+// One attribute under way: ` name="` begun in its text (the output's, or the scratch text
+// when the caller asks for that target), the position of the opening quote remembered.
+struct Attribute {
+    Attribute(ZentrovaWriterUserData& state, std::string_view name, bool toScratch)
+        : text(toScratch ? OutputText(state.scratchText) : OutputText(state)), b(text.buffer()) {
+        b.push_back(' ');
+        b.append(name.data(), name.size());
+        b.append("=\"");
+        quote = b.size() - 1;
+    }
+    Attribute(ZentrovaWriterUserData& state, const char* name, bool toScratch)
+        : Attribute(state, std::string_view(name ? name : ""), toScratch) {}
 
-// Closes the value with the quote at `quote` and hands the attribute on: one write to the
-// output, or appended to scratchText.
-void FinishAttribute(ZentrovaWriterUserData& state, std::size_t quote, bool toScratch) {
-    std::string& b = state.emitBuffer;
-    b.push_back(b[quote]);
-    if (toScratch)
-        state.scratchText.append(b);
-    else
-        state.output.write(b.data(), b.size());
-}
+    // Closes the value with the quote it began with and hands the attribute on.
+    void finish() {
+        b.push_back(b[quote]);
+        text.write();
+    }
+
+    OutputText text;
+    std::string& b;
+    std::size_t quote = 0;
+};
 
 void EmitUnescaped(ZentrovaWriterUserData& state, const char* name, const char* value, bool toScratch) {
-    const std::size_t quote = BeginAttribute(state, name);
-    state.emitBuffer.append(value);
-    FinishAttribute(state, quote, toScratch);
+    Attribute a(state, name, toScratch);
+    a.b.append(value);
+    a.finish();
 }
 
 inline bool TextsEqual(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
@@ -56,56 +57,62 @@ void EmitEscaped(ZentrovaWriterUserData& state, const char* name, const char* va
     if (!*value && !(defaultText && *defaultText)) return;
     const bool isDefault = defaultText && TextsEqual(value, defaultText);
     if (isDefault && !state.writeDefaults) return;
-    const std::size_t quote = BeginAttribute(state, name);
+    Attribute a(state, name, toScratch);
     uint8_t apostrophes = 0;
-    if (AppendEscapedXml(state, value, state.emitBuffer, &apostrophes, true)) throw error(7);
-    if (apostrophes) state.emitBuffer[quote] = '\'';
-    FinishAttribute(state, quote, toScratch);
+    if (AppendEscapedXml(state, value, a.b, &apostrophes, true)) throw error(7);
+    if (apostrophes) a.b[a.quote] = '\'';
+    a.finish();
     if (digest && !toScratch && !isDefault) state.digestStream.writeStringPair(name, value);
 }
 
 // The value text of a real: its source text when that is number text whose value is
 // finite (escaped, though number text can hold only white space that needs it), else the
 // value formatted. Appended to the state's buffer; returns the value the text stands for.
-double AppendRealText(ZentrovaWriterUserData& state, const CZTReal& real, double value) {
+double AppendRealText(ZentrovaWriterUserData& state, std::string& b, const CZTReal& real, double value) {
     const char* source = real.getText();
     if (source && IsNumberText(source, 0, false)) {
         const double read = ParseNumberText(source);
         if (std::isfinite(read)) {
-            AppendEscapedXml(state, source, state.emitBuffer, nullptr, true);  // ASCII: cannot fail
+            AppendEscapedXml(state, source, b, nullptr, true);  // ASCII: cannot fail
             return read;
         }
     }
-    AppendDouble(state.emitBuffer, value, state.precision);
+    AppendDouble(b, value, state.precision);
     return value;
 }
 
-// Steps shared by the real and the percent emitters. Returns false when nothing is to be
-// written; otherwise the buffer holds ` name="text` and *readBack / *isDefault are set.
-bool PrepareReal(ZentrovaWriterUserData& state, const char* name, const CZTReal& real, const double* defaultValue,
-                 bool defaultCounts, const double* maximum, const double* minimum, std::size_t* quote,
-                 double* readBack, bool* isDefault) {
-    double value = real.getValue();
-    if (std::isnan(value)) return false;
-    CZTReal source = real;
-    if (std::isinf(value)) {
+// Steps shared by the real and the percent emitters. The value to write: false when
+// nothing is to be written (not set, or infinite without a finite bound on its side).
+bool ResolveReal(ZentrovaWriterUserData& state, const CZTReal& real, const double* maximum, const double* minimum,
+                 CZTReal* source, double* value) {
+    *value = real.getValue();
+    if (std::isnan(*value)) return false;
+    *source = real;
+    if (std::isinf(*value)) {
         if (!maximum) return false;
         RangeWarning(state);
-        const double* bound = value > 0 ? maximum : minimum;
+        const double* bound = *value > 0 ? maximum : minimum;
         if (!bound || !std::isfinite(*bound)) return false;
-        value = *bound;
-        source = CZTReal(value);
+        *value = *bound;
+        *source = CZTReal(*value);
     }
-    *quote = BeginAttribute(state, name);
-    const std::size_t textStart = state.emitBuffer.size();
-    const double textValue = AppendRealText(state, source, value);
+    return true;
+}
+
+// Appends the value text to the begun attribute; false when it is not to be written (equal
+// to the default). Otherwise *readBack / *isDefault are set.
+bool AppendReal(ZentrovaWriterUserData& state, Attribute& a, const CZTReal& source, double value,
+                const double* defaultValue, bool defaultCounts, const double* maximum, const double* minimum,
+                double* readBack, bool* isDefault) {
+    const std::size_t textStart = a.b.size();
+    const double textValue = AppendRealText(state, a.b, source, value);
     bool equal = false;
     if (defaultValue && defaultCounts) {
         if (textValue == *defaultValue) {
             equal = true;
         } else if (RealsEqualWithinOne(defaultValue, &textValue)) {
             const std::string& formatted = FormatDouble(defaultValue, state.numberStream, state.precision);
-            equal = std::string_view(state.emitBuffer).substr(textStart) == formatted;
+            equal = std::string_view(a.b).substr(textStart) == formatted;
         }
     }
     *isDefault = equal;
@@ -138,11 +145,11 @@ void EmitEscapedAttributeBuffered(ZentrovaWriterUserData& state, const char* nam
 }
 
 void WriteEscapedAttribute(ZentrovaWriterUserData& state, std::string_view name, const char* value, bool toScratch) {
-    const std::size_t quote = BeginAttribute(state, name);
+    Attribute a(state, name, toScratch);
     uint8_t apostrophes = 0;
-    if (AppendEscapedXml(state, value ? value : "", state.emitBuffer, &apostrophes, true)) throw error(7);
-    if (apostrophes) state.emitBuffer[quote] = '\'';
-    FinishAttribute(state, quote, toScratch);
+    if (AppendEscapedXml(state, value ? value : "", a.b, &apostrophes, true)) throw error(7);
+    if (apostrophes) a.b[a.quote] = '\'';
+    a.finish();
 }
 
 void EmitPlainAttribute(ZentrovaWriterUserData& state, const char* name, const char* value,
@@ -154,28 +161,30 @@ void EmitPlainAttribute(ZentrovaWriterUserData& state, const char* name, const c
 
 void EmitRealAttribute(ZentrovaWriterUserData& state, const char* name, const CZTReal& real,
                        const double* defaultValue, const double* maximum, const double* minimum) {
-    std::size_t quote = 0;
-    double readBack = 0.0;
+    CZTReal source;
+    double value = 0.0, readBack = 0.0;
     bool isDefault = false;
-    if (!PrepareReal(state, name, real, defaultValue, true, maximum, minimum, &quote, &readBack, &isDefault))
-        return;
-    FinishAttribute(state, quote, false);
+    if (!ResolveReal(state, real, maximum, minimum, &source, &value)) return;
+    Attribute a(state, name, false);
+    if (!AppendReal(state, a, source, value, defaultValue, true, maximum, minimum, &readBack, &isDefault)) return;
+    a.finish();
     if (!isDefault) state.digestStream.writeNamedDouble(name, readBack);
 }
 
 void EmitPercentAttribute(ZentrovaWriterUserData& state, const char* name, const CTLFDoublePercentUnion& value,
                           const CTLFDoublePercentUnion* defaultValue, const double* maximum,
                           const double* minimum) {
-    std::size_t quote = 0;
-    double readBack = 0.0;
+    CZTReal source;
+    double number = 0.0, readBack = 0.0;
     bool isDefault = false;
     const double* defaultNumber = defaultValue ? &defaultValue->value.value : nullptr;
     const bool flagsEqual = defaultValue && defaultValue->percent == value.percent;
-    if (!PrepareReal(state, name, value.value, defaultNumber, flagsEqual, maximum, minimum, &quote, &readBack,
-                     &isDefault))
+    if (!ResolveReal(state, value.value, maximum, minimum, &source, &number)) return;
+    Attribute a(state, name, false);
+    if (!AppendReal(state, a, source, number, defaultNumber, flagsEqual, maximum, minimum, &readBack, &isDefault))
         return;
-    if (value.percent) state.emitBuffer.push_back('%');
-    FinishAttribute(state, quote, false);
+    if (value.percent) a.b.push_back('%');
+    a.finish();
     if (!isDefault) {
         state.digestStream.writeString(name);
         state.digestStream.writeDouble(readBack);
@@ -188,14 +197,14 @@ void EmitRealListAttribute(ZentrovaWriterUserData& state, const char* name, cons
     if (!values) return;
     for (int32_t k = 0; k < count; ++k)
         if (!std::isfinite(values[k])) return;
-    const std::size_t quote = BeginAttribute(state, name);
+    Attribute a(state, name, false);
     state.digestStream.writeString(name);
     for (int32_t k = 0; k < count; ++k) {
-        if (k > 0) state.emitBuffer.push_back(comma ? ',' : ' ');
-        AppendDouble(state.emitBuffer, values[k], state.precision);
+        if (k > 0) a.b.push_back(comma ? ',' : ' ');
+        AppendDouble(a.b, values[k], state.precision);
         state.digestStream.writeDouble(values[k]);
     }
-    FinishAttribute(state, quote, false);
+    a.finish();
 }
 
 void EmitTwoDigitRealAttribute(ZentrovaWriterUserData& state, const char* name, const double* value) {
@@ -215,13 +224,13 @@ void EmitTwoDigitRealAttribute(ZentrovaWriterUserData& state, const char* name, 
         if (started) ++significant;
     }
     if (!started) significant = 1;
-    const std::size_t quote = BeginAttribute(state, name);
-    std::string& b = state.emitBuffer;
+    Attribute a(state, name, false);
+    std::string& b = a.b;
     b.append(mantissa.data(), mantissa.size());
     if (mantissa.find('.') == std::string_view::npos) b.push_back('.');
     for (; significant < 2; ++significant) b.push_back('0');
     b.append(exponent.data(), exponent.size());
-    FinishAttribute(state, quote, false);
+    a.finish();
     state.digestStream.writeNamedDouble(name, *value);
 }
 
@@ -232,9 +241,9 @@ void EmitIntAttribute(ZentrovaWriterUserData& state, const char* name, const int
     if (isDefault && !state.writeDefaults) return;
     if (minimum && *value < *minimum) RangeWarning(state);
     if (maximum && *value > *maximum) RangeWarning(state);
-    const std::size_t quote = BeginAttribute(state, name);
-    AppendInt(state.emitBuffer, *value);
-    FinishAttribute(state, quote, false);
+    Attribute a(state, name, false);
+    AppendInt(a.b, *value);
+    a.finish();
     if (!isDefault) {
         state.digestStream.writeString(name);
         state.digestStream.writeInt32(*value);
@@ -247,9 +256,9 @@ void EmitUIntAttribute(ZentrovaWriterUserData& state, const char* name, const ui
     if (defaultValue && *defaultValue == *value && !state.writeDefaults) return;
     if (minimum && *value < *minimum) RangeWarning(state);
     if (maximum && *value > *maximum) RangeWarning(state);
-    const std::size_t quote = BeginAttribute(state, name);
-    AppendUInt(state.emitBuffer, *value);
-    FinishAttribute(state, quote, false);
+    Attribute a(state, name, false);
+    AppendUInt(a.b, *value);
+    a.finish();
 }
 
 void EmitBoolAttribute(ZentrovaWriterUserData& state, const char* name, uint8_t value, const uint8_t* defaultValue) {
@@ -309,11 +318,11 @@ bool RealsEqualWithinOne(const double* a, const double* b) {
 
 void WriteEscapedCharacters(ZentrovaTLFWriterData* state, const char* text) {
     if (!state || !text) return;
-    std::string& b = state->emitBuffer;
-    b.clear();
+    OutputText out(*state);
+    std::string& b = out.buffer();
     if (state->tagState == 1) b.push_back('>');
     if (AppendEscapedXml(*state, text, b, nullptr, false)) throw error(1);
-    if (!b.empty()) state->output.write(b.data(), b.size());
+    out.writeUnlessEmpty();
     state->digestStream.writeTextNoWhiteSpace(text, std::strlen(text));
     if (state->tlfContentState == 1) {
         state->tagState = 0;

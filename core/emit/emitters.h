@@ -6,8 +6,8 @@
 // subtree checksums cover only non-default attributes. A null default means "no default":
 // the value is always written.
 //
-// Every attribute is built in the state's emitBuffer: no allocation per attribute once the
-// buffer has grown. Failures travel as zent::error: range violations record warning 3
+// Every attribute is formatted where it is sent from (core/emit/output_text.h): no
+// allocation per attribute once the buffers have grown, and a refused value leaves nothing. Failures travel as zent::error: range violations record warning 3
 // through CheckWriterCondition and the value is still written.
 #pragma once
 

@@ -51,8 +51,9 @@ public:
     bool inGuideLayer = false;
     bool suppressNamespaceDecls = false;
 
-    // Work buffer of the attribute emitters: one attribute is built here and handed to the
-    // output in one write. Its storage is kept between attributes.
+    // Where a text for the output is built when the output does not gather its writes
+    // (core/emit/output_text.h); otherwise texts are formatted in the gather buffer itself.
+    // Its storage is kept between texts.
     std::string emitBuffer;
 };
 

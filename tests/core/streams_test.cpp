@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/error.h"
 #include "core/streams.h"
@@ -166,6 +168,86 @@ TEST(HostOutputStream, BufferedWritesGoOutInBlocks) {
     EXPECT_EQ(ErrorCode([&] { o.write("abc", 3); }), 0u);
     EXPECT_EQ(ErrorCode([&] { o.flushBuffered(); }), 5u);
     EXPECT_EQ(ErrorCode([&] { o.flushBuffered(); }), 0u) << "a failed block is not sent again";
+}
+
+// A host that keeps every write call as one block; status != 0 fails each write.
+struct BlockSink {
+    std::vector<std::string> blocks;
+    uint32_t status = 0;
+    static uint32_t Write(void* context, const void* bytes, uint64_t length, uint64_t* written) {
+        auto* self = static_cast<BlockSink*>(context);
+        if (self->status) return self->status;
+        self->blocks.emplace_back(static_cast<const char*>(bytes), static_cast<size_t>(length));
+        *written = length;
+        return 0;
+    }
+    ZentrovaOutputStreamProcs table = {2, nullptr, &BlockSink::Write, nullptr, nullptr, nullptr, nullptr};
+};
+
+// Formatting a text straight into the gather buffer gives the host the very write calls
+// that writing the finished text would: the same blocks, split at the same places, also
+// where a text crosses a block boundary or is larger than a block.
+TEST(HostOutputStream, TextsFormattedInPlaceGoOutAsWrittenTextsDo) {
+    const std::vector<size_t> lengths = {3, 5, 1, 8, 0, 2, 13, 7, 7, 1, 40, 4, 9, 16, 6};
+    for (size_t capacity : {size_t(1), size_t(4), size_t(8), size_t(16), size_t(17), size_t(4096)}) {
+        SCOPED_TRACE(capacity);
+        BlockSink written, formatted;
+        {
+            PrivateZentrovaIQVSOutputStream a(&written, &written.table, false);
+            PrivateZentrovaIQVSOutputStream b(&formatted, &formatted.table, false);
+            a.bufferWrites(capacity);
+            b.bufferWrites(capacity);
+            size_t counter = 0;
+            for (size_t length : lengths) {
+                std::string text;
+                for (size_t k = 0; k < length; ++k) text.push_back(static_cast<char>('a' + counter++ % 26));
+                a.write(text.data(), text.size());
+                std::string* buffer = b.openText();
+                ASSERT_NE(buffer, nullptr);
+                for (char c : text) buffer->push_back(c);  // built a byte at a time
+                b.closeText();
+            }
+        }
+        EXPECT_EQ(formatted.blocks, written.blocks);
+    }
+}
+
+// A dropped text leaves the gathered bytes as they were before it began; while a text is
+// open nothing else may write or send, and without gathering there is no buffer to format in.
+TEST(HostOutputStream, DroppedTextsLeaveNothingAndOpenTextsAreGuarded) {
+    BlockSink sink;
+    {
+        PrivateZentrovaIQVSOutputStream o(&sink, &sink.table, false);
+        EXPECT_EQ(o.openText(), nullptr);
+        o.bufferWrites(6);
+        o.write("abc", 3);
+        std::string* buffer = o.openText();
+        ASSERT_NE(buffer, nullptr);
+        buffer->append("half of a tag that is longer than a block");
+        EXPECT_EQ(ErrorCode([&] { o.write("x", 1); }), 1u);
+        EXPECT_EQ(ErrorCode([&] { o.flushBuffered(); }), 1u);
+        EXPECT_EQ(ErrorCode([&] { o.openText(); }), 1u);
+        o.dropText();
+        EXPECT_TRUE(sink.blocks.empty());
+        buffer = o.openText();
+        buffer->append("de");
+        o.closeText();
+        o.write("fgh", 3);
+    }
+    EXPECT_EQ(sink.blocks, (std::vector<std::string>{"abcde", "fgh"}));
+
+    // A block that fails to go out when a text closes is reported there and not sent again.
+    BlockSink failing;
+    PrivateZentrovaIQVSOutputStream o(&failing, &failing.table, false);
+    o.bufferWrites(4);
+    o.write("abc", 3);
+    failing.status = 5;
+    o.openText()->append("defg");
+    EXPECT_EQ(ErrorCode([&] { o.closeText(); }), 5u);
+    failing.status = 0;
+    o.write("h", 1);
+    o.flushBuffered();
+    EXPECT_EQ(failing.blocks, (std::vector<std::string>{"h"}));
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+// One text a writer hands to its output in one write (a tag, an attribute, a run of
+// character data), formatted where it will be sent from: straight into the output's gather
+// buffer when the output gathers, else into the state's reused work buffer and written
+// from there. Or appended to a string of the caller's (the scratch text, pending
+// attributes). Until write() the text may still be read back and changed; a text left
+// unwritten (a failure while formatting it: the exception unwinds past it) is removed
+// whole, so a refused value leaves nothing of itself behind.
+//
+// While a text is open nothing else may write to the same output.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "core/state/writer_state.h"
+
+namespace zent {
+
+class OutputText {
+public:
+    // A text for the state's output.
+    explicit OutputText(ZentrovaWriterUserData& state)
+        : output_(&state.output), text_(state.output.openText()) {
+        if (!text_) {
+            text_ = &state.emitBuffer;
+            text_->clear();
+        } else {
+            gathered_ = true;
+        }
+        start_ = text_->size();
+    }
+    // A text appended to `target`; write() only keeps it there.
+    explicit OutputText(std::string& target) : text_(&target), start_(target.size()) {}
+
+    ~OutputText() {
+        if (done_) return;
+        if (gathered_)
+            output_->dropText();
+        else if (!output_)
+            text_->resize(start_);
+    }
+    OutputText(const OutputText&) = delete;
+    OutputText& operator=(const OutputText&) = delete;
+
+    // The string to append to (the text begins where it ended when the text was begun).
+    std::string& buffer() { return *text_; }
+    std::size_t size() const { return text_->size() - start_; }
+
+    // Hands the text on: once, and nothing is appended after.
+    void write() {
+        done_ = true;
+        if (gathered_)
+            output_->closeText();
+        else if (output_)
+            output_->write(text_->data() + start_, text_->size() - start_);
+    }
+
+    // The same, but an empty text makes no write call.
+    void writeUnlessEmpty() {
+        if (size() > 0)
+            write();
+        else
+            done_ = true;
+    }
+
+private:
+    PrivateZentrovaIQVSOutputStream* output_ = nullptr;  // null: the caller's string
+    std::string* text_;
+    std::size_t start_ = 0;
+    bool gathered_ = false;
+    bool done_ = false;
+};
+
+}  // namespace zent
