@@ -37,7 +37,7 @@ KVDReadState& StateOf(void* userData) { return *static_cast<KVDReadState*>(userD
 
 // Whether a delivered namespace is the one in force: asked at every start tag, where the
 // namespace is some thirty bytes, compared inline a word at a time.
-bool IsCurrentNamespace(const KVDReadState& state, std::string_view uri) {
+__attribute__((always_inline)) inline bool IsCurrentNamespace(const KVDReadState& state, std::string_view uri) {
     const std::string& current = CurrentNamespaceURI(state);
     return uri.size() == current.size() && SameBytes(uri.data(), current.data(), uri.size());
 }

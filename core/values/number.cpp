@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "core/values/values.h"
 
@@ -244,32 +245,58 @@ double ParseNumberText(const char* text) {
     return result;
 }
 
+namespace {
+
+// The common short form, a sign, digits and at most one '.' with digits around it, in eight
+// bytes or fewer, read in one pass with the arithmetic ParseNumberText uses there. The scan
+// reads nothing at or after limit (at most nine bytes on) and the form must end where
+// ended(p) says; the digits gathered before a longer text is refused cannot overflow.
+template <class Ended>
+__attribute__((always_inline)) inline bool ReadShortDecimal(const char* text, const char* limit, Ended ended,
+                                                           double& value) {
+    const char* p = text;
+    if (p == limit) return false;
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-') ++p;
+    if (p == limit || !IsDecimalDigit(*p)) return false;
+    int64_t m = 0;
+    int fraction = 0;
+    for (; p != limit && IsDecimalDigit(*p); ++p) m = m * 10 + (*p - '0');
+    const bool dot = p != limit && *p == '.';
+    if (dot)
+        for (++p; p != limit && IsDecimalDigit(*p); ++p, ++fraction) m = m * 10 + (*p - '0');
+    if (p - text > 8 || !ended(p)) return false;
+    const double mantissa = static_cast<double>(negative ? -m : m);
+    value = dot ? mantissa * kNegativePowersOfTen[fraction] : mantissa;
+    return true;
+}
+
+}  // namespace
+
 bool ReadNumberText(const char* text, double& value) {
-    // The common short form, a sign, digits and at most one '.' with digits around it, in
-    // eight bytes or fewer, is read in one pass with the arithmetic ParseNumberText uses there.
-    if (text) {
-        const char* p = text;
-        const bool negative = *p == '-';
-        if (*p == '+' || *p == '-') ++p;
-        if (IsDecimalDigit(*p)) {
-            // The scan stops after nine bytes: a longer text goes the long way, and the
-            // digits gathered so far can never overflow.
-            const char* const end = text + 9;
-            int64_t m = 0;
-            int fraction = 0;
-            for (; p != end && IsDecimalDigit(*p); ++p) m = m * 10 + (*p - '0');
-            const bool dot = p != end && *p == '.';
-            if (dot)
-                for (++p; p != end && IsDecimalDigit(*p); ++p, ++fraction) m = m * 10 + (*p - '0');
-            if (p - text <= 8 && *p == '\0') {
-                const double mantissa = static_cast<double>(negative ? -m : m);
-                value = dot ? mantissa * kNegativePowersOfTen[fraction] : mantissa;
-                return true;
-            }
-        }
-    }
+    // Zero-ended: a byte after each one taken can be read, so the scan may look up to the
+    // ninth byte, where an eight-byte form has its zero.
+    if (text && ReadShortDecimal(text, text + 9, [](const char* p) { return *p == '\0'; }, value)) return true;
     if (!IsNumberText(text, 0, false)) return false;
     value = ParseNumberText(text);
+    return true;
+}
+
+bool ReadNumberBytes(const char* text, std::size_t length, double& value) {
+    if (length == 0) return false;  // IsNumberText would take 0 for "up to the zero"
+    const char* const end = text + length;
+    if (ReadShortDecimal(text, length > 9 ? text + 9 : end, [end](const char* p) { return p == end; }, value))
+        return true;
+    if (!IsNumberText(text, length, false)) return false;
+    // The bytes need not be zero-ended: convert a zero-ended copy of exactly them.
+    char small[64];
+    if (length < sizeof small) {
+        for (std::size_t k = 0; k < length; ++k) small[k] = text[k];
+        small[length] = '\0';
+        value = ParseNumberText(small);
+    } else {
+        value = ParseNumberText(std::string(text, length).c_str());
+    }
     return true;
 }
 

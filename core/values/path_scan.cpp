@@ -66,19 +66,7 @@ bool ScanPathNumber(const char* text, std::size_t& position, std::size_t end, do
         }
     }
     position = i;
-    const std::size_t length = i - start;
-    if (!IsNumberText(text + start, length, false)) return false;
-    // The path text need not end after the number (nor be zero-ended at all): convert a
-    // zero-ended copy of exactly the bytes taken.
-    char small[64];
-    if (length < sizeof small) {
-        for (std::size_t k = 0; k < length; ++k) small[k] = text[start + k];
-        small[length] = '\0';
-        value = ParseNumberText(small);
-    } else {
-        value = ParseNumberText(std::string(text + start, length).c_str());
-    }
-    return true;
+    return ReadNumberBytes(text + start, i - start, value);
 }
 
 bool LookupPathCommand(char c, int32_t& command, int32_t& argumentCount) {

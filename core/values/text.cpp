@@ -1,5 +1,6 @@
 // Blend modes, identifier and GUID checks, UTF-8 characters, name-table positions and the
 // parser's namespace-qualified names.
+#include <array>
 #include <cstring>
 
 #include "core/values/values.h"
@@ -46,17 +47,32 @@ bool IsIdentifierText(const char* text) {
     return true;
 }
 
+namespace {
+
+// The hexadecimal digits, in either case, by byte value.
+constexpr std::array<bool, 256> HexDigitTable() {
+    std::array<bool, 256> table{};
+    for (int c = '0'; c <= '9'; ++c) table[static_cast<std::size_t>(c)] = true;
+    for (int c = 'a'; c <= 'f'; ++c) table[static_cast<std::size_t>(c)] = table[static_cast<std::size_t>(c - 32)] = true;
+    return table;
+}
+constexpr std::array<bool, 256> kHexDigit = HexDigitTable();
+
+// Whether the n bytes at text are hexadecimal digits; a zero ends the run, as no digit.
+bool HexRun(const char* text, int n) {
+    for (int i = 0; i < n; ++i)
+        if (!kHexDigit[static_cast<unsigned char>(text[i])]) return false;
+    return true;
+}
+
+}  // namespace
+
 bool IsGuidText(const char* text) {
     if (!text || !*text) return true;
-    if (std::strlen(text) != 36) return false;
-    for (int i = 0; i < 36; ++i) {
-        const char c = text[i];
-        const bool dash = (i == 8 || i == 13 || i == 18 || i == 23);
-        const char lower = static_cast<char>(c | 0x20);  // the letters in either case
-        const bool hex = (c >= '0' && c <= '9') || (lower >= 'a' && lower <= 'f');
-        if (dash ? c != '-' : !hex) return false;
-    }
-    return true;
+    // 8-4-4-4-12 digits; each run stops at a zero before reading past it, and the last is
+    // followed by the text's end.
+    return HexRun(text, 8) && text[8] == '-' && HexRun(text + 9, 4) && text[13] == '-' && HexRun(text + 14, 4) &&
+           text[18] == '-' && HexRun(text + 19, 4) && text[23] == '-' && HexRun(text + 24, 12) && text[36] == '\0';
 }
 
 int DecodeUtf8Char(const char* text, std::size_t available, uint32_t& codePoint) {
@@ -97,7 +113,11 @@ bool FindStringIndex(const char* const* table, const char* key, int32_t& index) 
     if (!table || !key || !table[0]) return false;
     int32_t i = 0;
     for (; table[i]; ++i) {
-        if (std::strcmp(table[i], key) == 0) {
+        // Inline, the first differing byte ending it: the values are a few short words.
+        const char* a = table[i];
+        const char* b = key;
+        while (*a && *a == *b) ++a, ++b;
+        if (*a == *b) {
             index = i;
             return true;
         }

@@ -53,6 +53,8 @@ double ParseNumberText(const char* text);
 // IsNumberText (no percent) and, when it holds, ParseNumberText's value, scanning the
 // common short texts once.
 bool ReadNumberText(const char* text, double& value);
+// The same for the length bytes at text, which need not be zero-ended (length 0 is no number).
+bool ReadNumberBytes(const char* text, std::size_t length, double& value);
 // The C-locale conversion of the leading number of text (leading blanks skipped), and
 // whether a '%' follows somewhere in the text. No number gives 0.0.
 double ParseLeadingNumber(const char* text, bool* hasPercent);

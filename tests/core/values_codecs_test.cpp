@@ -115,6 +115,31 @@ TEST(PathText, ScanPathNumberSequences) {
     }
 }
 
+// A number of a path text is read as the number text of the same bytes is, bit for bit,
+// on the short form the scan reads in one pass, at its edges and beyond it; each token lies
+// alone in a buffer of its own size, without a zero after it.
+TEST(PathText, ScanPathNumberIsTheNumberTextOfItsBytes) {
+    const char* tokens[] = {"0",        "7",         "-0",        "+0",        "12",        "-12.5",
+                            "1.2",      "0.3",       "5.",        "-5.",       "1234567",   "12345678",
+                            "123456789", "1.234567", "-1.234567", "99999999",  "00000001",  "0.0000001",
+                            "1e2",      "-1.5e-3",   "+.5",       "-",         "+",         "1e",
+                            "2222222222222222222222222", "-2222222222222222222222222.5"};
+    for (const char* token : tokens) {
+        SCOPED_TRACE(token);
+        const std::size_t n = std::strlen(token);
+        auto buffer = std::make_unique<char[]>(n);
+        std::memcpy(buffer.get(), token, n);
+        std::size_t position = 0;
+        double v = -123.0;
+        const bool valid = zent::IsNumberText(token, 0, false);
+        ASSERT_EQ(zent::ScanPathNumber(buffer.get(), position, n, v), valid);
+        EXPECT_EQ(position, n);
+        if (!valid) continue;
+        const double expected = zent::ParseNumberText(token);
+        EXPECT_EQ(std::memcmp(&v, &expected, sizeof v), 0) << v << " against " << expected;
+    }
+}
+
 TEST(PathText, ScanPathNumberStaysInsideItsBuffer) {
     // No terminating zero after the digits: the scan must stop at the end position.
     const char digits[] = {'1', '2', '3', '4', '5'};
