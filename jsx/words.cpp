@@ -135,6 +135,7 @@ ZentrovaError* JSXWriter_Characters(void* handle, const char* text, int32_t leng
         if (!text) return nullptr;
         const std::string bytes = TextOf(text, length);
         OutputText content(state);
+        // Not CloseOpenTag: a text refused by the escaping leaves the start tag open.
         if (state.tagState == 1) content.buffer().push_back('>');
         uint8_t single = 0;
         if (AppendEscapedXml(state, bytes.c_str(), content.buffer(), &single, true)) throw error(1);

@@ -124,7 +124,7 @@ constexpr std::array<NameSlot, NameTableSize<E>()> NameTable() {
         std::size_t at = key.hash() & mask;
         bool seen = false;  // a name met again keeps its first position
         for (; table[at].index >= 0; at = (at + 1) & mask)
-            if (desc_detail::Same(E::kNames[table[at].index], E::kNames[k])) seen = true;
+            if (SameText(E::kNames[table[at].index], E::kNames[k])) seen = true;
         if (!seen) table[at] = NameSlot{key.head, key.tail, key.length, static_cast<int16_t>(k), rowByName[static_cast<std::size_t>(k)]};
     }
     return table;
@@ -292,7 +292,6 @@ private:
         unsigned char bytes[sizeof(std::string)];
     };
     CopyStore copyStore_[kMaxCopies];
-
 };
 
 // Sets every value to its default, then converts the attribute list (name, value, ...,

@@ -5,51 +5,11 @@
 
 #include <cstring>
 #include <string>
-#include <string_view>
 
 #include "core/emit/output_text.h"
 #include "core/state/writer_state.h"
 
 namespace zent {
-
-// An attribute formatted in place: ` name="` begun, the value appended to `out` by the
-// caller (it may read it back from valueStart and replace it), then write() closes it.
-// Left unwritten, nothing of it stays.
-class AttributeText {
-public:
-    AttributeText(ZentrovaWriterUserData& state, const char* name) : text_(state), out(text_.buffer()) {
-        // ` name="` in one append: cheaper than three for the short names attributes have.
-        const std::size_t nameLength = std::strlen(name);
-        char head[64];
-        if (nameLength + 3 <= sizeof head) {
-            head[0] = ' ';
-            std::memcpy(head + 1, name, nameLength);
-            head[nameLength + 1] = '=';
-            head[nameLength + 2] = '"';
-            out.append(head, nameLength + 3);
-        } else {
-            out.push_back(' ');
-            out.append(name, nameLength);
-            out.append("=\"", 2);
-        }
-        valueStart = out.size();
-    }
-    std::string_view value() const { return std::string_view(out).substr(valueStart); }
-    // The value so far as a NUL-terminated text (it is the end of the buffer).
-    const char* valueText() const { return out.c_str() + valueStart; }
-    void clearValue() { out.resize(valueStart); }
-    void write() {
-        out.push_back('"');
-        text_.write();
-    }
-
-private:
-    OutputText text_;
-
-public:
-    std::string& out;
-    std::size_t valueStart = 0;
-};
 
 inline void WriteAttributeText(ZentrovaWriterUserData& state, const char* name, const char* value,
                                std::size_t valueLength) {

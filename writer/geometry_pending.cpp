@@ -76,11 +76,6 @@ BufferParts PartsOf(ZentrovaKVDWriterData& state, GeometryBuffer buffer) {
     }
 }
 
-// Writes ` name="text"` into the open start tag.
-void WritePending(ZentrovaKVDWriterData& state, const char* name, const std::string& text) {
-    WriteAttributeText(state, name, text);
-}
-
 }  // namespace
 
 int64_t PieceValue(const ZTRealRecord* real) {
@@ -139,12 +134,12 @@ void FlushPendingEdgeStrings(ZentrovaKVDWriterData& state) {
     SettleGeometry(state, GeometryBuffer::edges);
     SettleGeometry(state, GeometryBuffer::cubics);
     if (!state.edges.empty()) {
-        WritePending(state, "edges", state.edges);
+        WriteAttributeText(state, "edges", state.edges);
         state.edges.clear();
         state.lastEdgesCommand = kNoCommand;
     }
     if (!state.cubics.empty()) {
-        WritePending(state, "cubics", state.cubics);
+        WriteAttributeText(state, "cubics", state.cubics);
         state.cubics.clear();
         state.lastCubicsCommand = kNoCommand;
     }
@@ -156,7 +151,7 @@ void FlushPendingGeometry(ZentrovaKVDWriterData& state) {
     if (top->id == kvd_id::Path) {
         SettleGeometry(state, GeometryBuffer::path);
         if (state.pathData.empty()) return;
-        WritePending(state, "data", state.pathData);
+        WriteAttributeText(state, "data", state.pathData);
         state.pathData.clear();
         state.lastPathCommand = kPathIdle;
     } else if (top->id == kvd_id::Edge && state.insideEdge) {

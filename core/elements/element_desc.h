@@ -31,6 +31,7 @@
 
 #include "core/ops/jsx_ops.h"
 #include "core/ops/kvd_ops.h"
+#include "core/values/values.h"
 
 namespace zent {
 
@@ -443,11 +444,6 @@ struct ElementDescBase {
 
 namespace desc_detail {
 
-constexpr bool Same(const char* a, const char* b) {
-    while (*a && *a == *b) ++a, ++b;
-    return *a == *b;
-}
-
 template <std::size_t N>
 constexpr std::size_t CountOf(const AttrDesc (&)[N]) {
     return N;
@@ -491,7 +487,7 @@ template <class E>
 constexpr int RowOfArg(const char* arg) {
     for (std::size_t i = 0; i < RowCount<E>(); ++i) {
         const char* a = RowArg<E>(i);
-        if (a && desc_detail::Same(a, arg)) return static_cast<int>(i);
+        if (a && SameText(a, arg)) return static_cast<int>(i);
     }
     return -1;
 }
@@ -501,14 +497,14 @@ constexpr int StorageOfArg(const char* arg) {
     const int row = RowOfArg<E>(arg);
     if (row >= 0) return RowStorage<E>()[static_cast<std::size_t>(row)];
     for (std::size_t k = 0; k < E::kFixedCount; ++k)
-        if (desc_detail::Same(E::kFixed[k].arg, arg)) return RowStorage<E>()[RowCount<E>()] + static_cast<int>(k);
+        if (SameText(E::kFixed[k].arg, arg)) return RowStorage<E>()[RowCount<E>()] + static_cast<int>(k);
     return -1;
 }
 // The position of a name in the element's attribute-name array, or -1.
 template <class E>
 constexpr int NameIndex(const char* name) {
     for (int k = 0; E::kNames[k]; ++k)
-        if (desc_detail::Same(E::kNames[k], name)) return k;
+        if (SameText(E::kNames[k], name)) return k;
     return -1;
 }
 template <class E>
@@ -572,7 +568,7 @@ constexpr int FormMismatch(int word) {
         const AttrDesc& r = E::kRows[i];
         if (NameIndex<E>(r.attr) < 0) return 3;
         for (std::size_t j = 0; j < i; ++j)
-            if (desc_detail::Same(E::kRows[j].attr, r.attr)) return 4;  // one row per name
+            if (SameText(E::kRows[j].attr, r.attr)) return 4;  // one row per name
         const char* a = RowArg<E>(i);
         if (!a) continue;
         const int slot = ops::FlatSlotOf(op, a);
@@ -693,7 +689,7 @@ constexpr void PlaceJSXRow(int word, std::size_t i, std::array<int16_t, N + 1>& 
     order[n++] = static_cast<int16_t>(i);
     for (std::size_t j = 0; j < JSXSourceCount<E>(); ++j) {
         const AttrDesc& r = JSXSourceRow<E>(j);
-        if (r.jsxAfter && JSXWrites<E>(word, j) && Same(r.jsxAfter, JSXSourceRow<E>(i).attr))
+        if (r.jsxAfter && JSXWrites<E>(word, j) && SameText(r.jsxAfter, JSXSourceRow<E>(i).attr))
             PlaceJSXRow<E, N>(word, j, order, n);
     }
 }

@@ -77,7 +77,7 @@ constexpr bool RecordAgrees(const RecordDefault (&fields)[N]) {
         const RecordDefault& f = fields[k];
         const int row = [&] {
             for (std::size_t i = 0; i < RowCount<E>(); ++i)
-                if (desc_detail::Same(E::kRows[i].attr, f.attr)) return static_cast<int>(i);
+                if (SameText(E::kRows[i].attr, f.attr)) return static_cast<int>(i);
             return -1;
         }();
         if (row < 0 || !f.compared) continue;

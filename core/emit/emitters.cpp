@@ -16,34 +16,18 @@ namespace zent {
 
 namespace {
 
-// One attribute under way: ` name="` begun in its text (the output's, or the scratch text
-// when the caller asks for that target), the position of the opening quote remembered.
-struct Attribute {
-    Attribute(ZentrovaWriterUserData& state, std::string_view name, bool toScratch)
-        : text(toScratch ? OutputText(state.scratchText) : OutputText(state)), b(text.buffer()) {
-        b.push_back(' ');
-        b.append(name.data(), name.size());
-        b.append("=\"");
-        quote = b.size() - 1;
-    }
-    Attribute(ZentrovaWriterUserData& state, const char* name, bool toScratch)
-        : Attribute(state, std::string_view(name ? name : ""), toScratch) {}
-
-    // Closes the value with the quote it began with and hands the attribute on.
-    void finish() {
-        b.push_back(b[quote]);
-        text.write();
-    }
-
-    OutputText text;
-    std::string& b;
-    std::size_t quote = 0;
-};
+// An attribute begun for the output, or appended to the scratch text when the caller asks.
+AttributeText BeginAttribute(ZentrovaWriterUserData& state, std::string_view name, bool toScratch) {
+    return toScratch ? AttributeText(state.scratchText, name) : AttributeText(state, name);
+}
+AttributeText BeginAttribute(ZentrovaWriterUserData& state, const char* name, bool toScratch) {
+    return BeginAttribute(state, std::string_view(name ? name : ""), toScratch);
+}
 
 void EmitUnescaped(ZentrovaWriterUserData& state, const char* name, const char* value, bool toScratch) {
-    Attribute a(state, name, toScratch);
-    a.b.append(value);
-    a.finish();
+    AttributeText a = BeginAttribute(state, name, toScratch);
+    a.out.append(value);
+    a.write();
 }
 
 inline bool TextsEqual(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
@@ -57,11 +41,11 @@ void EmitEscaped(ZentrovaWriterUserData& state, const char* name, const char* va
     if (!*value && !(defaultText && *defaultText)) return;
     const bool isDefault = defaultText && TextsEqual(value, defaultText);
     if (isDefault && !state.writeDefaults) return;
-    Attribute a(state, name, toScratch);
+    AttributeText a = BeginAttribute(state, name, toScratch);
     uint8_t apostrophes = 0;
-    if (AppendEscapedXml(state, value, a.b, &apostrophes, true)) throw error(7);
-    if (apostrophes) a.b[a.quote] = '\'';
-    a.finish();
+    if (AppendEscapedXml(state, value, a.out, &apostrophes, true)) throw error(7);
+    if (apostrophes) a.out[a.quote] = '\'';
+    a.write();
     if (digest && !toScratch && !isDefault) state.digestStream.writeStringPair(name, value);
 }
 
@@ -101,18 +85,18 @@ bool ResolveReal(ZentrovaWriterUserData& state, const CZTReal& real, const doubl
 
 // Appends the value text to the begun attribute; false when it is not to be written (equal
 // to the default). Otherwise *readBack / *isDefault are set.
-bool AppendReal(ZentrovaWriterUserData& state, Attribute& a, const CZTReal& source, double value,
+bool AppendReal(ZentrovaWriterUserData& state, AttributeText& a, const CZTReal& source, double value,
                 const double* defaultValue, bool defaultCounts, const double* maximum, const double* minimum,
                 double* readBack, bool* isDefault) {
-    const std::size_t textStart = a.b.size();
-    const double textValue = AppendRealText(state, a.b, source, value);
+    const std::size_t textStart = a.out.size();
+    const double textValue = AppendRealText(state, a.out, source, value);
     bool equal = false;
     if (defaultValue && defaultCounts) {
         if (textValue == *defaultValue) {
             equal = true;
         } else if (RealsEqualWithinOne(defaultValue, &textValue)) {
             const std::string& formatted = FormatDouble(defaultValue, state.numberStream, state.precision);
-            equal = std::string_view(a.b).substr(textStart) == formatted;
+            equal = std::string_view(a.out).substr(textStart) == formatted;
         }
     }
     *isDefault = equal;
@@ -145,11 +129,11 @@ void EmitEscapedAttributeBuffered(ZentrovaWriterUserData& state, const char* nam
 }
 
 void WriteEscapedAttribute(ZentrovaWriterUserData& state, std::string_view name, const char* value, bool toScratch) {
-    Attribute a(state, name, toScratch);
+    AttributeText a = BeginAttribute(state, name, toScratch);
     uint8_t apostrophes = 0;
-    if (AppendEscapedXml(state, value ? value : "", a.b, &apostrophes, true)) throw error(7);
-    if (apostrophes) a.b[a.quote] = '\'';
-    a.finish();
+    if (AppendEscapedXml(state, value ? value : "", a.out, &apostrophes, true)) throw error(7);
+    if (apostrophes) a.out[a.quote] = '\'';
+    a.write();
 }
 
 void EmitPlainAttribute(ZentrovaWriterUserData& state, const char* name, const char* value,
@@ -165,9 +149,9 @@ void EmitRealAttribute(ZentrovaWriterUserData& state, const char* name, const CZ
     double value = 0.0, readBack = 0.0;
     bool isDefault = false;
     if (!ResolveReal(state, real, maximum, minimum, &source, &value)) return;
-    Attribute a(state, name, false);
+    AttributeText a = BeginAttribute(state, name, false);
     if (!AppendReal(state, a, source, value, defaultValue, true, maximum, minimum, &readBack, &isDefault)) return;
-    a.finish();
+    a.write();
     if (!isDefault) state.digestStream.writeNamedDouble(name, readBack);
 }
 
@@ -180,11 +164,11 @@ void EmitPercentAttribute(ZentrovaWriterUserData& state, const char* name, const
     const double* defaultNumber = defaultValue ? &defaultValue->value.value : nullptr;
     const bool flagsEqual = defaultValue && defaultValue->percent == value.percent;
     if (!ResolveReal(state, value.value, maximum, minimum, &source, &number)) return;
-    Attribute a(state, name, false);
+    AttributeText a = BeginAttribute(state, name, false);
     if (!AppendReal(state, a, source, number, defaultNumber, flagsEqual, maximum, minimum, &readBack, &isDefault))
         return;
-    if (value.percent) a.b.push_back('%');
-    a.finish();
+    if (value.percent) a.out.push_back('%');
+    a.write();
     if (!isDefault) {
         state.digestStream.writeString(name);
         state.digestStream.writeDouble(readBack);
@@ -197,14 +181,14 @@ void EmitRealListAttribute(ZentrovaWriterUserData& state, const char* name, cons
     if (!values) return;
     for (int32_t k = 0; k < count; ++k)
         if (!std::isfinite(values[k])) return;
-    Attribute a(state, name, false);
+    AttributeText a = BeginAttribute(state, name, false);
     state.digestStream.writeString(name);
     for (int32_t k = 0; k < count; ++k) {
-        if (k > 0) a.b.push_back(comma ? ',' : ' ');
-        AppendDouble(a.b, values[k], state.precision);
+        if (k > 0) a.out.push_back(comma ? ',' : ' ');
+        AppendDouble(a.out, values[k], state.precision);
         state.digestStream.writeDouble(values[k]);
     }
-    a.finish();
+    a.write();
 }
 
 void EmitTwoDigitRealAttribute(ZentrovaWriterUserData& state, const char* name, const double* value) {
@@ -224,13 +208,13 @@ void EmitTwoDigitRealAttribute(ZentrovaWriterUserData& state, const char* name, 
         if (started) ++significant;
     }
     if (!started) significant = 1;
-    Attribute a(state, name, false);
-    std::string& b = a.b;
+    AttributeText a = BeginAttribute(state, name, false);
+    std::string& b = a.out;
     b.append(mantissa.data(), mantissa.size());
     if (mantissa.find('.') == std::string_view::npos) b.push_back('.');
     for (; significant < 2; ++significant) b.push_back('0');
     b.append(exponent.data(), exponent.size());
-    a.finish();
+    a.write();
     state.digestStream.writeNamedDouble(name, *value);
 }
 
@@ -241,9 +225,9 @@ void EmitIntAttribute(ZentrovaWriterUserData& state, const char* name, const int
     if (isDefault && !state.writeDefaults) return;
     if (minimum && *value < *minimum) RangeWarning(state);
     if (maximum && *value > *maximum) RangeWarning(state);
-    Attribute a(state, name, false);
-    AppendInt(a.b, *value);
-    a.finish();
+    AttributeText a = BeginAttribute(state, name, false);
+    AppendInt(a.out, *value);
+    a.write();
     if (!isDefault) {
         state.digestStream.writeString(name);
         state.digestStream.writeInt32(*value);
@@ -256,9 +240,9 @@ void EmitUIntAttribute(ZentrovaWriterUserData& state, const char* name, const ui
     if (defaultValue && *defaultValue == *value && !state.writeDefaults) return;
     if (minimum && *value < *minimum) RangeWarning(state);
     if (maximum && *value > *maximum) RangeWarning(state);
-    Attribute a(state, name, false);
-    AppendUInt(a.b, *value);
-    a.finish();
+    AttributeText a = BeginAttribute(state, name, false);
+    AppendUInt(a.out, *value);
+    a.write();
 }
 
 void EmitBoolAttribute(ZentrovaWriterUserData& state, const char* name, uint8_t value, const uint8_t* defaultValue) {

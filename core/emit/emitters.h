@@ -7,8 +7,9 @@
 // the value is always written.
 //
 // Every attribute is formatted where it is sent from (core/emit/output_text.h): no
-// allocation per attribute once the buffers have grown, and a refused value leaves nothing. Failures travel as zent::error: range violations record warning 3
-// through CheckWriterCondition and the value is still written.
+// allocation per attribute once the buffers have grown, and a refused value leaves nothing.
+// Failures travel as zent::error: range violations record warning 3 through
+// CheckWriterCondition and the value is still written.
 #pragma once
 
 #include <cstdint>

@@ -10,7 +10,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "core/state/writer_state.h"
 
@@ -69,6 +71,47 @@ private:
     std::size_t start_ = 0;
     bool gathered_ = false;
     bool done_ = false;
+};
+
+// One attribute under way: ` name="` begun in a text for the output (or appended to a string
+// of the caller's), the value appended to `out` by the caller, then write() closes it with
+// the quotation mark it began with (a caller may make that an apostrophe at `quote`) and
+// hands it on. Left unwritten, nothing of it stays.
+class AttributeText {
+public:
+    AttributeText(ZentrovaWriterUserData& state, std::string_view name) : text_(state), out(text_.buffer()) {
+        begin(name);
+    }
+    AttributeText(std::string& target, std::string_view name) : text_(target), out(text_.buffer()) { begin(name); }
+
+    void write() {
+        out.push_back(out[quote]);
+        text_.write();
+    }
+
+private:
+    void begin(std::string_view name) {
+        // ` name="` in one append: cheaper than three for the short names attributes have.
+        char head[64];
+        if (name.size() + 3 <= sizeof head) {
+            head[0] = ' ';
+            std::memcpy(head + 1, name.data(), name.size());
+            head[name.size() + 1] = '=';
+            head[name.size() + 2] = '"';
+            out.append(head, name.size() + 3);
+        } else {
+            out.push_back(' ');
+            out.append(name.data(), name.size());
+            out.append("=\"", 2);
+        }
+        quote = out.size() - 1;
+    }
+
+    OutputText text_;
+
+public:
+    std::string& out;
+    std::size_t quote = 0;  // the opening quotation mark's position in out
 };
 
 }  // namespace zent

@@ -17,6 +17,7 @@
 
 #include "core/ops/handler_ops.h"
 #include "core/ops/kvd_ops.h"
+#include "core/values/values.h"
 #include "core/ops/jsx_ops.def"
 #include "core/vocab/vocab.h"
 
@@ -37,10 +38,6 @@ inline constexpr int32_t kJSXDocumentWord[] = {0, ZENTROVA_JSX_ENTRIES(ZJSX_SKIP
 static_assert(std::size(kJSXDocumentWord) == kJSXTableWords, "one document word per word");
 
 namespace jsx_ops_detail {
-constexpr bool SameText(const char* a, const char* b) {
-    while (*a && *a == *b) ++a, ++b;
-    return *a == *b;
-}
 // Word w's flat list equals its document word's, kind by kind and name by name.
 constexpr bool SharesDocumentList(int w) {
     const int32_t d = kJSXDocumentWord[w];

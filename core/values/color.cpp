@@ -79,17 +79,9 @@ void FormatColor0x(char* buffer, uint32_t r, uint32_t g, uint32_t b) {
 
 bool ParseBoolText(const char* text, uint8_t& flag) {
     if (!text) return false;
-    // Byte by byte, the terminating zeros included: a call to strcmp costs more than these
-    // few bytes, and the first difference ends the comparison inside both texts.
-    auto is = [text](const char* word) {
-        for (std::size_t k = 0;; ++k) {
-            if (text[k] != word[k]) return false;
-            if (!word[k]) return true;
-        }
-    };
-    if (is("true")) {
+    if (SameText(text, "true")) {
         flag = 1;
-    } else if (is("false")) {
+    } else if (SameText(text, "false")) {
         flag = 0;
     } else {
         return false;

@@ -113,11 +113,7 @@ bool FindStringIndex(const char* const* table, const char* key, int32_t& index) 
     if (!table || !key || !table[0]) return false;
     int32_t i = 0;
     for (; table[i]; ++i) {
-        // Inline, the first differing byte ending it: the values are a few short words.
-        const char* a = table[i];
-        const char* b = key;
-        while (*a && *a == *b) ++a, ++b;
-        if (*a == *b) {
+        if (SameText(table[i], key)) {
             index = i;
             return true;
         }

@@ -20,6 +20,12 @@ inline bool IsPathWhiteSpace(char c) { return c == '\t' || c == '\n' || c == '\r
 // The C-locale space class: 09..0D and 20.
 inline bool IsNumberWhiteSpace(char c) { return (c >= '\t' && c <= '\r') || c == ' '; }
 inline bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+// Whether two zero-ended texts are equal. Inline and usable at compile time: on the few
+// short words it compares, the first differing byte ends it sooner than a library call would.
+constexpr bool SameText(const char* a, const char* b) {
+    while (*a && *a == *b) ++a, ++b;
+    return *a == *b;
+}
 // Value 0..15 of a hexadecimal digit (either case).
 bool HexDigitValue(char c, uint32_t& value);
 
