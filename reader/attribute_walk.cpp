@@ -213,16 +213,6 @@ void ParseMatrix3DValue(ZentrovaKVDReaderData& state, const char* text, double v
     }
 }
 
-void SetAttributeDefaults(const ElementAttributes& element, AttrWalk& walk) {
-    if (element.storageCount > 0)
-        std::memcpy(walk.slots, element.defaults, static_cast<std::size_t>(element.storageCount) * sizeof(AttrSlot));
-    walk.matrixStarted = false;
-    walk.present.reset();
-    walk.missingRequired = -1;
-    walk.refuseCall = false;
-    walk.clearCopies();
-}
-
 void WalkAttributes(ZentrovaKVDReaderData& state, const ElementAttributes& element, const char** attributes,
                     AttrWalk& walk) {
     SetAttributeDefaults(element, walk);
@@ -244,14 +234,14 @@ void WalkAttributes(ZentrovaKVDReaderData& state, const ElementAttributes& eleme
                     ReportReaderError(state, kCodeInvalidAttribute, name, value, kCategoryDocument, nullptr);
                 continue;
             }
-            const ReadRow& packed = element.readRows[row];
+            const ReadRow& packed = found->read;
             if (packed.minWords && tableWords < packed.minWords) {  // not known to a table this small
                 ReportReaderError(state, kCodeBadValue, name, value, kCategoryDocument, nullptr);
                 continue;
             }
             if (Convert(state, packed, element.rows[row], name, value, &walk.slots[packed.storage], walk,
                         (element.walkFlags & kWalkBareReports) != 0))
-                walk.present.set(static_cast<std::size_t>(row));
+                walk.present[static_cast<std::size_t>(row)] = true;  // row < kMaxRows by the descriptor check
         }
     }
     for (int32_t k = 0; k < element.requiredCount; ++k) {

@@ -94,18 +94,41 @@ constexpr std::array<AttrSlot, static_cast<std::size_t>(StorageCount<E>())> Defa
     return slots;
 }
 
+// What the walk reads of a row on its common paths, packed into the row's name entries
+// (below); the rare paths (a bad value, an empty text, a value out of range) read the full
+// row.
+struct ReadRow {
+    double readMin = 0.0, readMax = 0.0;
+    const char* const* values = nullptr;  // enumerations
+    int16_t storage = 0;                  // the row's first place
+    uint16_t readFlags = 0;
+    uint16_t minWords = 0;
+    AttrKind kind = AttrKind::ignored;
+    uint8_t badCode = 18;
+    constexpr bool has(AttrDesc::ReadFlag f) const { return (readFlags & f) != 0; }
+};
+
+template <class E>
+constexpr ReadRow ReadRowOf(std::size_t i) {
+    const AttrDesc& d = E::kRows[i];
+    return ReadRow{d.readMin, d.readMax, d.values, RowStorage<E>()[i], d.readFlags, d.minWords, d.kind, d.badCode};
+}
+
 // The attribute names of an element by hash, so that a name is found with one pass over
 // it and, mostly, one entry read: open addressing over a power-of-two table whose used entries
-// hold the name's key (reader/name_key.h), its first position in the array and its row.
-struct NameSlot {
+// hold the name's key (reader/name_key.h), its first position in the array, its row and what
+// the walk reads of that row. An entry is one cache line, so that the attribute of an element
+// whose tables the cache no longer holds costs one miss, not two.
+struct alignas(64) NameSlot {
     uint64_t head = 0;
     uint64_t tail = 0;
     uint32_t length = 0;
     int16_t index = -1;  // -1: empty
     int16_t row = -1;    // the element's row for the name, -1 for none
-
+    ReadRow read;        // the row's packed reading, when row >= 0
     constexpr NameKey key() const { return NameKey{head, tail, length}; }
 };
+static_assert(sizeof(NameSlot) == 64, "a name entry is one cache line");
 
 template <class E>
 constexpr std::size_t NameTableSize() {
@@ -125,35 +148,12 @@ constexpr std::array<NameSlot, NameTableSize<E>()> NameTable() {
         bool seen = false;  // a name met again keeps its first position
         for (; table[at].index >= 0; at = (at + 1) & mask)
             if (SameText(E::kNames[table[at].index], E::kNames[k])) seen = true;
-        if (!seen) table[at] = NameSlot{key.head, key.tail, key.length, static_cast<int16_t>(k), rowByName[static_cast<std::size_t>(k)]};
+        if (seen) continue;
+        const int16_t row = rowByName[static_cast<std::size_t>(k)];
+        table[at] = NameSlot{key.head, key.tail, key.length, static_cast<int16_t>(k), row,
+                             row >= 0 ? ReadRowOf<E>(static_cast<std::size_t>(row)) : ReadRow{}};
     }
     return table;
-}
-
-// What the walk reads of a row on its common paths, packed so that the rows of an element sit
-// in a few cache lines; the rare paths (a bad value, an empty text, a value out of range) read
-// the full row.
-struct ReadRow {
-    double readMin = 0.0, readMax = 0.0;
-    const char* const* values = nullptr;  // enumerations
-    int16_t storage = 0;                  // the row's first place
-    uint16_t readFlags = 0;
-    uint16_t minWords = 0;
-    AttrKind kind = AttrKind::ignored;
-    uint8_t badCode = 18;
-
-    constexpr bool has(AttrDesc::ReadFlag f) const { return (readFlags & f) != 0; }
-};
-
-template <class E>
-constexpr std::array<ReadRow, RowCount<E>() + 1> ReadRows() {
-    std::array<ReadRow, RowCount<E>() + 1> rows{};
-    const auto storage = RowStorage<E>();
-    for (std::size_t i = 0; i < RowCount<E>(); ++i) {
-        const AttrDesc& d = E::kRows[i];
-        rows[i] = ReadRow{d.readMin, d.readMax, d.values, storage[i], d.readFlags, d.minWords, d.kind, d.badCode};
-    }
-    return rows;
 }
 
 // The rows of E's required attributes in the order the walk looks for a missing one: by
@@ -193,7 +193,6 @@ struct ElementAttributes {
     const char* const* names;  // the element's null-ended attribute-name array
     int32_t nameCount;
     const AttrDesc* rows;
-    const ReadRow* readRows;  // the same rows, packed
     int32_t rowCount;
     int32_t storageCount;
     const FixedArg* fixed;
@@ -237,14 +236,13 @@ constexpr bool GuidCheckedAlike() {
 template <class E>
 struct ReadTables {
     static_assert(GuidCheckedAlike<E>(), "the referenceID the writer checks is read as an identifier");
-    static constexpr auto kReadRows = ReadRows<E>();
     static_assert(RowCount<E>() <= ElementAttributes::kMaxRows && StorageCount<E>() <= ElementAttributes::kMaxSlots,
                   "descriptor within the walk's limits");
     static constexpr auto kDefaults = DefaultSlots<E>();
     static constexpr auto kNameTable = NameTable<E>();
     static constexpr auto kRequired = RequiredRows<E>();
     static constexpr ElementAttributes kAttributes{
-        E::kNames,       NameCount<E>(), E::kRows,   kReadRows.data(), static_cast<int32_t>(RowCount<E>()),
+        E::kNames,       NameCount<E>(), E::kRows, static_cast<int32_t>(RowCount<E>()),
         StorageCount<E>(), E::kFixed,  static_cast<int32_t>(E::kFixedCount), E::kWalk, kDefaults.data(),
         kNameTable.data(), static_cast<uint32_t>(NameTableSize<E>() - 1), kRequired.data(),
         static_cast<int32_t>(kRequired.size())};
@@ -302,7 +300,15 @@ void WalkAttributes(ZentrovaKVDReaderData& state, const ElementAttributes& eleme
                     AttrWalk& walk);
 
 // Defaults only (no attribute list), as the walk sets them before the first attribute.
-void SetAttributeDefaults(const ElementAttributes& element, AttrWalk& walk);
+inline void SetAttributeDefaults(const ElementAttributes& element, AttrWalk& walk) {
+    if (element.storageCount > 0)
+        std::memcpy(walk.slots, element.defaults, static_cast<std::size_t>(element.storageCount) * sizeof(AttrSlot));
+    walk.matrixStarted = false;
+    walk.present.reset();
+    walk.missingRequired = -1;
+    walk.refuseCall = false;
+    walk.clearCopies();
+}
 
 // The 16 numbers of a matrix3D value, separated by single spaces, into the caller's slots
 // (which keep their values where the text gives none). A token that is no number, or a text

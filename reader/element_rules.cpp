@@ -24,9 +24,10 @@ namespace zent {
 
 namespace {
 
-constexpr int32_t kFirstObject = kvd_id::DOMDocument;       // 257
-constexpr int32_t kLastObject = kvd_id::PaintBrushStroke;  // 379
-constexpr std::size_t kRuleCount = kLastObject - kFirstObject + 1;
+constexpr int32_t kFirstObject = kKVDFirstRuleId;  // 257
+constexpr int32_t kLastObject = kKVDLastRuleId;    // 379
+// The object elements' rows, then the empty row of every other id.
+constexpr std::size_t kRuleCount = kLastObject - kFirstObject + 2;
 
 struct RuleRow {
     int32_t id;
@@ -343,14 +344,12 @@ constexpr std::array<ElementRule, kRuleCount> BuildRules() {
 }
 
 constexpr std::array<ElementRule, kRuleCount> kRules = BuildRules();
-constexpr ElementRule kNoRule{};
+static_assert(!kRules.back().start && !kRules.back().end.word && !kRules.back().endNew.word && !kRules.back().flags,
+              "the row after the last object element is the empty row");
 
 }  // namespace
 
-const ElementRule& KVDElementRule(int32_t id) {
-    if (id < kFirstObject || id > kLastObject) return kNoRule;
-    return kRules[static_cast<std::size_t>(id - kFirstObject)];
-}
+const ElementRule* const kKVDElementRules = kRules.data();
 
 bool ReadsNatively(const ZentrovaKVDReaderData& state, int32_t id) {
     const ElementRule& r = KVDElementRule(id);

@@ -43,8 +43,18 @@ struct ElementRule {
     constexpr bool has(Flag f) const { return (flags & f) != 0; }
 };
 
-// The row of an object element id; an empty row for any other id.
-const ElementRule& KVDElementRule(int32_t id);
+// The rows of the object elements, DOMDocument's first, and an empty row after the last;
+// read through KVDElementRule.
+extern const ElementRule* const kKVDElementRules;
+constexpr int32_t kKVDFirstRuleId = kvd_id::DOMDocument;
+constexpr int32_t kKVDLastRuleId = kvd_id::PaintBrushStroke;
+
+// The row of an object element id; an empty row for any other id. Inline: the start and the
+// end of every element ask for it.
+inline const ElementRule& KVDElementRule(int32_t id) {
+    const bool object = id >= kKVDFirstRuleId && id <= kKVDLastRuleId;
+    return kKVDElementRules[object ? id - kKVDFirstRuleId : kKVDLastRuleId - kKVDFirstRuleId + 1];
+}
 
 // Whether an object element is read natively with this state's handler table: it has a
 // start routine and the table holds its oldest start and end operations. Otherwise both its

@@ -53,7 +53,7 @@ bool OperationDone(const ZentrovaError* result) { return !result || result->seve
 // Whether an element is foreign: its name is outside the vocabulary, or it is one of the TLF
 // markup names (common words such as "a", "p" or "span") in a namespace that is neither the
 // current one, the document's nor TLF's: another vocabulary's element of the same name.
-bool IsForeignElement(const KVDReadState& state, int32_t id, const NameParts& name) {
+inline bool IsForeignElement(const KVDReadState& state, int32_t id, const NameParts& name) {
     if (id == kvd_id::kOutsideVocabulary) return true;
     if (!IsTLFMarkup(id) || IsCurrentNamespace(state, name.uri)) return false;
     return name.uri != kTLFNamespace && name.uri != kKVDNamespace;
@@ -435,7 +435,7 @@ ZentrovaError* EndNativeElement(ZentrovaKVDReaderData& state, int32_t id) {
     return result;
 }
 
-bool KVDReadState::readsNatively(int32_t id) {
+bool KVDReadState::findReadsNatively(int32_t id) {
     if (id < 0 || id > kvd_id::kOutsideVocabulary) return ReadsNatively(*this, id);
     uint8_t& known = native_[id];
     if (known == 0) known = ReadsNatively(*this, id) ? 2 : 1;

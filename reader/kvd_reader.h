@@ -83,7 +83,10 @@ public:
 
     // Whether an object element is read natively with this read's handler table, found once
     // per id (the table does not change during a read).
-    bool readsNatively(int32_t id);
+    bool readsNatively(int32_t id) {
+        if (id >= 0 && id <= kvd_id::kOutsideVocabulary && native_[id]) return native_[id] == 2;
+        return findReadsNatively(id);
+    }
 
     // Stray text was reported since the last tag: one report per run of text, however the
     // parser split it.
@@ -120,6 +123,8 @@ private:
                  : 0;
     }
     IdCacheEntry idCache_[128];
+    // readsNatively the first time an id is asked (and for ids outside native_).
+    bool findReadsNatively(int32_t id);
     // 0 not yet asked, 1 no, 2 yes; by element id.
     uint8_t native_[kvd_id::kOutsideVocabulary + 1] = {};
 

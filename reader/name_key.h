@@ -12,15 +12,24 @@ namespace zent {
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "name keys are built as little-endian words");
 
-// Whether n bytes at a and b are the same: a word at a time, for the short names the reader
-// compares (a call to memcmp costs more than the comparison).
-inline bool SameBytes(const char* a, const char* b, std::size_t n) {
-    uint64_t x = 0, y = 0;
-    for (; n >= 8; n -= 8, a += 8, b += 8) {
-        std::memcpy(&x, a, 8);
-        std::memcpy(&y, b, 8);
-        if (x != y) return false;
+// Whether n bytes at a and b are the same: words at a time, for the short names and
+// namespaces the reader compares (a call to memcmp costs more than the comparison). Runs of
+// sixteen and more compare sixteen bytes per step, the last step ending at the last byte.
+__attribute__((always_inline)) inline bool SameBytes(const char* a, const char* b, std::size_t n) {
+    const auto word = [](const char* p) {
+        uint64_t w = 0;
+        std::memcpy(&w, p, 8);
+        return w;
+    };
+    if (n >= 16) {
+        const auto differ16 = [&](std::size_t at) {
+            return ((word(a + at) ^ word(b + at)) | (word(a + at + 8) ^ word(b + at + 8))) != 0;
+        };
+        for (std::size_t at = 0; at + 16 < n; at += 16)
+            if (differ16(at)) return false;
+        return !differ16(n - 16);
     }
+    if (n >= 8) return word(a) == word(b) && word(a + n - 8) == word(b + n - 8);
     if (n >= 4) {  // the first four and the last four, which may overlap
         uint32_t p = 0, q = 0, r = 0, t = 0;
         std::memcpy(&p, a, 4);

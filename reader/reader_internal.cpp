@@ -28,23 +28,6 @@ constexpr std::size_t kMaxTextCall = INT32_MAX;
 
 // ---- Names --------------------------------------------------------------------------------
 
-NameParts SplitDeliveredName(const char* name) {
-    NameParts parts;
-    if (!name) return parts;
-    // Two library scans: to the end of the namespace, then to the end of the local name.
-    const char* caret = std::strchr(name, '^');
-    if (!caret) {
-        parts.local = std::string_view(name);
-        return parts;
-    }
-    parts.uri = std::string_view(name, static_cast<std::size_t>(caret - name));
-    const char* local = caret + 1;
-    const char* end = strchrnul(local, '^');
-    parts.local = std::string_view(local, static_cast<std::size_t>(end - local));
-    if (*end) parts.prefix = std::string_view(end + 1);
-    return parts;
-}
-
 void NameTexts::split(const char* delivered) {
     // Layout: the delivered name with its separators turned into NULs, then one more NUL
     // that stands for a missing part.
@@ -132,61 +115,24 @@ int32_t LookupElementId(const KVDReadState& state, const char* localName) {
     return id == kHashMiss ? static_cast<int32_t>(kvd_id::kOutsideVocabulary) : static_cast<int32_t>(id);
 }
 
-namespace {
-
-// Every name of the two element arrays with the id the lookup of the state's tables gives it,
-// built once for the process: one hash of the local name and, mostly, one entry read (its key
-// decides names of up to sixteen bytes). Names outside the vocabulary are not in it; they go
-// on to the state's cache and tables.
-class VocabularyIds {
-public:
-    VocabularyIds() {
-        const KVD_PROPS_Table collections;
-        const KVD_Hash_Table objects;
-        auto add = [&](const char* name) {
-            if (!name || !*name) return;
-            const uint32_t id = LookupKVDElementId(collections, objects, name);
-            if (id == kHashMiss) return;
-            const NameKey key = LoadNameKey(name, std::strlen(name));
-            std::size_t at = key.hash() & (kSize - 1);
-            for (; entries_[at].name; at = (at + 1) & (kSize - 1))
-                if (SameName(entries_[at].key(), entries_[at].name, key, name)) return;
-            entries_[at] = Entry{key.head, key.tail, name, key.length, static_cast<int32_t>(id)};
-        };
-        for (const char* name : kKVDPropertyElementNames) add(name);
-        for (const char* name : kKVDDOMElementNames) add(name);
-    }
-    // The id, or null when the name is no vocabulary name.
-    const int32_t* find(std::string_view local) const {
-        const NameKey key = LoadNameKey(local.data(), local.size());
-        for (std::size_t at = key.hash() & (kSize - 1);; at = (at + 1) & (kSize - 1)) {
-            const Entry& e = entries_[at];
-            if (!e.name) return nullptr;
-            if (SameName(e.key(), e.name, key, local.data())) return &e.id;
-        }
-    }
-
-private:
-    static constexpr std::size_t kSize = 1024;  // a power of two, over four times the names
-    struct Entry {
-        uint64_t head = 0, tail = 0;
-        const char* name = nullptr;
-        uint32_t length = 0;
-        int32_t id = 0;
-        NameKey key() const { return NameKey{head, tail, length}; }
+VocabularyIds::VocabularyIds() {
+    const KVD_PROPS_Table collections;
+    const KVD_Hash_Table objects;
+    auto add = [&](const char* name) {
+        if (!name || !*name) return;
+        const uint32_t id = LookupKVDElementId(collections, objects, name);
+        if (id == kHashMiss) return;
+        const NameKey key = LoadNameKey(name, std::strlen(name));
+        std::size_t at = key.hash() & (kSize - 1);
+        for (; entries_[at].name; at = (at + 1) & (kSize - 1))
+            if (SameName(entries_[at].key(), entries_[at].name, key, name)) return;
+        entries_[at] = Entry{key.head, key.tail, name, key.length, static_cast<int32_t>(id)};
     };
-    Entry entries_[kSize];
-};
-
-const VocabularyIds& Vocabulary() {
-    static const VocabularyIds ids;
-    return ids;
+    for (const char* name : kKVDPropertyElementNames) add(name);
+    for (const char* name : kKVDDOMElementNames) add(name);
 }
 
-}  // namespace
-
-int32_t LookupElementId(KVDReadState& state, const NameParts& name) {
-    if (const int32_t* id = Vocabulary().find(name.local)) return *id;
+int32_t LookupOutsideVocabulary(KVDReadState& state, const NameParts& name) {
     if (const int32_t* id = state.cachedElementId(name.local)) return *id;
     std::string scratch;
     const int32_t id = LookupElementId(state, TerminatedLocalName(name, scratch));
@@ -224,8 +170,7 @@ ZentrovaError* PassText(KVDReadState& state, int word, const char* text, std::si
     return result;
 }
 
-ZentrovaError* FlushReaderText(KVDReadState& state) {
-    if (state.text.empty() || state.tlfState == 1) return nullptr;
+ZentrovaError* PassBufferedText(KVDReadState& state) {
     // Blank text between the children of a foreign element is layout, not content.
     const ElementStackEntry* top = InnermostElement(state);
     if (!state.inCDATA && top && top->id == kvd_id::kOutsideVocabulary && state.text.size() <= INT32_MAX &&

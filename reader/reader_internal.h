@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "core/priv_attrs.h"
 #include "reader/kvd_reader.h"
+#include "reader/name_key.h"
 #include "reader/reader_calls.h"
 
 namespace zent {
@@ -26,7 +28,23 @@ struct NameParts {
     std::string qualifiedName() const;
     void appendQualifiedName(std::string& out) const;
 };
-NameParts SplitDeliveredName(const char* name);
+// Inline: every start tag and some end tags split their name.
+__attribute__((always_inline)) inline NameParts SplitDeliveredName(const char* name) {
+    NameParts parts;
+    if (!name) return parts;
+    // Two library scans: to the end of the namespace, then to the end of the local name.
+    const char* caret = std::strchr(name, '^');
+    if (!caret) {
+        parts.local = std::string_view(name);
+        return parts;
+    }
+    parts.uri = std::string_view(name, static_cast<std::size_t>(caret - name));
+    const char* local = caret + 1;
+    const char* end = strchrnul(local, '^');
+    parts.local = std::string_view(local, static_cast<std::size_t>(end - local));
+    if (*end) parts.prefix = std::string_view(end + 1);
+    return parts;
+}
 
 // The local name as a NUL-terminated text: the delivered name itself when the local name
 // ends it, else a copy in the caller's scratch text.
@@ -35,7 +53,50 @@ const char* TerminatedLocalName(const NameParts& parts, std::string& scratch);
 // Element id of a local name: a collection id (1..63), an object id (257..379), or
 // kvd_id::kOutsideVocabulary when neither table knows it.
 int32_t LookupElementId(const KVDReadState& state, const char* localName);
-int32_t LookupElementId(KVDReadState& state, const NameParts& name);
+
+// Every name of the two element arrays with the id the lookup of the state's tables gives it,
+// built once for the process: one hash of the local name and, mostly, one entry read (its key
+// decides names of up to sixteen bytes). Names outside the vocabulary are not in it; they go
+// on to the state's cache and tables.
+class VocabularyIds {
+public:
+    VocabularyIds();
+    // The id, or null when the name is no vocabulary name.
+    __attribute__((always_inline)) const int32_t* find(std::string_view local) const {
+        const NameKey key = LoadNameKey(local.data(), local.size());
+        for (std::size_t at = key.hash() & (kSize - 1);; at = (at + 1) & (kSize - 1)) {
+            const Entry& e = entries_[at];
+            if (!e.name) return nullptr;
+            if (SameName(e.key(), e.name, key, local.data())) return &e.id;
+        }
+    }
+
+private:
+    static constexpr std::size_t kSize = 1024;  // a power of two, over four times the names
+    struct Entry {
+        uint64_t head = 0, tail = 0;
+        const char* name = nullptr;
+        uint32_t length = 0;
+        int32_t id = 0;
+        NameKey key() const { return NameKey{head, tail, length}; }
+    };
+    Entry entries_[kSize];
+};
+
+inline const VocabularyIds& Vocabulary() {
+    static const VocabularyIds ids;
+    return ids;
+}
+
+// The lookup of a name that is no vocabulary name: the state's cache, then its tables.
+int32_t LookupOutsideVocabulary(KVDReadState& state, const NameParts& name);
+
+// The element id of a delivered name's local part. Inline: every start tag asks, and the
+// vocabulary's names are found in the process-wide table.
+__attribute__((always_inline)) inline int32_t LookupElementId(KVDReadState& state, const NameParts& name) {
+    if (const int32_t* id = Vocabulary().find(name.local)) return *id;
+    return LookupOutsideVocabulary(state, name);
+}
 
 // Raw collections: their content is passed on as XML text.
 inline bool IsRawCollection(int32_t id) {
@@ -45,9 +106,16 @@ inline bool IsRawCollection(int32_t id) {
 inline bool IsCollection(int32_t id) { return id >= 1 && id <= 63; }
 inline bool IsTLFMarkup(int32_t id) { return id >= 353 && id <= 365; }
 
+// FlushReaderText once there is text to pass on.
+ZentrovaError* PassBufferedText(KVDReadState& state);
+
 // Passes buffered text on (word 109 in a CDATA section, else 108) unless a TLF text flow
-// owns it; empties it. Returns the handler's result.
-ZentrovaError* FlushReaderText(KVDReadState& state);
+// owns it; empties it. Returns the handler's result. Inline: every tag asks, and most find
+// no text.
+inline ZentrovaError* FlushReaderText(KVDReadState& state) {
+    if (state.text.empty() || state.tlfState == 1) return nullptr;
+    return PassBufferedText(state);
+}
 
 // A text of any length as calls of word W, each at most 2^31 - 1 bytes and cut between
 // UTF-8 characters. Returns the result of the last call made.

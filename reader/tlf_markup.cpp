@@ -57,8 +57,6 @@ void DeliverPendingText(ZentrovaKVDReaderData& state) {
 
 }  // namespace
 
-bool ReadsTLFMarkup(const ZentrovaKVDReaderData& state, int32_t id) { return IsTLFMarkup(id) && state.tlfHandlers; }
-
 void StartTLFMarkup(ZentrovaKVDReaderData& state, int32_t id, const char** attributes, const std::string& key) {
     Prepare(state);
     const int32_t tag = id - kvd_id::TextFlow + 1;

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "reader/kvd_reader.h"
+#include "reader/reader_internal.h"
 
 namespace zent {
 
 // Ids 353..365 while the host gave a TLF handler table.
-bool ReadsTLFMarkup(const ZentrovaKVDReaderData& state, int32_t id);
+inline bool ReadsTLFMarkup(const ZentrovaKVDReaderData& state, int32_t id) { return IsTLFMarkup(id) && state.tlfHandlers; }
 
 // The TLF parser's start and end of a TLF element (document id 353..365): pending text is
 // delivered first (a failure throws zent::error 13) and implied groups are ended. The

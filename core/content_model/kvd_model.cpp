@@ -248,6 +248,17 @@ constexpr bool IsRefusedChildId(int32_t child) {
            child > kvd_id::PaintBrushStroke;
 }
 
+// The pairs the check lets through: the model's, without the children no parent takes, so
+// that the check of every start tag reads one bit.
+constexpr PairBitmap AcceptedPairs() {
+    PairBitmap accepted = kAllowed;
+    for (int32_t child = 0; child < kIdCount; ++child)
+        if (IsRefusedChildId(child))
+            for (auto& row : accepted.bits) row[child / 64] &= ~(uint64_t{1} << (child % 64));
+    return accepted;
+}
+constexpr PairBitmap kAccepted = AcceptedPairs();
+
 }  // namespace
 
 bool KVDModelAllows(int32_t parentId, int32_t childId) {
@@ -262,8 +273,9 @@ bool CheckKVDChild(int32_t childId, ZentrovaUserData& state, bool) {
     ElementStackEntry& parent = state.elementStack.back();
     if (parent.id == kvd_id::kOutsideVocabulary) return false;
     if (childId == kvdprop_id::paintbrushdefinitions) return false;
-    if (IsRefusedChildId(childId)) return true;
-    if (!KVDModelAllows(parent.id, childId)) return true;
+    if (parent.id < 0 || parent.id >= kIdCount || childId < 0 || childId >= kIdCount ||
+        !kAccepted.has(parent.id, childId))
+        return true;
     if (const uint8_t mark = kOnceMarks.mark[childId]) {  // in range: the model allowed the pair
         if (parent.marks[mark]) return true;
         parent.marks[mark] = 1;

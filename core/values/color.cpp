@@ -77,18 +77,6 @@ void FormatColor0x(char* buffer, uint32_t r, uint32_t g, uint32_t b) {
     WriteHexComponents(buffer + 2, r, g, b);
 }
 
-bool ParseBoolText(const char* text, uint8_t& flag) {
-    if (!text) return false;
-    if (SameText(text, "true")) {
-        flag = 1;
-    } else if (SameText(text, "false")) {
-        flag = 0;
-    } else {
-        return false;
-    }
-    return true;
-}
-
 std::size_t BytesToHex(const uint8_t* bytes, std::size_t count, char* out) {
     if (!out) return 0;
     for (std::size_t i = 0; i < count; ++i) {

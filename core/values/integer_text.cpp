@@ -47,45 +47,13 @@ uint32_t ReadUnsigned32(const char* text, bool* saturated) {
     return static_cast<uint32_t>(value);
 }
 
-namespace {
-
-// An optional '+' (or '-' where minus is allowed) and one to nine digits, nothing more: a
-// value well inside 32 bits, which the checks and the readers all take as it is.
-bool ShortPlainInteger(const char* text, bool minus, int64_t& value) {
-    const char* p = text;
-    const bool negative = minus && *p == '-';
-    if (*p == '+' || negative) ++p;
-    int64_t m = 0;
-    const char* first = p;
-    // Ten digits at most are gathered: more fail the length check below and never overflow.
-    for (; p - first < 10 && IsDecimalDigit(*p); ++p) m = m * 10 + (*p - '0');
-    const std::ptrdiff_t digits = p - first;
-    if (*p != '\0' || digits < 1 || digits > 9) return false;
-    value = negative ? -m : m;
-    return true;
-}
-
-}  // namespace
-
-bool ReadIntegerText(const char* text, int32_t& value, bool& saturated) {
-    int64_t v = 0;
-    if (text && ShortPlainInteger(text, true, v)) {
-        value = static_cast<int32_t>(v);
-        saturated = false;
-        return true;
-    }
+bool ReadIntegerTextInFull(const char* text, int32_t& value, bool& saturated) {
     if (!IsNumberText(text, 0, false)) return false;
     value = ReadLeadingInt32(text, &saturated);
     return true;
 }
 
-bool ReadUnsignedText(const char* text, uint32_t& value, bool& saturated) {
-    int64_t v = 0;
-    if (text && ShortPlainInteger(text, false, v)) {
-        value = static_cast<uint32_t>(v);
-        saturated = false;
-        return true;
-    }
+bool ReadUnsignedTextInFull(const char* text, uint32_t& value, bool& saturated) {
     if (!IsIntegerText(text)) return false;
     value = ReadUnsigned32(text, &saturated);
     return true;

@@ -113,7 +113,8 @@ bool FindStringIndex(const char* const* table, const char* key, int32_t& index) 
     if (!table || !key || !table[0]) return false;
     int32_t i = 0;
     for (; table[i]; ++i) {
-        if (SameText(table[i], key)) {
+        // The first bytes decide most entries without the loop of the comparison.
+        if (table[i][0] == key[0] && SameText(table[i], key)) {
             index = i;
             return true;
         }

@@ -38,8 +38,20 @@ bool ParseColorText(const char* text, uint16_t& r, uint16_t& g, uint16_t& b, boo
 void FormatColorHash(char* buffer, uint32_t r, uint32_t g, uint32_t b);
 // "0x" and six upper-case hexadecimal digits and a zero (9 bytes); nothing for a null buffer.
 void FormatColor0x(char* buffer, uint32_t r, uint32_t g, uint32_t b);
-// Exactly "true" (1) or "false" (0); anything else fails and leaves flag unchanged.
-bool ParseBoolText(const char* text, uint8_t& flag);
+// Exactly "true" (1) or "false" (0); anything else fails and leaves flag unchanged. Inline,
+// deciding by the first byte: the attribute walk reads a boolean in most start tags.
+inline bool ParseBoolText(const char* text, uint8_t& flag) {
+    if (!text) return false;
+    if (text[0] == 't' && SameText(text + 1, "rue")) {
+        flag = 1;
+        return true;
+    }
+    if (text[0] == 'f' && SameText(text + 1, "alse")) {
+        flag = 0;
+        return true;
+    }
+    return false;
+}
 
 // ---- Numbers ----------------------------------------------------------------------------
 

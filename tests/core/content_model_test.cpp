@@ -60,6 +60,20 @@ TEST(ContentModelTest, DocumentRootRules) {
     for (int32_t id : {0, 999, -5, int32_t(Matrix), int32_t(DOMDocument)}) EXPECT_FALSE(CheckKVDChild(id, libraryItem)) << id;
 }
 
+// The children no parent takes are refused under every parent, whatever the pairs of the
+// model; paintbrushdefinitions alone is taken everywhere.
+TEST(ContentModelTest, RefusedChildrenUnderEveryParent) {
+    std::vector<int32_t> refused = {-2,           -1, 0, prop::paintbrushdefinition, kvd_id::brushdefinitions,
+                                    kvd_id::paintbrushdefinitions, prop::paintbrushdefinitions, kOutsideVocabulary,
+                                    400};
+    for (int32_t id = prop::paintbrushdefinition + 1; id <= kObjectBase; ++id) refused.push_back(id);
+    for (int32_t parent = 1; parent < kOutsideVocabulary; ++parent) {
+        KVDState s{DOMDocument, parent};
+        for (int32_t child : refused)
+            EXPECT_EQ(s.refused(child), child != prop::paintbrushdefinitions) << parent << " " << child;
+    }
+}
+
 TEST(ContentModelTest, MatrixOnlyUnderItsMatrixCollections) {
     EXPECT_EQ(ParentsOf(Matrix), (std::set<int32_t>{prop::betweenFrameMatrixList, prop::endMatrix, prop::matrix,
                                                    prop::startMatrix, prop::worldMatrix}));

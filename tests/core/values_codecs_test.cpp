@@ -61,8 +61,10 @@ TEST(ColorText, FormatAndBool) {
         const char* text;
         bool ok;
         uint8_t flag;
-    } cases[] = {{"true", true, 1},  {"false", true, 0}, {"True", false, 9},
-                 {" true", false, 9}, {"", false, 9},     {nullptr, false, 9}};
+    } cases[] = {{"true", true, 1},   {"false", true, 0},  {"True", false, 9},  {" true", false, 9},
+                 {"", false, 9},       {nullptr, false, 9}, {"t", false, 9},     {"tru", false, 9},
+                 {"truex", false, 9},  {"f", false, 9},     {"fals", false, 9},  {"falsey", false, 9},
+                 {"rue", false, 9},    {"alse", false, 9},  {"ftrue", false, 9}, {"tfalse", false, 9}};
     for (const auto& c : cases) {
         uint8_t flag = 9;
         EXPECT_EQ(zent::ParseBoolText(c.text, flag), c.ok);

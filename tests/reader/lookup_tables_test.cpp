@@ -49,10 +49,11 @@ TEST(AttributeNameTable, FindsWhatALinearSearchFinds) {
     EXPECT_GT(elements, 100);
 }
 
-// Equal runs of every length up to 24, and runs differing in exactly one byte at each
-// position (the word-sized loads must not skip or overrun any byte).
+// Equal runs of every length up to 50, and runs differing in exactly one byte at each
+// position (the word-sized loads and the sixteen-byte steps, with their last step
+// overlapping, must not skip or overrun any byte).
 TEST(AttributeNameTable, ByteComparisonAtEveryLengthAndPosition) {
-    const std::string base = "abcdefghijklmnopqrstuvwx";
+    const std::string base = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWX";
     for (std::size_t n = 0; n <= base.size(); ++n) {
         const std::string a = base.substr(0, n);
         EXPECT_TRUE(zent::SameBytes(a.data(), a.data() + 0, n)) << n;
