@@ -171,8 +171,6 @@ namespace xqvs {
 // The buffer and the MD5 context are set up by restart(), when the first byte arrives: a
 // stream that never receives one (an open element of a read without checksums) costs no
 // more than its flags.
-MD5BinBufferedOutputStream::MD5BinBufferedOutputStream() { std::memset(digestBytes_, 0, sizeof digestBytes_); }
-
 MD5BinBufferedOutputStream::MD5BinBufferedOutputStream(const MD5BinBufferedOutputStream& other)
     : MD5BinBufferedOutputStream() {
     copyFrom(other);

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace zent {
 
@@ -70,7 +71,8 @@ public:
     static constexpr uint64_t kCapacity = 64;
     static constexpr uint64_t kDigestSize = 16;
 
-    MD5BinBufferedOutputStream();
+    // Inline: every element the reader or a writer opens builds one, most never used.
+    MD5BinBufferedOutputStream() { std::memset(digestBytes_, 0, sizeof digestBytes_); }
     MD5BinBufferedOutputStream(const MD5BinBufferedOutputStream& other);
     MD5BinBufferedOutputStream& operator=(const MD5BinBufferedOutputStream& other);
     ~MD5BinBufferedOutputStream() override {}

@@ -41,11 +41,13 @@ char* WriteHexComponents(char* out, uint32_t r, uint32_t g, uint32_t b) {
 bool ParseColorText(const char* text, uint16_t& r, uint16_t& g, uint16_t& b, bool allow0x) {
     r = g = b = 0;
     if (!text) return false;
-    const std::size_t length = std::strlen(text);
     uint32_t value = 0;
     if (text[0] == '#') {
-        if (length != 7 || !ReadHex(text + 1, text + 7, value)) return false;
+        // Six digits, then the end: a shorter text stops the reading at its zero, which is no
+        // digit, so nothing past it is read.
+        if (!ReadHex(text + 1, text + 7, value) || text[7] != '\0') return false;
     } else if (allow0x && text[0] == '0' && text[1] == 'x') {
+        const std::size_t length = std::strlen(text);
         if (length > 8) return false;
         if (length < 3) return true;  // "0x" alone is black
         if (!ReadHex(text + 2, text + length, value)) return false;

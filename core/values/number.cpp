@@ -91,19 +91,6 @@ double ConvertExactly(const NumberExtent& n) {
 
 }  // namespace
 
-bool HexDigitValue(char c, uint32_t& value) {
-    if (c >= '0' && c <= '9') {
-        value = static_cast<uint32_t>(c - '0');
-    } else if (c >= 'a' && c <= 'f') {
-        value = static_cast<uint32_t>(c - 'a' + 10);
-    } else if (c >= 'A' && c <= 'F') {
-        value = static_cast<uint32_t>(c - 'A' + 10);
-    } else {
-        return false;
-    }
-    return true;
-}
-
 bool IsNumberText(const char* text, std::size_t length, bool allowPercent) {
     if (!text) return false;
     if (length == 0) length = std::strlen(text);

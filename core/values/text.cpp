@@ -49,19 +49,10 @@ bool IsIdentifierText(const char* text) {
 
 namespace {
 
-// The hexadecimal digits, in either case, by byte value.
-constexpr std::array<bool, 256> HexDigitTable() {
-    std::array<bool, 256> table{};
-    for (int c = '0'; c <= '9'; ++c) table[static_cast<std::size_t>(c)] = true;
-    for (int c = 'a'; c <= 'f'; ++c) table[static_cast<std::size_t>(c)] = table[static_cast<std::size_t>(c - 32)] = true;
-    return table;
-}
-constexpr std::array<bool, 256> kHexDigit = HexDigitTable();
-
 // Whether the n bytes at text are hexadecimal digits; a zero ends the run, as no digit.
 bool HexRun(const char* text, int n) {
     for (int i = 0; i < n; ++i)
-        if (!kHexDigit[static_cast<unsigned char>(text[i])]) return false;
+        if (kHexDigitValues.value[static_cast<unsigned char>(text[i])] > 15) return false;
     return true;
 }
 
@@ -107,20 +98,6 @@ int DecodeUtf8Char(const char* text, std::size_t available, uint32_t& codePoint)
 
 int DecodeUtf8Char(const char* text, uint32_t& codePoint) {
     return DecodeUtf8Char(text, static_cast<std::size_t>(-1), codePoint);
-}
-
-bool FindStringIndex(const char* const* table, const char* key, int32_t& index) {
-    if (!table || !key || !table[0]) return false;
-    int32_t i = 0;
-    for (; table[i]; ++i) {
-        // The first bytes decide most entries without the loop of the comparison.
-        if (table[i][0] == key[0] && SameText(table[i], key)) {
-            index = i;
-            return true;
-        }
-    }
-    index = i;
-    return false;
 }
 
 int32_t FindStringIndexInRange(const char* key, const char* const* names, int32_t first,

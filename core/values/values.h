@@ -26,8 +26,24 @@ constexpr bool SameText(const char* a, const char* b) {
     while (*a && *a == *b) ++a, ++b;
     return *a == *b;
 }
+// The value 0..15 of each hexadecimal digit (either case) by byte value; 16 for any other byte.
+struct HexDigitValues {
+    uint8_t value[256];
+    constexpr HexDigitValues() : value() {
+        for (int c = 0; c < 256; ++c) value[c] = 16;
+        for (int c = '0'; c <= '9'; ++c) value[c] = static_cast<uint8_t>(c - '0');
+        for (int c = 'a'; c <= 'f'; ++c) value[c] = value[c - 32] = static_cast<uint8_t>(c - 'a' + 10);
+    }
+};
+inline constexpr HexDigitValues kHexDigitValues{};
+
 // Value 0..15 of a hexadecimal digit (either case).
-bool HexDigitValue(char c, uint32_t& value);
+inline bool HexDigitValue(char c, uint32_t& value) {
+    const uint8_t v = kHexDigitValues.value[static_cast<unsigned char>(c)];
+    if (v > 15) return false;
+    value = v;
+    return true;
+}
 
 // ---- Colours and booleans ---------------------------------------------------------------
 
@@ -127,8 +143,22 @@ std::size_t BytesToHex(const uint8_t* bytes, std::size_t count, char* out);
 // ---- Name tables ------------------------------------------------------------------------
 
 // Position of key in a null-ended table. Fails for a null table or key or an empty table
-// (index untouched) and on a miss (index = number of entries).
-bool FindStringIndex(const char* const* table, const char* key, int32_t& index);
+// (index untouched) and on a miss (index = number of entries). Inline: the attribute walk
+// reads every enumeration here.
+inline bool FindStringIndex(const char* const* table, const char* key, int32_t& index) {
+    if (!table || !key || !table[0]) return false;
+    int32_t i = 0;
+    for (; table[i]; ++i) {
+        // The first bytes decide most entries without the loop of the comparison.
+        if (table[i][0] == key[0] && SameText(table[i], key)) {
+            index = i;
+            return true;
+        }
+    }
+    index = i;
+    return false;
+}
+
 // First position first..last whose entry equals key (two nulls are equal); -1 otherwise.
 int32_t FindStringIndexInRange(const char* key, const char* const* names, int32_t first,
                                int32_t last);

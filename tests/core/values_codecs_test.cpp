@@ -24,6 +24,8 @@ TEST(ColorText, ParseColorText) {
         {"#fff80", false, false, 0, 0, 0},
         {"#ff80000", false, false, 0, 0, 0},
         {"#ff80g0", false, false, 0, 0, 0},
+        {"#", false, false, 0, 0, 0},
+        {"#ff", false, false, 0, 0, 0},
         {"0x", true, true, 0, 0, 0},
         {"0xFFFFFF", true, true, 255, 255, 255},
         {"0x123", true, true, 0, 1, 0x23},
