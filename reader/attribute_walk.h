@@ -108,6 +108,7 @@ struct ReadRow {
     constexpr bool has(AttrDesc::ReadFlag f) const { return (readFlags & f) != 0; }
 };
 
+// Row i of E as the walk reads it.
 template <class E>
 constexpr ReadRow ReadRowOf(std::size_t i) {
     const AttrDesc& d = E::kRows[i];
