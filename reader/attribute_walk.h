@@ -108,11 +108,9 @@ struct ReadRow {
     constexpr bool has(AttrDesc::ReadFlag f) const { return (readFlags & f) != 0; }
 };
 
-// Row i of E as the walk reads it.
-template <class E>
-constexpr ReadRow ReadRowOf(std::size_t i) {
-    const AttrDesc& d = E::kRows[i];
-    return ReadRow{d.readMin, d.readMax, d.values, RowStorage<E>()[i], d.readFlags, d.minWords, d.kind, d.badCode};
+// A row as the walk reads it, with its first place.
+constexpr ReadRow ReadRowOf(const AttrDesc& d, int16_t storage) {
+    return ReadRow{d.readMin, d.readMax, d.values, storage, d.readFlags, d.minWords, d.kind, d.badCode};
 }
 
 // The attribute names of an element by hash, so that a name is found with one pass over
@@ -143,6 +141,7 @@ constexpr std::array<NameSlot, NameTableSize<E>()> NameTable() {
     std::array<NameSlot, NameTableSize<E>()> table{};
     const std::size_t mask = NameTableSize<E>() - 1;
     const auto rowByName = RowsByName<E>();
+    const auto storage = RowStorage<E>();
     for (int k = 0; k < NameCount<E>(); ++k) {
         const NameKey key = NameKeyOf(E::kNames[k], std::char_traits<char>::length(E::kNames[k]));
         std::size_t at = key.hash() & mask;
@@ -152,7 +151,7 @@ constexpr std::array<NameSlot, NameTableSize<E>()> NameTable() {
         if (seen) continue;
         const int16_t row = rowByName[static_cast<std::size_t>(k)];
         table[at] = NameSlot{key.head, key.tail, key.length, static_cast<int16_t>(k), row,
-                             row >= 0 ? ReadRowOf<E>(static_cast<std::size_t>(row)) : ReadRow{}};
+                             row >= 0 ? ReadRowOf(E::kRows[row], storage[static_cast<std::size_t>(row)]) : ReadRow{}};
     }
     return table;
 }

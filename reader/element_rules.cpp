@@ -24,10 +24,8 @@ namespace zent {
 
 namespace {
 
-constexpr int32_t kFirstObject = kKVDFirstRuleId;  // 257
-constexpr int32_t kLastObject = kKVDLastRuleId;    // 379
-// The object elements' rows, then the empty row of every other id.
-constexpr std::size_t kRuleCount = kLastObject - kFirstObject + 2;
+// The object elements' rows (ids 257..379), then the empty row of every other id.
+constexpr std::size_t kRuleCount = kKVDLastRuleId - kKVDFirstRuleId + 2;
 
 struct RuleRow {
     int32_t id;
@@ -329,13 +327,13 @@ constexpr StartRow kStartRows[] = {
 constexpr std::array<ElementRule, kRuleCount> BuildRules() {
     std::array<ElementRule, kRuleCount> rules{};
     for (const RuleRow& row : kEndRows) {
-        ElementRule& r = rules[static_cast<std::size_t>(row.id - kFirstObject)];
+        ElementRule& r = rules[static_cast<std::size_t>(row.id - kKVDFirstRuleId)];
         r.end = row.rule.end;
         r.endNew = row.rule.endNew;
         r.flags |= row.rule.flags;
     }
     for (const StartRow& row : kStartRows) {
-        ElementRule& r = rules[static_cast<std::size_t>(row.id - kFirstObject)];
+        ElementRule& r = rules[static_cast<std::size_t>(row.id - kKVDFirstRuleId)];
         r.start = row.start;
         r.startWord = row.startWord;
         r.attributes = row.attributes;

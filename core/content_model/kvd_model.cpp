@@ -237,6 +237,10 @@ struct PairBitmap {
     constexpr bool has(int32_t parent, int32_t child) const {
         return (bits[parent][child / 64] >> (child % 64)) & 1u;
     }
+    // has() for any two ids, false outside the table.
+    constexpr bool holds(int32_t parent, int32_t child) const {
+        return parent >= 0 && parent < kIdCount && child >= 0 && child < kIdCount && has(parent, child);
+    }
 };
 constexpr PairBitmap kAllowed;
 
@@ -262,8 +266,7 @@ constexpr PairBitmap kAccepted = AcceptedPairs();
 }  // namespace
 
 bool KVDModelAllows(int32_t parentId, int32_t childId) {
-    if (parentId < 0 || parentId >= kIdCount || childId < 0 || childId >= kIdCount) return false;
-    return kAllowed.has(parentId, childId);
+    return kAllowed.holds(parentId, childId);
 }
 
 bool CheckKVDChild(int32_t childId, ZentrovaUserData& state, bool) {
@@ -273,9 +276,7 @@ bool CheckKVDChild(int32_t childId, ZentrovaUserData& state, bool) {
     ElementStackEntry& parent = state.elementStack.back();
     if (parent.id == kvd_id::kOutsideVocabulary) return false;
     if (childId == kvdprop_id::paintbrushdefinitions) return false;
-    if (parent.id < 0 || parent.id >= kIdCount || childId < 0 || childId >= kIdCount ||
-        !kAccepted.has(parent.id, childId))
-        return true;
+    if (!kAccepted.holds(parent.id, childId)) return true;
     if (const uint8_t mark = kOnceMarks.mark[childId]) {  // in range: the model allowed the pair
         if (parent.marks[mark]) return true;
         parent.marks[mark] = 1;

@@ -1,6 +1,5 @@
 // Blend modes, identifier and GUID checks, UTF-8 characters, name-table positions and the
 // parser's namespace-qualified names.
-#include <array>
 #include <cstring>
 
 #include "core/values/values.h"
