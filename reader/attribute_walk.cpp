@@ -213,6 +213,16 @@ void ParseMatrix3DValue(ZentrovaKVDReaderData& state, const char* text, double v
     }
 }
 
+void SetAttributeDefaults(const ElementAttributes& element, AttrWalk& walk) {
+    if (element.storageCount > 0)
+        std::memcpy(walk.slots, element.defaults, static_cast<std::size_t>(element.storageCount) * sizeof(AttrSlot));
+    walk.matrixStarted = false;
+    walk.present.reset();
+    walk.missingRequired = -1;
+    walk.refuseCall = false;
+    walk.clearCopies();
+}
+
 void WalkAttributes(ZentrovaKVDReaderData& state, const ElementAttributes& element, const char** attributes,
                     AttrWalk& walk) {
     SetAttributeDefaults(element, walk);

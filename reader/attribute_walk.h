@@ -300,15 +300,7 @@ void WalkAttributes(ZentrovaKVDReaderData& state, const ElementAttributes& eleme
                     AttrWalk& walk);
 
 // Defaults only (no attribute list), as the walk sets them before the first attribute.
-inline void SetAttributeDefaults(const ElementAttributes& element, AttrWalk& walk) {
-    if (element.storageCount > 0)
-        std::memcpy(walk.slots, element.defaults, static_cast<std::size_t>(element.storageCount) * sizeof(AttrSlot));
-    walk.matrixStarted = false;
-    walk.present.reset();
-    walk.missingRequired = -1;
-    walk.refuseCall = false;
-    walk.clearCopies();
-}
+void SetAttributeDefaults(const ElementAttributes& element, AttrWalk& walk);
 
 // The 16 numbers of a matrix3D value, separated by single spaces, into the caller's slots
 // (which keep their values where the text gives none). A token that is no number, or a text
