@@ -530,38 +530,66 @@ bool XmlParser::feed(const char* data, size_t length, bool final) {
         const size_t n = std::min(length, kMaxFeed);
         const bool last = n == length;
         const XML_Status status = XML_Parse(root_, data, static_cast<int>(n), final && last);
-        fed_ += n;
-        if (pending_) {
-            std::exception_ptr e = pending_;
-            pending_ = nullptr;
-            std::rethrow_exception(e);
-        }
-        if (ended_) return false;
-        if (status == XML_STATUS_ERROR) {
-            ended_ = true;
-            errorCode_ = MapExpatError(XML_GetErrorCode(root_));
-            endLine_ = XML_GetCurrentLineNumber(root_);
-            endColumn_ = XML_GetCurrentColumnNumber(root_);
-            return false;
-        }
+        if (!afterPiece(status, n)) return false;
         data += n;
         length -= n;
     } while (length > 0);
+    afterFeed(final);
+    return true;
+}
+
+bool XmlParser::afterPiece(int status, size_t n) {
+    fed_ += n;
+    if (pending_) {
+        std::exception_ptr e = pending_;
+        pending_ = nullptr;
+        std::rethrow_exception(e);
+    }
+    if (ended_) return false;
+    if (status == XML_STATUS_ERROR) {
+        ended_ = true;
+        errorCode_ = MapExpatError(XML_GetErrorCode(root_));
+        endLine_ = XML_GetCurrentLineNumber(root_);
+        endColumn_ = XML_GetCurrentColumnNumber(root_);
+        return false;
+    }
+    return true;
+}
+
+void XmlParser::afterFeed(bool final) {
     holdUntil_ = 0;
     if (!final) {
         const XML_Index at = XML_GetCurrentByteIndex(root_);
         const uint64_t unconsumed = at >= 0 && static_cast<uint64_t>(at) <= fed_ ? fed_ - static_cast<uint64_t>(at) : 0;
         if (unconsumed >= kHoldThreshold) holdUntil_ = static_cast<size_t>(unconsumed);
     }
-    return true;
 }
 
+// Reads each piece straight into expat's own buffer, which spares copying every byte of the
+// input once more; while input is held back, pieces go through parse() as given.
 ParseEnd XmlParser::parseStream(xqvs::IQVSInputStream& input, size_t pieceSize) {
-    std::unique_ptr<char[]> buffer(new char[pieceSize]);
+    pieceSize = std::clamp(pieceSize, size_t(1), kMaxFeed);
+    std::unique_ptr<char[]> own;
     for (;;) {
-        const uint64_t n = input.read(buffer.get(), pieceSize);
+        if (ended_) return end();
+        if (!prepared_) prepare();
+        if (holdUntil_ > 0) {
+            if (!own) own.reset(new char[pieceSize]);
+            const uint64_t n = input.read(own.get(), pieceSize);
+            const bool final = n == 0;
+            if (!parse(own.get(), static_cast<size_t>(n), final)) return end();
+            if (final) return ParseEnd::kComplete;
+            continue;
+        }
+        void* buffer = XML_GetBuffer(root_, static_cast<int>(pieceSize));
+        if (!buffer) {
+            afterPiece(XML_STATUS_ERROR, 0);
+            return end();
+        }
+        const uint64_t n = input.read(buffer, pieceSize);
         const bool final = n == 0;
-        if (!parse(buffer.get(), static_cast<size_t>(n), final)) return end();
+        if (!afterPiece(XML_ParseBuffer(root_, static_cast<int>(n), final), static_cast<size_t>(n))) return end();
+        afterFeed(final);
         if (final) return ParseEnd::kComplete;
     }
 }

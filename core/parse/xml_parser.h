@@ -96,8 +96,9 @@ public:
     // budget handler ends the parse and is rethrown from here, after expat has returned.
     bool parse(const char* data, size_t length, bool final);
 
-    // Read the stream in pieces of at most `pieceSize` bytes until the parse ends; the
-    // parse is final when a read returns 0 bytes. Stream failures propagate.
+    // Read the stream in pieces of at most `pieceSize` bytes, each straight into expat's
+    // buffer, until the parse ends; the parse is final when a read returns 0 bytes. Stream
+    // failures propagate.
     ParseEnd parseStream(xqvs::IQVSInputStream& input, size_t pieceSize);
 
     // The end reached so far: kComplete until the parse has ended otherwise.
@@ -133,6 +134,10 @@ private:
     XML_ParserStruct* current() const { return active_.back(); }
     void prepare();
     bool feed(const char* data, size_t length, bool final);
+    // What follows expat's return from a piece of n bytes; false once the parse has ended.
+    bool afterPiece(int status, size_t n);
+    // What follows the last piece of an input: whether to hold back what comes next.
+    void afterFeed(bool final);
     void finish(int32_t code, bool exhausted);
     void catchCurrent();
     bool charge(uint32_t kind, uint64_t count);

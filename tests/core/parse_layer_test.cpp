@@ -117,6 +117,23 @@ Outcome Parse(const std::string& text, Budgets* budgets = nullptr, size_t chunk 
     return o;
 }
 
+// The same through parseStream, the host handing out at most `chunk` bytes a read (0: as
+// many as asked) and the parser asking for `pieceSize` at a time.
+Outcome ParseStreamed(const std::string& text, Budgets* budgets, size_t chunk, size_t pieceSize = 16384) {
+    host::MemInputStream mem(text);
+    mem.chunk = chunk;
+    zent::PrivateZentrovaIQVSInputStream in(mem.context(), mem.procs(), false);
+    Recorder rec;
+    std::unique_ptr<XmlParser> p = Make(rec, budgets);
+    Outcome o;
+    o.end = p->parseStream(in, pieceSize);
+    o.code = p->errorCode();
+    o.line = p->line();
+    o.column = p->column();
+    o.events = rec.events;
+    return o;
+}
+
 std::string Nested(int depth) {
     std::string s;
     for (int k = 0; k < depth; ++k) s += "<e>";
@@ -401,6 +418,10 @@ TEST(ParseLayer, SplitInputGivesTheSameEvents) {
             const Outcome split = Parse(doc, budgets, chunk);
             EXPECT_EQ(split.end, ParseEnd::kComplete) << chunk;
             EXPECT_EQ(split.events, whole.events) << chunk;
+            // Read from a stream, straight into the parser's own buffer.
+            const Outcome streamed = ParseStreamed(doc, budgets, 0, chunk);
+            EXPECT_EQ(streamed.end, ParseEnd::kComplete) << chunk;
+            EXPECT_EQ(streamed.events, whole.events) << chunk;
         }
         delete budgets;
     }
@@ -417,6 +438,14 @@ TEST(ParseLayer, LongTokenAcrossManyPieces) {
     ASSERT_EQ(rec.events.size(), 4u);
     EXPECT_EQ(rec.events[0].size(), std::string("S:a v=").size() + (4u << 20));
     EXPECT_EQ(rec.events[1], "S:b");
+    // From a stream: the pieces that arrive while the token is held back, and those after it.
+    const Outcome streamed = ParseStreamed(doc + "<c/>", nullptr, 4096, 4096);
+    ASSERT_EQ(streamed.end, ParseEnd::kFailed);  // junk after the root element
+    ASSERT_EQ(streamed.events.size(), 4u);
+    EXPECT_EQ(streamed.events[0], rec.events[0]);
+    EXPECT_EQ(streamed.events[3], "E:a");
+    EXPECT_EQ(streamed.line, 1u);
+    EXPECT_EQ(streamed.column, doc.size());
 }
 
 TEST(ParseLayer, ParseStreamReadsUntilTheEnd) {
