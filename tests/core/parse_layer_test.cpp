@@ -98,23 +98,28 @@ std::unique_ptr<XmlParser> Make(Recorder& rec, Budgets* budgets) {
     return p;
 }
 
+// Where a parse ended, and the events it gave.
+Outcome OutcomeOf(const XmlParser& p, ParseEnd end, const Recorder& rec) {
+    Outcome o;
+    o.end = end;
+    o.code = p.errorCode();
+    o.line = p.line();
+    o.column = p.column();
+    o.events = rec.events;
+    return o;
+}
+
 // Parse text in pieces of `chunk` bytes (0: one piece), then a final empty piece.
 Outcome Parse(const std::string& text, Budgets* budgets = nullptr, size_t chunk = 0, Recorder* use = nullptr) {
     Recorder own;
     Recorder& rec = use ? *use : own;
     std::unique_ptr<XmlParser> p = Make(rec, budgets);
-    Outcome o;
     bool going = true;
     const size_t step = chunk ? chunk : text.size();
     for (size_t at = 0; going && at < text.size(); at += step)
         going = p->parse(text.data() + at, std::min(step, text.size() - at), false);
     if (going) p->parse(nullptr, 0, true);
-    o.end = p->end();
-    o.code = p->errorCode();
-    o.line = p->line();
-    o.column = p->column();
-    o.events = rec.events;
-    return o;
+    return OutcomeOf(*p, p->end(), rec);
 }
 
 // The same through parseStream, the host handing out at most `chunk` bytes a read (0: as
@@ -125,13 +130,8 @@ Outcome ParseStreamed(const std::string& text, Budgets* budgets, size_t chunk, s
     zent::PrivateZentrovaIQVSInputStream in(mem.context(), mem.procs(), false);
     Recorder rec;
     std::unique_ptr<XmlParser> p = Make(rec, budgets);
-    Outcome o;
-    o.end = p->parseStream(in, pieceSize);
-    o.code = p->errorCode();
-    o.line = p->line();
-    o.column = p->column();
-    o.events = rec.events;
-    return o;
+    const ParseEnd end = p->parseStream(in, pieceSize);
+    return OutcomeOf(*p, end, rec);
 }
 
 std::string Nested(int depth) {
@@ -459,14 +459,7 @@ TEST(ParseLayer, ParseStreamReadsUntilTheEnd) {
         {"<a></b>", 3, ParseEnd::kFailed},
         {"", 0, ParseEnd::kFailed},
     };
-    for (const Case& c : cases) {
-        host::MemInputStream mem(c.text);
-        mem.chunk = c.chunk;
-        zent::PrivateZentrovaIQVSInputStream in(mem.context(), mem.procs(), false);
-        Recorder rec;
-        std::unique_ptr<XmlParser> p = Make(rec, nullptr);
-        EXPECT_EQ(p->parseStream(in, 16384), c.end) << c.text << " / " << c.chunk;
-    }
+    for (const Case& c : cases) EXPECT_EQ(ParseStreamed(c.text, nullptr, c.chunk).end, c.end) << c.text << " / " << c.chunk;
     // A failing host read propagates as the adapter's exception.
     host::MemInputStream mem("<a><b/></a>");
     mem.chunk = 2;
