@@ -269,6 +269,19 @@ bool ReadNumberText(const char* text, double& value) {
     return true;
 }
 
+bool ReadShortPathDecimal(const char* text, const char* stop, const char*& after, double& value) {
+    // The bytes a path scan takes as one number end at the first byte that is no digit, no
+    // first '.', no exponent; a short decimal stops at the same byte unless an exponent follows.
+    const char* last = nullptr;
+    const auto ended = [&](const char* p) {
+        last = p;
+        return p == stop || (*p != 'e' && *p != 'E');
+    };
+    if (!ReadShortDecimal(text, stop - text > 9 ? text + 9 : stop, ended, value)) return false;
+    after = last;
+    return true;
+}
+
 bool ReadNumberBytes(const char* text, std::size_t length, double& value) {
     if (length == 0) return false;  // IsNumberText would take 0 for "up to the zero"
     const char* const end = text + length;

@@ -33,18 +33,16 @@ bool LookupCommand(const char* alphabet, const int8_t* counts, char c, int32_t& 
 
 }  // namespace
 
-std::size_t SkipPathSeparators(const char* text, std::size_t position, std::size_t end,
-                               bool allowComma) {
-    while (position < end && (IsPathWhiteSpace(text[position]) || (allowComma && text[position] == ','))) {
-        ++position;
-    }
-    return position;
-}
-
 bool ScanPathNumber(const char* text, std::size_t& position, std::size_t end, double& value) {
     std::size_t start = SkipPathSeparators(text, position, end, true);
     position = start;
     if (start >= end) return false;
+    // Most numbers of a path are short decimals: read in the pass that finds their end.
+    const char* after = nullptr;
+    if (ReadShortPathDecimal(text + start, text + end, after, value)) {
+        position = static_cast<std::size_t>(after - text);
+        return true;
+    }
     const char first = text[start];
     if (!IsDecimalDigit(first) && first != '+' && first != '-' && first != '.') return false;
 

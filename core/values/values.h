@@ -58,11 +58,12 @@ void FormatColor0x(char* buffer, uint32_t r, uint32_t g, uint32_t b);
 // deciding by the first byte: the attribute walk reads a boolean in most start tags.
 inline bool ParseBoolText(const char* text, uint8_t& flag) {
     if (!text) return false;
-    if (text[0] == 't' && SameText(text + 1, "rue")) {
+    // Byte by byte, each test stopping at the first that differs (a shorter text's zero too).
+    if (text[0] == 't' && text[1] == 'r' && text[2] == 'u' && text[3] == 'e' && text[4] == '\0') {
         flag = 1;
         return true;
     }
-    if (text[0] == 'f' && SameText(text + 1, "alse")) {
+    if (text[0] == 'f' && text[1] == 'a' && text[2] == 'l' && text[3] == 's' && text[4] == 'e' && text[5] == '\0') {
         flag = 0;
         return true;
     }
@@ -97,9 +98,16 @@ bool IsInfiniteValue(double value);
 // ---- Path encodings ---------------------------------------------------------------------
 
 // Skips path white space and, with allowComma, commas; returns the first other position or
-// end.
-std::size_t SkipPathSeparators(const char* text, std::size_t position, std::size_t end,
-                               bool allowComma);
+// end. Inline: every number of a path asks, mostly past one blank or none.
+inline std::size_t SkipPathSeparators(const char* text, std::size_t position, std::size_t end, bool allowComma) {
+    while (position < end && (IsPathWhiteSpace(text[position]) || (allowComma && text[position] == ',')))
+        ++position;
+    return position;
+}
+// The number a path scan reads at text, before stop, when it is a short decimal (a sign,
+// digits and one '.', eight bytes at most, no exponent): its value, and after set past it.
+// False for any other text, which the full scan then reads.
+bool ReadShortPathDecimal(const char* text, const char* stop, const char*& after, double& value);
 // Reads one number from position (separators skipped first), never at or past end. On
 // success position is after the number; on a failed syntax check it is after the bytes
 // taken, on a missing number after the separators.

@@ -108,6 +108,16 @@ TEST(PathText, ScanPathNumberSequences) {
         {"1e-2,3", {1 * 1e-2, 3}, false, 6},
         {"7 x", {7}, true, 2},
         {"", {}, false, 0},
+        // Around the short form read in the scan's own pass: eight bytes and nine, an
+        // exponent after it (taken whole, or refused whole when it has no digits), a second
+        // '.', a sign, a trailing '.', commas and blanks between.
+        {"12345678 -1234567", {12345678, -1234567}, false, 17},
+        {"123456789 1", {123456789, 1}, false, 11},
+        {"-1.5E2,2.5e+1", {-150, 25}, false, 13},
+        {"12.5e x", {}, true, 5},
+        {"-1.5.25-3", {-1.5, 0.25, -3}, false, 9},
+        {"+7,5.,\t-0", {7, 5, -0.0}, false, 9},
+        {"1.-2", {1, -2}, false, 4},
     };
     for (const auto& c : cases) {
         std::size_t position = 0;
