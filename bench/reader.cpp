@@ -10,6 +10,8 @@
 #include <expat.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -293,25 +295,52 @@ struct Input {
     xqvs::IQVSInputStream& stream() { return packed ? static_cast<xqvs::IQVSInputStream&>(deflated) : stored; }
 };
 
+// One read of the document by the reader; the failure's description, or empty.
+std::string ReadOnce(bool packed, uint64_t& reports) {
+    Input input(packed);
+    zent::KVDReadRequest request;
+    request.handlers = NothingTable();
+    request.handlerContext = &reports;
+    xqvs::QVSError record;
+    const xqvs::QVSError* r = zent::ReadKVDPart(input.stream(), request, record);
+    benchmark::DoNotOptimize(r);
+    if (!r) return {};
+    return "the read failed: code " + std::to_string(r->code) + " at line " + std::to_string(r->line) + " in " +
+           (r->elementName ? r->elementName : "?");
+}
+
+// One parse of the same bytes by the XML parser alone, with the reader's settings (namespace
+// triplets, '^' between the parts) and callbacks that do nothing; whether it succeeded.
+bool ParseOnce(bool packed) {
+    Input input(packed);
+    std::vector<char> chunk(zent::kKVDReadChunk);
+    XML_Parser p = XML_ParserCreateNS(nullptr, '^');
+    XML_SetReturnNSTriplet(p, 1);
+    XML_SetElementHandler(p, [](void*, const XML_Char*, const XML_Char**) {}, [](void*, const XML_Char*) {});
+    XML_SetCharacterDataHandler(p, [](void*, const XML_Char*, int) {});
+    XML_SetCdataSectionHandler(p, [](void*) {}, [](void*) {});
+    bool ok = true;
+    for (;;) {
+        const uint64_t n = input.stream().read(chunk.data(), chunk.size());
+        if (n == 0) break;
+        ok = XML_Parse(p, chunk.data(), static_cast<int>(n), 0) == XML_STATUS_OK;
+        if (!ok) break;
+    }
+    ok = ok && XML_Parse(p, "", 0, 1) == XML_STATUS_OK;
+    XML_ParserFree(p);
+    return ok;
+}
+
 void Reader(benchmark::State& state) {
     const std::string& doc = Document();
     Deflated();  // made once, before any timing
-    uint64_t* table = NothingTable();
     uint64_t reports = 0;
     for (auto _ : state) {
-        Input input(state.range(0) != 0);
-        zent::KVDReadRequest request;
-        request.handlers = table;
-        request.handlerContext = &reports;
-        xqvs::QVSError record;
-        const xqvs::QVSError* r = zent::ReadKVDPart(input.stream(), request, record);
-        if (r) {
-            const std::string why = "the read failed: code " + std::to_string(r->code) + " at line " +
-                                    std::to_string(r->line) + " in " + (r->elementName ? r->elementName : "?");
+        const std::string why = ReadOnce(state.range(0) != 0, reports);
+        if (!why.empty()) {
             state.SkipWithError(why.c_str());
             break;
         }
-        benchmark::DoNotOptimize(r);
     }
     state.counters["reports"] = benchmark::Counter(static_cast<double>(reports), benchmark::Counter::kAvgIterations);
     state.counters["kinds"] = static_cast<double>(Kinds().paths.size());
@@ -324,31 +353,55 @@ void Reader(benchmark::State& state) {
 void ParserAlone(benchmark::State& state) {
     const std::string& doc = Document();
     Deflated();  // made once, before any timing
-    std::vector<char> chunk(zent::kKVDReadChunk);
-    for (auto _ : state) {
-        Input input(state.range(0) != 0);
-        XML_Parser p = XML_ParserCreateNS(nullptr, '^');
-        XML_SetReturnNSTriplet(p, 1);
-        XML_SetElementHandler(p, [](void*, const XML_Char*, const XML_Char**) {}, [](void*, const XML_Char*) {});
-        XML_SetCharacterDataHandler(p, [](void*, const XML_Char*, int) {});
-        XML_SetCdataSectionHandler(p, [](void*) {}, [](void*) {});
-        bool ok = true;
-        for (;;) {
-            const uint64_t n = input.stream().read(chunk.data(), chunk.size());
-            if (n == 0) break;
-            ok = XML_Parse(p, chunk.data(), static_cast<int>(n), 0) == XML_STATUS_OK;
-            if (!ok) break;
-        }
-        ok = ok && XML_Parse(p, "", 0, 1) == XML_STATUS_OK;
-        XML_ParserFree(p);
-        if (!ok) state.SkipWithError("the parse failed");
-    }
+    for (auto _ : state)
+        if (!ParseOnce(state.range(0) != 0)) state.SkipWithError("the parse failed");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * doc.size()));
 }
 
+// The reader's ratio to the parser alone, side by side: each iteration is one pair, the
+// parser then the reader or the other way round by turns, so that a shared machine's load
+// falls on both alike. The counters give both minima, their ratio and the median of the
+// pairs' ratios; the iteration time is the pair's.
+void ReaderBesideParser(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const bool packed = state.range(0) != 0;
+    Document();
+    Deflated();
+    uint64_t reports = 0;
+    std::vector<double> parser, reader, ratios;
+    for (auto _ : state) {
+        double times[2] = {0, 0};  // parser, reader
+        for (int k = 0; k < 2; ++k) {
+            const bool readerTurn = (k == 0) == (ratios.size() % 2 == 1);
+            const Clock::time_point t0 = Clock::now();
+            const std::string why = readerTurn ? ReadOnce(packed, reports)
+                                               : (ParseOnce(packed) ? std::string() : "the parse failed");
+            times[readerTurn ? 1 : 0] = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            if (!why.empty()) {
+                state.SkipWithError(why.c_str());
+                return;
+            }
+        }
+        parser.push_back(times[0]);
+        reader.push_back(times[1]);
+        ratios.push_back(times[1] / times[0]);
+        state.SetIterationTime((times[0] + times[1]) / 1000.0);
+    }
+    if (ratios.empty()) return;
+    const double parserMin = *std::min_element(parser.begin(), parser.end());
+    const double readerMin = *std::min_element(reader.begin(), reader.end());
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["parser_min_ms"] = parserMin;
+    state.counters["reader_min_ms"] = readerMin;
+    state.counters["ratio_of_minima"] = readerMin / parserMin;
+    state.counters["median_pair"] = ratios[ratios.size() / 2];
+}
+
 // Side by side, stored then deflated; run with --benchmark_repetitions and
-// --benchmark_enable_random_interleaving to interleave them on a busy machine.
+// --benchmark_enable_random_interleaving to interleave them on a busy machine. The paired
+// form gives the ratio itself.
 BENCHMARK(ParserAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(Reader)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(ReaderBesideParser)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(30)->UseManualTime();
 
 }  // namespace
