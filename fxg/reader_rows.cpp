@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "core/emit/digest_feeders.h"
@@ -451,6 +452,23 @@ void WordsOfSlots(AttrSlot* slots, uint64_t* words) {
     SlotWords<typename FXGOp<W>::Proc>::fill(slots, words, std::make_index_sequence<FXGOp<W>::kFlatCount>());
 }
 
+// Calls f on the real record of every argument of word W that the operation takes as one:
+// only those places hold a record, the others only their own member.
+template <class Proc>
+struct RealSlots;
+template <class... A>
+struct RealSlots<ZentrovaError* (*)(void*, A...)> {
+    template <class F, std::size_t... I>
+    static void each(AttrSlot* slots, F&& f, std::index_sequence<I...>) {
+        ((std::is_same_v<A, const ZTRealRecord*> ? f(slots[I].real) : void()), ...);
+    }
+};
+
+template <int W, class F>
+void EachRealSlot(AttrSlot* slots, F&& f) {
+    RealSlots<typename FXGOp<W>::Proc>::each(slots, f, std::make_index_sequence<FXGOp<W>::kFlatCount>());
+}
+
 using SlotCaller = ZentrovaError* (*)(const uint64_t*, void*, AttrSlot*);
 template <std::size_t... W>
 constexpr auto MakeCallers(std::index_sequence<W...>) {
@@ -750,10 +768,9 @@ void SetDefaults(const FXGElementRows& e, Walk& w) {
 // parser's owned copies).
 struct RichTextFormats {
     RichTextFormats(FXGReadState& state, AttrSlot* slots) {
-        for (int32_t k = 0; k < kFXGOps[kFXGWord_StartRichText].flatCount; ++k) {
-            const char*& text = slots[k].real.text;
-            if (text) text = state.tlf.numberTexts.insert(text).first->c_str();
-        }
+        EachRealSlot<kFXGWord_StartRichText>(slots, [&](ZTRealRecord& real) {
+            if (real.text) real.text = state.tlf.numberTexts.insert(real.text).first->c_str();
+        });
         uint64_t words[kMaxFlat] = {};
         WordsOfSlots<kFXGWord_StartRichText>(slots, words);
         RichTextFormatsFromArgs(words, flow, paragraph, leaf);

@@ -30,7 +30,9 @@ union AttrSlot {
     ZTRealRecord real;   // reals (value alone for numbers)
     const void* pointer; // matrices and what a hook attaches
 
-    constexpr AttrSlot() : integer(0) {}
+    // The whole place, not its first word alone: a place filled through a smaller member
+    // must not carry undefined bytes into a record the host reads.
+    constexpr AttrSlot() : real{} {}
     // Built with the member it holds: a constant expression cannot switch members later.
     static constexpr AttrSlot Integer(int64_t v) { return AttrSlot(v); }
     static constexpr AttrSlot Text(const char* t) { return AttrSlot(Member::text, t); }

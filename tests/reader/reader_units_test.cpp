@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -178,9 +180,24 @@ TEST(AttributeWalk, RulesOfTheRows) {
     }
 }
 
+// A place filled through one of its smaller members (an integer, a text) is passed on as a
+// real record where a reader treats every place alike: the bytes past that member must be
+// zero, not whatever the memory held before, or the record's text is a wild pointer.
+TEST(AttributeWalk, AFreshPlaceIsZeroThroughout) {
+    alignas(zent::AttrSlot) unsigned char bytes[sizeof(zent::AttrSlot)];
+    std::memset(bytes, 0xA5, sizeof bytes);
+    zent::AttrSlot* slot = new (bytes) zent::AttrSlot();
+    slot->integer = 7;
+    EXPECT_EQ(slot->real.text, nullptr);
+    EXPECT_EQ(slot->real.tag1, 0u);
+    EXPECT_EQ(slot->real.tag2, 0u);
+    slot->~AttrSlot();
+}
+
 // The generic start routine: the newest form whose word the table holds and whose table
 // size it reaches (a form may need more than its own word), each form given its own
 // arguments by name.
+
 struct TimelineDesc : zent::ElementDescBase {
     static constexpr int32_t kId = zent::kvd_id::DOMTimeline;
     static constexpr const char* const* kNames = zent::kDOMTimelineAttributeNames;
