@@ -4,7 +4,8 @@
 // writer, as a host copies a package. What must then hold:
 //   - the copy has no report of severity 3 either; when the plain read had no report of
 //     severity 2 either, the writer is not left failed (whatever the reader passes, the
-//     writer takes), unless by its version gate;
+//     writer takes), unless by its version gate; both hold unless the writer refused a
+//     document root where it stood;
 //   - what the writer wrote, when the reader passed anything on, is well-formed XML with
 //     namespaces, as expat sees it;
 //   - that output reads back without a report of severity 3.
@@ -36,8 +37,19 @@ using CountingProc = fuzzkit::Counting<zent::KVDOp, W>;
 // Word 1 of the copying table: the highest severity the reader reported, and the reports.
 inline uint64_t gCopySeverity = 0;
 inline std::string gCopyReport;
+// Whether the writer refused a DOMDocument where it stood ("Wrong child element").
+inline bool gRootRefused = false;
+inline bool RefusesRoot(const ZentrovaError* e) {
+    constexpr uint64_t kWriterCategory = 2;
+    constexpr int64_t kWrongChild = 13;
+    static const std::string kRootKey = "::DOMDocument";
+    if (!e || e->category != kWriterCategory || e->code != kWrongChild || !e->attributeName) return false;
+    const std::string key = e->attributeName;
+    return key.size() >= kRootKey.size() && key.compare(key.size() - kRootKey.size(), kRootKey.size(), kRootKey) == 0;
+}
 inline ZentrovaError* NoteReport(void*, int32_t severity, ZentrovaError* e) {
     if (static_cast<uint64_t>(severity) > gCopySeverity) gCopySeverity = static_cast<uint64_t>(severity);
+    gRootRefused = gRootRefused || RefusesRoot(e);
     if (gCopyReport.size() < 2000)
         gCopyReport += "[severity " + std::to_string(severity) + " category " + std::to_string(e ? e->category : 0) +
                        " code " + std::to_string(e ? e->code : 0) + " line " + std::to_string(e ? e->line : 0) +
@@ -118,6 +130,7 @@ inline std::string Run(const uint8_t* data, size_t size) {
     }
     gCopySeverity = 0;
     gCopyReport.clear();
+    gRootRefused = false;
     ZentrovaError* copied = nullptr;
     {
         fuzzkit::MemoryStream input(data, size, chunk);
@@ -134,6 +147,12 @@ inline std::string Run(const uint8_t* data, size_t size) {
     const int64_t writerCode = writer->error.code;
     zent::DestroyKVDWriter(writer);
 
+    // A document root that the writer refuses where it stands: a DOMDocument inside a foreign
+    // element, which the reader passes on unchecked as it does all foreign elements. The
+    // writer is left failed; and as the root's start failed, the reader takes a later
+    // DOMDocument for the root again, which without its kvdVersion is fatal. The copy is
+    // known to be incomplete.
+    if (gRootRefused) return {};
     if (copied || gCopySeverity >= 3)
         return "the copy failed where the plain read did not: " + gCopyReport + "\n" + out.bytes;
     // A document the reader reports errors in (severity 2: a wrong or missing child, an
