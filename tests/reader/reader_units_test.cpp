@@ -197,7 +197,6 @@ TEST(AttributeWalk, AFreshPlaceIsZeroThroughout) {
 // The generic start routine: the newest form whose word the table holds and whose table
 // size it reaches (a form may need more than its own word), each form given its own
 // arguments by name.
-
 struct TimelineDesc : zent::ElementDescBase {
     static constexpr int32_t kId = zent::kvd_id::DOMTimeline;
     static constexpr const char* const* kNames = zent::kDOMTimelineAttributeNames;
