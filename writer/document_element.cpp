@@ -15,6 +15,8 @@ void CheckDocumentStart(ZentrovaKVDWriterData& state, const char* kvdVersion, co
 }
 
 void BeforeDocumentStart(ZentrovaKVDWriterData& state, ArgSlot* values) {
+    // The document's root cannot follow a foreign element written at the top of the part.
+    CheckWriterCondition(!state.foreignTopElement, &state.error, 13);
     CheckDocumentStart(state, values[StorageOfArg<DOMDocumentDesc>("kvdVersion")].text,
                        values[StorageOfArg<DOMDocumentDesc>("postProcessorGUID")].text);
 }

@@ -120,6 +120,9 @@ public:
     uint32_t segmentOpen = 0;
     GeometryWatch pathWatch, edgesWatch, cubicsWatch;
     bool rawXml = false;  // inside an XML-valued collection: text is written unescaped
+    // A foreign element stands at the top of the part: a document root after it would be a
+    // second top-level element.
+    bool foreignTopElement = false;
     // The element names, line breaks and root declarations of the output; null: the
     // document's.
     const TagDialect* tagDialect = nullptr;

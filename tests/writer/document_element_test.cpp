@@ -202,6 +202,17 @@ TEST(DOMDocument, StartWithOpenElementsIsRefused) {
     EXPECT_EQ(w.state->majorVersion, 1.0);
 }
 
+// A foreign element at the top of the part leaves no place for the document's root, even
+// once it has closed.
+TEST(DOMDocument, StartAfterAForeignTopElementIsRefused) {
+    Writer w;
+    ASSERT_EQ(R(w.call<194>("span", nullptr, "", "")), kOk);
+    ASSERT_EQ(R(w.call<195>("span", "", "")), kOk);
+    const std::string before = w.out();
+    EXPECT_EQ(R(CallWith<21>(w, DocumentArgs(21, "2.2"))), W(13, 2));
+    EXPECT_EQ(w.out(), before);
+}
+
 // After the end only another DOMDocument may start; any form's end closes any form's start.
 TEST(DOMDocument, EndAndRestart) {
     Writer w;
