@@ -245,8 +245,9 @@ TEST(KVDCall, RefusesWordsTheTableDoesNotHold) {
     EXPECT_FALSE(zent::CallKVD<zent::kKVDWord_EndCollection>(nullptr, ctx, 16).called);
     uint64_t empty[zent::kKVDTableWords] = {zent::kKVDTableWords};  // every slot empty
     EXPECT_FALSE(zent::CallKVD<zent::kKVDWord_EndCollection>(empty, ctx, 16).called);
-    uint64_t noWords[1] = {0};
-    EXPECT_FALSE(zent::CallKVD<zent::kKVDWord_ReportError>(noWords, ctx, 3, nullptr).called);
+    // On the heap, so that a read past the one word is caught by the address checker.
+    std::vector<uint64_t> noWords(1, 0);
+    EXPECT_FALSE(zent::CallKVD<zent::kKVDWord_ReportError>(noWords.data(), ctx, 3, nullptr).called);
 
     EXPECT_EQ(rec.wordList(), "6");
     EXPECT_EQ(rec.beyondTableCalls(), 0);

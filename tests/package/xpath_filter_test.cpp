@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -166,9 +165,13 @@ std::vector<std::string> XmllintMatches(const std::string& document, const std::
             start = end + 1;
         }
     } else {
-        const std::regex id("id=\"([^\"]*)\"");
-        for (auto it = std::sregex_iterator(output.begin(), output.end(), id); it != std::sregex_iterator(); ++it)
-            out.push_back((*it)[1]);
+        const std::string id = "id=\"";
+        for (size_t at = output.find(id); at != std::string::npos; at = output.find(id, at)) {
+            const size_t value = at + id.size(), end = output.find('"', value);
+            if (end == std::string::npos) break;
+            out.push_back(output.substr(value, end - value));
+            at = end + 1;
+        }
     }
     return out;
 }

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <functional>
-#include <regex>
 #include <thread>
 
 #include "host/host.h"
@@ -106,13 +105,17 @@ TEST_F(FileSystemTest, TemporaryFiles) {
     BasePkgFileSystem fs(folder);
     // The counter starts at the 16-bit two's complement of the process id.
     EXPECT_EQ(fs.counter(), static_cast<uint16_t>(0u - static_cast<uint32_t>(getpid())));
-    const std::regex pattern("^ucf[0-9A-F]{5,}[0-9A-F]{4}$");
+    // "ucf", then at least nine upper-case hexadecimal digits.
+    auto isTempName = [](const std::string& base) {
+        if (base.size() < 12 || base.compare(0, 3, "ucf") != 0) return false;
+        return base.find_first_not_of("0123456789ABCDEF", 3) == std::string::npos;
+    };
     std::set<std::string> names;
     for (int i = 0; i < 300; ++i) {
         const std::string n = fs.makeTempFileName();
         ASSERT_EQ(n.compare(0, folder.size() + 1, folder + "/"), 0);
         const std::string base = n.substr(folder.size() + 1);
-        EXPECT_TRUE(std::regex_match(base, pattern)) << base;
+        EXPECT_TRUE(isTempName(base)) << base;
         names.insert(n);
     }
     EXPECT_EQ(names.size(), 300u);

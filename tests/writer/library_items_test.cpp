@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -28,8 +27,24 @@ struct ItemWriter : Writer {
 
 // The output without namespace declarations.
 std::string Plain(const std::string& xml) {
-    static const std::regex kDecl(" xmlns(:[A-Za-z]+)?=\"[^\"]*\"");
-    return std::regex_replace(xml, kDecl, "");
+    std::string out;
+    size_t from = 0, at = 0;
+    while ((at = xml.find(" xmlns", at)) != std::string::npos) {
+        size_t p = at + 6;  // past " xmlns": an optional ":prefix", then ="..."
+        if (p < xml.size() && xml[p] == ':') {
+            const size_t letters = xml.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", p + 1);
+            p = letters == p + 1 ? std::string::npos : letters;
+        }
+        const size_t close = p != std::string::npos && xml.compare(p, 2, "=\"") == 0 ? xml.find('"', p + 2)
+                                                                                     : std::string::npos;
+        if (close == std::string::npos) {
+            ++at;
+            continue;
+        }
+        out.append(xml, from, at - from);
+        from = at = close + 1;
+    }
+    return out.append(xml, from, std::string::npos);
 }
 
 // The arguments a host passes for an untouched element: the defaults that are not zero.
