@@ -13,7 +13,7 @@ struct PlainTable {
     bool plain[128];
     constexpr PlainTable() : plain() {
         for (int c = 0x20; c < 0x80; ++c) plain[c] = true;
-        plain['"'] = plain['\''] = plain['&'] = plain['<'] = plain['>'] = false;
+        for (unsigned char c : {'"', '\'', '&', '<', '>'}) plain[c] = false;
     }
 };
 constexpr PlainTable kPlain;

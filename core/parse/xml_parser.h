@@ -166,7 +166,6 @@ private:
     void* budgetArgument_ = nullptr;
 
     bool prepared_ = false;
-    bool countElements_ = false;  // start tags or depth are counted
     bool countEntities_ = false;  // entity references are counted: the layer expands them itself
     bool entityHooks_ = false;
     bool capturing_ = false;
