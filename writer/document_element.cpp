@@ -15,12 +15,18 @@ void CheckDocumentStart(ZentrovaKVDWriterData& state, const char* kvdVersion, co
 }
 
 void BeforeDocumentStart(ZentrovaKVDWriterData& state, ArgSlot* values) {
-    // The document's root cannot follow a foreign element written at the top of the part.
-    CheckWriterCondition(!state.foreignTopElement, &state.error, 13);
+    // The part has one top-level element: the root cannot follow another one, a foreign
+    // element or an earlier root.
+    CheckWriterCondition(!state.topElementWritten, &state.error, 13);
     CheckDocumentStart(state, values[StorageOfArg<DOMDocumentDesc>("kvdVersion")].text,
                        values[StorageOfArg<DOMDocumentDesc>("postProcessorGUID")].text);
 }
 
 void AfterDocumentEnd(ZentrovaKVDWriterData& state) { state.rootOpen = false; }
+
+void AfterDocumentRootEnd(ZentrovaKVDWriterData& state) {
+    AfterDocumentEnd(state);
+    state.topElementWritten = true;
+}
 
 }  // namespace zent

@@ -187,7 +187,7 @@ ZentrovaError* KVDWriter_StartForeignElement(void* handle, const char* localName
         }
         tag.append(state.pendingAttributes);
         state.pendingAttributes.clear();
-        if (state.elementStack.empty()) state.foreignTopElement = true;
+        if (state.elementStack.empty()) state.topElementWritten = true;
         text.write();
         state.tagState = 1;
         StartElementEntry(state, kForeignId, ForeignName(prefix, local.c_str(), namespaceURI).c_str());

@@ -31,12 +31,15 @@ namespace zent {
 // ---- Elements written from their descriptors -----------------------------------------------
 
 // Hooks of the writer rows, defined beside their element (writer/document_element.cpp).
-// DOMDocument: refuses to abandon open elements, sets the writer's version, checks
-// postProcessorGUID; after its end only another DOMDocument may start.
+// DOMDocument: refuses to abandon open elements and to follow another top-level element,
+// sets the writer's version, checks postProcessorGUID; after its end nothing may start.
 void BeforeDocumentStart(ZentrovaKVDWriterData& state, ArgSlot* values);
 // The same over the two texts: refuses open elements (13), sets the version, checks the GUID (9).
 void CheckDocumentStart(ZentrovaKVDWriterData& state, const char* kvdVersion, const char* postProcessorGUID);
+// The root is closed (shared with the JSX writer, whose fragments may follow one another).
 void AfterDocumentEnd(ZentrovaKVDWriterData& state);
+// The same, and the part's one top-level element is taken.
+void AfterDocumentRootEnd(ZentrovaKVDWriterData& state);
 // tlfTextObject (writer/tlf_text_element.cpp): after the start tag, raw XML off and TLF content
 // on (the host may now call suite 10 on the same handle), then firstBaselineOffset by its code:
 // nothing, a keyword, or the number; back inside the markup collection, raw XML on and TLF
@@ -71,7 +74,7 @@ namespace {
 
 struct DocumentWriting : WriteElementRow<DOMDocumentDesc> {
     static constexpr WriterStartHook beforeStart = &BeforeDocumentStart;
-    static constexpr WriterEndHook afterEnd = &AfterDocumentEnd;
+    static constexpr WriterEndHook afterEnd = &AfterDocumentRootEnd;
 };
 
 // Timelines, eases, envelopes and geometry (writer/animation_writing.h).

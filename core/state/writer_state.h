@@ -120,9 +120,9 @@ public:
     uint32_t segmentOpen = 0;
     GeometryWatch pathWatch, edgesWatch, cubicsWatch;
     bool rawXml = false;  // inside an XML-valued collection: text is written unescaped
-    // A foreign element stands at the top of the part: a document root after it would be a
-    // second top-level element.
-    bool foreignTopElement = false;
+    // An element has stood at the top of the part, a foreign one or a document root that has
+    // ended: a document root after it would be a second top-level element.
+    bool topElementWritten = false;
     // The element names, line breaks and root declarations of the output; null: the
     // document's.
     const TagDialect* tagDialect = nullptr;

@@ -202,33 +202,33 @@ TEST(DOMDocument, StartWithOpenElementsIsRefused) {
     EXPECT_EQ(w.state->majorVersion, 1.0);
 }
 
-// A foreign element at the top of the part leaves no place for the document's root, even
-// once it has closed.
-TEST(DOMDocument, StartAfterAForeignTopElementIsRefused) {
+// A part has one top-level element: once a foreign element or an ended root has stood at the
+// top, nothing more starts there, not even another root, and the refusal writes nothing.
+TEST(DOMDocument, OneTopLevelElement) {
     Writer w;
     ASSERT_EQ(R(w.call<194>("span", nullptr, "", "")), kOk);
     ASSERT_EQ(R(w.call<195>("span", "", "")), kOk);
-    const std::string before = w.out();
+    const std::string afterForeign = w.out();
     EXPECT_EQ(R(CallWith<21>(w, DocumentArgs(21, "2.2"))), W(13, 2));
-    EXPECT_EQ(w.out(), before);
+    EXPECT_EQ(w.out(), afterForeign);
+
+    Writer v;
+    CallWith<201>(v, DocumentArgs(201, "2.0"));
+    EXPECT_EQ(R(v.call<225>()), kOk);  // the third form's end at version 2.0
+    EXPECT_FALSE(v.state->rootOpen);
+    const std::string once = v.out();
+    EXPECT_EQ(R(v.call<5>(static_cast<int32_t>(prop::folders))), W(13, 2));
+    EXPECT_EQ(R(CallWith<21>(v, DocumentArgs(21, "2.2"))), W(13, 2));
+    EXPECT_EQ(R(v.call<194>("span", nullptr, "", "")), W(13, 2));
+    EXPECT_EQ(v.out(), once);
 }
 
-// After the end only another DOMDocument may start; any form's end closes any form's start.
-TEST(DOMDocument, EndAndRestart) {
-    Writer w;
-    CallWith<201>(w, DocumentArgs(201, "2.0"));
-    EXPECT_EQ(R(w.call<225>()), kOk);  // the third form's end at version 2.0
-    EXPECT_FALSE(w.state->rootOpen);
-    const std::string once = w.out();
-    EXPECT_EQ(R(w.call<5>(static_cast<int32_t>(prop::folders))), W(13, 2));
-    EXPECT_EQ(w.out(), once);
-
+// Any form's end closes any form's start.
+TEST(DOMDocument, EndOfAnotherForm) {
     Writer v;
     CallWith<224>(v, DocumentArgs(224, "2.1"));
     EXPECT_EQ(R(v.call<22>()), kOk);
-    EXPECT_EQ(R(CallWith<21>(v, DocumentArgs(21, "2.2"))), kOk);
-    EXPECT_EQ(R(v.call<202>()), kOk);
-    EXPECT_EQ(v.out(), kOpen + " kvdVersion=\"2.1\"/>\n" + kOpen + " kvdVersion=\"2.2\"/>");
+    EXPECT_EQ(v.out(), kOpen + " kvdVersion=\"2.1\"/>");
 }
 
 // A failure inside the accessibility group is recorded and shows in the element's result.
