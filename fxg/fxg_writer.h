@@ -37,6 +37,7 @@ public:
     uint64_t startTagCount = 0;    // start tags since the root (the root's own included)
     uint64_t privateEndCount = 0;  // startTagCount when Private ended; 0 none
     bool maskOfGraphic = false;    // a mask property element of the Graphic is open
+    bool graphicEnded = false;     // the output's one root has ended: a second would not be XML
     uint64_t savedStartTagCount = 0;
     uint64_t savedPrivateEndCount = 0;
     uint32_t subtreeHash = 0;      // the export property as set (0..2, other values kept)

@@ -189,6 +189,7 @@ void Write(FXGWriter& s, const std::string& t) {
 
 void StartFXGGraphic(FXGWriter& s, const uint64_t* a) {
     Check(s, s.elementStack.empty(), 13);
+    Check(s, !s.graphicEnded, 34);
     const ZTRealRecord* version = RealAt(a, 4);
     Check(s, version != nullptr, 2);
     s.depth = 0;
@@ -228,6 +229,7 @@ void EndFXGGraphic(FXGWriter& s) {
     if (!s.namespaceScopes.empty()) s.namespaceScopes.pop_back();  // the xml binding
     Check(s, s.elementStack.empty(), 13);
     s.rootOpen = false;
+    s.graphicEnded = true;
     s.startTagCount = 0;
     s.privateEndCount = 0;
 }

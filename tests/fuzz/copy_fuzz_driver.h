@@ -148,10 +148,11 @@ inline std::string Run(const uint8_t* data, size_t size) {
     zent::DestroyKVDWriter(writer);
 
     // A document root that the writer refuses where it stands: a DOMDocument inside a foreign
-    // element, which the reader passes on unchecked as it does all foreign elements. The
-    // writer is left failed; and as the root's start failed, the reader takes a later
-    // DOMDocument for the root again, which without its kvdVersion is fatal. The copy is
-    // known to be incomplete.
+    // element, which the reader passes on unchecked as it does all foreign elements, or one
+    // after another top-level element (a foreign one, or an ended root) that the reader passed
+    // on from inside an element it reported. The writer is left failed; and as the root's
+    // start failed, the reader takes a later DOMDocument for the root again, which without its
+    // kvdVersion is fatal. The copy is known to be incomplete.
     if (gRootRefused) return {};
     if (copied || gCopySeverity >= 3)
         return "the copy failed where the plain read did not: " + gCopyReport + "\n" + out.bytes;

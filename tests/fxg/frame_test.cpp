@@ -106,6 +106,14 @@ TEST(FXGWriterGraphic, StructureErrors) {
         w.graphic();
         EXPECT_EQ(R(w.graphic()), W(13, 2));
     }
+    {  // a Graphic after the ended root: the output keeps its one root
+        Writer w;
+        w.graphic();
+        w.endGraphic();
+        const std::string once = w.body();
+        EXPECT_EQ(R(w.graphic()), W(34, 3));
+        EXPECT_EQ(w.body(), once);
+    }
     {  // a Library after a Rect; after a Graphic mask it is still the first child
         Writer w;
         w.graphic();
