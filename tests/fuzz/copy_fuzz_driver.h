@@ -14,8 +14,6 @@
 // stream cuts the bytes.
 #pragma once
 
-#include <expat.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -59,17 +57,7 @@ inline ZentrovaError* NoteReport(void*, int32_t severity, ZentrovaError* e) {
     return nullptr;
 }
 
-// Whether the bytes are well-formed XML with namespaces; the parser's message otherwise.
-inline std::string WellFormed(const std::string& xml) {
-    XML_Parser p = XML_ParserCreateNS(nullptr, '^');
-    std::string problem;
-    if (XML_Parse(p, xml.data(), static_cast<int>(xml.size()), 1) != XML_STATUS_OK)
-        problem = std::string(XML_ErrorString(XML_GetErrorCode(p))) + " at line " +
-                  std::to_string(XML_GetCurrentLineNumber(p)) + " column " +
-                  std::to_string(XML_GetCurrentColumnNumber(p));
-    XML_ParserFree(p);
-    return problem;
-}
+using fuzzkit::WellFormed;
 
 // Word 1 of the counting table: the highest severity reported.
 inline uint64_t gPlainSeverity = 0;

@@ -1,8 +1,10 @@
-// What the reading fuzz targets share: an input stream over bytes in memory, cut into pieces
-// of a chosen size, a host output stream that keeps what a writer wrote (up to a bound), and
-// a host handler table of any shape that counts its calls, touches every text it is handed,
-// and answers as told.
+// What the reading fuzz targets share: a check that written bytes are well-formed XML, an
+// input stream over bytes in memory, cut into pieces of a chosen size, a host output stream
+// that keeps what a writer wrote (up to a bound), and a host handler table of any shape that
+// counts its calls, touches every text it is handed, and answers as told.
 #pragma once
+
+#include <expat.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +18,18 @@
 #include "tests/host/inner_kit.h"
 
 namespace fuzzkit {
+
+// Whether the bytes are well-formed XML with namespaces; the parser's message otherwise.
+inline std::string WellFormed(const std::string& xml) {
+    XML_Parser p = XML_ParserCreateNS(nullptr, '^');
+    std::string problem;
+    if (XML_Parse(p, xml.data(), static_cast<int>(xml.size()), 1) != XML_STATUS_OK)
+        problem = std::string(XML_ErrorString(XML_GetErrorCode(p))) + " at line " +
+                  std::to_string(XML_GetCurrentLineNumber(p)) + " column " +
+                  std::to_string(XML_GetCurrentColumnNumber(p));
+    XML_ParserFree(p);
+    return problem;
+}
 
 // An input stream over bytes in memory, handing out at most `chunk` bytes per read.
 using MemoryStream = host::BytesInputStream;

@@ -1,7 +1,15 @@
-// Reads arbitrary bytes as FXG (see fxg_fuzz_driver.h for what the first byte selects).
+// Reads arbitrary bytes as FXG (see fxg_fuzz_driver.h for what the first byte selects and
+// what must hold).
+#include <cstdio>
+#include <cstdlib>
+
 #include "tests/fuzz/fxg_fuzz_driver.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fxgfuzz::Run(data, size);
+    const std::string failure = fxgfuzz::Run(data, size);
+    if (!failure.empty()) {
+        std::fprintf(stderr, "fxg_fuzz: %s\n", failure.c_str());
+        std::abort();
+    }
     return 0;
 }

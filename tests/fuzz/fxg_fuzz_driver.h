@@ -1,6 +1,8 @@
 // One FXG read of arbitrary bytes, shared by the fuzz target and the test that replays its
 // corpus. The first byte picks the handler table's size, how the stream cuts the input, how
 // the host answers, and whether the read goes into a counting table or into an FXG writer.
+// A copy into the writer must be well-formed XML when neither a plain read of the same bytes
+// reported anything fatal nor the copy failed.
 #pragma once
 
 #include <algorithm>
@@ -39,8 +41,16 @@ struct Input {
     static uint32_t close(void*) { return 0; }
 };
 
-inline void Run(const uint8_t* data, size_t size) {
-    if (size < 1) return;
+// Word 1 of the plain read's tables: the highest severity reported.
+inline int32_t gPlainSeverity = 0;
+inline ZentrovaError* NotePlainReport(void*, int32_t severity, ZentrovaError*) {
+    gPlainSeverity = std::max(gPlainSeverity, severity);
+    return nullptr;
+}
+
+// What went wrong, or empty.
+inline std::string Run(const uint8_t* data, size_t size) {
+    if (size < 1) return {};
     static const uint64_t kWords[] = {72, 71, 60, 30, 12, 3, 2, 1};
     static const size_t kChunks[] = {16384, 1, 7, 4096};
     const uint8_t options = data[0];
@@ -79,11 +89,31 @@ inline void Run(const uint8_t* data, size_t size) {
         fuzzkit::MemorySink out(1u << 20);
         void* handle = nullptr;
         reinterpret_cast<Zentrova_CreateFXGWriterProc>(main[ZENTROVA_MAIN_CREATE_FXG_WRITER])(&handle, &out, out.procs());
-        if (!handle) return;
-        zent::ReadFXGDocument(reinterpret_cast<const uint64_t*>(writer), handle,
-                              reinterpret_cast<const uint64_t*>(tlfWriter), handle, &input, &inProcs, digests);
+        if (!handle) return {};
+        const size_t declaration = out.bytes.size();  // written when the writer is made
+        const xqvs::QVSError* failed =
+            zent::ReadFXGDocument(reinterpret_cast<const uint64_t*>(writer), handle,
+                                  reinterpret_cast<const uint64_t*>(tlfWriter), handle, &input, &inProcs, digests);
         reinterpret_cast<Zentrova_DestroyFXGWriterProc>(main[ZENTROVA_MAIN_DESTROY_FXG_WRITER])(&handle);
-        return;
+        // Nothing but the declaration: the reader passed no element on.
+        if (failed || out.cut || out.bytes.size() == declaration) return {};
+
+        // The same bytes read plainly, into full tables that note the reports' severity.
+        uint64_t plainWords[zent::kFXGTableWords];
+        uint64_t plainTLF[zent::kTLFTableWords];
+        std::memcpy(plainWords, table, sizeof plainWords);
+        std::memcpy(plainTLF, tlfTable, sizeof plainTLF);
+        const FXGWriter_ReportErrorProc note = &NotePlainReport;
+        plainWords[ZENTROVA_FXG_WORD_ReportError] = reinterpret_cast<uint64_t>(note);
+        plainTLF[ZENTROVA_TLF_WORD_ReportError] = reinterpret_cast<uint64_t>(note);
+        Host plainHost;
+        Input again{data, size, kChunks[(options >> 4) & 3]};
+        gPlainSeverity = 0;
+        const bool plainFailed =
+            zent::ReadFXGDocument(plainWords, &plainHost, plainTLF, &plainHost, &again, &inProcs, digests) != nullptr;
+        if (plainFailed || gPlainSeverity >= 3) return {};
+        const std::string problem = fuzzkit::WellFormed(out.bytes);
+        return problem.empty() ? problem : "the output is not well-formed: " + problem + "\n" + out.bytes;
     }
     Host host;
     host.stopOnReport = (options & 0x40) != 0;
@@ -95,6 +125,7 @@ inline void Run(const uint8_t* data, size_t size) {
     // Reads of an even count of bytes without a TLF table: the content is then dropped.
     zent::ReadFXGDocument(words, &host, (size & 1) ? tlfTable : nullptr, &host, &input, &inProcs,
                           digests);
+    return {};
 }
 
 }  // namespace fxgfuzz

@@ -10,7 +10,7 @@ TEST(FXGFuzzInputs, CorpusRunsCleanly) {
     const auto inputs = fuzzkit::CorpusInputs(ZENTROVA_SOURCE_DIR, "fxg");
     for (const auto& [name, bytes] : inputs) {
         SCOPED_TRACE(name);
-        fxgfuzz::Run(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        EXPECT_EQ(fxgfuzz::Run(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), "");
     }
     EXPECT_GE(inputs.size(), 6u);
 }
