@@ -15,6 +15,7 @@
 #include "core/ops/tlf_ops.h"
 #include "core/suites.h"
 #include "fxg/fxg_reader.h"
+#include "fxg/fxg_writer.h"
 #include "tests/fuzz/fuzz_kit.h"
 
 namespace fxgfuzz {
@@ -94,9 +95,12 @@ inline std::string Run(const uint8_t* data, size_t size) {
         const xqvs::QVSError* failed =
             zent::ReadFXGDocument(reinterpret_cast<const uint64_t*>(writer), handle,
                                   reinterpret_cast<const uint64_t*>(tlfWriter), handle, &input, &inProcs, digests);
+        // A writer left failed has refused what it was handed (a Graphic newer than it writes,
+        // a second root): the copy is known to be incomplete.
+        const bool writerFailed = static_cast<zent::FXGWriter*>(handle)->error.severity >= 2;
         reinterpret_cast<Zentrova_DestroyFXGWriterProc>(main[ZENTROVA_MAIN_DESTROY_FXG_WRITER])(&handle);
         // Nothing but the declaration: the reader passed no element on.
-        if (failed || out.cut || out.bytes.size() == declaration) return {};
+        if (failed || writerFailed || out.cut || out.bytes.size() == declaration) return {};
 
         // The same bytes read plainly, into full tables that note the reports' severity.
         uint64_t plainWords[zent::kFXGTableWords];
