@@ -57,14 +57,8 @@ inline ZentrovaError* NoteReport(void*, int32_t severity, ZentrovaError* e) {
     return nullptr;
 }
 
-using fuzzkit::WellFormed;
-
-// Word 1 of the counting table: the highest severity reported.
-inline uint64_t gPlainSeverity = 0;
-inline ZentrovaError* NotePlainReport(void*, int32_t severity, ZentrovaError*) {
-    if (static_cast<uint64_t>(severity) > gPlainSeverity) gPlainSeverity = static_cast<uint64_t>(severity);
-    return nullptr;
-}
+using fuzzkit::gPlainSeverity;
+using fuzzkit::NotePlainReport;
 
 // A read of bytes into the counting table: the highest severity it reported (3 also when the
 // read failed).
@@ -159,7 +153,7 @@ inline std::string Run(const uint8_t* data, size_t size) {
     // Nothing written: the reader passed no element on (a root the content model refuses is
     // reported and skipped whole), so there is no document to check.
     if (out.cut || out.bytes.empty()) return {};
-    const std::string problem = WellFormed(out.bytes);
+    const std::string problem = fuzzkit::WellFormed(out.bytes);
     if (!problem.empty()) return "the output is not well-formed: " + problem + "\n" + out.bytes;
     if (PlainRead(reinterpret_cast<const uint8_t*>(out.bytes.data()), out.bytes.size(), chunk, root) >= 3)
         return "the output does not read back without a fatal report\n" + out.bytes;

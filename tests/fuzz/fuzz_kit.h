@@ -1,7 +1,8 @@
-// What the reading fuzz targets share: a check that written bytes are well-formed XML, an
-// input stream over bytes in memory, cut into pieces of a chosen size, a host output stream
-// that keeps what a writer wrote (up to a bound), and a host handler table of any shape that
-// counts its calls, touches every text it is handed, and answers as told.
+// What the reading fuzz targets share: a check that written bytes are well-formed XML, a
+// report word that notes the highest severity, an input stream over bytes in memory, cut
+// into pieces of a chosen size, a host output stream that keeps what a writer wrote (up to a
+// bound), and a host handler table of any shape that counts its calls, touches every text it
+// is handed, and answers as told.
 #pragma once
 
 #include <expat.h>
@@ -29,6 +30,13 @@ inline std::string WellFormed(const std::string& xml) {
                   std::to_string(XML_GetCurrentColumnNumber(p));
     XML_ParserFree(p);
     return problem;
+}
+
+// Word 1 of a plain read's tables, whatever their shape: the highest severity reported.
+inline uint64_t gPlainSeverity = 0;
+inline ZentrovaError* NotePlainReport(void*, int32_t severity, ZentrovaError*) {
+    if (static_cast<uint64_t>(severity) > gPlainSeverity) gPlainSeverity = static_cast<uint64_t>(severity);
+    return nullptr;
 }
 
 // An input stream over bytes in memory, handing out at most `chunk` bytes per read.

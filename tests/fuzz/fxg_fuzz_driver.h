@@ -42,12 +42,8 @@ struct Input {
     static uint32_t close(void*) { return 0; }
 };
 
-// Word 1 of the plain read's tables: the highest severity reported.
-inline int32_t gPlainSeverity = 0;
-inline ZentrovaError* NotePlainReport(void*, int32_t severity, ZentrovaError*) {
-    gPlainSeverity = std::max(gPlainSeverity, severity);
-    return nullptr;
-}
+using fuzzkit::gPlainSeverity;
+using fuzzkit::NotePlainReport;
 
 // What went wrong, or empty.
 inline std::string Run(const uint8_t* data, size_t size) {
