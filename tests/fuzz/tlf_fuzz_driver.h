@@ -1,7 +1,9 @@
 // The steps of the TLF fuzz target, shared with the test that replays its corpus: arbitrary
 // bytes read as standalone TLF markup, into a table that only counts its calls or into the
 // TLF writer itself. The first byte picks the table's size, how the stream cuts the input,
-// how the host answers and whether the writer is the table.
+// how the host answers and whether the writer is the table. A copy into the writer must be
+// well-formed XML when neither a plain read of the same bytes reported anything fatal nor
+// the copy failed.
 #pragma once
 
 #include <cstddef>
@@ -24,14 +26,9 @@ using fuzzkit::Host;
 template <int W>
 using CountingProc = fuzzkit::Counting<zent::TLFOp, W>;
 
-inline uint32_t DiscardWrite(void*, const void*, uint64_t length, uint64_t* written) {
-    if (written) *written = length;
-    return 0;
-}
-inline uint32_t NoFlush(void*) { return 0; }
-
-inline void Run(const uint8_t* data, size_t size) {
-    if (size < 1) return;
+// What went wrong, or empty.
+inline std::string Run(const uint8_t* data, size_t size) {
+    if (size < 1) return {};
     const uint8_t options = data[0];
     ++data;
     --size;
@@ -40,22 +37,38 @@ inline void Run(const uint8_t* data, size_t size) {
     const size_t chunk = kChunks[(options >> 4) & 3];
     xqvs::QVSError record;
     MemoryStream input(data, size, chunk);
-
-    if (options & 8) {
-        // Into the writer: the read's output is the writer's input.
-        static const ZentrovaOutputStreamProcs sink = {6, nullptr, &DiscardWrite, &NoFlush, nullptr, nullptr, nullptr};
-        zent::ZentrovaKVDWriterData* writer = zent::CreateTLFWriter(nullptr, &sink, (options & 4) != 0);
-        const uint64_t* suite = nullptr;
-        zent::GetTLFWriterSuite(&suite);
-        zent::ReadTLFStream(input, suite, writer, record);
-        delete writer;
-        return;
-    }
     static uint64_t table[zent::kTLFTableWords];
     static bool filled = false;
     if (!filled) {
         zent::FillTLFTable<CountingProc>(table);
         filled = true;
+    }
+
+    if (options & 8) {
+        // Into the writer: the read's output is the writer's input.
+        fuzzkit::MemorySink out(1u << 20);
+        zent::ZentrovaKVDWriterData* writer = zent::CreateTLFWriter(&out, out.procs(), (options & 4) != 0);
+        const uint64_t* suite = nullptr;
+        zent::GetTLFWriterSuite(&suite);
+        const bool failed = zent::ReadTLFStream(input, suite, writer, record) != nullptr;
+        // A writer left failed has refused what it was handed: the copy is known to be
+        // incomplete.
+        const bool writerFailed = writer->error.severity >= 2;
+        delete writer;
+        if (failed || writerFailed || out.cut || out.bytes.empty()) return {};
+
+        // The same bytes read plainly, into a full table that notes the reports' severity.
+        uint64_t plain[zent::kTLFTableWords];
+        std::memcpy(plain, table, sizeof plain);
+        const TLFWriter_ReportErrorProc note = &fuzzkit::NotePlainReport;
+        plain[ZENTROVA_TLF_WORD_ReportError] = reinterpret_cast<uint64_t>(note);
+        Host plainHost;
+        MemoryStream again(data, size, chunk);
+        fuzzkit::gPlainSeverity = 0;
+        xqvs::QVSError plainRecord;
+        if (zent::ReadTLFStream(again, plain, &plainHost, plainRecord) || fuzzkit::gPlainSeverity >= 3) return {};
+        const std::string problem = fuzzkit::WellFormed(out.bytes);
+        return problem.empty() ? problem : "the output is not well-formed: " + problem + "\n" + out.bytes;
     }
     uint64_t words[zent::kTLFTableWords];
     std::memcpy(words, table, sizeof words);
@@ -67,6 +80,7 @@ inline void Run(const uint8_t* data, size_t size) {
     host.record.code = (options & 0x80) ? 3 : 5;
     host.record.severity = (options & 0x80) ? 1 : 2;
     zent::ReadTLFStream(input, words, &host, record);
+    return {};
 }
 
 }  // namespace tlffuzz
