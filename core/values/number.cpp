@@ -84,9 +84,9 @@ double ConvertExactly(const NumberExtent& n) {
     bool anyNonZero = false;
     for (const char* p = n.intStart; p != n.intEnd; ++p) anyNonZero |= (*p != '0');
     for (const char* p = n.fracStart; p != n.fracEnd; ++p) anyNonZero |= (*p != '0');
-    if (!anyNonZero) return n.negative ? -0.0 : 0.0;
+    if (!anyNonZero) return 0.0;
     double value = ConvertDecimal(n.digitsStart, n.end);
-    return n.negative ? -value : value;
+    return n.negative && value != 0.0 ? -value : value;
 }
 
 }  // namespace
@@ -212,7 +212,10 @@ double ParseNumberText(const char* text) {
         for (const char* p = n.fracEnd; p != n.fracStart; place *= 10.0) sum += (*--p - '0') * place;
         for (const char* p = n.intEnd; p != n.intStart; place *= 10.0) sum += (*--p - '0') * place;
         if (!std::isfinite(sum)) return ConvertExactly(n);
-        mantissa = n.negative ? -sum : sum;
+        // A zero is read as 0 whatever its sign and length, as the short form reads it: a
+        // negative zero would be written back as "-0" where a shorter text of the same zero
+        // gives "0", so that a copy of a copy would differ.
+        mantissa = n.negative && sum != 0.0 ? -sum : sum;
     }
 
     if (!n.hasDot && !n.hasExponent) return mantissa;

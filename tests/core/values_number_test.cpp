@@ -171,6 +171,25 @@ TEST(NumberText, ExtremeTextsAreRoundedOrSaturatedNeverNaN) {
     }
 }
 
+// A zero reads as positive zero whatever its sign and however it is written, short or long,
+// so that a copy writes every zero alike ("0", never "-0" for some texts of it).
+TEST(NumberText, ZeroHasNoSign) {
+    const std::string longZero = "-" + std::string(30, '0');
+    const std::string longFraction = "-0." + std::string(40, '0');
+    for (const std::string& text : {std::string("-0"), std::string("-0.0"), std::string("-.0"), std::string("-00000000"),
+                                    longZero, longFraction, longFraction + "e-5", std::string("-0e-999"),
+                                    "-" + std::string(400, '0'), std::string("-1e-400"), std::string("-1e-99999")}) {
+        SCOPED_TRACE(text.substr(0, 40));
+        const double v = zent::ParseNumberText(text.c_str());
+        EXPECT_EQ(v, 0.0);
+        EXPECT_FALSE(std::signbit(v));
+        double read = -1.0;
+        ASSERT_TRUE(zent::ReadNumberText(text.c_str(), read));
+        EXPECT_FALSE(std::signbit(read));
+    }
+    EXPECT_TRUE(std::signbit(zent::ParseNumberText("-0.000000001")));  // a small number keeps its sign
+}
+
 TEST(NumberText, ParseLeadingNumber) {
     struct Case {
         const char* text;

@@ -8,7 +8,8 @@
 //     document root where it stood;
 //   - what the writer wrote, when the reader passed anything on, is well-formed XML with
 //     namespaces, as expat sees it;
-//   - that output reads back without a report of severity 3.
+//   - that output reads back without a report of severity 3;
+//   - when the plain read reported nothing, a copy of that output is the same bytes again.
 // The first byte picks the part (the document root, or a library item whose writer is set to
 // a document version first, as a host sets it from the document's header) and how the input
 // stream cuts the bytes.
@@ -82,20 +83,18 @@ inline uint64_t PlainRead(const uint8_t* data, size_t size, size_t chunk, bool r
     return zent::ReadKVDPart(input, request, record) == nullptr ? gPlainSeverity : 3;
 }
 
-// The copy of one input: empty when everything held, else what failed (and the output).
-inline std::string Run(const uint8_t* data, size_t size) {
-    if (size < 1) return {};
+// One copy of bytes into a document writer, as a host copies a part.
+struct Copied {
+    std::string bytes;
+    bool cut = false;
+    bool failed = false;  // the read failed
+    uint64_t writerSeverity = 0;
+    int64_t writerCode = 0;
+};
+inline Copied CopyPart(const uint8_t* data, size_t size, uint8_t options) {
     static const size_t kChunks[] = {16192, 1, 7, 4096};
     static const int32_t kItemVersions[] = {22, 20, 21, 24};
-    const uint8_t options = data[0];
-    ++data;
-    --size;
     const bool root = (options & 1) == 0;
-    const size_t chunk = kChunks[(options >> 4) & 3];
-
-    const uint64_t plain = PlainRead(data, size, chunk, root);
-    if (plain >= 3) return {};
-
     const uint64_t* suite = nullptr;
     zent::GetKVDWriterSuite(&suite);
     uint64_t table[zent::kKVDTableWords];
@@ -113,21 +112,44 @@ inline std::string Run(const uint8_t* data, size_t size) {
     gCopySeverity = 0;
     gCopyReport.clear();
     gRootRefused = false;
-    ZentrovaError* copied = nullptr;
+    Copied result;
     {
-        fuzzkit::MemoryStream input(data, size, chunk);
+        fuzzkit::MemoryStream input(data, size, kChunks[(options >> 4) & 3]);
         zent::KVDReadRequest request;
         request.handlers = table;
         request.handlerContext = writer;
         request.checkRoot = root;
         xqvs::QVSError record;
-        copied = zent::ToC(zent::ReadKVDPart(input, request, record));
+        const ZentrovaError* copied = zent::ToC(zent::ReadKVDPart(input, request, record));
+        result.failed = copied != nullptr;
         if (copied && gCopyReport.empty())
             gCopyReport = "category " + std::to_string(copied->category) + " code " + std::to_string(copied->code);
     }
-    const uint64_t writerSeverity = writer->error.severity;
-    const int64_t writerCode = writer->error.code;
+    result.writerSeverity = writer->error.severity;
+    result.writerCode = writer->error.code;
     zent::DestroyKVDWriter(writer);
+    result.bytes = std::move(out.bytes);
+    result.cut = out.cut;
+    return result;
+}
+
+// The copy of one input: empty when everything held, else what failed (and the output).
+inline std::string Run(const uint8_t* data, size_t size) {
+    if (size < 1) return {};
+    static const size_t kChunks[] = {16192, 1, 7, 4096};
+    const uint8_t options = data[0];
+    ++data;
+    --size;
+    const bool root = (options & 1) == 0;
+    const size_t chunk = kChunks[(options >> 4) & 3];
+
+    const uint64_t plain = PlainRead(data, size, chunk, root);
+    if (plain >= 3) return {};
+
+    const Copied copy = CopyPart(data, size, options);
+    const std::string& out = copy.bytes;
+    const uint64_t writerSeverity = copy.writerSeverity;
+    const int64_t writerCode = copy.writerCode;
 
     // A document root that the writer refuses where it stands: a DOMDocument inside a foreign
     // element, which the reader passes on unchecked as it does all foreign elements, or one
@@ -136,8 +158,8 @@ inline std::string Run(const uint8_t* data, size_t size) {
     // start failed, the reader takes a later DOMDocument for the root again, which without its
     // kvdVersion is fatal. The copy is known to be incomplete.
     if (gRootRefused) return {};
-    if (copied || gCopySeverity >= 3)
-        return "the copy failed where the plain read did not: " + gCopyReport + "\n" + out.bytes;
+    if (copy.failed || gCopySeverity >= 3)
+        return "the copy failed where the plain read did not: " + gCopyReport + "\n" + out;
     // A document the reader reports errors in (severity 2: a wrong or missing child, an
     // element outside the vocabulary) may hold what the writer refuses as an error too, which
     // leaves the writer failed and the rest of the copy unwritten.
@@ -149,14 +171,24 @@ inline std::string Run(const uint8_t* data, size_t size) {
     if (writerSeverity >= 2 && writerCode == kVersionGate) return {};
     if (writerSeverity >= 2)
         return "the writer was left failed (code " + std::to_string(writerCode) + "); reports: " + gCopyReport +
-               "\n" + out.bytes;
+               "\n" + out;
     // Nothing written: the reader passed no element on (a root the content model refuses is
     // reported and skipped whole), so there is no document to check.
-    if (out.cut || out.bytes.empty()) return {};
-    const std::string problem = fuzzkit::WellFormed(out.bytes);
-    if (!problem.empty()) return "the output is not well-formed: " + problem + "\n" + out.bytes;
-    if (PlainRead(reinterpret_cast<const uint8_t*>(out.bytes.data()), out.bytes.size(), chunk, root) >= 3)
-        return "the output does not read back without a fatal report\n" + out.bytes;
+    if (copy.cut || out.empty()) return {};
+    const std::string problem = fuzzkit::WellFormed(out);
+    if (!problem.empty()) return "the output is not well-formed: " + problem + "\n" + out;
+    const uint8_t* written = reinterpret_cast<const uint8_t*>(out.data());
+    if (PlainRead(written, out.size(), chunk, root) >= 3)
+        return "the output does not read back without a fatal report\n" + out;
+    // A document read without a report is copied without loss: the copy of the copy is the
+    // same bytes. (Where the reader reported something, the writer may settle a value on
+    // the way, such as one out of range that it writes as the bound, which may be the
+    // default that the second copy then leaves out.)
+    if (plain >= 1) return {};
+    const Copied again = CopyPart(written, out.size(), options);
+    if (again.bytes != out)
+        return "the copy of the copy differs from the copy; reports: " + gCopyReport + "\nfirst:\n" + out +
+               "\nsecond:\n" + again.bytes;
     return {};
 }
 
