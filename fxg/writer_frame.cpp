@@ -56,6 +56,21 @@ void AppendQualifiedTag(const FXGWriter& s, std::string& t, int32_t id) {
 
 bool TLFInline(int32_t id) { return (id >= fxg_id::div && id <= fxg_id::linkActiveFormat) || id == fxg_id::img; }
 
+bool InsideTLFParagraph(const FXGWriter& s) {
+    for (const ElementStackEntry& e : s.elementStack)
+        if (e.id == fxg_id::p) return true;
+    return false;
+}
+
+// Whether a tag takes a line break (and indentation) in front of it: TLF tags only under
+// "collapse", br and tab never, and nothing inside a paragraph, where a reader keeps the
+// white space of a line break as text.
+bool TakesLineBreak(const FXGWriter& s, int32_t id, bool endTag) {
+    if (id == fxg_id::br || id == fxg_id::tab || InsideTLFParagraph(s)) return false;
+    if (TLFInline(id) || (endTag && id == fxg_id::content)) return s.tlf.whiteSpaceCollapse == 2;
+    return true;
+}
+
 void AppendIndentTimes(const FXGWriter& s, std::string& t) {
     for (int32_t k = 0; k < s.depth; ++k) t += s.indentUnit;
 }
@@ -74,9 +89,7 @@ void AppendPendingPathData(FXGWriter& s, std::string& t) {
 
 void FXGWriteStartTag(ZentrovaTLFWriterData* base, int32_t id) {
     FXGWriter& s = static_cast<FXGWriter&>(*base);
-    const bool lineBreak = (id == fxg_id::br || id == fxg_id::tab) ? false
-                           : TLFInline(id)                        ? s.tlf.whiteSpaceCollapse == 2
-                                                                  : true;
+    const bool lineBreak = TakesLineBreak(s, id, false);
     const ElementStackEntry* parent = InnermostElement(s);
     const int32_t parentId = parent ? parent->id : -1;
     CheckWriterCondition(id >= 1 && id <= 60, &s.error, 5);
@@ -124,9 +137,7 @@ void FXGWriteStartTag(ZentrovaTLFWriterData* base, int32_t id) {
 
 void FXGWriteEndTag(ZentrovaTLFWriterData* base, int32_t id) {
     FXGWriter& s = static_cast<FXGWriter&>(*base);
-    const bool lineBreak = (id == fxg_id::br || id == fxg_id::tab)               ? false
-                           : (id == fxg_id::content || TLFInline(id))             ? s.tlf.whiteSpaceCollapse == 2
-                                                                                  : true;
+    const bool lineBreak = TakesLineBreak(s, id, true);
     CheckWriterCondition(id >= 1 && id <= 60, &s.error, 5);
     const ElementStackEntry* top = InnermostElement(s);
     CheckWriterCondition(top && top->id == id, &s.error, 12);

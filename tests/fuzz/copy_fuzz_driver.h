@@ -80,6 +80,7 @@ inline uint64_t PlainRead(const uint8_t* data, size_t size, size_t chunk, bool r
     request.checkRoot = root;
     xqvs::QVSError record;
     gPlainSeverity = 0;
+    fuzzkit::gPlainReports = 0;
     return zent::ReadKVDPart(input, request, record) == nullptr ? gPlainSeverity : 3;
 }
 
@@ -145,6 +146,7 @@ inline std::string Run(const uint8_t* data, size_t size) {
 
     const uint64_t plain = PlainRead(data, size, chunk, root);
     if (plain >= 3) return {};
+    const bool reported = fuzzkit::gPlainReports > 0;
 
     const Copied copy = CopyPart(data, size, options);
     const std::string& out = copy.bytes;
@@ -184,7 +186,7 @@ inline std::string Run(const uint8_t* data, size_t size) {
     // same bytes. (Where the reader reported something, the writer may settle a value on
     // the way, such as one out of range that it writes as the bound, which may be the
     // default that the second copy then leaves out.)
-    if (plain >= 1) return {};
+    if (reported) return {};
     const Copied again = CopyPart(written, out.size(), options);
     if (again.bytes != out)
         return "the copy of the copy differs from the copy; reports: " + gCopyReport + "\nfirst:\n" + out +

@@ -32,10 +32,13 @@ inline std::string WellFormed(const std::string& xml) {
     return problem;
 }
 
-// Word 1 of a plain read's tables, whatever their shape: the highest severity reported.
+// Word 1 of a plain read's tables, whatever their shape: the highest severity reported, and
+// how many reports there were.
 inline uint64_t gPlainSeverity = 0;
+inline uint64_t gPlainReports = 0;
 inline ZentrovaError* NotePlainReport(void*, int32_t severity, ZentrovaError*) {
     if (static_cast<uint64_t>(severity) > gPlainSeverity) gPlainSeverity = static_cast<uint64_t>(severity);
+    ++gPlainReports;
     return nullptr;
 }
 

@@ -2,7 +2,8 @@
 // corpus. The first byte picks the handler table's size, how the stream cuts the input, how
 // the host answers, and whether the read goes into a counting table or into an FXG writer.
 // A copy into the writer must be well-formed XML when neither a plain read of the same bytes
-// reported anything fatal nor the copy failed.
+// reported anything fatal nor the copy failed; when that read reported nothing, a copy of the
+// copy must be the same bytes.
 #pragma once
 
 #include <algorithm>
@@ -45,6 +46,48 @@ struct Input {
 using fuzzkit::gPlainSeverity;
 using fuzzkit::NotePlainReport;
 
+// One copy of FXG bytes into an FXG writer: the writer's suite is an FXG handler table, the
+// TLF writer's on the same handle the TLF table of the RichText content.
+struct Copied {
+    std::string bytes;
+    size_t declaration = 0;     // the bytes the writer wrote when it was made
+    bool failed = false;        // the read failed
+    bool writerFailed = false;  // the writer was left failed
+    bool cut = false;
+};
+inline Copied CopyFXG(const uint8_t* data, size_t size, size_t chunk, uint32_t digests) {
+    Copied result;
+    const zent::SuiteWord* main = nullptr;
+    const zent::SuiteWord* writer = nullptr;
+    const zent::SuiteWord* tlfWriter = nullptr;
+    zent::LoadMainSuite(&main);
+    zent::GetFXGWriterSuite(&writer);
+    zent::GetTLFWriterSuite(&tlfWriter);
+    fuzzkit::MemorySink out(1u << 20);
+    void* handle = nullptr;
+    reinterpret_cast<Zentrova_CreateFXGWriterProc>(main[ZENTROVA_MAIN_CREATE_FXG_WRITER])(&handle, &out, out.procs());
+    if (!handle) {
+        result.failed = true;
+        return result;
+    }
+    result.declaration = out.bytes.size();
+    Input input{data, size, chunk};
+    ZentrovaInputStreamProcs inProcs{};
+    inProcs.count = 2;
+    inProcs.close = &Input::close;
+    inProcs.read = &Input::read;
+    result.failed = zent::ReadFXGDocument(reinterpret_cast<const uint64_t*>(writer), handle,
+                                          reinterpret_cast<const uint64_t*>(tlfWriter), handle, &input, &inProcs,
+                                          digests) != nullptr;
+    // A writer left failed has refused what it was handed (a Graphic newer than it writes,
+    // a second root): the copy is known to be incomplete.
+    result.writerFailed = static_cast<zent::FXGWriter*>(handle)->error.severity >= 2;
+    reinterpret_cast<Zentrova_DestroyFXGWriterProc>(main[ZENTROVA_MAIN_DESTROY_FXG_WRITER])(&handle);
+    result.bytes = std::move(out.bytes);
+    result.cut = out.cut;
+    return result;
+}
+
 // What went wrong, or empty.
 inline std::string Run(const uint8_t* data, size_t size) {
     if (size < 1) return {};
@@ -75,28 +118,10 @@ inline std::string Run(const uint8_t* data, size_t size) {
     // Every other pair of lengths with element digests on.
     const uint32_t digests = static_cast<uint32_t>((size >> 1) & 1);
     if (options & 8) {
-        // Into an FXG writer: the writer's suite is an FXG handler table, the TLF writer's
-        // on the same handle the TLF table of the RichText content.
-        const zent::SuiteWord* main = nullptr;
-        const zent::SuiteWord* writer = nullptr;
-        const zent::SuiteWord* tlfWriter = nullptr;
-        zent::LoadMainSuite(&main);
-        zent::GetFXGWriterSuite(&writer);
-        zent::GetTLFWriterSuite(&tlfWriter);
-        fuzzkit::MemorySink out(1u << 20);
-        void* handle = nullptr;
-        reinterpret_cast<Zentrova_CreateFXGWriterProc>(main[ZENTROVA_MAIN_CREATE_FXG_WRITER])(&handle, &out, out.procs());
-        if (!handle) return {};
-        const size_t declaration = out.bytes.size();  // written when the writer is made
-        const xqvs::QVSError* failed =
-            zent::ReadFXGDocument(reinterpret_cast<const uint64_t*>(writer), handle,
-                                  reinterpret_cast<const uint64_t*>(tlfWriter), handle, &input, &inProcs, digests);
-        // A writer left failed has refused what it was handed (a Graphic newer than it writes,
-        // a second root): the copy is known to be incomplete.
-        const bool writerFailed = static_cast<zent::FXGWriter*>(handle)->error.severity >= 2;
-        reinterpret_cast<Zentrova_DestroyFXGWriterProc>(main[ZENTROVA_MAIN_DESTROY_FXG_WRITER])(&handle);
+        const size_t chunk = kChunks[(options >> 4) & 3];
+        const Copied copy = CopyFXG(data, size, chunk, digests);
         // Nothing but the declaration: the reader passed no element on.
-        if (failed || writerFailed || out.cut || out.bytes.size() == declaration) return {};
+        if (copy.failed || copy.writerFailed || copy.cut || copy.bytes.size() == copy.declaration) return {};
 
         // The same bytes read plainly, into full tables that note the reports' severity.
         uint64_t plainWords[zent::kFXGTableWords];
@@ -107,13 +132,22 @@ inline std::string Run(const uint8_t* data, size_t size) {
         plainWords[ZENTROVA_FXG_WORD_ReportError] = reinterpret_cast<uint64_t>(note);
         plainTLF[ZENTROVA_TLF_WORD_ReportError] = reinterpret_cast<uint64_t>(note);
         Host plainHost;
-        Input again{data, size, kChunks[(options >> 4) & 3]};
+        Input again{data, size, chunk};
         gPlainSeverity = 0;
+        fuzzkit::gPlainReports = 0;
         const bool plainFailed =
             zent::ReadFXGDocument(plainWords, &plainHost, plainTLF, &plainHost, &again, &inProcs, digests) != nullptr;
         if (plainFailed || gPlainSeverity >= 3) return {};
-        const std::string problem = fuzzkit::WellFormed(out.bytes);
-        return problem.empty() ? problem : "the output is not well-formed: " + problem + "\n" + out.bytes;
+        const std::string& out = copy.bytes;
+        const std::string problem = fuzzkit::WellFormed(out);
+        if (!problem.empty()) return "the output is not well-formed: " + problem + "\n" + out;
+        // Bytes read without a report are copied without loss: the copy of the copy is the
+        // same bytes.
+        if (fuzzkit::gPlainReports > 0) return {};
+        const Copied second = CopyFXG(reinterpret_cast<const uint8_t*>(out.data()), out.size(), chunk, digests);
+        if (second.bytes != out)
+            return "the copy of the copy differs from the copy\nfirst:\n" + out + "\nsecond:\n" + second.bytes;
+        return {};
     }
     Host host;
     host.stopOnReport = (options & 0x40) != 0;

@@ -3,7 +3,7 @@
 // TLF writer itself. The first byte picks the table's size, how the stream cuts the input,
 // how the host answers and whether the writer is the table. A copy into the writer must be
 // well-formed XML when neither a plain read of the same bytes reported anything fatal nor
-// the copy failed.
+// the copy failed; when that read reported nothing, a copy of the copy must be the same bytes.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +26,31 @@ using fuzzkit::Host;
 template <int W>
 using CountingProc = fuzzkit::Counting<zent::TLFOp, W>;
 
+// One copy of TLF bytes into a standalone TLF writer.
+struct Copied {
+    std::string bytes;
+    bool failed = false;        // the read failed
+    bool writerFailed = false;  // the writer was left failed
+    bool cut = false;
+};
+inline Copied CopyTLF(const uint8_t* data, size_t size, size_t chunk, bool writeDefaults) {
+    Copied result;
+    fuzzkit::MemorySink out(1u << 20);
+    zent::ZentrovaKVDWriterData* writer = zent::CreateTLFWriter(&out, out.procs(), writeDefaults);
+    const uint64_t* suite = nullptr;
+    zent::GetTLFWriterSuite(&suite);
+    MemoryStream input(data, size, chunk);
+    xqvs::QVSError record;
+    result.failed = zent::ReadTLFStream(input, suite, writer, record) != nullptr;
+    // A writer left failed has refused what it was handed: the copy is known to be
+    // incomplete.
+    result.writerFailed = writer->error.severity >= 2;
+    delete writer;
+    result.bytes = std::move(out.bytes);
+    result.cut = out.cut;
+    return result;
+}
+
 // What went wrong, or empty.
 inline std::string Run(const uint8_t* data, size_t size) {
     if (size < 1) return {};
@@ -46,16 +71,9 @@ inline std::string Run(const uint8_t* data, size_t size) {
 
     if (options & 8) {
         // Into the writer: the read's output is the writer's input.
-        fuzzkit::MemorySink out(1u << 20);
-        zent::ZentrovaKVDWriterData* writer = zent::CreateTLFWriter(&out, out.procs(), (options & 4) != 0);
-        const uint64_t* suite = nullptr;
-        zent::GetTLFWriterSuite(&suite);
-        const bool failed = zent::ReadTLFStream(input, suite, writer, record) != nullptr;
-        // A writer left failed has refused what it was handed: the copy is known to be
-        // incomplete.
-        const bool writerFailed = writer->error.severity >= 2;
-        delete writer;
-        if (failed || writerFailed || out.cut || out.bytes.empty()) return {};
+        const bool writeDefaults = (options & 4) != 0;
+        const Copied copy = CopyTLF(data, size, chunk, writeDefaults);
+        if (copy.failed || copy.writerFailed || copy.cut || copy.bytes.empty()) return {};
 
         // The same bytes read plainly, into a full table that notes the reports' severity.
         uint64_t plain[zent::kTLFTableWords];
@@ -65,10 +83,19 @@ inline std::string Run(const uint8_t* data, size_t size) {
         Host plainHost;
         MemoryStream again(data, size, chunk);
         fuzzkit::gPlainSeverity = 0;
+        fuzzkit::gPlainReports = 0;
         xqvs::QVSError plainRecord;
         if (zent::ReadTLFStream(again, plain, &plainHost, plainRecord) || fuzzkit::gPlainSeverity >= 3) return {};
-        const std::string problem = fuzzkit::WellFormed(out.bytes);
-        return problem.empty() ? problem : "the output is not well-formed: " + problem + "\n" + out.bytes;
+        const std::string& out = copy.bytes;
+        const std::string problem = fuzzkit::WellFormed(out);
+        if (!problem.empty()) return "the output is not well-formed: " + problem + "\n" + out;
+        // Bytes read without a report are copied without loss: the copy of the copy is the
+        // same bytes.
+        if (fuzzkit::gPlainReports > 0) return {};
+        const Copied second = CopyTLF(reinterpret_cast<const uint8_t*>(out.data()), out.size(), chunk, writeDefaults);
+        if (second.bytes != out)
+            return "the copy of the copy differs from the copy\nfirst:\n" + out + "\nsecond:\n" + second.bytes;
+        return {};
     }
     uint64_t words[zent::kTLFTableWords];
     std::memcpy(words, table, sizeof words);

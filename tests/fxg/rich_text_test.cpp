@@ -77,4 +77,18 @@ TEST(FXGRichText, PreservedWhiteSpaceKeepsTheParagraphOnOneLine) {
     EXPECT_NE(out.find("Hi &amp; bye</span></p></content>"), std::string::npos) << out;
 }
 
+// Under "collapse" the paragraph's own tags take lines of their own, but nothing inside a
+// paragraph does: a reader takes the white space of a line break there for text, so each
+// copy would add spaces to the paragraph.
+TEST(FXGRichText, NothingInsideAParagraphTakesALineBreak) {
+    const std::string out = WriteParagraph(RichText(), 2);
+    const size_t start = out.find("<p");
+    const size_t end = out.find("</p>");
+    ASSERT_NE(start, std::string::npos) << out;
+    ASSERT_NE(end, std::string::npos) << out;
+    EXPECT_EQ(out.substr(start, end - start).find('\n'), std::string::npos) << out;
+    EXPECT_NE(out.find("\n      <p"), std::string::npos) << out;  // the paragraph itself is indented
+    EXPECT_NE(out.find("Hi &amp; bye</span></p>\n"), std::string::npos) << out;
+}
+
 }  // namespace
