@@ -12,6 +12,10 @@ namespace zent {
 // Records code with at least the given severity and throws zent::error(code).
 [[noreturn]] void FailFXGWrite(FXGWriter& s, int32_t code, uint32_t severity);
 
+// Whether a TLF paragraph is open: nothing inside it takes a line break or indentation, since
+// a reader keeps that white space as text.
+bool InsideTLFParagraph(const FXGWriter& s);
+
 // Appends the data attribute of the Path whose start tag is open (digested when hashing).
 void AppendPendingPathData(FXGWriter& s, std::string& t);
 

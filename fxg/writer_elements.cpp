@@ -439,8 +439,14 @@ std::string JoinedName(const char* uri, const char* prefix, const char* local) {
 }
 
 // The text before the start tag of a foreign or unknown element (its depth rule differs from
-// FXGWriteStartTag's: the depth grows only when the parent's start tag is still open).
-void OpenOwnStartTag(FXGWriter& s, std::string& t) {
+// FXGWriteStartTag's: the depth grows only when the parent's start tag is still open). Inside
+// a TLF paragraph the tag follows what stands before it directly.
+void OpenOwnStartTag(FXGWriter& s, std::string& t, bool inParagraph = false) {
+    if (inParagraph) {
+        if (s.tagState == 1) t += '>';
+        if (s.preserveSpace) AppendPendingWhiteSpace(s, t);
+        return;
+    }
     if (s.tagState == 1) {
         if (ParentId(s) == fxg_id::Path) AppendPendingPathData(s, t);
         t += GetStartTagCloseText(s, true);
@@ -452,14 +458,15 @@ void OpenOwnStartTag(FXGWriter& s, std::string& t) {
     AppendIndent(s, t);
 }
 
-// The end tag of a foreign or unknown element, after its checks.
-void CloseOwnTag(FXGWriter& s, const std::string& qualifiedName) {
+// The end tag of a foreign or unknown element, after its checks; inside a TLF paragraph
+// without a line break before it.
+void CloseOwnTag(FXGWriter& s, const std::string& qualifiedName, bool inParagraph = false) {
     OutputText text(s);
     std::string& t = text.buffer();
     if (s.tagState == 1) {
         if (s.preserveSpace) AppendPendingWhiteSpace(s, t);
         t += "/>";
-    } else if (s.tagState == 2) {
+    } else if (s.tagState == 2 && !inParagraph) {
         if (s.depth > 0) s.depth -= 1;
         AppendLineBreakOrPending(s, t);
         AppendIndent(s, t);
@@ -524,13 +531,14 @@ void StartFXGUnknownElement(FXGWriter& s, const uint64_t* a) {
     Check(s, s.rootOpen, 33);
     Check(s, s.privateState() != kPrivateClosed, 23);
     Check(s, name != nullptr, 8);
+    const bool inParagraph = InsideTLFParagraph(s);
     {
         OutputText text(s);
-        OpenOwnStartTag(s, text.buffer());
+        OpenOwnStartTag(s, text.buffer(), inParagraph);
         text.buffer().append(1, '<').append(name);
         text.writeUnlessEmpty();
     }
-    StartElementEntry(s, fxg_id::kUnknownElement, name, true);
+    StartElementEntry(s, fxg_id::kUnknownElement, name, !inParagraph);
     s.templateEntry.id = -1;
     s.startTagCount += 1;
     s.digestStream.writeString(name);
@@ -546,7 +554,7 @@ void EndFXGUnknownElement(FXGWriter& s, const uint64_t* a) {
     Check(s, s.privateState() != kPrivateClosed, 23);
     const ElementStackEntry* top = InnermostElement(s);
     Check(s, top && top->id == fxg_id::kUnknownElement && top->name == name, 12);
-    CloseOwnTag(s, name);
+    CloseOwnTag(s, name, InsideTLFParagraph(s));
 }
 
 void WriteFXGCharacters(FXGWriter& s, const char* text) {

@@ -56,12 +56,6 @@ void AppendQualifiedTag(const FXGWriter& s, std::string& t, int32_t id) {
 
 bool TLFInline(int32_t id) { return (id >= fxg_id::div && id <= fxg_id::linkActiveFormat) || id == fxg_id::img; }
 
-bool InsideTLFParagraph(const FXGWriter& s) {
-    for (const ElementStackEntry& e : s.elementStack)
-        if (e.id == fxg_id::p) return true;
-    return false;
-}
-
 // Whether a tag takes a line break (and indentation) in front of it: TLF tags only under
 // "collapse", br and tab never, and nothing inside a paragraph, where a reader keeps the
 // white space of a line break as text.
@@ -76,6 +70,12 @@ void AppendIndentTimes(const FXGWriter& s, std::string& t) {
 }
 
 }  // namespace
+
+bool InsideTLFParagraph(const FXGWriter& s) {
+    for (const ElementStackEntry& e : s.elementStack)
+        if (e.id == fxg_id::p) return true;
+    return false;
+}
 
 // The data attribute of a Path whose start tag is still open: digested as commands, written
 // as the buffer stands.

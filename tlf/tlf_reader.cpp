@@ -51,12 +51,15 @@ void StartElement(State& s, const char* name, const char** attributes) {
     const ExpatNameTriplet n(name);
     const std::string key = n.keyText();
     try {
-        DeliverText(s);
         const int32_t tag = LookupTag(s, n);
+        // An element of another namespace is passed over with its tags, so the text around it
+        // stays one text, collapsed as one, as a copy without the element reads it.
+        const bool passedOver = tag < 0 && !InCurrentNamespace(s, n);
+        if (!passedOver) DeliverText(s);
         s.elementId = tag;
         if (tag < 0) {
             if (!TLFDocumentIsNewer(s)) ReportTLFError(s, 8, n.localName(), nullptr, kCategoryReader);
-            if (!InCurrentNamespace(s, n)) {
+            if (passedOver) {
                 s.elementId = -1;
                 return;
             }

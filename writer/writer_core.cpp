@@ -34,8 +34,10 @@ bool InsideTLFParagraph(const ZentrovaKVDWriterData& state) {
 bool StartTakesLineBreak(const ZentrovaKVDWriterData& state, int32_t id) {
     if (id == kvd_id::br || id == kvd_id::tab) return false;
     // Inside an XML-valued collection a reader keeps white space as raw text, as it does
-    // inside a TLF paragraph.
+    // inside a TLF paragraph and directly inside a foreign element.
     if (state.rawXml || InsideTLFParagraph(state)) return false;
+    const ElementStackEntry* parent = InnermostElement(state);
+    if (parent && parent->id == kvd_id::kOutsideVocabulary) return false;
     if ((id >= kvd_id::div && id <= kvd_id::linkActiveFormat) || id == kvd_id::img) return state.tlf.whiteSpaceCollapse == 2;
     return true;
 }
@@ -224,14 +226,23 @@ bool WriteNamespaceDecls(ZentrovaKVDWriterData& state, const RNPrivAttrs* attrib
     NamespaceScope declarations = initialDeclarations ? *initialDeclarations : NamespaceScope();
     if (defer) state.pendingAttributes.clear();
 
-    // An attribute goes to the output, or through scratchText to the pending attributes.
+    // An attribute goes to the output, or through scratchText to the pending attributes. An
+    // empty value is written too: it is the element's own data, which a copy must keep.
+    auto write = [&](const char* name, const char* value, bool toScratch) {
+        if (*value) {
+            EmitEscapedAttribute(state, name, value, nullptr, toScratch);
+            return;
+        }
+        WriteEscapedAttribute(state, name, value, toScratch);
+        if (!toScratch) state.digestStream.writeStringPair(name, value);
+    };
     auto emit = [&](const char* name, const char* value) {
         if (defer) {
             state.scratchText.clear();
-            EmitEscapedAttribute(state, name, value, nullptr, true);
+            write(name, value, true);
             state.pendingAttributes.append(state.scratchText);
         } else {
-            EmitEscapedAttribute(state, name, value, nullptr, false);
+            write(name, value, false);
         }
     };
 

@@ -254,20 +254,16 @@ TEST(FXGReaderContent, ATLFElementOutsideTheContentIsEndedAsItWasStarted) {
 }
 
 // The calls of a read as a copy must repeat them. The writers leave defaults out (so the
-// source texts of reals do not come back), write implied paragraphs and spans as elements
-// of their own, and lay paragraphs out on lines of their own: the blanks between those
-// lines come back as blank text in implied spans.
+// source texts of reals do not come back) and write implied paragraphs and spans as elements
+// of their own; they lay paragraphs out on lines of their own but put no line break inside
+// one, so no blank text comes back.
 std::string AsCopied(const ContentRead& r) {
-    struct Line {
-        std::string text;
-        bool implied;
-    };
-    std::vector<Line> lines;
+    std::string out;
     for (size_t k = 0; k < r.at.size(); ++k) {
         const host::RecordedCall& c = r.call(k);
         if (c.word == 2) continue;
         const std::string s = (r.at[k].first ? "T." : "") + c.text();
-        Line line{"", false};
+        std::string line;
         for (size_t i = 0; i < s.size(); ++i) {
             if (s[i] == ' ' && i + 1 < s.size() && s[i + 1] == '[') {
                 const size_t close = s.find(']', i);
@@ -276,27 +272,11 @@ std::string AsCopied(const ContentRead& r) {
                     continue;
                 }
             }
-            line.text += s[i];
+            line += s[i];
         }
-        const size_t implied = line.text.find("implied=1");
-        if (implied != std::string::npos) {
-            line.implied = true;
-            line.text[implied + 8] = '0';
-        }
-        lines.push_back(line);
-    }
-    auto blankText = [](const std::string& t) {
-        const std::string head = "T.Characters(text=";
-        return t.rfind(head, 0) == 0 && t.find_first_not_of(" \t\r\n", head.size()) == t.size() - 1;
-    };
-    std::string out;
-    for (size_t k = 0; k < lines.size(); ++k) {
-        if (k + 2 < lines.size() && lines[k].implied && lines[k].text.rfind("T.StartSpan(", 0) == 0 &&
-            blankText(lines[k + 1].text) && lines[k + 2].implied) {
-            k += 2;
-            continue;
-        }
-        out += lines[k].text + "\n";
+        const size_t implied = line.find("implied=1");
+        if (implied != std::string::npos) line[implied + 8] = '0';
+        out += line + "\n";
     }
     return out;
 }

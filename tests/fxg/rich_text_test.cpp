@@ -91,4 +91,34 @@ TEST(FXGRichText, NothingInsideAParagraphTakesALineBreak) {
     EXPECT_NE(out.find("Hi &amp; bye</span></p>\n"), std::string::npos) << out;
 }
 
+// An unknown element inside a paragraph follows the text before it directly, and the text
+// after it follows its end tag: indentation there would be read back as text.
+TEST(FXGRichText, AnUnknownElementInAParagraphStaysInTheLine) {
+    Writer w;
+    const uint64_t* tlf = host::Library::get().suite(10);
+    w.graphic();
+    EXPECT_EQ(R(w.with<23>(RichText())), kOk);
+    EXPECT_EQ(R(w.call<5>(9, nullptr)), kOk);
+    EXPECT_EQ(R(host::TLFCall(zent::kTLFWord_StartP).set("whiteSpaceCollapse", 2).run(tlf, w.handle)), kOk);
+    EXPECT_EQ(R(host::TLFCall(zent::kTLFWord_StartSpan).set("whiteSpaceCollapse", 2).run(tlf, w.handle)), kOk);
+    EXPECT_EQ(R(w.call<25>("a")), kOk);
+    EXPECT_EQ(R(w.call<61>("note", nullptr)), kOk);
+    EXPECT_EQ(R(w.call<61>("inner", nullptr)), kOk);
+    EXPECT_EQ(R(w.call<62>("inner")), kOk);
+    EXPECT_EQ(R(w.call<62>("note")), kOk);
+    EXPECT_EQ(R(w.call<61>("empty", nullptr)), kOk);
+    EXPECT_EQ(R(w.call<62>("empty")), kOk);
+    EXPECT_EQ(R(w.call<25>("b")), kOk);
+    EXPECT_EQ(R(host::TLFCall(zent::kTLFWord_EndSpan).run(tlf, w.handle)), kOk);
+    EXPECT_EQ(R(host::TLFCall(zent::kTLFWord_EndP).run(tlf, w.handle)), kOk);
+    EXPECT_EQ(R(w.call<6>(9)), kOk);
+    EXPECT_EQ(R(w.call<24>()), kOk);
+    EXPECT_EQ(R(w.endGraphic()), kOk);
+    EXPECT_TRUE(Reparses(w.sink.data)) << w.sink.data;
+    const std::string out = w.body();
+    EXPECT_NE(out.find(">a<note><inner/></note><empty/>b</span></p>\n"), std::string::npos) << out;
+    // The depth is what it was: the lines after the paragraph keep their indentation.
+    EXPECT_NE(out.find("\n    </content>\n  </RichText>\n"), std::string::npos) << out;
+}
+
 }  // namespace

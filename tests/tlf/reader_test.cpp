@@ -58,6 +58,9 @@ TEST(TLFRead, WhiteSpaceCollapse) {
         {"<p><span whiteSpaceCollapse=\"\">a  b</span></p>", "3 7 9 25:text=a  b 10 8 4"},
         // White space between the children of a TextFlow or div is dropped.
         {"\n  <div>\n  <p/>\n</div>\n", "3 5 7 8 6 4"},
+        // An element of another namespace is passed over: the text around it is one text.
+        {"<p><span>a <z:x xmlns:z=\"urn:z\"> in </z:x> b</span></p>", "3 7 9 25:text=a in b 10 8 4"},
+        {"<p>\t<z:x xmlns:z=\"urn:z\"/> </p>", "3 7 9 25:text=  10 8 4"},
         // CDATA collapsed: warning 24, then the text through word 26.
         {"<p><span><![CDATA[x\n\ny]]></span></p>", "3 7 9 1 26:text=x y 10 8 4"},
     };

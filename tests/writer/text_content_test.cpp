@@ -108,6 +108,15 @@ TEST(ForeignElements, DeclarationsAndNesting) {
     EXPECT_EQ(R(a.call<194>("e", static_cast<void*>(&set), kNoName, kNoName)), kOk);
     EXPECT_EQ(R(a.call<195>("e", kNoName, kNoName)), kOk);
     EXPECT_EQ(a.out(), "<e plain=\"3\" a:x=\"1\" a:y=\"2\" xmlns:a=\"urn:a\" xmlns:q=\"urn:v\"/>\n");
+
+    // An empty value is the element's data too: it is written, not dropped.
+    zent::RNPrivAttrs empty;
+    empty.addAttribute("urn:a", "a", "x", "");
+    empty.addAttribute(nullptr, nullptr, "plain", "");
+    ContentWriter b(0);
+    EXPECT_EQ(R(b.call<194>("e", static_cast<void*>(&empty), kNoName, kNoName)), kOk);
+    EXPECT_EQ(R(b.call<195>("e", kNoName, kNoName)), kOk);
+    EXPECT_EQ(b.out(), "<e plain=\"\" a:x=\"\" xmlns:a=\"urn:a\"/>\n");
 }
 
 // Names must be XML names; a mismatched end, a second top-level element and a value that is
@@ -182,6 +191,24 @@ TEST(ForeignElements, NoLineBreaksWhilePreservingSpace) {
     w.call<195>("f", "p", "urn:p");
     w.call<195>("e", "p", "urn:p");
     EXPECT_EQ(w.out(), "><p:e xmlns:p=\"urn:p\"><p:f/></p:e>");
+}
+
+// A document element directly inside a foreign element follows the text before it directly:
+// a reader would take a line break there for text of the foreign element, which each copy
+// would then grow.
+TEST(ForeignElements, ADocumentElementInsideStaysInTheLine) {
+    ContentWriter w(0);
+    EXPECT_EQ(R(w.call<194>("e", nullptr, "p", "urn:p")), kOk);
+    EXPECT_EQ(R(w.call<108>("t", 0)), kOk);
+    EXPECT_EQ(R(w.call<5>(prop::folders)), kOk);
+    EXPECT_EQ(R(w.call<6>(prop::folders)), kOk);
+    EXPECT_EQ(R(w.call<5>(prop::folders)), kOk);
+    EXPECT_EQ(R(w.call<6>(prop::folders)), kOk);
+    EXPECT_EQ(R(w.call<108>("u", 0)), kOk);
+    EXPECT_EQ(R(w.call<195>("e", "p", "urn:p")), kOk);
+    EXPECT_EQ(w.out(),
+              "<p:e xmlns:p=\"urn:p\">t<folders xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+              "xmlns=\"http://ns.tarvo.com/kvd/2008/\"/><folders/>u</p:e>\n");
 }
 
 }  // namespace
