@@ -71,11 +71,7 @@ void AppendIndentTimes(const FXGWriter& s, std::string& t) {
 
 }  // namespace
 
-bool InsideTLFParagraph(const FXGWriter& s) {
-    for (const ElementStackEntry& e : s.elementStack)
-        if (e.id == fxg_id::p) return true;
-    return false;
-}
+bool InsideTLFParagraph(const FXGWriter& s) { return HasOpenElement(s, fxg_id::p); }
 
 // The data attribute of a Path whose start tag is still open: digested as commands, written
 // as the buffer stands.

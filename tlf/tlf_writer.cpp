@@ -47,12 +47,7 @@ int32_t UnknownIdOf(const State& s) {
 
 // Whether an element of the form's p is open: nothing inside a paragraph may get a line
 // break or indentation, since a reader keeps that white space as text of the paragraph.
-bool InsideParagraph(const State& s) {
-    const int32_t p = TagOf(s, tlf_id::p);
-    for (const ElementStackEntry& e : s.elementStack)
-        if (e.id == p) return true;
-    return false;
-}
+bool InsideParagraph(const State& s) { return HasOpenElement(s, TagOf(s, tlf_id::p)); }
 
 void StartTag(State& s, int32_t tag) { s.tlf.startTagWriter(&s, TagOf(s, tag)); }
 void EndTag(State& s, int32_t tag) { s.tlf.endTagWriter(&s, TagOf(s, tag)); }

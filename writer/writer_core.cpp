@@ -22,11 +22,7 @@ constexpr int32_t kPathId = kvd_id::Path;  // 305
 
 // Whether a TLF paragraph is open: nothing inside it gets a line break or indentation,
 // since a reader keeps such white space as text of the paragraph.
-bool InsideTLFParagraph(const ZentrovaKVDWriterData& state) {
-    for (const ElementStackEntry& e : state.elementStack)
-        if (e.id == kvd_id::p) return true;
-    return false;
-}
+bool InsideTLFParagraph(const ZentrovaKVDWriterData& state) { return HasOpenElement(state, kvd_id::p); }
 
 }  // namespace
 

@@ -172,6 +172,12 @@ inline ElementStackEntry* InnermostElement(ZentrovaUserData& block) {
 inline const ElementStackEntry* InnermostElement(const ZentrovaUserData& block) {
     return block.elementStack.empty() ? nullptr : &block.elementStack.back();
 }
+// Whether an element with the id is open, at any depth.
+inline bool HasOpenElement(const ZentrovaUserData& block, int32_t id) {
+    for (const ElementStackEntry& e : block.elementStack)
+        if (e.id == id) return true;
+    return false;
+}
 
 // ---- Namespace lists --------------------------------------------------------------------
 
