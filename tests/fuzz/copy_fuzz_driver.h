@@ -84,6 +84,9 @@ inline uint64_t PlainRead(const uint8_t* data, size_t size, size_t chunk, bool r
     return zent::ReadKVDPart(input, request, record) == nullptr ? gPlainSeverity : 3;
 }
 
+// How the input stream cuts the bytes, by bits 4 and 5 of the options byte.
+constexpr size_t kChunks[] = {16192, 1, 7, 4096};
+
 // One copy of bytes into a document writer, as a host copies a part.
 struct Copied {
     std::string bytes;
@@ -93,7 +96,6 @@ struct Copied {
     int64_t writerCode = 0;
 };
 inline Copied CopyPart(const uint8_t* data, size_t size, uint8_t options) {
-    static const size_t kChunks[] = {16192, 1, 7, 4096};
     static const int32_t kItemVersions[] = {22, 20, 21, 24};
     const bool root = (options & 1) == 0;
     const uint64_t* suite = nullptr;
@@ -137,7 +139,6 @@ inline Copied CopyPart(const uint8_t* data, size_t size, uint8_t options) {
 // The copy of one input: empty when everything held, else what failed (and the output).
 inline std::string Run(const uint8_t* data, size_t size) {
     if (size < 1) return {};
-    static const size_t kChunks[] = {16192, 1, 7, 4096};
     const uint8_t options = data[0];
     ++data;
     --size;
@@ -187,11 +188,7 @@ inline std::string Run(const uint8_t* data, size_t size) {
     // the way, such as one out of range that it writes as the bound, which may be the
     // default that the second copy then leaves out.)
     if (reported) return {};
-    const Copied again = CopyPart(written, out.size(), options);
-    if (again.bytes != out)
-        return "the copy of the copy differs from the copy; reports: " + gCopyReport + "\nfirst:\n" + out +
-               "\nsecond:\n" + again.bytes;
-    return {};
+    return fuzzkit::CopiedAgainDiffers(out, CopyPart(written, out.size(), options).bytes);
 }
 
 }  // namespace copyfuzz

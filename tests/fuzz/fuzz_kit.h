@@ -32,6 +32,24 @@ inline std::string WellFormed(const std::string& xml) {
     return problem;
 }
 
+// What tells a second copy from the first, or empty when they are the same bytes: a copy
+// that settled what it normalises in its first pass gives the same bytes when copied again.
+inline std::string CopiedAgainDiffers(const std::string& first, const std::string& second) {
+    if (second == first) return {};
+    return "the copy of the copy differs from the copy\nfirst:\n" + first + "\nsecond:\n" + second;
+}
+
+// The checks of a copy of bytes that a plain read took without a fatal report: the copy is
+// well-formed XML, and when that read reported nothing (gPlainReports), copyAgain(copy), the
+// copy of the copy, is the same bytes. Empty when both hold.
+template <class CopyAgain>
+std::string CheckCopy(const std::string& copy, uint64_t plainReports, CopyAgain&& copyAgain) {
+    const std::string problem = WellFormed(copy);
+    if (!problem.empty()) return "the output is not well-formed: " + problem + "\n" + copy;
+    if (plainReports > 0) return {};
+    return CopiedAgainDiffers(copy, copyAgain(copy));
+}
+
 // Word 1 of a plain read's tables, whatever their shape: the highest severity reported, and
 // how many reports there were.
 inline uint64_t gPlainSeverity = 0;

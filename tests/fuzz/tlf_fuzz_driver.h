@@ -86,16 +86,9 @@ inline std::string Run(const uint8_t* data, size_t size) {
         fuzzkit::gPlainReports = 0;
         xqvs::QVSError plainRecord;
         if (zent::ReadTLFStream(again, plain, &plainHost, plainRecord) || fuzzkit::gPlainSeverity >= 3) return {};
-        const std::string& out = copy.bytes;
-        const std::string problem = fuzzkit::WellFormed(out);
-        if (!problem.empty()) return "the output is not well-formed: " + problem + "\n" + out;
-        // Bytes read without a report are copied without loss: the copy of the copy is the
-        // same bytes.
-        if (fuzzkit::gPlainReports > 0) return {};
-        const Copied second = CopyTLF(reinterpret_cast<const uint8_t*>(out.data()), out.size(), chunk, writeDefaults);
-        if (second.bytes != out)
-            return "the copy of the copy differs from the copy\nfirst:\n" + out + "\nsecond:\n" + second.bytes;
-        return {};
+        return fuzzkit::CheckCopy(copy.bytes, fuzzkit::gPlainReports, [&](const std::string& out) {
+            return CopyTLF(reinterpret_cast<const uint8_t*>(out.data()), out.size(), chunk, writeDefaults).bytes;
+        });
     }
     uint64_t words[zent::kTLFTableWords];
     std::memcpy(words, table, sizeof words);

@@ -2,6 +2,7 @@
 // (suite 10) and the characters word on the same handle.
 #include <expat.h>
 
+#include <functional>
 #include <string>
 
 #include "tests/fxg/fxg_kit.h"
@@ -34,8 +35,10 @@ bool Reparses(const std::string& xml) {
     return ok;
 }
 
-// A RichText holding one paragraph with one span of text.
-std::string WriteParagraph(Args richText, int32_t collapse = 2) {
+// A RichText holding one paragraph with one span, whose content spanContent writes (by
+// default one text).
+std::string WriteParagraph(Args richText, int32_t collapse = 2,
+                           const std::function<void(Writer&)>& spanContent = nullptr) {
     Writer w;
     const uint64_t* tlf = host::Library::get().suite(10);
     w.graphic();
@@ -43,7 +46,10 @@ std::string WriteParagraph(Args richText, int32_t collapse = 2) {
     EXPECT_EQ(R(w.call<5>(9, nullptr)), kOk);
     EXPECT_EQ(R(host::TLFCall(zent::kTLFWord_StartP).set("whiteSpaceCollapse", collapse).run(tlf, w.handle)), kOk);
     EXPECT_EQ(R(host::TLFCall(zent::kTLFWord_StartSpan).set("whiteSpaceCollapse", collapse).run(tlf, w.handle)), kOk);
-    EXPECT_EQ(R(w.call<25>("Hi & bye")), kOk);
+    if (spanContent)
+        spanContent(w);
+    else
+        EXPECT_EQ(R(w.call<25>("Hi & bye")), kOk);
     EXPECT_EQ(R(host::TLFCall(zent::kTLFWord_EndSpan).run(tlf, w.handle)), kOk);
     EXPECT_EQ(R(host::TLFCall(zent::kTLFWord_EndP).run(tlf, w.handle)), kOk);
     EXPECT_EQ(R(w.call<6>(9)), kOk);
@@ -94,28 +100,16 @@ TEST(FXGRichText, NothingInsideAParagraphTakesALineBreak) {
 // An unknown element inside a paragraph follows the text before it directly, and the text
 // after it follows its end tag: indentation there would be read back as text.
 TEST(FXGRichText, AnUnknownElementInAParagraphStaysInTheLine) {
-    Writer w;
-    const uint64_t* tlf = host::Library::get().suite(10);
-    w.graphic();
-    EXPECT_EQ(R(w.with<23>(RichText())), kOk);
-    EXPECT_EQ(R(w.call<5>(9, nullptr)), kOk);
-    EXPECT_EQ(R(host::TLFCall(zent::kTLFWord_StartP).set("whiteSpaceCollapse", 2).run(tlf, w.handle)), kOk);
-    EXPECT_EQ(R(host::TLFCall(zent::kTLFWord_StartSpan).set("whiteSpaceCollapse", 2).run(tlf, w.handle)), kOk);
-    EXPECT_EQ(R(w.call<25>("a")), kOk);
-    EXPECT_EQ(R(w.call<61>("note", nullptr)), kOk);
-    EXPECT_EQ(R(w.call<61>("inner", nullptr)), kOk);
-    EXPECT_EQ(R(w.call<62>("inner")), kOk);
-    EXPECT_EQ(R(w.call<62>("note")), kOk);
-    EXPECT_EQ(R(w.call<61>("empty", nullptr)), kOk);
-    EXPECT_EQ(R(w.call<62>("empty")), kOk);
-    EXPECT_EQ(R(w.call<25>("b")), kOk);
-    EXPECT_EQ(R(host::TLFCall(zent::kTLFWord_EndSpan).run(tlf, w.handle)), kOk);
-    EXPECT_EQ(R(host::TLFCall(zent::kTLFWord_EndP).run(tlf, w.handle)), kOk);
-    EXPECT_EQ(R(w.call<6>(9)), kOk);
-    EXPECT_EQ(R(w.call<24>()), kOk);
-    EXPECT_EQ(R(w.endGraphic()), kOk);
-    EXPECT_TRUE(Reparses(w.sink.data)) << w.sink.data;
-    const std::string out = w.body();
+    const std::string out = WriteParagraph(RichText(), 2, [](Writer& w) {
+        EXPECT_EQ(R(w.call<25>("a")), kOk);
+        EXPECT_EQ(R(w.call<61>("note", nullptr)), kOk);
+        EXPECT_EQ(R(w.call<61>("inner", nullptr)), kOk);
+        EXPECT_EQ(R(w.call<62>("inner")), kOk);
+        EXPECT_EQ(R(w.call<62>("note")), kOk);
+        EXPECT_EQ(R(w.call<61>("empty", nullptr)), kOk);
+        EXPECT_EQ(R(w.call<62>("empty")), kOk);
+        EXPECT_EQ(R(w.call<25>("b")), kOk);
+    });
     EXPECT_NE(out.find(">a<note><inner/></note><empty/>b</span></p>\n"), std::string::npos) << out;
     // The depth is what it was: the lines after the paragraph keep their indentation.
     EXPECT_NE(out.find("\n    </content>\n  </RichText>\n"), std::string::npos) << out;

@@ -98,25 +98,26 @@ TEST(ForeignElements, DeclarationsAndNesting) {
     EXPECT_EQ(w.out(),
               ">\n  <p:e xmlns:p=\"urn:p\"><p:same/><p:other xmlns:p=\"urn:q\">t</p:other></p:e>\n");
 
+    // An element e with the private attributes, at the top of a part.
+    auto withAttributes = [](zent::RNPrivAttrs& set) {
+        ContentWriter a(0);
+        EXPECT_EQ(R(a.call<194>("e", static_cast<void*>(&set), kNoName, kNoName)), kOk);
+        EXPECT_EQ(R(a.call<195>("e", kNoName, kNoName)), kOk);
+        return a.out();
+    };
     // Private attributes: one declaration per prefix, xmlns entries as declarations only.
     zent::RNPrivAttrs set;
     set.addAttribute("urn:a", "a", "x", "1");
     set.addAttribute("urn:a", "a", "y", "2");
     set.addAttribute("http://www.w3.org/2000/xmlns/", "xmlns", "q", "urn:v");
     set.addAttribute(nullptr, nullptr, "plain", "3");
-    ContentWriter a(0);
-    EXPECT_EQ(R(a.call<194>("e", static_cast<void*>(&set), kNoName, kNoName)), kOk);
-    EXPECT_EQ(R(a.call<195>("e", kNoName, kNoName)), kOk);
-    EXPECT_EQ(a.out(), "<e plain=\"3\" a:x=\"1\" a:y=\"2\" xmlns:a=\"urn:a\" xmlns:q=\"urn:v\"/>\n");
+    EXPECT_EQ(withAttributes(set), "<e plain=\"3\" a:x=\"1\" a:y=\"2\" xmlns:a=\"urn:a\" xmlns:q=\"urn:v\"/>\n");
 
     // An empty value is the element's data too: it is written, not dropped.
     zent::RNPrivAttrs empty;
     empty.addAttribute("urn:a", "a", "x", "");
     empty.addAttribute(nullptr, nullptr, "plain", "");
-    ContentWriter b(0);
-    EXPECT_EQ(R(b.call<194>("e", static_cast<void*>(&empty), kNoName, kNoName)), kOk);
-    EXPECT_EQ(R(b.call<195>("e", kNoName, kNoName)), kOk);
-    EXPECT_EQ(b.out(), "<e plain=\"\" a:x=\"\" xmlns:a=\"urn:a\"/>\n");
+    EXPECT_EQ(withAttributes(empty), "<e plain=\"\" a:x=\"\" xmlns:a=\"urn:a\"/>\n");
 }
 
 // Names must be XML names; a mismatched end, a second top-level element and a value that is
