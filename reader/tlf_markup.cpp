@@ -4,6 +4,7 @@
 
 #include "core/ops/kvd_ops.h"
 #include "core/parse/xml_parser.h"
+#include "core/state/reports.h"
 #include "core/vocab/vocab.h"
 #include "core/values/values.h"
 #include "reader/element_rules.h"
@@ -17,38 +18,23 @@ namespace {
 
 constexpr int32_t kCodeTextNotDelivered = 13;
 
-// The TLF parser's own reports go to the document handler.
+// The TLF parser's own reports go to the document handler. A fatal one is kept as the
+// reader's own are, so that the read, which it stops, returns it instead of success.
 ZentrovaError* ReportToDocumentHandler(void* state, int32_t severity, xqvs::QVSError* record) {
     auto& s = static_cast<ZentrovaKVDReaderData&>(*static_cast<ZentrovaTLFReaderData*>(state));
+    if (record && record->severity == 3 && s.fatalReport.severity == 0)
+        KeepReportCopy(*record, s.fatalReport, s.fatalTexts);
     return CallKVD<kKVDWord_ReportError>(s.handlers, s.handlerContext, severity, ToC(record)).record;
 }
 
 void Prepare(ZentrovaKVDReaderData& state) { state.tlf.reportProc = &ReportToDocumentHandler; }
 
-// A TLF operation's result, reported with its own code, category and severity.
-void ReportResult(ZentrovaKVDReaderData& state, const ZentrovaError* result, const std::string& key) {
+// A TLF operation's result is reported as the result of a document operation is: with the
+// tag's key text, at a start also with the record's message and element name.
+void ReportResult(ZentrovaKVDReaderData& state, const ZentrovaError* result, const std::string& key, bool atStart) {
     if (!result) return;
-    state.errorAttributeName.assign(key);
-    state.errorElementText.assign(result->elementName ? result->elementName : "");
-    xqvs::QVSError& e = state.error;
-    const uint64_t severity = result->severity >= 1 && result->severity <= 3 ? result->severity : 3;
-    const uint64_t category = result->category;
-    const int64_t code = result->code;
-    const char* message = result->message;
-    e.clear();
-    e.category = category;
-    e.code = code;
-    e.severity = severity;
-    e.message = message;
-    if (state.parser) {
-        e.line = static_cast<int64_t>(state.parser->line());
-        e.column = state.parser->column();
-    }
-    e.attributeName = state.errorAttributeName.c_str();
-    e.elementName = state.errorElementText.c_str();
-    const ZentrovaError* answer = ReportToDocumentHandler(static_cast<ZentrovaTLFReaderData*>(&state),
-                                                          static_cast<int32_t>(severity), &e);
-    if ((answer || severity == 3) && state.parser) state.parser->stop();
+    ReportHandlerRecord(state, *result, key.c_str(), atStart ? result->message : nullptr,
+                        atStart ? result->elementName : nullptr);
 }
 
 void DeliverPendingText(ZentrovaKVDReaderData& state) {
@@ -67,7 +53,7 @@ void StartTLFMarkup(ZentrovaKVDReaderData& state, int32_t id, const char** attri
         if (tag == tlf_id::div || tag == tlf_id::p)
             FlushTLFPendingEnds(state, state.tlf.paragraphOpen && state.tlf.paragraphImplied, false);
     }
-    ReportResult(state, ParseTLFStartElement(state, attributes, tag), key);
+    ReportResult(state, ParseTLFStartElement(state, attributes, tag), key, true);
 }
 
 void EndTLFMarkup(ZentrovaKVDReaderData& state, int32_t id, const std::string& key) {
@@ -81,7 +67,7 @@ void EndTLFMarkup(ZentrovaKVDReaderData& state, int32_t id, const std::string& k
         else if (tag != tlf_id::span)
             FlushTLFPendingEnds(state, false, span);
     }
-    ReportResult(state, ParseTLFEndElement(state, tag), key);
+    ReportResult(state, ParseTLFEndElement(state, tag), key, false);
 }
 
 bool FlushTLFTextAtCdata(ZentrovaKVDReaderData& state) {

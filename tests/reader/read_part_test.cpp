@@ -436,4 +436,58 @@ TEST(ReadPartReports, AFailedEndOperationNamesTheEndTag) {
     EXPECT_EQ(out.of(1)[0]->error.attributeValue, "");
 }
 
+// TLF markup inside a document: the TLF parser's reports and the TLF table's results reach
+// the document handler as the reader's own do, and a fatal one is what the read returns.
+TEST(ReadPartReports, TLFMarkupReportsLikeTheDocument) {
+    const std::string head = "<DOMTLFText xmlns=\"" + kNs + "\"><markup><tlfTextObject><TextFlow xmlns=\"" +
+                             zent::kTLFNamespace + "\">";
+    const std::string tail = "</TextFlow></tlfTextObject></markup></DOMTLFText>";
+    const std::string pKey = std::string(zent::kTLFNamespace) + "::p";
+    static ZentrovaError answer{};
+    struct Case {
+        const char* body;
+        int tlfWord;  // the TLF word that answers with the record (category 2, code 77), or 0
+        uint64_t severity;
+        const char* reports;
+        bool failed;
+        int64_t code;               // the read's result when failed
+        const char* attributeName;  // of the first report; "p" stands for the p's key text
+        const char* attributeValue;
+    } cases[] = {
+        // The parser's own: a bad value is a warning, an a without href is fatal.
+        {"<p textAlign=\"bogus\"/><p/>", 0, 0, "12/1", false, 0, "textAlign", "bogus"},
+        {"<p><a>x</a></p><p/>", 0, 0, "3/3", true, 3, "href", ""},
+        // The table's: its own severity; at a start with the message, at an end without.
+        {"<p>x</p>", zent::kTLFWord_StartP, 2, "77/2", false, 0, "p", "m"},
+        {"<p>x</p><p/>", zent::kTLFWord_StartP, 3, "77/3", true, 77, "p", "m"},
+        {"<p>x</p><p/>", zent::kTLFWord_EndP, 3, "77/3", true, 77, "p", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body + std::string(" ") + std::to_string(c.tlfWord));
+        ReadOptions o = NamedPart();
+        o.withTLF = true;
+        o.setUpTLF = [&c](host::TLFRecorder& t) {
+            t.onCall = [&c](const host::RecordedCall& call) -> ZentrovaError* {
+                if (call.word != c.tlfWord) return nullptr;
+                answer = ZentrovaError{};
+                answer.category = 2;
+                answer.code = 77;
+                answer.severity = c.severity;
+                answer.message = "m";
+                return &answer;
+            };
+        };
+        const Outcome out = Read(head + c.body + tail, o);
+        EXPECT_EQ(out.reports(), c.reports);
+        EXPECT_EQ(out.result.failed, c.failed);
+        if (c.failed) {
+            EXPECT_EQ(out.result.code, c.code);
+        }
+        ASSERT_FALSE(out.of(1).empty());
+        const host::ReportedError& e = out.of(1)[0]->error;
+        EXPECT_EQ(e.attributeName, std::string(c.attributeName) == "p" ? pKey : c.attributeName);
+        EXPECT_EQ(e.attributeValue, c.attributeValue);
+    }
+}
+
 }  // namespace

@@ -102,6 +102,7 @@ Outcome ReadOnce(const std::string& xml, const ReadOptions& options, size_t chun
     if (options.withTLF) {
         request.tlfHandlers = tlf.table();
         request.tlfHandlerContext = tlf.context();
+        if (options.setUpTLF) options.setUpTLF(tlf);
     }
     xqvs::QVSError record;
     const xqvs::QVSError* r = zent::ReadKVDPart(input, request, record);

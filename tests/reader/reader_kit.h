@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/kvd_recorder.h"
+#include "host/tlf_kit.h"
 #include "reader/kvd_reader.h"
 
 namespace reader_test {
@@ -42,6 +43,7 @@ struct ReadOptions {
     bool oneByteToo = true;       // also read one byte per stream read and compare
     bool withTLF = false;         // the host also gives a TLF handler table
     std::function<void(host::KVDRecorder&)> setUp;  // scripts answers of the table
+    std::function<void(host::TLFRecorder&)> setUpTLF;  // and of the TLF table (withTLF)
 };
 
 // The full pass over xml; the byte-by-byte read is compared call by call (texts and
