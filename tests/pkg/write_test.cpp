@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <random>
@@ -855,6 +856,76 @@ TEST_F(WriteTest, SmallWritesReachTheFileInBlocks) {
             const std::string stored = bytes.substr(at, bytes.find("PK\x01\x02", at) - at);
             if (piece == 7) archives[method] = stored;
             else EXPECT_EQ(stored, archives[method]);
+        }
+    }
+}
+
+// Archives of other writers whose local headers carry Zip64 blocks, or whose sizes follow the
+// data in Zip64 descriptors, take an entry added, replaced or removed in place, and a save as.
+TEST_F(WriteTest, OtherWritersZip64ArchivesTakeUpdates) {
+    std::string out;
+    ASSERT_EQ(python(R"PY(
+import io, subprocess, os, zipfile
+M = b'application/vnd.tarvo.kvd'
+xml = b'<frame index="1"/>' * 3000
+binary = bytes((i * 7 + 3) % 251 for i in range(70000))
+entries = (('a.xml', xml, zipfile.ZIP_DEFLATED), ('b.bin', binary, zipfile.ZIP_STORED), ('c.xml', xml[:500], zipfile.ZIP_DEFLATED))
+class Unseekable(io.RawIOBase):
+    def __init__(self): self.b = bytearray()
+    def writable(self): return True
+    def write(self, d): self.b += d; return len(d)
+def write(target):
+    with zipfile.ZipFile(target, 'w') as z:
+        z.writestr('mimetype', M)
+        for name, data, method in entries:
+            zi = zipfile.ZipInfo(name)
+            zi.compress_type = method
+            with z.open(zi, 'w', force_zip64=True) as f:
+                f.write(data)
+write('zip64.zip')
+u = Unseekable()
+write(u)
+open('descriptors64.zip', 'wb').write(bytes(u.b))
+os.makedirs('tree', exist_ok=True)
+for name, data in (('mimetype', M), ('a.xml', xml), ('b.bin', binary), ('c.xml', xml[:500])):
+    open('tree/' + name, 'wb').write(data)
+subprocess.check_call('cd tree && zip -q -X -0 ../infozip64.zip mimetype && zip -q -fz ../infozip64.zip a.xml b.bin c.xml', shell=True)
+)PY", &out), 0) << out;
+    enum Change { kAdd, kReplace, kRemove, kSaveAs };
+    for (const char* name : {"zip64.zip", "descriptors64.zip", "infozip64.zip"}) {
+        for (Change change : {kAdd, kReplace, kRemove, kSaveAs}) {
+            const std::string file = std::to_string(change) + name;
+            SCOPED_TRACE(file);
+            ASSERT_EQ(python("import shutil\nshutil.copy('" + std::string(name) + "', '" + file + "')\n"), 0);
+            std::vector<Entry> expected = pythonRead(file);
+            ASSERT_EQ(expected.size(), 4u);
+            std::string written = file;
+            auto p = open(file, kOpenRead | kOpenWrite);
+            if (change == kSaveAs) {
+                written = "saved-" + file;
+                p->saveAs(path(written), kOpenWrite | kOpenCreate);
+            } else {
+                p->beginUpdate();
+                if (change == kAdd) put(*p, "added.xml", "<added/>", kMethodDeflated);
+                if (change == kReplace) put(*p, "b.bin", "<replaced/>", kMethodDeflated);
+                if (change == kRemove) p->getFile("c.xml", true)->remove();
+                p->commit();
+            }
+            p->close();
+            if (change == kAdd) expected.push_back(Entry{"added.xml", "<added/>"});
+            if (change == kReplace) expected[2].data = "<replaced/>";
+            if (change == kRemove) expected.pop_back();
+            expectValidArchive(written);
+            // A replaced entry's record moves behind the others; the order is not compared.
+            std::vector<Entry> got = pythonRead(written);
+            const auto byName = [](const Entry& a, const Entry& b) { return a.name < b.name; };
+            std::sort(got.begin(), got.end(), byName);
+            std::sort(expected.begin(), expected.end(), byName);
+            ASSERT_EQ(got.size(), expected.size());
+            for (size_t k = 0; k < got.size(); ++k) {
+                EXPECT_EQ(got[k].name, expected[k].name);
+                EXPECT_TRUE(got[k].data == expected[k].data) << got[k].name;
+            }
         }
     }
 }
