@@ -1,6 +1,7 @@
 // Path segment lists: appending, pen operations, path data, cubic approximation.
 #include "geometry/path_segment_list.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -12,6 +13,11 @@ namespace {
 
 constexpr uint32_t kAddSegmentPieceLimit = 24;
 constexpr double kAddSegmentCountTolerance = 0.1;
+// The host's piece limit of word 14 is taken up to the largest count whose cube fits in 32
+// bits, the range the approximation's bound is made for. A curve that no count can bring
+// within the tolerance (coordinates far out of range, or not numbers) doubles its count up to
+// the limit, and a host's "no limit" of 2^32 - 1 would then fill the memory with pieces.
+constexpr uint32_t kAddSegmentCountMaximum = 1625;
 
 }  // namespace
 
@@ -187,7 +193,7 @@ void PathSegmentList::addSegment(const SegmentValues& segment, double tolerance)
 
 void PathSegmentList::addSegmentCount(const SegmentValues& segment, uint32_t maxPieces) {
     if (segment.isCubic)
-        approximate(segment, kAddSegmentCountTolerance, maxPieces);
+        approximate(segment, kAddSegmentCountTolerance, std::min(maxPieces, kAddSegmentCountMaximum));
     else
         appendSegment(segment);
 }

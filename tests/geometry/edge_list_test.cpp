@@ -282,6 +282,19 @@ TEST(EdgeListAdd, CubicReplacesContentOthersAppend) {
     EXPECT_GT(list.error(), 0.1);  // two pieces cannot reach the tolerance
     ASSERT_EQ(list.addCount(Cubic(0, 0, 0, 100, 100, 100, 100, 0), 0xFFFFFFFFu), nullptr);
     EXPECT_LT(list.error(), 0.1);
+
+    // A curve that no count brings within the tolerance stops at 1625 pieces, however large
+    // the host's limit: coordinates infinite, or far beyond any document's. (A limit of
+    // 2^20 rather than 2^32 - 1, so that a list without the cap still fits in memory.)
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const Seg& beyond : {Cubic(0, 0, 0, inf, 100, 100, 100, 0), Cubic(0, 0, 0, 1e300, 1e300, 1e300, 1e300, 0)}) {
+        SCOPED_TRACE(Describe(beyond));
+        ASSERT_EQ(list.addCount(beyond, 1u << 20), nullptr);
+        EXPECT_EQ(list.count(), 1625u);
+        EXPECT_FALSE(list.error() <= 0.1);
+        ASSERT_EQ(list.addCount(beyond, 100), nullptr);
+        EXPECT_EQ(list.count(), 100u);
+    }
 }
 
 // Bad arguments give a record, never a crash; a null list is accepted only by destroy.
