@@ -433,6 +433,9 @@ void ZipPkgFile::setProperty(int32_t id, const std::string& value) {
 void ZipPkgFile::remove() {
     ZipPackage& p = zip();
     if ((p.conformance() & kConformanceRepair) && path_ == "mimetype") ThrowPackage(kPkgConformance);
+    // A stream writing this file's data into the package needs the records it is writing:
+    // the file is removed (or replaced) only after that stream is closed.
+    if (p.inPlaceEntry() == this) ThrowPackage(kPkgIllegalState);
     removeRecords();
     deleted_ = true;
     // The records stay as they are (the current one is shared with the central directory

@@ -224,6 +224,37 @@ TEST_F(ZipPackage, FailedSaveInModeOneChangesNothing) {
               "kept False\n");
 }
 
+// In mode 1 a stream writes its file straight into the archive: while it is open, the file
+// can be neither replaced nor removed, and the stream's data is what the archive keeps.
+TEST_F(ZipPackage, AFileBeingWrittenIsNeitherReplacedNorRemoved) {
+    const std::string file = path("busy.kvd");
+    ASSERT_EQ(open(file, 1), kOk);
+    HostOut first;
+    ASSERT_EQ(R(P<KVDFile_OpenFileForWritingProc>(s.pkg, 15)(package, "busy.dat", &first.context, &first.tablePtr, 1,
+                                                           1, ZENTROVA_FOLDER_BIN, nullptr, 0)),
+              kOk);
+    EXPECT_TRUE(first.write(std::string(5000, 'a')));
+    HostOut second;
+    EXPECT_EQ(R(P<KVDFile_OpenFileForWritingProc>(s.pkg, 15)(package, "busy.dat", &second.context, &second.tablePtr,
+                                                           1, 1, ZENTROVA_FOLDER_BIN, nullptr, 0)),
+              (Rec{2, 10, 0}));
+    EXPECT_EQ(second.context, nullptr);
+    void* item = nullptr;
+    ASSERT_EQ(R(P<KVDFile_FindItemProc>(s.pkg, ZENTROVA_KVDFILE_FIND_ITEM)(package, "busy.dat", &item,
+                                                                         ZENTROVA_FOLDER_BIN)),
+              kOk);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(Ops(item).remove(item), 0);
+    EXPECT_TRUE(first.write(std::string(5000, 'b')));
+    EXPECT_EQ(first.close(), 0u);
+    ASSERT_EQ(close(), kOk);
+    EXPECT_EQ(python("z = zipfile.ZipFile(sys.argv[1])\n"
+                     "d = z.read('bin/busy.dat')\n"
+                     "print(z.testzip(), d == b'a' * 5000 + b'b' * 5000)\n",
+                     file),
+              "None True\n");
+}
+
 // A package opened for reading saves a copy with the marker and without the dropped entry.
 TEST_F(ZipPackage, SaveWritesACopy) {
     const std::string file = path("source.kvd");
