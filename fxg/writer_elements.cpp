@@ -586,8 +586,8 @@ void WriteFXGCdata(FXGWriter& s, const char* text) {
         if (s.preserveSpace) AppendPendingWhiteSpace(s, t);
     }
     const std::size_t length = std::strlen(text);
+    if (AppendCheckedCData(s, t, text, length)) throw error(static_cast<int32_t>(s.error.code));
     s.digestStream.writeBytes(text, length);
-    AppendCDataText(t, text, length);
     section.writeUnlessEmpty();
     s.tagState = s.tlfContentState == 1 ? 2 : 3;
 }

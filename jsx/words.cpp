@@ -149,8 +149,9 @@ ZentrovaError* JSXWriter_Cdata(void* handle, const char* text, int32_t length) {
     return Entry(handle, [&](ZentrovaKVDWriterData& state) -> xqvs::QVSError* {
         OutputText content(state);
         CloseOpenTag(state, content.buffer());
-        if (text)
-            AppendCDataText(content.buffer(), text, length >= 1 ? static_cast<std::size_t>(length) : std::strlen(text));
+        if (text && AppendCheckedCData(state, content.buffer(), text,
+                                       length >= 1 ? static_cast<std::size_t>(length) : std::strlen(text)))
+            throw error(static_cast<int32_t>(state.error.code));
         content.write();
         return nullptr;
     });

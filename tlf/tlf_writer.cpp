@@ -364,6 +364,11 @@ void WriteCharacters(State& s, const char* text) {
 
 void WriteCdataSection(State& s, const char* text) {
     CheckWriterCondition(s.tlfContentState == 1, &s.error, 13);
+    // The section is made first: a text that XML cannot hold is refused before anything,
+    // even the open tag's close, is written.
+    std::string section;
+    const std::size_t n = text ? std::strlen(text) : 0;
+    if (n > 0 && AppendCheckedCData(s, section, text, n)) throw error(static_cast<int32_t>(s.error.code));
     if (s.tagState == 1) {
         OutputText lead(s);
         std::string& b = lead.buffer();
@@ -375,11 +380,10 @@ void WriteCdataSection(State& s, const char* text) {
         lead.write();
         s.tagState = 0;
     }
-    if (text && *text) {
-        const std::size_t n = std::strlen(text);
-        OutputText section(s);
-        AppendCDataText(section.buffer(), text, n);
-        section.write();
+    if (n > 0) {
+        OutputText out(s);
+        out.buffer().append(section);
+        out.write();
         if (s.digestStream.isActive()) s.digestStream.writeBytes(text, n);
         s.tagState = 0;
     }

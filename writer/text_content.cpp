@@ -109,7 +109,8 @@ ZentrovaError* KVDWriter_Cdata(void* handle, const char* text, int32_t length) {
         const std::string bytes = TextBytes(state, text, length);
         OutputText content(state);
         AppendContentLead(state, content.buffer());
-        AppendCDataText(content.buffer(), bytes.data(), bytes.size());
+        if (xqvs::QVSError* failed = AppendCheckedCData(state, content.buffer(), bytes.data(), bytes.size()))
+            return failed;
         if (state.preserveSpace) state.pendingText.clear();
         content.write();
         state.tagState = 2;

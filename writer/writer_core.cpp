@@ -70,7 +70,14 @@ namespace {
 bool DocumentRootDue(const ZentrovaKVDWriterData& state, int32_t id) {
     return !state.rootWritten || id == kvd_id::DOMDocument;
 }
-constexpr TagDialect kDocumentTags{&GetKVDElementName, kvd_id::kOutsideVocabulary, &StartTakesLineBreak, &EndTakesLineBreak,
+// The element table holds two ids without a name (the object table's first entry and the
+// id of names outside the vocabulary): no tag is written for them.
+const char* DocumentTagName(int32_t id) {
+    const char* name = GetKVDElementName(id);
+    if (!name || !*name) throw error(9);
+    return name;
+}
+constexpr TagDialect kDocumentTags{&DocumentTagName, kvd_id::kOutsideVocabulary, &StartTakesLineBreak, &EndTakesLineBreak,
                                    &DocumentRootDue, kKVDNamespace, true, nullptr};
 
 const TagDialect& TagsOf(const ZentrovaKVDWriterData& state) {

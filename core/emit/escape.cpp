@@ -198,6 +198,41 @@ void AppendCDataText(std::string& out, const char* text, std::size_t length) {
     out.append("]]>");
 }
 
+xqvs::QVSError* AppendCheckedCData(ZentrovaUserData& block, std::string& out, const char* text, std::size_t length) {
+    if (!text) {
+        AppendCDataText(out, nullptr, 0);
+        return nullptr;
+    }
+    // A terminated copy, so that a sequence that runs past the given length ends at its zero.
+    const std::string bytes(text, length);
+    std::string kept;
+    kept.reserve(length);
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.c_str());
+    const unsigned char* end = p + bytes.size();
+    while (p < end) {
+        const unsigned char c = *p;
+        if (c >= 0x80) {
+            std::size_t n = 0;
+            switch (CheckUtf8(p, n)) {
+                case Utf8Result::kValid:
+                    kept.append(reinterpret_cast<const char*>(p), n);
+                    p += n;
+                    continue;
+                case Utf8Result::kInvalid:
+                    return SetWriterError(&block.error, 1, 3);
+                case Utf8Result::kCutOff:
+                    return SetWriterError(&block.error, 11, 3);
+            }
+        }
+        // Control bytes other than tab, line feed and carriage return are no XML characters,
+        // in a section as anywhere else: dropped, as the escaping drops them.
+        if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') kept.push_back(static_cast<char>(c));
+        ++p;
+    }
+    AppendCDataText(out, kept.data(), kept.size());
+    return nullptr;
+}
+
 void BuildCDataText(std::string& out, const char* text, std::size_t length) {
     out.clear();
     AppendCDataText(out, text, length);

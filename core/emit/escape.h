@@ -39,6 +39,11 @@ xqvs::QVSError* EscapeXmlAttributeValue(ZentrovaUserData* block, const char* tex
 void BuildCDataText(std::string& out, const char* text, std::size_t length);
 // Appends that form to out.
 void AppendCDataText(std::string& out, const char* text, std::size_t length);
+// The CDATA form of a text that XML can hold, appended to out: UTF-8 is checked as the
+// escaping checks it (code 1, or 11 for a sequence cut off, in the block's record, which is
+// returned with nothing appended), and control bytes other than tab, line feed and carriage
+// return are dropped. A null text gives an empty section.
+xqvs::QVSError* AppendCheckedCData(ZentrovaUserData& block, std::string& out, const char* text, std::size_t length);
 // The CDATA form written with one write call.
 void WriteCData(xqvs::IQVSOutputStream& stream, const char* text, std::size_t length);
 void WriteCData(xqvs::IQVSOutputStream& stream, const char* text);

@@ -155,6 +155,8 @@ TEST(TLFWriter, ErrorsAndWhatFollowsThem) {
         {"second link format", {TLFCall(kTLFWord_StartTextFlow), TLFCall(kTLFWord_StartLinkHoverFormat)},
          TLFCall(kTLFWord_StartLinkNormalFormat), "2/13/2"},
         {"CDATA outside TLF content", {}, TLFCall(kTLFWord_Cdata).text("text", "x"), "2/13/2"},
+        {"CDATA that is no UTF-8", {TLFCall(kTLFWord_StartTextFlow), TLFCall(kTLFWord_StartP)},
+         TLFCall(kTLFWord_Cdata).text("text", "a\xFF"), "2/1/2"},
         {"unknown element name that is no XML name", {TLFCall(kTLFWord_StartTextFlow)},
          TLFCall(kTLFWord_StartUnknownElement).text("name", "a b"), "2/9/3"},
         {"unknown element without name", {TLFCall(kTLFWord_StartTextFlow)}, TLFCall(kTLFWord_StartUnknownElement),

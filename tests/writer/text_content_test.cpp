@@ -70,6 +70,10 @@ TEST(TextContent, CdataAndRawXml) {
         {109, prop::elements, "x", 0, W(13, 2), ""},
         {109, 0, "x", 0, W(13, 2), ""},  // not before the first element
         {109, prop::characters, "a\0b", 3, W(1, 2), ""},
+        // A section holds only what XML can: no UTF-8 is refused whole, control bytes go.
+        {109, prop::characters, "a\xFF" "b", 0, W(1, 2), ""},
+        {109, prop::characters, "a\xC3", 0, W(11, 2), ""},
+        {109, prop::characters, "a\x01" "b\tc\xC3\xA9", 0, kOk, "><![CDATA[ab\tc\xC3\xA9]]>"},
         {112, prop::privateData, "<x a=\"1\">&amp;</x>", 0, kOk, "><x a=\"1\">&amp;</x>"},
         {112, prop::privateData, "<x/>", 2, kOk, "><x"},
         {112, prop::privateData, "a\0b", 3, W(1, 2), ""},

@@ -129,6 +129,8 @@ TEST(WriterCore, ElementIdChecks) {
     };
     const Case cases[] = {
         {5, 0, W(5, 2)},     {5, -3, W(5, 2)},   {5, 381, W(6, 2)},  {5, 100, W(9, 3)},
+        // The two ids in the table without a name: no tag without a name.
+        {5, 256, W(9, 3)},   {5, 380, W(9, 3)},
         {6, 0, W(5, 2)},     {6, 1073741824, W(5, 2)}, {6, 381, W(6, 2)},
     };
     for (const Case& c : cases) {
@@ -285,7 +287,7 @@ TEST(WriterCore, EveryWordIsBuilt) { EXPECT_TRUE(zent::KVDWriterSuiteComplete())
 
 TEST(WriterCore, NamespaceDeclarations) {
     Writer w(false);
-    zent::WriteStartTag(*w.state, kvd::kOutsideVocabulary);
+    zent::WriteStartTag(*w.state, kFolders);  // any open start tag takes the declarations
     zent::RNPrivAttrs attrs;
     ASSERT_EQ(attrs.addAttribute("urn:b", "b", "y", "2"), nullptr);
     ASSERT_EQ(attrs.addAttribute("", "", "plain", "a<b"), nullptr);
