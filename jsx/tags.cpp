@@ -3,6 +3,7 @@
 // and foreign elements.
 #include <string>
 
+#include "core/emit/escape.h"
 #include "core/emit/layout.h"
 #include "core/emit/output_text.h"
 #include "core/namespaces.h"
@@ -50,21 +51,6 @@ bool WrapsPaint(const ElementStackEntry* parent) {
                       parent->id == jsx_id::Path);
 }
 
-// An XML name of ASCII letters, digits and "_-." (not starting with a digit, "-" or ".")
-// or any non-ASCII byte; a prefix may not hold ":".
-bool IsXmlName(const char* s) {
-    if (!s || !*s) return false;
-    const auto start = static_cast<unsigned char>(*s);
-    if ((start >= '0' && start <= '9') || start == '-' || start == '.') return false;
-    for (; *s; ++s) {
-        const auto c = static_cast<unsigned char>(*s);
-        const bool ok = c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                        c == '_' || c == '-' || c == '.';
-        if (!ok) return false;
-    }
-    return true;
-}
-
 std::string CompositeName(const char* uri, const char* prefix, const char* localName) {
     std::string name(uri ? uri : "");
     name.append(prefix ? prefix : "").append(localName);
@@ -106,7 +92,8 @@ void WriteForeignStart(ZentrovaKVDWriterData& state, const char* localName, void
                        const char* uri) {
     const char* ownPrefix = prefix ? prefix : "";
     const char* ownUri = uri ? uri : "";
-    CheckWriterCondition(IsXmlName(localName) && (!*ownPrefix || IsXmlName(ownPrefix)), &state.error, 9);
+    CheckWriterCondition(IsXmlNameWithoutColon(state, localName) && (!*ownPrefix || IsXmlNameWithoutColon(state, ownPrefix)),
+                         &state.error, 9);
     NamespaceScope scope;
     if (*ownPrefix || *ownUri) DeclareNamespacePrefix(state, scope, ownPrefix, ownUri);
 

@@ -45,20 +45,8 @@ void AppendContentLead(const ZentrovaKVDWriterData& state, std::string& out) {
     if (state.preserveSpace) out.append(state.pendingText);
 }
 
-// An XML name without a colon: a letter, "_" or a non-ASCII byte, then also digits, "."
-// and "-". Non-ASCII bytes must form well-formed UTF-8 (the escaping checks that).
-bool IsNameStart(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z' ? true : c == '_' || c >= 0x80; }
-bool IsNameChar(unsigned char c) { return IsNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-'; }
 bool IsXmlName(ZentrovaKVDWriterData& state, const std::string& name) {
-    if (name.empty() || !IsNameStart(static_cast<unsigned char>(name[0]))) return false;
-    for (char c : name)
-        if (!IsNameChar(static_cast<unsigned char>(c))) return false;
-    std::string escaped;
-    uint8_t single = 0;
-    const xqvs::QVSError saved = state.error;
-    const bool utf8 = AppendEscapedXml(state, name.c_str(), escaped, &single, true) == nullptr;
-    state.error = saved;  // a name that is no UTF-8 is reported as a bad parameter
-    return utf8;
+    return IsXmlNameWithoutColon(state, name.c_str());
 }
 bool IsOptionalXmlName(ZentrovaKVDWriterData& state, const std::string& name) {
     return name.empty() || IsXmlName(state, name);

@@ -198,6 +198,19 @@ void AppendCDataText(std::string& out, const char* text, std::size_t length) {
     out.append("]]>");
 }
 
+bool IsXmlNameWithoutColon(ZentrovaUserData& block, const char* name) {
+    auto start = [](unsigned char c) { return ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || c == '_' || c >= 0x80; };
+    auto inner = [&](unsigned char c) { return start(c) || (c >= '0' && c <= '9') || c == '.' || c == '-'; };
+    if (!name || !start(static_cast<unsigned char>(*name))) return false;
+    for (const char* c = name; *c; ++c)
+        if (!inner(static_cast<unsigned char>(*c))) return false;
+    std::string escaped;
+    const xqvs::QVSError saved = block.error;
+    const bool utf8 = AppendEscapedXml(block, name, escaped, nullptr, true) == nullptr;
+    block.error = saved;  // the caller reports a bad name its own way
+    return utf8;
+}
+
 xqvs::QVSError* AppendCheckedCData(ZentrovaUserData& block, std::string& out, const char* text, std::size_t length) {
     if (!text) {
         AppendCDataText(out, nullptr, 0);

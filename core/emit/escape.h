@@ -39,6 +39,11 @@ xqvs::QVSError* EscapeXmlAttributeValue(ZentrovaUserData* block, const char* tex
 void BuildCDataText(std::string& out, const char* text, std::size_t length);
 // Appends that form to out.
 void AppendCDataText(std::string& out, const char* text, std::size_t length);
+// Whether name is an XML name without a colon (a letter, "_" or a non-ASCII byte, then also
+// digits, "." and "-") whose non-ASCII bytes are UTF-8: what an element or attribute name or a
+// prefix must be. The block's record is left as it was.
+bool IsXmlNameWithoutColon(ZentrovaUserData& block, const char* name);
+
 // The CDATA form of a text that XML can hold, appended to out: UTF-8 is checked as the
 // escaping checks it (code 1, or 11 for a sequence cut off, in the block's record, which is
 // returned with nothing appended), and control bytes other than tab, line feed and carriage

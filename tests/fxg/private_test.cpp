@@ -81,6 +81,18 @@ TEST(FXGPrivate, Rules) {
          }, W(9, 3)},
         {"variant content outside private", [](Writer& w) { return R(w.call<70>("urn:v", "v", nullptr)); },
          W(13, 2)},
+        // Names a tag cannot carry: no XML name, or a colon (an unbound prefix).
+        {"unknown element named a b", [](Writer& w) { return R(w.call<61>("a b", nullptr)); }, W(9, 3)},
+        {"unknown element named a:b", [](Writer& w) { return R(w.call<61>("a:b", nullptr)); }, W(9, 3)},
+        {"unknown element named 1x", [](Writer& w) { return R(w.call<61>("1x", nullptr)); }, W(9, 3)},
+        {"foreign element named x\"y", [](Writer& w) {
+             w.with<59>(Args(59));
+             return R(w.call<57>("urn:d", "d", "x\"y", nullptr));
+         }, W(9, 3)},
+        {"foreign element with prefix a:b", [](Writer& w) {
+             w.with<59>(Args(59));
+             return R(w.call<57>("urn:d", "a:b", "e", nullptr));
+         }, W(9, 3)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
