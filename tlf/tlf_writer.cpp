@@ -49,6 +49,9 @@ int32_t UnknownIdOf(const State& s) {
 // break or indentation, since a reader keeps that white space as text of the paragraph.
 bool InsideParagraph(const State& s) { return HasOpenElement(s, TagOf(s, tlf_id::p)); }
 
+// Whether the output's top-level element has ended: nothing may start after it.
+bool TopLevelEnded(const State& s) { return s.elementStack.empty() && s.tagState != 0; }
+
 void StartTag(State& s, int32_t tag) { s.tlf.startTagWriter(&s, TagOf(s, tag)); }
 void EndTag(State& s, int32_t tag) { s.tlf.endTagWriter(&s, TagOf(s, tag)); }
 
@@ -389,23 +392,12 @@ void WriteCdataSection(State& s, const char* text) {
     }
 }
 
-// An XML name: a name start character (letter, '_', ':' or any non-ASCII byte), then those,
-// digits, '-' and '.'.
-bool IsXmlNameText(const char* name) {
-    auto start = [](unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' || c >= 0x80; };
-    if (!name || !start(static_cast<unsigned char>(*name))) return false;
-    for (const char* c = name + 1; *c; ++c) {
-        const unsigned char u = static_cast<unsigned char>(*c);
-        if (!start(u) && !(u >= '0' && u <= '9') && u != '-' && u != '.') return false;
-    }
-    return true;
-}
-
 void WriteUnknownStart(State& s, const char* name, TLFFlatReader& in) {
     RNPrivAttrs* priv = PrivateSet(in);
     CheckWriterCondition(s.rootWritten, &s.error, 33);
     CheckWriterCondition(name != nullptr, &s.error, 8);
-    CheckWriterCondition(IsXmlNameText(name), &s.error, 9);
+    CheckWriterCondition(IsXmlNameWithoutColon(s, name), &s.error, 9);
+    CheckWriterCondition(!TopLevelEnded(s), &s.error, 13);
     const bool lineBreak = !InsideParagraph(s);
     OutputText text(s);
     std::string& out = text.buffer();
@@ -589,6 +581,7 @@ void WriteTLFStartTag(ZentrovaTLFWriterData* state, int32_t tag) {
     if (!state) throw error(9);
     State& s = *state;
     const bool lineBreak = TakesLineBreak(s, tag);
+    CheckWriterCondition(!TopLevelEnded(s), &s.error, 13);
     const int32_t code = CheckTLFNesting(tag, s, false);
     CheckWriterCondition(code == 0, &s.error, code);
 
