@@ -676,9 +676,11 @@ TEST_F(WriteTest, KilledWhileCommitting) {
 
     std::mt19937 random(12345);
     int sawOld = 0, sawNew = 0;
-    for (int round = 0; round < 36; ++round) {
+    // At least 36 rounds, and on until both outcomes were seen: on a loaded machine the runs
+    // take longer than the one timed, and fewer kills land after the new archive is in place.
+    for (int round = 0; round < 36 || ((sawOld == 0 || sawNew == 0) && round < 300); ++round) {
         const bool mode = round % 2 == 0;
-        const auto delay = std::chrono::duration_cast<std::chrono::microseconds>(took * 1.2) *
+        const auto delay = std::chrono::duration_cast<std::chrono::microseconds>(took * 1.5) *
                            std::uniform_real_distribution<double>(0, 1)(random);
         const pid_t pid = child(mode);
         std::this_thread::sleep_for(delay);

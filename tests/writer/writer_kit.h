@@ -110,6 +110,16 @@ private:
     std::deque<ZTRealRecord> reals_;
 };
 
+// The setters that host::RandomArgs::fill (tests/host/random_calls.h) takes, over a flat
+// argument list.
+struct RandomSetter {
+    FlatArgs& a;
+    void text(const char* n, const char* v) { a.text(n, v); }
+    void number(const char* n, int64_t v) { a.number(n, v); }
+    void real(const char* n, double v) { a.real(n, v); }
+    void pointer(const char* n, const double* p) { p ? a.matrix(n, p) : a.nullPointer(n); }
+};
+
 // Every field of an attribute record whose name is an argument of the word, with the
 // record's value: a host passing a default record.
 template <class Record>
