@@ -152,8 +152,11 @@ void WriteStartTag(ZentrovaKVDWriterData& state, int32_t id) {
         std::string& out = text.buffer();
         out.append(" xmlns:xsi=");
         AppendQuotedUri(state, out, kXsiNamespace);
-        out.append(" xmlns=");
-        AppendQuotedUri(state, out, tags.rootNamespace);
+        // A TextFlow that begins the part declares its own default namespace, the TLF one.
+        if (id != kvd_id::TextFlow) {
+            out.append(" xmlns=");
+            AppendQuotedUri(state, out, tags.rootNamespace);
+        }
         text.write();
         state.rootWritten = true;
         state.rootOpen = true;

@@ -55,6 +55,23 @@ private:
     std::vector<std::string> texts_;
 };
 
+// The setters that RandomArgs::fill (tests/host/random_calls.h) takes, over a TLF call (TLF
+// words take no pointers the test could fill).
+struct RandomTLFSetter {
+    TLFCall& c;
+    void text(const char* n, const char* v) { c.text(n, v); }
+    void number(const char* n, int64_t v) { c.set(n, v); }
+    void real(const char* n, double v) { c.real(n, v); }
+    void pointer(const char*, const double*) {}
+};
+
+// Whether a TLF word's content (a text or an element name) is what a random call should
+// vary most: the rest are format values.
+inline bool IsTLFContentWord(int word) {
+    return word == zent::kTLFWord_Characters || word == zent::kTLFWord_Cdata ||
+           word == zent::kTLFWord_StartUnknownElement || word == zent::kTLFWord_EndUnknownElement;
+}
+
 // A package object (suite 4 word 2) whose TLF words the tests use: a standalone TLF writer
 // over a memory sink (word 30), and the standalone read into a TLF table (word 29).
 class TLFPackage {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/package/kvd_file_kit.h"
+#include "tests/host/random_calls.h"
 #include "tests/tlf/tlf_test_kit.h"
 
 namespace ttlf {
@@ -122,8 +123,47 @@ TEST_F(TLFDocumentTest, DocumentWriterWritesTLFOnTheSameHandle) {
     ASSERT_EQ(kvdt::R(openFileIn("w.xml", in, 0)), kvdt::kOk);
     const std::string text = in.readAll();
     in.close();
-    EXPECT_NE(text.find("<TextFlow"), std::string::npos) << text;
     EXPECT_NE(text.find("<p fontFamily=\"Arial\">x</p>"), std::string::npos) << text;
+    // The TextFlow begins the part: it carries the part's declarations, and its own default
+    // namespace once.
+    EXPECT_EQ(text.rfind("<TextFlow xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" fontFamily=\"Arial\" xmlns=\"" +
+                             kTLFNs + "\">",
+                         0),
+              0u)
+        << text;
+    std::string why;
+    EXPECT_TRUE(host::WellFormedBeginning(text, &why)) << why << "\n" << text;
+}
+
+// Random TLF calls on a document writer with TLF, the TextFlow (mostly) the part's first
+// element: the part is always a well-formed beginning of a document.
+TEST_F(TLFDocumentTest, RandomCallsKeepThePartWellFormed) {
+    using Open = ZentrovaError* (*)(void*, const char*, uint32_t, uint32_t, void**);
+    using Close = ZentrovaError* (*)(void*, void*);
+    for (int round = 0; round < 1000; ++round) {
+        host::RandomArgs values(static_cast<uint64_t>(round));
+        const std::string name = "r" + std::to_string(round % 5) + ".xml";
+        void* w = nullptr;
+        ASSERT_EQ(kvdt::P<Open>(s.pkg, ZENTROVA_KVDFILE_OPEN_DOCUMENT_WRITER_WITH_TLF)(package, name.c_str(), 1, 0, &w),
+                  nullptr);
+        if (values.below(8)) TLFCall(kTLFWord_StartTextFlow).run(tlfSuite, w);
+        const uint64_t steps = 1 + values.below(80);
+        for (uint64_t step = 0; step < steps; ++step) {
+            const int word = 3 + static_cast<int>(values.below(kTLFTableWords - 3));
+            TLFCall c(word);
+            host::RandomTLFSetter setter{c};
+            values.fill(kTLFOps[word], setter, host::IsTLFContentWord(word) ? 100 : 10);
+            const ZentrovaError* e = c.run(tlfSuite, w);
+            if (e && e->severity >= 2) break;
+        }
+        kvdt::P<Close>(s.pkg, ZENTROVA_KVDFILE_CLOSE_TLF_WRITER)(package, w);
+        HostIn in;
+        if (!(kvdt::R(openFileIn(name.c_str(), in, 0)) == kvdt::kOk)) continue;  // the writer failed before writing
+        const std::string text = in.readAll();
+        in.close();
+        std::string why;
+        EXPECT_TRUE(host::WellFormedBeginning(text, &why)) << "round " << round << ": " << why << "\n" << text;
+    }
 }
 
 // A document read with its TLF into a document writer with TLF (word 27) as both tables:

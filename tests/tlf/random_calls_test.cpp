@@ -8,14 +8,6 @@
 
 namespace {
 
-struct Setter {
-    host::TLFCall& c;
-    void text(const char* n, const char* v) { c.text(n, v); }
-    void number(const char* n, int64_t v) { c.set(n, v); }
-    void real(const char* n, double v) { c.real(n, v); }
-    void pointer(const char*, const double*) {}
-};
-
 TEST(TLFRandomCalls, OutputStaysWellFormed) {
     for (int round = 0; round < 3000; ++round) {
         host::RandomArgs values(static_cast<uint64_t>(round));
@@ -25,11 +17,8 @@ TEST(TLFRandomCalls, OutputStaysWellFormed) {
         for (int step = 0; step < steps; ++step) {
             const int word = 3 + static_cast<int>(values.below(zent::kTLFTableWords - 3));
             host::TLFCall c(word);
-            Setter setter{c};
-            // Names and texts are set more often than the format values.
-            const bool content = word == zent::kTLFWord_Characters || word == zent::kTLFWord_Cdata ||
-                                 word == zent::kTLFWord_StartUnknownElement || word == zent::kTLFWord_EndUnknownElement;
-            values.fill(zent::kTLFOps[word], setter, content ? 100 : 10);
+            host::RandomTLFSetter setter{c};
+            values.fill(zent::kTLFOps[word], setter, host::IsTLFContentWord(word) ? 100 : 10);
             const ZentrovaError* e = w.call(c);
             if (e && e->severity >= 2) break;
         }

@@ -19,6 +19,10 @@ constexpr int32_t kFolders = prop::folders;
 
 std::string Open() { return std::string("<DOMDocument") + kRootDecls + ">"; }
 
+// A TextFlow that begins a part takes the schema-instance declaration only: the TLF writer
+// adds its own default namespace.
+constexpr const char* kTextFlowRootDecls = " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"";
+
 ZentrovaError* SetInt(Writer& w, const char* key, int32_t v) { return w.call<3>(key, static_cast<const void*>(&v)); }
 ZentrovaError* SetByte(Writer& w, const char* key, uint8_t v) { return w.call<3>(key, static_cast<const void*>(&v)); }
 
@@ -220,7 +224,7 @@ TEST(WriterCore, TextFlowTagsFollowWhiteSpaceCollapse) {
         // Depth grows only where a start tag closes its parent with a line break, and shrinks
         // at the next line-broken end tag: here the TextFlow end tag returns to depth 0.
         const std::string inner = collapse == 2 ? ">\n  <p><br/></p>\n</TextFlow>" : "><p><br/></p>\n</TextFlow>";
-        EXPECT_EQ(w.out(), std::string("<TextFlow") + kRootDecls + inner);
+        EXPECT_EQ(w.out(), std::string("<TextFlow") + kTextFlowRootDecls + inner);
     }
 }
 
@@ -336,7 +340,7 @@ TEST(WriterCore, PreparedForTLF) {
     EXPECT_EQ(zent::CurrentNamespaceURI(*w.state), "http://ns.tarvo.com/kvd/2008/");
     w.state->tlf.startTagWriter(w.state, w.state->tlf.baseTagId);
     w.state->tlf.endTagWriter(w.state, w.state->tlf.baseTagId);
-    EXPECT_EQ(w.out(), std::string("<TextFlow") + testw::kRootDecls + "/>");
+    EXPECT_EQ(w.out(), std::string("<TextFlow") + kTextFlowRootDecls + "/>");
     EXPECT_THROW(w.state->tlf.endTagWriter(w.state, w.state->tlf.baseTagId), zent::error);
 }
 
