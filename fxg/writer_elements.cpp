@@ -502,7 +502,7 @@ void StartFXGForeignElement(FXGWriter& s, const uint64_t* a) {
     const char* local = TextAt(a, 2);
     Check(s, s.privateState() == kPrivateInside, 13);
     Check(s, *uri != '\0', 8);
-    Check(s, IsXmlNameWithoutColon(s, local) && (!*prefix || IsXmlNameWithoutColon(s, prefix)), 9);
+    Check(s, IsXmlNameWithoutColon(s, local) && IsOptionalXmlName(s, prefix), 9);
     NamespaceScope declarations;
     DeclareScopedNamespace(s, declarations, prefix, uri);
     std::string qualified = *prefix ? std::string(prefix) + ":" + local : std::string(local);

@@ -92,7 +92,7 @@ void WriteForeignStart(ZentrovaKVDWriterData& state, const char* localName, void
                        const char* uri) {
     const char* ownPrefix = prefix ? prefix : "";
     const char* ownUri = uri ? uri : "";
-    CheckWriterCondition(IsXmlNameWithoutColon(state, localName) && (!*ownPrefix || IsXmlNameWithoutColon(state, ownPrefix)),
+    CheckWriterCondition(IsXmlNameWithoutColon(state, localName) && IsOptionalXmlName(state, ownPrefix),
                          &state.error, 9);
     NamespaceScope scope;
     if (*ownPrefix || *ownUri) DeclareNamespacePrefix(state, scope, ownPrefix, ownUri);

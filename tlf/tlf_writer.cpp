@@ -49,9 +49,6 @@ int32_t UnknownIdOf(const State& s) {
 // break or indentation, since a reader keeps that white space as text of the paragraph.
 bool InsideParagraph(const State& s) { return HasOpenElement(s, TagOf(s, tlf_id::p)); }
 
-// Whether the output's top-level element has ended: nothing may start after it.
-bool TopLevelEnded(const State& s) { return s.elementStack.empty() && s.tagState != 0; }
-
 void StartTag(State& s, int32_t tag) { s.tlf.startTagWriter(&s, TagOf(s, tag)); }
 void EndTag(State& s, int32_t tag) { s.tlf.endTagWriter(&s, TagOf(s, tag)); }
 

@@ -45,13 +45,6 @@ void AppendContentLead(const ZentrovaKVDWriterData& state, std::string& out) {
     if (state.preserveSpace) out.append(state.pendingText);
 }
 
-bool IsXmlName(ZentrovaKVDWriterData& state, const std::string& name) {
-    return IsXmlNameWithoutColon(state, name.c_str());
-}
-bool IsOptionalXmlName(ZentrovaKVDWriterData& state, const std::string& name) {
-    return name.empty() || IsXmlName(state, name);
-}
-
 // The default namespace an element without prefix inherits: the nearest foreign scope that
 // binds the empty prefix, else the document namespace while a document element (which the
 // part's first element declares it on) is open.
@@ -125,14 +118,15 @@ ZentrovaError* KVDWriter_StartForeignElement(void* handle, const char* localName
     return WriterEntry(handle, kKVDWord_StartForeignElement, [&](ZentrovaKVDWriterData& state) -> xqvs::QVSError* {
         const std::string local = localName ? localName : "", ownPrefix = prefix ? prefix : "",
                           uri = namespaceURI ? namespaceURI : "";
-        CheckWriterCondition(IsXmlName(state, local) && IsOptionalXmlName(state, ownPrefix), &state.error, 9);
+        CheckWriterCondition(IsXmlNameWithoutColon(state, local.c_str()) && IsOptionalXmlName(state, ownPrefix.c_str()),
+                             &state.error, 9);
         // After the part's root element has closed there is no place for another element.
-        CheckWriterCondition(!(state.elementStack.empty() && state.tagState != 0), &state.error, 13);
+        CheckWriterCondition(!TopLevelEnded(state), &state.error, 13);
         const auto* set = static_cast<const RNPrivAttrs*>(attributes);
         if (set) {
             for (const auto& entry : set->attributes()) {
                 const PrivAttr& a = entry.second;
-                CheckWriterCondition(IsXmlName(state, a.localName) && IsOptionalXmlName(state, a.prefix),
+                CheckWriterCondition(IsXmlNameWithoutColon(state, a.localName.c_str()) && IsOptionalXmlName(state, a.prefix.c_str()),
                                      &state.error, 9);
                 // A namespaced attribute needs a prefix: unprefixed attributes have no namespace.
                 CheckWriterCondition(a.namespaceURI == kXmlnsNamespace || a.namespaceURI.empty() || !a.prefix.empty(),

@@ -43,6 +43,10 @@ void AppendCDataText(std::string& out, const char* text, std::size_t length);
 // digits, "." and "-") whose non-ASCII bytes are UTF-8: what an element or attribute name or a
 // prefix must be. The block's record is left as it was.
 bool IsXmlNameWithoutColon(ZentrovaUserData& block, const char* name);
+// The same for a name that may be absent: an empty text (a prefix not given) passes too.
+inline bool IsOptionalXmlName(ZentrovaUserData& block, const char* name) {
+    return !name || !*name || IsXmlNameWithoutColon(block, name);
+}
 
 // The CDATA form of a text that XML can hold, appended to out: UTF-8 is checked as the
 // escaping checks it (code 1, or 11 for a sequence cut off, in the block's record, which is

@@ -57,6 +57,10 @@ public:
     std::string emitBuffer;
 };
 
+// Whether the output's top-level element has ended: after it no element may start, since a
+// second would not be XML.
+inline bool TopLevelEnded(const ZentrovaWriterUserData& w) { return w.elementStack.empty() && w.tagState != 0; }
+
 class ZentrovaTLFWriterData : public ZentrovaWriterUserData {
 public:
     ZentrovaTLFWriterData() = default;

@@ -1,8 +1,10 @@
 // Long sequences of edge-list calls with random arguments (coordinates that are no numbers,
-// infinite or far out of range, piece limits up to 2^16): every call answers, and every
-// segment the list hands back can be read (the sanitizer build runs it too).
+// infinite or far out of range, piece limits up to 2^16): every call answers, a cubic never
+// becomes more pieces than word 14 allows, and every segment the list hands back can be read
+// (the sanitizer build runs it too).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tests/geometry/edge_list_kit.h"
@@ -43,7 +45,16 @@ TEST(EdgeListRandomCalls, EveryCallAnswers) {
             switch (values.below(10)) {
                 case 0: list.parse(PathText(values).c_str()); break;
                 case 1: list.add(RandomSegment(values), values.real()); break;
-                case 2: list.addCount(RandomSegment(values), static_cast<uint32_t>(values.below(1u << 16))); break;
+                case 2: {
+                    // A cubic is replaced by at most the limit of pieces, and never more than 1625.
+                    const Seg segment = RandomSegment(values);
+                    const uint32_t limit = static_cast<uint32_t>(values.below(1u << 16));
+                    list.addCount(segment, limit);
+                    if (segment.cubic) {
+                        EXPECT_LE(list.count(), std::max(1u, std::min(limit, 1625u))) << "round " << round;
+                    }
+                    break;
+                }
                 case 3: list.begin(); break;
                 case 4: list.move(values.real(), values.real(), values.below(2) != 0); break;
                 case 5: list.line(values.real(), values.real(), static_cast<uint32_t>(values.below(4)), values.below(2) != 0); break;
