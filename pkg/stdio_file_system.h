@@ -1,6 +1,7 @@
 // The file system over the C library's buffered files, and the folder for temporary files.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -91,7 +92,10 @@ private:
     std::shared_ptr<IPkgFSFile> openStaged(const std::shared_ptr<IPkgFSFileName>& name, uint32_t mode);
 
     uint32_t processId_ = 0;
-    uint16_t counter_ = 0;
+    // Hosts open packages on several threads (one package a thread), and every one of
+    // them names its temporary and staged files from this counter: it takes no lock, the
+    // exclusive create settles clashes, but its steps must not tear.
+    std::atomic<uint16_t> counter_{0};
     uint16_t mask_ = 0;
     std::string tempFolder_;
 };

@@ -147,6 +147,25 @@ TEST_F(FileSystemTest, TemporaryFiles) {
     EXPECT_EQ(CodeOf([&] { none.createTempFile(); }), kPkgCreateTempFile);
 }
 
+// Packages opened on several threads share the one file system: no two of them get the same
+// temporary name, however their steps interleave.
+TEST_F(FileSystemTest, TemporaryNamesFromSeveralThreadsAreDistinct) {
+    const std::string folder = path("tmp");
+    mkdir(folder.c_str(), 0700);
+    BasePkgFileSystem fs(folder);
+    constexpr int kThreads = 8, kEach = 4000;  // 32,000 of the 65,536 names
+    std::vector<std::vector<std::string>> made(kThreads);
+    std::vector<std::thread> threads;
+    for (auto& m : made)
+        threads.emplace_back([&fs, &m] {
+            for (int i = 0; i < kEach; ++i) m.push_back(fs.makeTempFileName());
+        });
+    for (auto& t : threads) t.join();
+    std::set<std::string> names;
+    for (const auto& m : made) names.insert(m.begin(), m.end());
+    EXPECT_EQ(names.size(), static_cast<size_t>(kThreads * kEach));
+}
+
 TEST_F(FileSystemTest, TemporaryItemsFolderFromTheEnvironment) {
     const char* saved = std::getenv("XDG_CACHE_HOME");
     const std::string keep = saved ? saved : "";
