@@ -49,10 +49,7 @@ void AppendContentLead(const ZentrovaKVDWriterData& state, std::string& out) {
 // binds the empty prefix, else the document namespace while a document element (which the
 // part's first element declares it on) is open.
 std::string InheritedDefaultNamespace(const ZentrovaKVDWriterData& state) {
-    for (auto scope = state.namespaceScopes.rbegin(); scope != state.namespaceScopes.rend(); ++scope) {
-        const auto bound = scope->find("");
-        if (bound != scope->end()) return bound->second;
-    }
+    if (const std::string* bound = state.namespaceScopes.find("")) return *bound;
     for (const ElementStackEntry& e : state.elementStack)
         if (e.id != kForeignId) return kKVDNamespace;
     return std::string();
@@ -166,7 +163,7 @@ ZentrovaError* KVDWriter_StartForeignElement(void* handle, const char* localName
         WriteNamespaceDecls(state, set, &own, true);
         if (undeclare) {
             state.pendingAttributes.append(" xmlns=\"\"");
-            state.namespaceScopes.back()[""] = "";
+            state.namespaceScopes.bindInBack("", "");
         }
         tag.append(state.pendingAttributes);
         state.pendingAttributes.clear();

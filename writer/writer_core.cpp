@@ -218,12 +218,8 @@ void DeclareNamespacePrefix(ZentrovaKVDWriterData& state, NamespaceScope& declar
         CheckWriterCondition(own->second == uri, &state.error, 8);
         return;
     }
-    for (auto scope = state.namespaceScopes.rbegin(); scope != state.namespaceScopes.rend(); ++scope) {
-        const auto bound = scope->find(prefix);
-        if (bound == scope->end()) continue;
-        if (bound->second == uri) return;
-        break;
-    }
+    const std::string* bound = state.namespaceScopes.find(prefix);
+    if (bound && *bound == uri) return;
     declarations.emplace(prefix, uri);
 }
 

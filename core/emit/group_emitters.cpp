@@ -432,11 +432,8 @@ uint32_t MapFXGPropertyElementId(const uint32_t* code) {
 // ---- Private attributes and namespace scopes --------------------------------------------
 
 bool FindScopedPrefix(const ZentrovaUserData& block, const std::string& prefix, const std::string& uri) {
-    for (auto scope = block.namespaceScopes.rbegin(); scope != block.namespaceScopes.rend(); ++scope) {
-        auto bound = scope->find(prefix);
-        if (bound != scope->end()) return bound->second == uri;
-    }
-    return false;
+    const std::string* bound = block.namespaceScopes.find(prefix);
+    return bound && *bound == uri;
 }
 
 bool DeclareScopedNamespace(ZentrovaUserData& block, NamespaceScope& scope, const std::string& prefix,

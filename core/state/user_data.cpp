@@ -5,6 +5,44 @@
 
 namespace zent {
 
+// ---- Namespace scopes -------------------------------------------------------------------
+
+void NamespaceScopes::push_back(NamespaceScope scope) {
+    for (const auto& binding : scope) bound_[binding.first].push_back(binding.second);
+    scopes_.push_back(std::move(scope));
+}
+
+void NamespaceScopes::pop_back() {
+    for (const auto& binding : scopes_.back()) {
+        const auto uris = bound_.find(binding.first);
+        uris->second.pop_back();
+        if (uris->second.empty()) bound_.erase(uris);
+    }
+    scopes_.pop_back();
+}
+
+void NamespaceScopes::clear() {
+    scopes_.clear();
+    bound_.clear();
+}
+
+void NamespaceScopes::bindInBack(const std::string& prefix, const std::string& uri) {
+    NamespaceScope& scope = scopes_.back();
+    const auto own = scope.find(prefix);
+    if (own != scope.end()) {
+        own->second = uri;
+        bound_[prefix].back() = uri;
+        return;
+    }
+    scope.emplace(prefix, uri);
+    bound_[prefix].push_back(uri);
+}
+
+const std::string* NamespaceScopes::find(const std::string& prefix) const {
+    const auto uris = bound_.find(prefix);
+    return uris == bound_.end() ? nullptr : &uris->second.back();
+}
+
 // ---- Digest stream ----------------------------------------------------------------------
 
 // Performs one write on the template digest (when fed) and on every open element's digest,

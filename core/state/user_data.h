@@ -99,6 +99,28 @@ private:
 // Prefix -> namespace URI bindings of one element.
 using NamespaceScope = std::map<std::string, std::string>;
 
+// The bindings of the open elements, one scope an element, innermost last. A prefix means
+// what the nearest scope that binds it says. Each prefix keeps its own stack of bindings, so
+// that finding one costs the same at any depth: a walk through every open element's scope
+// made a document of n nested elements cost n * n.
+class NamespaceScopes {
+public:
+    void push_back(NamespaceScope scope);
+    void pop_back();
+    void clear();
+    bool empty() const { return scopes_.empty(); }
+    std::size_t size() const { return scopes_.size(); }
+    const NamespaceScope& back() const { return scopes_.back(); }
+    // Binds prefix in the innermost scope, in place of what that scope bound it to.
+    void bindInBack(const std::string& prefix, const std::string& uri);
+    // The URI the nearest scope binds prefix to, or null where none does.
+    const std::string* find(const std::string& prefix) const;
+
+private:
+    std::vector<NamespaceScope> scopes_;
+    std::map<std::string, std::vector<std::string>> bound_;  // prefix -> its URIs, innermost last
+};
+
 class ZentrovaUserData {
 public:
     ZentrovaUserData();
@@ -124,7 +146,7 @@ public:
     std::vector<ElementStackEntry> elementStack;
     ElementStackEntry templateEntry;
     ZentrovaBinBufferedOStream digestStream;
-    std::vector<NamespaceScope> namespaceScopes;
+    NamespaceScopes namespaceScopes;
     bool rootWritten = true;
     bool rootOpen = false;
     bool preserveSpace = false;

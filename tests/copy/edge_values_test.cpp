@@ -132,6 +132,41 @@ TEST(EdgeValues, ThroughTheCopy) {
     for (const EdgeCase& c : cases) CheckEdgeCase(c);
 }
 
+std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+// Foreign elements nested tens of thousands deep, a prefix declared near the top and one
+// rebound halfway down: each is declared where its binding starts and nowhere else, at a
+// cost that grows with the document, not with its square.
+TEST(EdgeValues, DeeplyNestedForeignElements) {
+    constexpr int kDepth = 30000, kRebound = 15000;
+    std::string inner;
+    for (int k = 0; k < kDepth; ++k) {
+        inner += "<x:f";
+        if (k == 1) inner += " xmlns:y=\"urn:y\"";
+        if (k == kRebound) inner += " xmlns:y=\"urn:y2\"";
+        if (k >= 1) inner += " y:a=\"1\"";
+        inner += ">";
+    }
+    for (int k = 0; k < kDepth; ++k) inner += "</x:f>";
+    const std::string xml = ItemPart(inner);
+    const Copied first = Copy(xml, false);
+    EXPECT_EQ(first.reportList(), "") << first.describe();
+    EXPECT_FALSE(first.readFailed);
+    EXPECT_EQ(Count(first.out, "<x:f"), static_cast<std::size_t>(kDepth));
+    EXPECT_EQ(Count(first.out, "</x:f>"), static_cast<std::size_t>(kDepth - 1));  // the innermost closes itself
+    EXPECT_EQ(Count(first.out, "xmlns:x="), 1u);
+    EXPECT_EQ(Count(first.out, "xmlns:y=\"urn:y\""), 1u);
+    EXPECT_EQ(Count(first.out, "xmlns:y=\"urn:y2\""), 1u);
+    EXPECT_EQ(Count(first.out, " y:a=\"1\""), static_cast<std::size_t>(kDepth - 1));
+    const Copied second = Copy(first.out, false);
+    EXPECT_EQ(second.reportList(), "") << second.describe();
+    EXPECT_TRUE(second.out == first.out);
+}
+
 }  // namespace
 
 std::string StartTag(const std::string& xml) { return xml.substr(0, xml.find('>')); }

@@ -481,6 +481,22 @@ TEST(EmitGroupTest, FindScopedPrefixSearchesTheInnermostScopeFirst) {
     EXPECT_TRUE(scope.empty());
     EXPECT_FALSE(DeclareScopedNamespace(state, scope, "p", "urn:outer"));
     EXPECT_EQ(scope.at("p"), "urn:outer");
+
+    // An inner scope's end gives the outer binding back; a binding made in the innermost
+    // scope replaces that scope's own and goes with it.
+    state.namespaceScopes.push_back({{"q", "urn:q"}});
+    state.namespaceScopes.bindInBack("p", "urn:third");
+    state.namespaceScopes.bindInBack("p", "urn:fourth");
+    EXPECT_TRUE(FindScopedPrefix(state, "p", "urn:fourth"));
+    EXPECT_TRUE(FindScopedPrefix(state, "q", "urn:q"));
+    state.namespaceScopes.pop_back();
+    EXPECT_TRUE(FindScopedPrefix(state, "p", "urn:inner"));
+    EXPECT_FALSE(FindScopedPrefix(state, "q", "urn:q"));
+    state.namespaceScopes.pop_back();
+    EXPECT_TRUE(FindScopedPrefix(state, "p", "urn:outer"));
+    state.namespaceScopes.clear();
+    EXPECT_FALSE(FindScopedPrefix(state, "p", "urn:outer"));
+    EXPECT_TRUE(state.namespaceScopes.empty());
 }
 
 }  // namespace
