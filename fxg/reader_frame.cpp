@@ -38,8 +38,11 @@ int32_t LookupTag(const char* local) {
 }
 
 xqvs::QVSError gTableTooLarge;
-xqvs::QVSError gReadFatal;
-std::string gReadFatalTexts[3];
+// The fatal report a read returns owns copies of its texts. Reads may run on several threads
+// at once (one read a thread): each thread keeps its own copy, since two threads assigning
+// one set of strings at once would corrupt them, not merely overwrite a record.
+thread_local xqvs::QVSError gReadFatal;
+thread_local std::string gReadFatalTexts[3];
 
 // After a report was handed out: the first fatal one is kept (with texts of its own) for the
 // read to return, and the parse stops on it or when the host asked.

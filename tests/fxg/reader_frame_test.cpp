@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "tests/fxg/reader_kit.h"
 
@@ -68,6 +70,46 @@ TEST(FXGReaderFrame, VersionRules) {
             EXPECT_EQ(e, nullptr) << c.attr;
         }
     }
+}
+
+// Reads that fail on several threads at once (one read a thread): each returns its own fatal
+// report, texts and all.
+TEST(FXGReaderFrame, FatalReportsOfReadsOnSeveralThreads) {
+    struct Failing {
+        std::string xml;
+        const char* element;
+        const char* attribute;
+    };
+    const Failing kinds[] = {
+        {std::string("<Graphic xmlns=\"") + fxgt::kFXGNS + "\" version=\"abc\"><Group/></Graphic>", "Graphic", "version"},
+        {Doc("<RichText><content><p><a>link</a></p></content></RichText>"), "a", "href"},
+    };
+    for (const Failing& k : kinds) {  // on this thread first: what each read returns alone
+        host::FXGRecorder rec;
+        const ZentrovaError* e = ReadFXG(k.xml, rec);
+        ASSERT_NE(e, nullptr);
+        ASSERT_EQ(std::string(e->elementName), k.element);
+        ASSERT_EQ(std::string(e->attributeName), k.attribute);
+    }
+    // As a host must, the suite is fetched before the threads start.
+    const auto read = reinterpret_cast<Zentrova_ReadFXGProc>(fxgt::MainSuite()[ZENTROVA_MAIN_READ_FXG]);
+    constexpr int kThreads = 4, kReads = 300;
+    std::vector<int> wrong(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            const Failing& k = kinds[t % 2];
+            for (int i = 0; i < kReads; ++i) {
+                host::FXGRecorder rec;
+                host::MemInputStream in(k.xml);
+                const ZentrovaError* e = read(rec.table(), rec.context(), nullptr, nullptr, in.context(), in.procs(), 0);
+                if (!e || !e->elementName || !e->attributeName || std::string(e->elementName) != k.element ||
+                    std::string(e->attributeName) != k.attribute)
+                    ++wrong[t];
+            }
+        });
+    for (auto& t : threads) t.join();
+    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(wrong[t], 0) << "thread " << t;
 }
 
 TEST(FXGReaderFrame, HandlerTableSizeAndEmptyStream) {
