@@ -8,16 +8,22 @@ namespace zent {
 // ---- Namespace scopes -------------------------------------------------------------------
 
 void NamespaceScopes::push_back(NamespaceScope scope) {
-    for (const auto& binding : scope) bound_[binding.first].push_back(binding.second);
     scopes_.push_back(std::move(scope));
+    const NamespaceScope& added = scopes_.back();
+    auto next = added.begin();
+    try {
+        for (; next != added.end(); ++next) bound_[next->first].push_back(next->second);
+    } catch (...) {  // out of memory: as if nothing had been pushed
+        for (auto b = added.begin(); b != next; ++b) unbind(b->first);
+        const auto failed = bound_.find(next->first);  // an entry made for it stays empty
+        if (failed != bound_.end() && failed->second.empty()) bound_.erase(failed);
+        scopes_.pop_back();
+        throw;
+    }
 }
 
 void NamespaceScopes::pop_back() {
-    for (const auto& binding : scopes_.back()) {
-        const auto uris = bound_.find(binding.first);
-        uris->second.pop_back();
-        if (uris->second.empty()) bound_.erase(uris);
-    }
+    for (const auto& binding : scopes_.back()) unbind(binding.first);
     scopes_.pop_back();
 }
 
@@ -30,17 +36,32 @@ void NamespaceScopes::bindInBack(const std::string& prefix, const std::string& u
     NamespaceScope& scope = scopes_.back();
     const auto own = scope.find(prefix);
     if (own != scope.end()) {
-        own->second = uri;
-        bound_[prefix].back() = uri;
+        std::string inScope = uri, inStack = uri;  // copied first, so that nothing throws once changed
+        own->second.swap(inScope);
+        bound_.find(prefix)->second.back().swap(inStack);
         return;
     }
-    scope.emplace(prefix, uri);
-    bound_[prefix].push_back(uri);
+    const auto placed = scope.emplace(prefix, uri).first;
+    try {
+        bound_[prefix].push_back(uri);
+    } catch (...) {
+        const auto uris = bound_.find(prefix);
+        if (uris != bound_.end() && uris->second.empty()) bound_.erase(uris);
+        scope.erase(placed);
+        throw;
+    }
 }
 
 const std::string* NamespaceScopes::find(const std::string& prefix) const {
     const auto uris = bound_.find(prefix);
-    return uris == bound_.end() ? nullptr : &uris->second.back();
+    return uris == bound_.end() || uris->second.empty() ? nullptr : &uris->second.back();
+}
+
+void NamespaceScopes::unbind(const std::string& prefix) {
+    const auto uris = bound_.find(prefix);
+    if (uris == bound_.end()) return;
+    if (!uris->second.empty()) uris->second.pop_back();
+    if (uris->second.empty()) bound_.erase(uris);
 }
 
 // ---- Digest stream ----------------------------------------------------------------------

@@ -102,7 +102,8 @@ using NamespaceScope = std::map<std::string, std::string>;
 // The bindings of the open elements, one scope an element, innermost last. A prefix means
 // what the nearest scope that binds it says. Each prefix keeps its own stack of bindings, so
 // that finding one costs the same at any depth: a walk through every open element's scope
-// made a document of n nested elements cost n * n.
+// made a document of n nested elements cost n * n. Each change happens whole or, when memory
+// runs out, not at all (and throws), as a vector of scopes did.
 class NamespaceScopes {
 public:
     void push_back(NamespaceScope scope);
@@ -117,6 +118,8 @@ public:
     const std::string* find(const std::string& prefix) const;
 
 private:
+    void unbind(const std::string& prefix);  // drops the innermost binding of prefix
+
     std::vector<NamespaceScope> scopes_;
     std::map<std::string, std::vector<std::string>> bound_;  // prefix -> its URIs, innermost last
 };

@@ -161,14 +161,16 @@ const ZentrovaInputStreamProcs kInProcs = {
 
 uint32_t OutClose(void* s) {
     OutStream* o = O(s);
+    uint32_t status = 0;
     try {
         o->sink->finish();
-    } catch (...) {
+    } catch (...) {  // the file could not be stored: the close must say so
+        status = ZENTROVA_CONTAINER_FAILED;
     }
     o->owner->writing.erase(o->path);
     o->owner->liveStreams--;
     delete o;
-    return 0;
+    return status;
 }
 uint32_t OutWrite(void* s, const void* bytes, uint64_t length, uint64_t* written) {
     return Guard([&] {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "tests/package/alloc_fault.h"
 #include "tests/package/kvd_file_kit.h"
 
 namespace {
@@ -99,6 +100,45 @@ TEST_F(ReadIntoWriter, AMissingVersionFailsTheReadWithItsReport) {
     EXPECT_EQ(read->line, 1);
     ASSERT_FALSE(gReports.empty());
     EXPECT_EQ(gReports.back(), (Rec{3, 6, 3}));
+}
+
+// Memory that runs out anywhere in a copy of nested foreign elements, with namespaces declared
+// and bound again on the way down: a word fails, or an error reaches word 1, or the copy is
+// the same bytes as one with memory to spare. A part cut short never passes as whole.
+TEST_F(ReadIntoWriter, MemoryRunningOutNeverGivesAnotherCopy) {
+    openOver(1);
+    std::string inner;
+    for (int k = 0; k < 6; ++k) {
+        inner += "<x:f" + std::to_string(k);
+        if (k == 1) inner += " xmlns:y=\"urn:y\" y:a=\"1\"";
+        if (k == 3) inner += " xmlns:y=\"urn:y2\" xmlns:z=\"urn:z\" z:b=\"2\"";
+        if (k >= 4) inner += " y:c=\"3\"";
+        inner += ">t";
+    }
+    for (int k = 5; k >= 0; --k) inner += "</x:f" + std::to_string(k) + ">";
+    const std::string xml = kOpen + " xmlns:x=\"urn:x\" kvdVersion=\"2.2\"><folders/>" + inner + "</DOMDocument>";
+    ASSERT_EQ(copy(xml), std::make_pair(kOk, kOk));
+    const std::string clean = mem.fileData("LIBRARY/out.xml");
+    ASSERT_NE(clean.find("xmlns:z=\"urn:z\""), std::string::npos) << clean;
+    const int64_t faulted = allocfault::Sweep([&](int64_t k) {
+        mem.items.erase("LIBRARY/out.xml");
+        gReports.clear();
+        gReports.reserve(64);  // the host's own list must not take the fault
+        void* writer = nullptr;
+        allocfault::Arm(k);
+        bool whole = openWriter("out.xml", &writer) == nullptr;
+        if (whole)
+            whole = P<KVDFile_ReadDocumentProc>(s.pkg, ZENTROVA_KVDFILE_READ_DOCUMENT)(package, table, nullptr,
+                                                                                      writer) == nullptr;
+        if (writer) whole = closeWriter(writer) == nullptr && whole;
+        const bool fired = allocfault::Disarm();
+        for (const Rec& r : gReports) whole = whole && r.severity < 2;  // an error was said
+        if (whole) {
+            EXPECT_EQ(mem.fileData("LIBRARY/out.xml"), clean) << "fault " << k;
+        }
+        return fired;
+    });
+    EXPECT_GT(faulted, 100) << "the faults reached the library";
 }
 
 }  // namespace
