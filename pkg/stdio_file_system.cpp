@@ -34,6 +34,20 @@ void SetBuffer(FILE* file, std::unique_ptr<char[]>& buffer) {
     setvbuf(file, buffer.get(), _IOFBF, kStdioBufferSize);
 }
 
+// Hands a file just opened to the object made by make; when making it throws (memory ran
+// out), the file is closed and, when it was made for the purpose, removed, so that no open
+// descriptor and no stray staged or temporary file outlive the failure.
+template <class Make>
+std::shared_ptr<IPkgFSFile> Adopt(FILE* file, const std::string& madeHere, Make&& make) {
+    try {
+        return make();
+    } catch (...) {
+        fclose(file);
+        if (!madeHere.empty()) unlink(madeHere.c_str());
+        throw;
+    }
+}
+
 bool IsDirectory(const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -233,7 +247,7 @@ std::shared_ptr<IPkgFSFile> BasePkgFileSystem::openFile(const std::shared_ptr<IP
     const std::string path = name->getName();
     FILE* f = fopen(path.c_str(), text);
     if (!f) ThrowSystemError(errno);
-    return std::make_shared<BasePkgFSFile>(this, name, mode, f);
+    return Adopt(f, std::string(), [&] { return std::make_shared<BasePkgFSFile>(this, name, mode, f); });
 }
 
 // Creating or truncating a named file: the bytes go to a new sibling file that replaces the
@@ -267,7 +281,7 @@ std::shared_ptr<IPkgFSFile> BasePkgFileSystem::openStaged(const std::shared_ptr<
             unlink(staged.c_str());
             ThrowSystemError(err);
         }
-        return std::make_shared<BasePkgFSFile>(this, name, mode, f, staged);
+        return Adopt(f, staged, [&] { return std::make_shared<BasePkgFSFile>(this, name, mode, f, staged); });
     }
     return nullptr;
 }
@@ -288,8 +302,10 @@ std::shared_ptr<IPkgFSFile> BasePkgFileSystem::createTempFile() {
             ::remove(path.c_str());
             ThrowSystemError(err);
         }
-        auto name = std::make_shared<BasePkgFSFileName>(this, path);
-        return std::make_shared<BasePkgFSFile>(this, name, kOpenRead | kOpenWrite | kOpenCreate, f);
+        return Adopt(f, path, [&] {
+            auto name = std::make_shared<BasePkgFSFileName>(this, path);
+            return std::make_shared<BasePkgFSFile>(this, name, kOpenRead | kOpenWrite | kOpenCreate, f);
+        });
     }
     ThrowPackageIO(kPkgCreateTempFile);
 }

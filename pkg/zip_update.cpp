@@ -271,14 +271,18 @@ void ZipPackage::finishCommit(bool written) {
         cd_ = std::move(newCd_);
         pending_.clear();
         updatePending_.clear();
-        const auto entries = table_;
-        for (const auto& kv : entries) {
-            if (kv.second->isDeleted()) {
-                forget(kv.second.get());
+        // The archive is in place: nothing from here on may fail, or the commit would be
+        // reported as failed with the package half moved to its new state. So the table is
+        // walked as it stands, not copied (a copy needs memory).
+        for (auto it = table_.begin(); it != table_.end();) {
+            const std::shared_ptr<ZipPkgEntry> entry = it->second;
+            ++it;  // forget() drops this entry alone
+            if (entry->isDeleted()) {
+                forget(entry.get());
                 continue;
             }
             try {
-                kv.second->resetAfterCommit();
+                entry->resetAfterCommit();
             } catch (...) {
                 // Only a temporary file that could not be removed; the archive is written.
             }

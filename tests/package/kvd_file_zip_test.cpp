@@ -7,6 +7,7 @@
 
 #include "core/records/records.h"
 #include "core/vocab/vocab.h"
+#include "tests/package/alloc_fault.h"
 #include "tests/package/kvd_file_kit.h"
 #include "tests/writer/writer_kit.h"
 
@@ -271,6 +272,49 @@ TEST_F(ZipPackage, SaveWritesACopy) {
                      "      z.read(i).decode(), i.compress_type)\n",
                      path("copy.kvd")),
               "None mimetype A False PROXY-RT5 0\n");
+}
+
+// A save as that runs out of memory at any allocation: when it fails, the target is as it was
+// and no staged file is left beside it; when it succeeds, the target holds every file. The
+// source never changes.
+TEST_F(ZipPackage, SaveAsRunningOutOfMemory) {
+    const std::string file = path("source.kvd"), target = path("target.kvd");
+    std::vector<std::string> names, contents;
+    ASSERT_EQ(open(file, 1), kOk);
+    for (int i = 0; i < 4; ++i) {
+        names.push_back("f" + std::to_string(i) + ".dat");
+        contents.push_back(std::string(3000 + 1000 * i, static_cast<char>('a' + i)));
+        ASSERT_EQ(writeRaw(names.back().c_str(), contents.back(), ZENTROVA_FOLDER_BIN), kOk);
+    }
+    ASSERT_EQ(close(), kOk);
+    auto bytes = [](const std::string& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string source = bytes(file);
+    const int64_t faulted = allocfault::Sweep([&](int64_t k) {
+        std::ofstream(target, std::ios::binary) << "old target";
+        EXPECT_EQ(open(file, 0), kOk);
+        allocfault::Arm(k);
+        const Rec saved = save(target, nullptr, nullptr);
+        const bool fired = allocfault::Disarm();
+        EXPECT_EQ(close(), kOk) << "fault " << k;
+        EXPECT_EQ(bytes(file), source) << "fault " << k;
+        if (saved == kOk) {
+            EXPECT_EQ(open(target, 0), kOk) << "fault " << k;
+            for (size_t i = 0; i < names.size(); ++i)
+                EXPECT_EQ(readRaw(names[i].c_str(), ZENTROVA_FOLDER_BIN), contents[i]) << "fault " << k;
+            EXPECT_EQ(close(), kOk);
+        } else {
+            EXPECT_EQ(bytes(target), "old target") << "fault " << k;
+        }
+        for (const auto& e : fs::directory_iterator(dir))
+            EXPECT_EQ(e.path().filename().string().find(".ucf"), std::string::npos) << "fault " << k;
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().filename().string().find(".ucf") != std::string::npos) fs::remove(e.path());
+        return fired;
+    });
+    EXPECT_GT(faulted, 100) << "the faults reached the library";
 }
 
 // An archive another tool made: iteration stays inside LIBRARY/, a folder copy keeps the
