@@ -3,6 +3,7 @@
 #include "core/streams.h"
 #include "package/bridges.h"
 #include "package/container.h"
+#include "package/ucf_container.h"
 
 namespace zent {
 namespace {
@@ -89,7 +90,9 @@ uint32_t OutWrite(void* c, const void* bytes, uint64_t length, uint64_t* written
     Put<uint64_t>(written, 0);
     return OUT_STREAM(Put(written, o->write(bytes, length)));
 }
-uint32_t OutFlush(void* c) { return OUT_STREAM(o->flush()); }
+uint32_t OutFlush(void* c) {
+    return On<IQVSOutputStream, kStreamFailed>(c, [&](IQVSOutputStream* o) { return o->flush(); });
+}
 uint32_t OutValueA(void* c, uint64_t* v) {
     Put<uint64_t>(v, 0);
     return OUT_STREAM(Put(v, o->getValueA()));
@@ -102,9 +105,23 @@ uint32_t OutNotify(void* c) { return OUT_STREAM(o->notify()); }
 
 #undef OUT_STREAM
 
-// The interface's own release operation has no word: word 1 deletes the object.
+// The interface's own release operation has no word: word 1 deletes the object. A stream
+// into a zip entry completes the entry first, and a completion that fails (the data could
+// not all be written) is the close's answer: the host's close is where it learns that.
+uint32_t OutClose(void* c) noexcept {
+    if (!c) return 0;
+    uint32_t status = 0;
+    try {
+        status = FinishZipEntryStream(static_cast<IQVSOutputStream*>(c));
+    } catch (...) {
+        status = kStreamFailed;
+    }
+    Release<IQVSOutputStream>(c);
+    return status;
+}
+
 const ZentrovaOutputStreamProcs kOutputStreamProcs = {
-    ZENTROVA_OUTPUT_STREAM_PROCS, Release<IQVSOutputStream>, OutWrite, OutFlush, OutValueA, OutValueB, OutNotify,
+    ZENTROVA_OUTPUT_STREAM_PROCS, OutClose, OutWrite, OutFlush, OutValueA, OutValueB, OutNotify,
 };
 
 // ---- file ------------------------------------------------------------------------------

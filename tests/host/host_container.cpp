@@ -285,9 +285,11 @@ uint32_t EntryOpenOutput(void* ctx, void** stream, const ZentrovaOutputStreamPro
         HostContainer::OutSink* raw = nullptr;
         if (uint32_t s = e->owner->openSink(e->path, time, e->compressed, &raw)) return s;
         std::unique_ptr<HostContainer::OutSink> sink(raw);
-        *stream = new OutStream{e->owner, e->path, std::move(sink)};
-        *table = &kOutProcs;
+        // Everything that can fail comes before the stream is handed out.
+        auto made = std::make_unique<OutStream>(OutStream{e->owner, e->path, std::move(sink)});
         e->owner->writing.insert(e->path);
+        *stream = made.release();
+        *table = &kOutProcs;
         e->owner->liveStreams++;
         return 0u;
     });

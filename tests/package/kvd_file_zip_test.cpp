@@ -317,6 +317,66 @@ TEST_F(ZipPackage, SaveAsRunningOutOfMemory) {
     EXPECT_GT(faulted, 100) << "the faults reached the library";
 }
 
+// Writing a file into a new archive while memory runs out at any allocation of the stream's
+// open, writes and close: a file whose stream answered success throughout is in the archive
+// whole. The stream's close is where the entry is completed, so a completion that fails must
+// be its answer.
+TEST_F(ZipPackage, WritingAFileRunningOutOfMemory) {
+    const std::string file = path("made.kvd");
+    const std::string first(3000, 'a'), second(6000, 'b');
+    const int64_t faulted = allocfault::Sweep([&](int64_t k) {
+        fs::remove(file);
+        EXPECT_EQ(open(file, 1), kOk);
+        EXPECT_EQ(writeRaw("first.dat", first, ZENTROVA_FOLDER_BIN), kOk);
+        HostOut out;
+        allocfault::Arm(k);
+        Rec opened = R(P<KVDFile_OpenFileForWritingProc>(s.pkg, 15)(package, "second.dat", &out.context,
+                                                                      &out.tablePtr, 1, 1, ZENTROVA_FOLDER_BIN,
+                                                                      nullptr, 0));
+        bool whole = opened == kOk;
+        if (whole) {
+            whole = out.write(second);
+            whole = out.close() == 0 && whole;
+        }
+        const bool fired = allocfault::Disarm();
+        EXPECT_EQ(close(), kOk) << "fault " << k;
+        EXPECT_EQ(open(file, 0), kOk) << "fault " << k;
+        EXPECT_EQ(readRaw("first.dat", ZENTROVA_FOLDER_BIN), first) << "fault " << k;
+        if (whole) {
+            EXPECT_EQ(readRaw("second.dat", ZENTROVA_FOLDER_BIN), second) << "fault " << k;
+        }
+        EXPECT_EQ(close(), kOk);
+        return fired;
+    });
+    EXPECT_GT(faulted, 20) << "the faults reached the library";
+
+    // A flush that answers success leaves a stream that completes its entry.
+    const int64_t flushFaults = allocfault::Sweep([&](int64_t k) {
+        fs::remove(file);
+        EXPECT_EQ(open(file, 1), kOk);
+        HostOut out;
+        EXPECT_EQ(R(P<KVDFile_OpenFileForWritingProc>(s.pkg, 15)(package, "second.dat", &out.context, &out.tablePtr,
+                                                                 1, 1, ZENTROVA_FOLDER_BIN, nullptr, 0)),
+                  kOk);
+        allocfault::Arm(k);
+        bool whole = out.write(second);
+        whole = out.table.flush(out.context) == 0 && whole;
+        const bool fired = allocfault::Disarm();
+        const uint32_t closed = out.close();
+        if (whole) {
+            EXPECT_EQ(closed, 0u) << "fault " << k;
+        }
+        EXPECT_EQ(close(), kOk) << "fault " << k;
+        if (whole) {
+            EXPECT_EQ(open(file, 0), kOk) << "fault " << k;
+            EXPECT_EQ(readRaw("second.dat", ZENTROVA_FOLDER_BIN), second) << "fault " << k;
+            EXPECT_EQ(close(), kOk);
+        }
+        return fired;
+    });
+    EXPECT_GT(flushFaults, 0) << "the faults reached the flush";
+}
+
 // An archive another tool made: iteration stays inside LIBRARY/, a folder copy keeps the
 // entry times, a look-up of a missing name finds nothing.
 TEST_F(ZipPackage, ItemsOfAnArchiveMadeElsewhere) {
