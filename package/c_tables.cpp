@@ -91,7 +91,7 @@ uint32_t OutWrite(void* c, const void* bytes, uint64_t length, uint64_t* written
     return OUT_STREAM(Put(written, o->write(bytes, length)));
 }
 uint32_t OutFlush(void* c) {
-    return On<IQVSOutputStream, kStreamFailed>(c, [&](IQVSOutputStream* o) { return o->flush(); });
+    return On<IQVSOutputStream, kStreamFailed>(c, [&](IQVSOutputStream* o) { return o->flush() ? kStreamFailed : 0; });
 }
 uint32_t OutValueA(void* c, uint64_t* v) {
     Put<uint64_t>(v, 0);
@@ -107,12 +107,13 @@ uint32_t OutNotify(void* c) { return OUT_STREAM(o->notify()); }
 
 // The interface's own release operation has no word: word 1 deletes the object. A stream
 // into a zip entry completes the entry first, and a completion that fails (the data could
-// not all be written) is the close's answer: the host's close is where it learns that.
+// not all be written) is the close's answer, 5 like every failure of these tables: the
+// host's close is where it learns that.
 uint32_t OutClose(void* c) noexcept {
     if (!c) return 0;
     uint32_t status = 0;
     try {
-        status = FinishZipEntryStream(static_cast<IQVSOutputStream*>(c));
+        if (FinishZipEntryStream(static_cast<IQVSOutputStream*>(c)) != 0) status = kStreamFailed;
     } catch (...) {
         status = kStreamFailed;
     }
