@@ -6,6 +6,7 @@
 
 #include "core/emit/emitters.h"
 #include "core/emit/escape.h"
+#include "core/emit/group_emitters.h"
 #include "core/emit/layout.h"
 #include "core/emit/output_text.h"
 #include "core/namespaces.h"
@@ -19,7 +20,6 @@ namespace zent {
 namespace {
 
 constexpr int32_t kForeignId = kvd_id::kOutsideVocabulary;  // 380
-constexpr const char* kXmlnsNamespace = "http://www.w3.org/2000/xmlns/";
 constexpr int32_t kCodeBadCharacter = 1;  // "Invalid XML character found"
 
 // The bytes of a text argument: `length` of them, or up to the first NUL when length is

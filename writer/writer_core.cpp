@@ -2,6 +2,7 @@
 // entry shell's helpers.
 #include "core/emit/emitters.h"
 #include "core/emit/escape.h"
+#include "core/emit/group_emitters.h"
 #include "core/emit/layout.h"
 #include "core/emit/output_text.h"
 #include "core/namespaces.h"
@@ -16,7 +17,6 @@ namespace zent {
 namespace {
 
 constexpr const char* kXsiNamespace = "http://www.w3.org/2001/XMLSchema-instance";
-constexpr const char* kXmlnsNamespace = "http://www.w3.org/2000/xmlns/";
 
 constexpr int32_t kPathId = kvd_id::Path;  // 305
 
@@ -213,14 +213,7 @@ void KVDEndTagWriter(ZentrovaTLFWriterData* state, int32_t id) {
 
 void DeclareNamespacePrefix(ZentrovaKVDWriterData& state, NamespaceScope& declarations, const std::string& prefix,
                             const std::string& uri) {
-    const auto own = declarations.find(prefix);
-    if (own != declarations.end()) {
-        CheckWriterCondition(own->second == uri, &state.error, 8);
-        return;
-    }
-    const std::string* bound = state.namespaceScopes.find(prefix);
-    if (bound && *bound == uri) return;
-    declarations.emplace(prefix, uri);
+    DeclareScopedNamespace(state, declarations, prefix, uri);
 }
 
 bool WriteNamespaceDecls(ZentrovaKVDWriterData& state, const RNPrivAttrs* attributes,

@@ -52,15 +52,16 @@ void NamespaceScopes::bindInBack(const std::string& prefix, const std::string& u
     }
 }
 
+// No prefix keeps an empty stack: the last binding's end removes the entry.
 const std::string* NamespaceScopes::find(const std::string& prefix) const {
     const auto uris = bound_.find(prefix);
-    return uris == bound_.end() || uris->second.empty() ? nullptr : &uris->second.back();
+    return uris == bound_.end() ? nullptr : &uris->second.back();
 }
 
 void NamespaceScopes::unbind(const std::string& prefix) {
     const auto uris = bound_.find(prefix);
     if (uris == bound_.end()) return;
-    if (!uris->second.empty()) uris->second.pop_back();
+    uris->second.pop_back();
     if (uris->second.empty()) bound_.erase(uris);
 }
 
