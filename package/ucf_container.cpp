@@ -110,7 +110,11 @@ uint32_t UCF_Container::saveAs(const char* path) {
 uint32_t UCF_Container::close() {
     return Guard([&] {
         // A failed commit throws before the close: the package stays open for another try.
-        if (openMode_ == 1) package_->commit();
+        // A close that failed after its commit went through only closes when tried again.
+        if (openMode_ == 1 && !committed_) {
+            package_->commit();
+            committed_ = true;
+        }
         package_->close();
         return kContainerOk;
     });

@@ -89,6 +89,7 @@ public:
 
 private:
     uint32_t openMode_;
+    bool committed_ = false;  // mode 1: the commit of a close that then failed went through
     std::string archivePath_;
     std::string mimeType_;
     UCFFileSystemRef fileSystem_;

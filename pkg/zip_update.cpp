@@ -174,11 +174,30 @@ void ZipPackage::rewriteCentralDirectory() {
 void ZipPackage::commit() {
     checkOpen();
     if (!updating_) ThrowPackage(kPkgNoUpdate);
+    // An update in place whose commit fails stays open, so that the commit can be tried again
+    // (a package created for writing is only ever finished by its commit): what the commit
+    // appended is cut off again and the entries it copied wait to be copied once more. Where
+    // that cannot be done (a rewrite, an output that cannot seek, a failure before the end of
+    // the commit's own data is known), the update is rolled back.
+    const bool retryable = !rewrite_ && output_ && output_->canSeek();
+    int64_t start = -1;  // where the commit's own writes begin
+    std::vector<std::shared_ptr<ZipPkgEntry>> waiting;
+    std::vector<std::pair<bool, bool>> flags;  // each waiting entry's changed and copied flags
+    bool taken = false;
     bool written = false;
     try {
+        const auto outputEnd = [this] {
+            output_->seek(0, 2);
+            return output_->tell();
+        };
+        if (retryable && !inPlace_) start = outputEnd();
         if (parser_ && properties_->inUpdate()) properties_->writeFile();
         if (inPlace_) inPlace_->finishStreams();
-        const std::vector<std::shared_ptr<ZipPkgEntry>> waiting = updatePending_;
+        if (retryable && start < 0) start = outputEnd();
+        waiting = updatePending_;
+        flags.reserve(waiting.size());
+        for (const auto& e : waiting) flags.emplace_back(e->changedInUpdate_, e->copiedInUpdate_);
+        taken = true;
         for (const auto& e : waiting) {
             if (!e->isDeleted()) e->copyToOutput();
         }
@@ -191,7 +210,24 @@ void ZipPackage::commit() {
             written = true;
         }
     } catch (...) {
-        rollBack();
+        if (start < 0) {
+            rollBack();
+            throw;
+        }
+        // Copying an entry takes it off the waiting list and clears its changed flag.
+        if (taken) {
+            updatePending_.swap(waiting);
+            for (size_t k = 0; k < updatePending_.size(); ++k) {
+                updatePending_[k]->changedInUpdate_ = flags[k].first;
+                updatePending_[k]->copiedInUpdate_ = flags[k].second;
+            }
+        }
+        try {
+            output_->truncate(start);
+            output_->flush();
+        } catch (...) {
+            // Left as it is: the next try writes its own records after these bytes.
+        }
         throw;
     }
     finishCommit(written);

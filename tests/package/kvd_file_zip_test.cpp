@@ -377,6 +377,51 @@ TEST_F(ZipPackage, WritingAFileRunningOutOfMemory) {
     EXPECT_GT(flushFaults, 0) << "the faults reached the flush";
 }
 
+// Closing a new archive while memory runs out at any allocation of the close: a close that
+// fails leaves the package open, and the next close (with memory to spare) finishes it with
+// every file whole. One file is written while another is open, so that it waits in a
+// temporary file for the commit to copy it; the other two are written into the archive
+// directly.
+TEST_F(ZipPackage, ClosingANewArchiveRunningOutOfMemory) {
+    const std::string file = path("made.kvd");
+    const std::string first(3000, 'a'), beside(5000, 'b'), last(4000, 'c');
+    int64_t failedCloses = 0;
+    const int64_t faulted = allocfault::Sweep([&](int64_t k) {
+        fs::remove(file);
+        EXPECT_EQ(open(file, 1), kOk);
+        HostOut a, b;
+        auto openOut = [&](const char* name, HostOut& out) {
+            return R(P<KVDFile_OpenFileForWritingProc>(s.pkg, 15)(package, name, &out.context, &out.tablePtr, 1, 1,
+                                                                  ZENTROVA_FOLDER_BIN, nullptr, 0));
+        };
+        EXPECT_EQ(openOut("first.dat", a), kOk);
+        EXPECT_EQ(openOut("beside.dat", b), kOk);
+        EXPECT_TRUE(a.write(first));
+        EXPECT_TRUE(b.write(beside));
+        EXPECT_EQ(a.close(), 0u);
+        EXPECT_EQ(b.close(), 0u);
+        EXPECT_EQ(writeRaw("last.dat", last, ZENTROVA_FOLDER_BIN), kOk);
+        allocfault::Arm(k);
+        const Rec closed = close();
+        const bool fired = allocfault::Disarm();
+        if (!(closed == kOk)) {
+            ++failedCloses;
+            EXPECT_EQ(close(), kOk) << "fault " << k;
+        }
+        if (package) return fired;
+        EXPECT_EQ(open(file, 0), kOk) << "fault " << k;
+        EXPECT_EQ(readRaw("first.dat", ZENTROVA_FOLDER_BIN), first) << "fault " << k;
+        EXPECT_EQ(readRaw("beside.dat", ZENTROVA_FOLDER_BIN), beside) << "fault " << k;
+        EXPECT_EQ(readRaw("last.dat", ZENTROVA_FOLDER_BIN), last) << "fault " << k;
+        EXPECT_EQ(close(), kOk);
+        for (const auto& e : fs::directory_iterator(dir))
+            EXPECT_EQ(e.path().filename().string().find(".ucf"), std::string::npos) << "fault " << k;
+        return fired;
+    });
+    EXPECT_GT(faulted, 20) << "the faults reached the library";
+    EXPECT_GT(failedCloses, 10) << "the faults reached the commit";
+}
+
 // An archive another tool made: iteration stays inside LIBRARY/, a folder copy keeps the
 // entry times, a look-up of a missing name finds nothing.
 TEST_F(ZipPackage, ItemsOfAnArchiveMadeElsewhere) {

@@ -499,6 +499,52 @@ TEST_F(WriteTest, FailedInPlaceCommitCutsTheFileBack) {
     EXPECT_EQ(pythonRead("a.zip").size(), 3u);
 }
 
+// A new archive whose commit runs out of room: the update stays open, and once there is room
+// again the same commit finishes the archive with every entry, nothing of the failed try
+// left in it. The entry written beside the one written in place waits for the commit in a
+// temporary file, so the commit copies it; the failures fall in its local header, in its
+// data, in the central directory and in the end record.
+TEST_F(WriteTest, FailedCommitOfANewArchiveCanBeTriedAgain) {
+    pkgtest::FailingFileSystem fs(pkgtest::TemporaryItemsFolder());
+    const std::string inPlace = text(30000, 'a'), waiting = text(20000, 'k');
+    for (int64_t budget : {10, 5000, 20060, 20270}) {
+        const std::string name = "n" + std::to_string(budget) + ".zip";
+        auto p = create(name, &fs);
+        auto a = p->getFile("inplace.xml", false)->openStream(kOpenWrite | kOpenCreate, false);
+        auto w = p->getFile("waiting.xml", false);
+        w->setCompression(kMethodStored);
+        auto b = w->openStream(kOpenWrite | kOpenCreate, false);
+        a->write(inPlace.data(), static_cast<std::streamsize>(inPlace.size()));
+        b->write(waiting.data(), static_cast<std::streamsize>(waiting.size()));
+        a->close();
+        b->close();
+        put(*p, "last.xml", "<last/>", kMethodDeflated);
+        fs.budget = budget;
+        EXPECT_EQ(CodeOf([&] { p->commit(); }), kPkgWriteFile) << budget;
+        fs.budget = -1;
+        p->commit();
+        p->close();
+        expectValidArchive(name);
+        const std::vector<Entry> e = pythonRead(name);
+        ASSERT_EQ(e.size(), 4u) << budget;
+        EXPECT_EQ(e[0].name, "mimetype");
+        EXPECT_EQ(e[1].name, "inplace.xml");
+        EXPECT_TRUE(e[1].data == inPlace) << budget;
+        EXPECT_EQ(e[2].name, "last.xml");
+        EXPECT_EQ(e[3].name, "waiting.xml");
+        EXPECT_TRUE(e[3].data == waiting) << budget;
+        // The archive is the one a commit with room to spare writes: no bytes of the failed
+        // try lie between its entries.
+        check(name, "data = open(PATH, 'rb').read()\n"
+                    "z = zipfile.ZipFile(PATH)\n"
+                    "if len(walk(data)) != 4: fail('entries do not follow each other')\n"
+                    "i = z.infolist()[-1]\n"
+                    "end = i.header_offset + 30 + len(i.filename) + len(i.extra) + i.compress_size\n"
+                    "if data.find(b'PK\\x01\\x02') != end: fail('bytes before the central directory')\n");
+    }
+    EXPECT_TRUE(leftovers().empty());
+}
+
 TEST_F(WriteTest, CreatingOverAnOldArchiveReplacesItOnlyAtCommit) {
     ASSERT_EQ(python("import zipfile\nwith zipfile.ZipFile('t.zip', 'w') as z: z.writestr('mimetype', b'old')\n"), 0);
     const std::string before = pkgtest::ReadFile(path("t.zip"));
