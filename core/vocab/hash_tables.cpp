@@ -76,13 +76,16 @@ Hash_Table::Node* Hash_Table::insert(const char* name, uint32_t id) {
 
 VocabularyHashTable::VocabularyHashTable(const HashTableDescriptor& descriptor) : d_(descriptor) {
     char folded[kKeyBufferSize];
-    // Inserts one list; returns the first position not inserted.
+    // Inserts one list up to its last position or its null end; returns the position after
+    // the last name inserted.
     auto fill = [&](const char* const* names, uint32_t first, uint32_t last, uint32_t idBase) {
         uint32_t position = first;
         for (; position <= last && names[position]; ++position) {
             const char* name = names[position];
             if (d_.foldCase && FoldKey(name, folded)) name = folded;
-            if (!insert(name, idBase + position)) break;
+            // A table missing names would answer "not in the vocabulary" for them and shift
+            // the ids of the common words: a table that cannot be filled is not made.
+            if (!insert(name, idBase + position)) throw std::bad_alloc();
         }
         return position;
     };

@@ -7,6 +7,7 @@
 
 #include "tests/package/alloc_fault.h"
 #include "tests/package/kvd_file_kit.h"
+#include "tests/tlf/tlf_test_kit.h"
 
 namespace {
 
@@ -135,6 +136,43 @@ TEST_F(ReadIntoWriter, MemoryRunningOutNeverGivesAnotherCopy) {
         for (const Rec& r : gReports) whole = whole && r.severity < 2;  // an error was said
         if (whole) {
             EXPECT_EQ(mem.fileData("LIBRARY/out.xml"), clean) << "fault " << k;
+        }
+        return fired;
+    });
+    EXPECT_GT(faulted, 100) << "the faults reached the library";
+}
+
+// The same for text markup read into the standalone text writer: the read or the writer's
+// close answers with a record, or the markup written is the same bytes as with memory to
+// spare. The reader's name table is made with the read, so the faults reach it too: a table
+// missing names would take text elements for unknown ones and write other markup.
+TEST(TLFReadIntoWriter, MemoryRunningOutNeverGivesOtherMarkup) {
+    const std::string markup = std::string("<TextFlow paddingLeft=\"2000\" xmlns=\"") + zent::kTLFNamespace + "\">" +
+                               "Loose <div columnCount=\"51\" textAlign=\"center\"><p>a <span fontWeight=\"bold\">"
+                               "b</span> c<br/></p><p><a href=\"h\">link<tcy>t</tcy></a></p></div><p lineHeight="
+                               "\"150%\"><span privateAttr=\"v\">same &amp; more</span><img source=\"a.png\"/></p>"
+                               "</TextFlow>";
+    std::string clean;
+    {
+        ttlf::TLFWriter w;
+        ASSERT_EQ(w.pkg.read(markup, w.pkg.suite10, w.handle), nullptr);
+        ASSERT_EQ(w.pkg.closeWriter(w.handle), nullptr);
+        w.handle = nullptr;
+        clean = w.out();
+    }
+    ASSERT_NE(clean.find("<img"), std::string::npos) << clean;
+    const int64_t faulted = allocfault::Sweep([&](int64_t k) {
+        ttlf::TLFWriter w;
+        host::MemInputStream in(markup);  // the host's own objects are made before the fault
+        w.sink.data.reserve(clean.size() * 2);
+        const auto read = reinterpret_cast<KVDFile_ReadTLFProc>(w.pkg.suite4[ZENTROVA_KVDFILE_READ_TLF]);
+        allocfault::Arm(k);
+        bool whole = read(w.pkg.package, w.pkg.suite10, w.handle, in.context(), in.procs()) == nullptr;
+        whole = w.pkg.closeWriter(w.handle) == nullptr && whole;
+        w.handle = nullptr;
+        const bool fired = allocfault::Disarm();
+        if (whole) {
+            EXPECT_EQ(w.out(), clean) << "fault " << k;
         }
         return fired;
     });
