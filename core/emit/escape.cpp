@@ -2,6 +2,7 @@
 #include "core/emit/escape.h"
 
 #include <cstring>
+#include <new>
 
 namespace zent {
 
@@ -153,8 +154,10 @@ xqvs::QVSError* Escape(ZentrovaUserData& block, const char* text, std::string& o
 
 }  // namespace
 
-// Failures come back as the block's record, never as exceptions: a library exception keeps
-// its code, anything else (memory) is code 11.
+// Failures of the text come back as the block's record: a library exception keeps its code,
+// anything else is code 11. Memory running out is no fault of the text: it goes on to the
+// caller as the exception it is, so that the operation fails instead of passing it off as a
+// value it could not write (which callers report as a warning and leave out).
 xqvs::QVSError* AppendEscapedXml(ZentrovaUserData& block, const char* text, std::string& out,
                                  uint8_t* singleQuote, bool attributeMode) {
     if (!text) return nullptr;
@@ -164,6 +167,9 @@ xqvs::QVSError* AppendEscapedXml(ZentrovaUserData& block, const char* text, std:
     } catch (const error& e) {
         out.resize(entryLength);
         return SetWriterError(&block.error, static_cast<int32_t>(e.code), 3);
+    } catch (const std::bad_alloc&) {
+        out.resize(entryLength);
+        throw;
     } catch (...) {
         out.resize(entryLength);
         return SetWriterError(&block.error, 11, 3);

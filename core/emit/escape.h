@@ -26,7 +26,8 @@ namespace zent {
 // non-characters U+FFFE and U+FFFF): a bad sequence records writer code 1 ("Invalid XML
 // character found"), a sequence cut off by the end of the text code 11, in the block's
 // error record, which is returned; out is then left as it was on entry, so nothing of the
-// value is written. Null on success; a null text returns null and changes nothing.
+// value is written. Null on success; a null text returns null and changes nothing. Memory
+// running out throws std::bad_alloc, with out left as it was on entry.
 xqvs::QVSError* AppendEscapedXml(ZentrovaUserData& block, const char* text, std::string& out,
                                  uint8_t* singleQuote, bool attributeMode);
 

@@ -39,6 +39,35 @@ protected:
         const Rec readRec = R(read);
         return {readRec, R(closeWriter(writer))};
     }
+    // Copies the document with memory to spare, then again with the first, second, third...
+    // allocation failing: a word fails, or an error reaches word 1, or the copy is the same
+    // bytes as the first. The first copy's bytes.
+    std::string copyRunningOutOfMemory(const std::string& xml) {
+        openOver(1);
+        EXPECT_EQ(copy(xml), std::make_pair(kOk, kOk));
+        EXPECT_TRUE(gReports.empty());
+        const std::string clean = mem.fileData("LIBRARY/out.xml");
+        const int64_t faulted = allocfault::Sweep([&](int64_t k) {
+            mem.items.erase("LIBRARY/out.xml");
+            gReports.clear();
+            gReports.reserve(64);  // the host's own list must not take the fault
+            void* writer = nullptr;
+            allocfault::Arm(k);
+            bool whole = openWriter("out.xml", &writer) == nullptr;
+            if (whole)
+                whole = P<KVDFile_ReadDocumentProc>(s.pkg, ZENTROVA_KVDFILE_READ_DOCUMENT)(package, table, nullptr,
+                                                                                          writer) == nullptr;
+            if (writer) whole = closeWriter(writer) == nullptr && whole;
+            const bool fired = allocfault::Disarm();
+            for (const Rec& r : gReports) whole = whole && r.severity < 2;  // an error was said
+            if (whole) {
+                EXPECT_EQ(mem.fileData("LIBRARY/out.xml"), clean) << "fault " << k;
+            }
+            return fired;
+        });
+        EXPECT_GT(faulted, 100) << "the faults reached the library";
+        return clean;
+    }
     uint64_t table[ZENTROVA_KVD_TABLE_WORDS];
 };
 
@@ -107,7 +136,6 @@ TEST_F(ReadIntoWriter, AMissingVersionFailsTheReadWithItsReport) {
 // and bound again on the way down: a word fails, or an error reaches word 1, or the copy is
 // the same bytes as one with memory to spare. A part cut short never passes as whole.
 TEST_F(ReadIntoWriter, MemoryRunningOutNeverGivesAnotherCopy) {
-    openOver(1);
     std::string inner;
     for (int k = 0; k < 6; ++k) {
         inner += "<x:f" + std::to_string(k);
@@ -118,28 +146,24 @@ TEST_F(ReadIntoWriter, MemoryRunningOutNeverGivesAnotherCopy) {
     }
     for (int k = 5; k >= 0; --k) inner += "</x:f" + std::to_string(k) + ">";
     const std::string xml = kOpen + " xmlns:x=\"urn:x\" kvdVersion=\"2.2\"><folders/>" + inner + "</DOMDocument>";
-    ASSERT_EQ(copy(xml), std::make_pair(kOk, kOk));
-    const std::string clean = mem.fileData("LIBRARY/out.xml");
-    ASSERT_NE(clean.find("xmlns:z=\"urn:z\""), std::string::npos) << clean;
-    const int64_t faulted = allocfault::Sweep([&](int64_t k) {
-        mem.items.erase("LIBRARY/out.xml");
-        gReports.clear();
-        gReports.reserve(64);  // the host's own list must not take the fault
-        void* writer = nullptr;
-        allocfault::Arm(k);
-        bool whole = openWriter("out.xml", &writer) == nullptr;
-        if (whole)
-            whole = P<KVDFile_ReadDocumentProc>(s.pkg, ZENTROVA_KVDFILE_READ_DOCUMENT)(package, table, nullptr,
-                                                                                      writer) == nullptr;
-        if (writer) whole = closeWriter(writer) == nullptr && whole;
-        const bool fired = allocfault::Disarm();
-        for (const Rec& r : gReports) whole = whole && r.severity < 2;  // an error was said
-        if (whole) {
-            EXPECT_EQ(mem.fileData("LIBRARY/out.xml"), clean) << "fault " << k;
-        }
-        return fired;
-    });
-    EXPECT_GT(faulted, 100) << "the faults reached the library";
+    const std::string clean = copyRunningOutOfMemory(xml);
+    EXPECT_NE(clean.find("xmlns:z=\"urn:z\""), std::string::npos) << clean;
+}
+
+// The same for markup that a raw collection passes on as it stands, here text markup inside a
+// text object read with no text handlers: memory running out while a captured start tag is
+// built fails the read. (A tag that cannot be built for its text is left out with a warning,
+// which here would cut the markup to an end tag without its start.)
+TEST_F(ReadIntoWriter, MemoryRunningOutNeverCutsCapturedMarkup) {
+    const std::string xml =
+        kOpen + " kvdVersion=\"2.2\"><timelines><DOMTimeline name=\"Scene 1\"><layers><DOMLayer name=\"L\"><frames>"
+                "<DOMFrame index=\"0\"><elements><DOMTLFText right=\"200\" bottom=\"60\"><markup><tlfTextObject "
+                "columnCount=\"1\"><TextFlow xmlns=\"http://ns.tarvo.com/textLayout/2008\" whiteSpaceCollapse="
+                "\"preserve\"><p textAlign=\"center\"><span fontSize=\"18\">A &amp; B</span></p></TextFlow>"
+                "</tlfTextObject></markup></DOMTLFText></elements></DOMFrame></frames></DOMLayer></layers>"
+                "</DOMTimeline></timelines></DOMDocument>";
+    const std::string clean = copyRunningOutOfMemory(xml);
+    EXPECT_NE(clean.find("<TextFlow"), std::string::npos) << clean;
 }
 
 // The same for text markup read into the standalone text writer: the read or the writer's
