@@ -114,10 +114,12 @@ public:
     ~Package() {
         if (handle_) api_.mainWord<Zentrova_CloseKVDFileProc>(ZENTROVA_MAIN_CLOSE_KVD_FILE)(handle_);
     }
+    // A package whose close failed stays open: the destructor tries the close once more, so
+    // that a failure that has passed (memory, room on the disk) still releases it.
     void close(const std::string& what) {
-        void* h = handle_;
-        handle_ = nullptr;
-        Check(api_.mainWord<Zentrova_CloseKVDFileProc>(ZENTROVA_MAIN_CLOSE_KVD_FILE)(h), "close " + what);
+        ZentrovaError* e = api_.mainWord<Zentrova_CloseKVDFileProc>(ZENTROVA_MAIN_CLOSE_KVD_FILE)(handle_);
+        if (!e) handle_ = nullptr;
+        Check(e, "close " + what);
     }
     void* handle() const { return handle_; }
 
@@ -137,8 +139,15 @@ inline std::vector<std::string> Files(const Api& api, void* package, uint32_t fo
         if (previous) (*static_cast<const ZentrovaItemOps* const*>(previous))->destroy(previous);
         Check(e, std::string("list ") + kFolderTexts[folder]);
         if (!item) break;
-        const char* p = (*static_cast<const ZentrovaItemOps* const*>(item))->getPath(item);
-        if (p) paths.push_back(p);
+        const ZentrovaItemOps* ops = *static_cast<const ZentrovaItemOps* const*>(item);
+        const char* p = ops->getPath(item);
+        // An item that cannot say its path would be left out of the copy.
+        if (!p) {
+            ops->destroy(item);
+            std::fprintf(stderr, "kvdcopy: list %s: an item gave no path\n", kFolderTexts[folder]);
+            throw Failure{std::string("list ") + kFolderTexts[folder]};
+        }
+        paths.push_back(p);
         previous = item;
     }
     return paths;
@@ -192,7 +201,10 @@ public:
         uint32_t x, y, z;
         ZentrovaError* e = api_.pkgWord<KVDFile_ReadDocumentHeaderProc>(ZENTROVA_KVDFILE_READ_DOCUMENT_HEADER)(
             in_, nullptr, &version, &b, &c, &d, &x, &y, &z);
-        if (e || !version) return;
+        // The part was copied already, so a failure here is the package's, not the part's:
+        // items copied without the version would lose what only newer versions write.
+        Check(e, "header of DOMDocument.xml");
+        if (!version) return;
         unsigned major = 0, minor = 0;
         if (std::sscanf(version, "%u.%u", &major, &minor) == 2 && major >= 2 && major < 10 && minor < 10)
             documentVersion_ = static_cast<int32_t>(major * 10 + minor);

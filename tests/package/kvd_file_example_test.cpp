@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "examples/kvdcopy_copy.h"
+#include "tests/package/alloc_fault.h"
 #include "tests/package/kvd_file_kit.h"
 
 namespace {
@@ -153,6 +155,65 @@ TEST_F(KvdCopy, ReportsAndFails) {
     EXPECT_NE(copy(dir + "/missing.kvd", dir + "/x.kvd", &text), 0);
     EXPECT_NE(text.find("Unable to open KVD file"), std::string::npos) << text;
     EXPECT_EQ(copy(kSample, "", &text), 1) << text;
+}
+
+// Name, CRC-32 and size of every record of a zip file's central directory, in order.
+std::string CentralListing(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string d((std::istreambuf_iterator<char>(in)), {});
+    const size_t end = d.rfind(std::string("PK\x05\x06", 4));
+    if (end == std::string::npos || end + 22 > d.size()) return "no end record";
+    auto u16 = [&](size_t p) { return unsigned(uint8_t(d[p])) | unsigned(uint8_t(d[p + 1])) << 8; };
+    auto u32 = [&](size_t p) { return u16(p) | u16(p + 2) << 16; };
+    std::string listing;
+    size_t p = u32(end + 16);
+    for (unsigned k = u16(end + 10); k > 0; --k) {
+        if (p + 46 > d.size() || u32(p) != 0x02014b50) return "bad central directory";
+        const unsigned name = u16(p + 28);
+        listing += d.substr(p + 46, name) + " " + std::to_string(u32(p + 16)) + " " + std::to_string(u32(p + 24)) + "\n";
+        p += 46 + name + u16(p + 30) + u16(p + 32);
+    }
+    return listing;
+}
+
+// The example host's copy with memory running out at each allocation in turn, the host's own
+// ones included: the copy fails, or it holds every file of a copy with memory to spare, with
+// the same data. (The host once took a failed header read for a document without a version,
+// and an item that gave no path for one to leave out: both copies passed as whole.)
+TEST_F(KvdCopy, RunningOutOfMemoryNeverGivesAnotherCopy) {
+    kvdcopy::Api api;
+    api.main = s.main;
+    api.pkg = s.pkg;
+    api.writer = s.writer;
+    const std::string out = dir + "/copy.kvd";
+    ASSERT_EQ(kvdcopy::Copy(api, kSample, out, {}, {}, true), 0);
+    const std::string clean = CentralListing(out);
+    ASSERT_NE(clean.find("LIBRARY/Spinner.xml"), std::string::npos) << clean;
+    int64_t failed = 0;
+    const int64_t faulted = allocfault::Sweep([&](int64_t k) {
+        fs::remove(out);
+        int status = 0;
+        allocfault::Arm(k);
+        try {
+            status = kvdcopy::Copy(api, kSample, out, {}, {}, true);
+        } catch (const kvdcopy::Failure&) {
+            status = 2;
+        } catch (const std::bad_alloc&) {  // the host's own allocation
+            status = 3;
+        }
+        const bool fired = allocfault::Disarm();
+        if (status != 0) {
+            ++failed;
+        } else {
+            EXPECT_EQ(CentralListing(out), clean) << "fault " << k;
+        }
+        // A close that failed was tried again as the package went: nothing is left staged.
+        for (const auto& e : fs::directory_iterator(dir))
+            EXPECT_EQ(e.path().filename().string().find(".ucf"), std::string::npos) << "fault " << k;
+        return fired;
+    });
+    EXPECT_GT(faulted, 1000) << "the faults reached the copy";
+    EXPECT_GT(failed, faulted / 2);
 }
 
 }  // namespace
