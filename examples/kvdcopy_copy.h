@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -324,8 +325,20 @@ inline int Copy(const Api& api, const std::string& inPath, const std::string& ou
                 HostContainerRef outFolder = {}, bool quiet = false) {
     gFatalReports = 0;
     gWriterFailures = 0;
+    // A zip package is written under a name of its own beside the target and takes the
+    // target's name only once the copy is whole: the library has no word to abandon a package
+    // being created (its close is its commit), and a copy that fails must leave the target as
+    // it was. The package's close comes first, then the name goes.
+    const bool beside = !outFolder.procs && !outPath.empty();
+    struct Partial {
+        std::string path;
+        bool kept = false;
+        ~Partial() {
+            if (!kept && !path.empty()) std::remove(path.c_str());
+        }
+    } partial{beside ? outPath + ".partial" : std::string()};
     Package in(api, inPath, ZENTROVA_OPEN_READ, inFolder);
-    Package out(api, outPath, ZENTROVA_OPEN_CREATE, outFolder);
+    Package out(api, beside ? partial.path : outPath, ZENTROVA_OPEN_CREATE, outFolder);
     Copier copier(api, in, out);
 
     copier.copyPart(nullptr, "DOMDocument.xml");
@@ -348,10 +361,18 @@ inline int Copy(const Api& api, const std::string& inPath, const std::string& ou
 
     out.close(outPath);
     in.close(inPath);
+    if (gFatalReports != 0 || gWriterFailures != 0) return 1;
+    if (beside) {
+        if (std::rename(partial.path.c_str(), outPath.c_str()) != 0) {
+            std::fprintf(stderr, "kvdcopy: %s: %s\n", outPath.c_str(), std::strerror(errno));
+            throw Failure{"rename to " + outPath};
+        }
+        partial.kept = true;
+    }
     if (!quiet)
         std::printf("kvdcopy: %s -> %s: %d parts through the reader and writer, %d files as streams\n",
                 inPath.c_str(), outPath.c_str(), copier.parts, copier.raws);
-    return gFatalReports == 0 && gWriterFailures == 0 ? 0 : 1;
+    return 0;
 }
 
 }  // namespace kvdcopy

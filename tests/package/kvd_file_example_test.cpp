@@ -152,6 +152,14 @@ TEST_F(KvdCopy, ReportsAndFails) {
                         "DOMDocument attribute kvdVersion=\"\""),
               std::string::npos)
         << text;
+    // A failed copy leaves the target as it was, and nothing beside it.
+    std::ofstream(dir + "/old.kvd") << "the old target";
+    EXPECT_NE(copy(in, dir + "/old.kvd", &text), 0);
+    std::ifstream old(dir + "/old.kvd");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "the old target");
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().rfind("old.kvd", 0) == 0, e.path().filename() == "old.kvd")
+            << e.path();
     EXPECT_NE(copy(dir + "/missing.kvd", dir + "/x.kvd", &text), 0);
     EXPECT_NE(text.find("Unable to open KVD file"), std::string::npos) << text;
     EXPECT_EQ(copy(kSample, "", &text), 1) << text;
@@ -204,12 +212,14 @@ TEST_F(KvdCopy, RunningOutOfMemoryNeverGivesAnotherCopy) {
         const bool fired = allocfault::Disarm();
         if (status != 0) {
             ++failed;
+            EXPECT_FALSE(fs::exists(out)) << "fault " << k;
         } else {
             EXPECT_EQ(CentralListing(out), clean) << "fault " << k;
         }
-        // A close that failed was tried again as the package went: nothing is left staged.
+        // A close that failed was tried again as the package went: nothing is left beside the
+        // target.
         for (const auto& e : fs::directory_iterator(dir))
-            EXPECT_EQ(e.path().filename().string().find(".ucf"), std::string::npos) << "fault " << k;
+            EXPECT_EQ(e.path().filename().string().rfind("copy.kvd.", 0), std::string::npos) << "fault " << k;
         return fired;
     });
     EXPECT_GT(faulted, 1000) << "the faults reached the copy";
