@@ -140,16 +140,23 @@ inline std::vector<std::string> Files(const Api& api, void* package, uint32_t fo
         if (previous) (*static_cast<const ZentrovaItemOps* const*>(previous))->destroy(previous);
         Check(e, std::string("list ") + kFolderTexts[folder]);
         if (!item) break;
-        const ZentrovaItemOps* ops = *static_cast<const ZentrovaItemOps* const*>(item);
-        const char* p = ops->getPath(item);
+        // The item is the host's until it is handed on as the previous one: whatever fails
+        // before, it is ended.
+        struct Held {
+            void* item;
+            ~Held() {
+                if (item) (*static_cast<const ZentrovaItemOps* const*>(item))->destroy(item);
+            }
+        } held{item};
+        const char* p = (*static_cast<const ZentrovaItemOps* const*>(item))->getPath(item);
         // An item that cannot say its path would be left out of the copy.
         if (!p) {
-            ops->destroy(item);
             std::fprintf(stderr, "kvdcopy: list %s: an item gave no path\n", kFolderTexts[folder]);
             throw Failure{std::string("list ") + kFolderTexts[folder]};
         }
         paths.push_back(p);
         previous = item;
+        held.item = nullptr;
     }
     return paths;
 }
@@ -178,6 +185,16 @@ public:
         Check(api_.pkgWord<KVDFile_OpenDocumentWriterProc>(ZENTROVA_KVDFILE_OPEN_DOCUMENT_WRITER)(out_, name, 1, 1,
                                                                                                   &writer),
               "writer for " + shown);
+        // Whatever fails from here on, the writer is closed.
+        struct OpenWriter {
+            const Api& api;
+            void* package;
+            void* writer;
+            ~OpenWriter() {
+                if (writer)
+                    api.pkgWord<KVDFile_CloseDocumentWriterProc>(ZENTROVA_KVDFILE_CLOSE_DOCUMENT_WRITER)(package, writer);
+            }
+        } open{api_, out_, writer};
         if (name && documentVersion_) {
             const KVDWriter_SetExportPropertyProc set =
                 reinterpret_cast<KVDWriter_SetExportPropertyProc>(api_.writer[ZENTROVA_KVD_WORD_SetExportProperty]);
@@ -189,6 +206,7 @@ public:
             api_.pkgWord<KVDFile_ReadDocumentProc>(ZENTROVA_KVDFILE_READ_DOCUMENT)(in_, table_, name, writer);
         // A part that is not well-formed was reported through word 1 already.
         if (read && read->category != 0) PrintRecord(("read " + shown).c_str(), read);
+        open.writer = nullptr;
         ZentrovaError* closed =
             api_.pkgWord<KVDFile_CloseDocumentWriterProc>(ZENTROVA_KVDFILE_CLOSE_DOCUMENT_WRITER)(out_, writer);
         if (read) throw Failure{"read " + shown};
