@@ -438,6 +438,15 @@ uint32_t UCF_OutputStream::finish() {
     } catch (...) {
         result_ = kContainerFailed;
     }
+    // Data that did not go through whole does not stay behind under the file's name, where
+    // the package would read and save it as the file: the writer was told, and the file is
+    // gone as the replace had left it.
+    if (result_ != kContainerOk) {
+        try {
+            file_->remove();
+        } catch (...) {
+        }
+    }
     return result_;
 }
 

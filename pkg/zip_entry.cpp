@@ -341,7 +341,8 @@ std::shared_ptr<IPkgStream> ZipPkgFile::openStream(uint32_t mode, bool raw) {
         if (path_ == "mimetype") p.noteMimetypePresent();
     } else {
         if (!(p.getAccessMode(true) & kOpenRead) && !hasTempData()) ThrowPackage(kPkgWriteOnly);
-        if (!currentCentral_ && !hasTempData()) ThrowPackage(kPkgEntryNotFound);
+        // A removed file keeps its records for an abort; its data is not read.
+        if (deleted_ || (!currentCentral_ && !hasTempData())) ThrowPackage(kPkgEntryNotFound);
         stream = std::make_shared<ZipPkgStream>(self, mode, raw);
     }
     addStream(stream.get());

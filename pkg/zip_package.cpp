@@ -294,6 +294,9 @@ std::shared_ptr<ZipPkgFile> ZipPackage::fileFor(const std::string& path, bool mu
     const auto it = table_.find(n);
     if (it != table_.end()) {
         if (it->second->getKind() != kEntryFile) ThrowPackage(kPkgUnsupported);
+        // A removed file stays in the table (an abort brings it back, a write makes it anew)
+        // but is not there to be taken as it stands.
+        if (mustExist && it->second->isDeleted()) ThrowPackage(kPkgEntryNotFound);
         return std::static_pointer_cast<ZipPkgFile>(it->second);
     }
     std::shared_ptr<ZpCentralDirEntry> record = cd_->recordByName(n);

@@ -1,7 +1,9 @@
 // Packages kept in zip files, opened by path (main-suite word 7), checked against Python's
 // zipfile and xmllint.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -344,6 +346,15 @@ TEST_F(ZipPackage, WritingAFileRunningOutOfMemory) {
         EXPECT_EQ(readRaw("first.dat", ZENTROVA_FOLDER_BIN), first) << "fault " << k;
         if (whole) {
             EXPECT_EQ(readRaw("second.dat", ZENTROVA_FOLDER_BIN), second) << "fault " << k;
+        } else {
+            // Never a part of the data under the file's name: the file is not there, or (when
+            // its open failed) empty.
+            HostIn in;
+            if (R(P<KVDFile_OpenFileForReadingProc>(s.pkg, 13)(package, "second.dat", &in.context, &in.tablePtr,
+                                                             ZENTROVA_FOLDER_BIN)) == kOk) {
+                EXPECT_EQ(in.readAll(), "") << "fault " << k;
+                in.close();
+            }
         }
         EXPECT_EQ(close(), kOk);
         return fired;
@@ -375,6 +386,103 @@ TEST_F(ZipPackage, WritingAFileRunningOutOfMemory) {
         return fired;
     });
     EXPECT_GT(flushFaults, 0) << "the faults reached the flush";
+}
+
+// A library item removed through its handle is gone for reading too (it read as before until
+// the package was saved), and a file written anew under its name reads as the new one.
+TEST_F(ZipPackage, ARemovedItemIsNotReadAgain) {
+    const std::string file = path("items.kvd");
+    ASSERT_EQ(open(file, 1), kOk);
+    ASSERT_EQ(writeRaw("f.xml", "<f/>", ZENTROVA_FOLDER_LIBRARY), kOk);
+    ASSERT_EQ(close(), kOk);
+    for (uint32_t mode : {0u, 3u}) {
+        ASSERT_EQ(open(file, mode), kOk);
+        void* item = nullptr;
+        ASSERT_EQ(R(P<KVDFile_FindItemProc>(s.pkg, ZENTROVA_KVDFILE_FIND_ITEM)(package, "f.xml", &item,
+                                                                             ZENTROVA_FOLDER_LIBRARY)),
+                  kOk);
+        ASSERT_NE(item, nullptr);
+        const ZentrovaItemOps* ops = *static_cast<const ZentrovaItemOps* const*>(item);
+        EXPECT_EQ(ops->remove(item), 1);  // the item belongs to the package
+        HostIn in;
+        EXPECT_EQ(R(P<KVDFile_OpenFileForReadingProc>(s.pkg, 13)(package, "f.xml", &in.context, &in.tablePtr,
+                                                                 ZENTROVA_FOLDER_LIBRARY)),
+                  (Rec{3, 9, 0}))
+            << mode;
+        EXPECT_EQ(in.context, nullptr);
+        ASSERT_EQ(writeRaw("f.xml", "<g/>", ZENTROVA_FOLDER_LIBRARY), kOk);
+        EXPECT_EQ(readRaw("f.xml", ZENTROVA_FOLDER_LIBRARY), "<g/>") << mode;
+        ASSERT_EQ(close(), kOk);
+    }
+}
+
+// Files may grow to a limit only while the body runs (writes past it fail as on a full disk).
+template <class Body>
+void WithFileSizeLimit(rlim_t limit, Body&& body) {
+    struct rlimit before {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    if (before.rlim_max != RLIM_INFINITY && before.rlim_max < limit) GTEST_SKIP() << "the file size limit is lower";
+    void (*signalBefore)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit during = before;
+    during.rlim_cur = limit;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &during), 0);
+    body();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, signalBefore);
+}
+
+// A file whose data stops going through (a disk that fills) fails its write or its close,
+// and is then not in the package at all: the part that went through is not read, saved or
+// committed as the file. Written into a temporary file (modes 0 and 3) and into a new
+// archive directly (mode 1).
+TEST_F(ZipPackage, AFileWhoseWriteFailsIsNotLeftHalfWritten) {
+    const std::string source = path("source.kvd");
+    std::string big(400000, ' ');
+    for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>('a' + (i * 7919 + i / 13) % 26);
+    ASSERT_EQ(open(source, 1), kOk);
+    ASSERT_EQ(writeRaw("f.dat", "the old data", ZENTROVA_FOLDER_BIN), kOk);
+    ASSERT_EQ(close(), kOk);
+    auto writeBig = [&](const char* name) {
+        HostOut out;
+        bool whole = false;
+        WithFileSizeLimit(200000, [&] {
+            if (R(P<KVDFile_OpenFileForWritingProc>(s.pkg, 15)(package, name, &out.context, &out.tablePtr, 1, 0,
+                                                                 ZENTROVA_FOLDER_BIN, nullptr, 0)) == kOk) {
+                whole = out.write(big);
+                whole = out.close() == 0 && whole;
+            }
+        });
+        return whole;
+    };
+    auto absent = [&](const char* name) {
+        HostIn in;
+        if (!(R(P<KVDFile_OpenFileForReadingProc>(s.pkg, 13)(package, name, &in.context, &in.tablePtr,
+                                                             ZENTROVA_FOLDER_BIN)) == kOk))
+            return true;
+        in.close();
+        return false;
+    };
+    for (uint32_t mode : {0u, 3u}) {
+        const std::string target = path("saved" + std::to_string(mode) + ".kvd");
+        ASSERT_EQ(open(source, mode), kOk);
+        EXPECT_FALSE(writeBig("f.dat")) << mode;
+        EXPECT_TRUE(absent("f.dat")) << mode;
+        ASSERT_EQ(save(target, nullptr, nullptr), kOk) << mode;
+        ASSERT_EQ(close(), kOk);
+        ASSERT_EQ(open(target, 0), kOk);
+        EXPECT_TRUE(absent("f.dat")) << mode;
+        ASSERT_EQ(close(), kOk);
+    }
+    const std::string made = path("made.kvd");
+    ASSERT_EQ(open(made, 1), kOk);
+    EXPECT_FALSE(writeBig("g.dat"));
+    EXPECT_TRUE(absent("g.dat"));
+    ASSERT_EQ(writeRaw("h.dat", "after", ZENTROVA_FOLDER_BIN), kOk);
+    ASSERT_EQ(close(), kOk);
+    ASSERT_EQ(open(made, 0), kOk);
+    EXPECT_TRUE(absent("g.dat"));
+    EXPECT_EQ(readRaw("h.dat", ZENTROVA_FOLDER_BIN), "after");
+    ASSERT_EQ(close(), kOk);
 }
 
 // Closing a new archive while memory runs out at any allocation of the close: a close that
