@@ -354,7 +354,13 @@ inline int Copy(const Api& api, const std::string& inPath, const std::string& ou
         ~Partial() {
             if (!kept && !path.empty()) std::remove(path.c_str());
         }
-    } partial{beside ? outPath + ".partial" : std::string()};
+    } partial;
+    if (beside) {
+        // A name of its own: a file that stands there already is not the copy's to replace.
+        struct stat st;
+        for (int k = 0; partial.path.empty() || stat(partial.path.c_str(), &st) == 0; ++k)
+            partial.path = outPath + ".partial" + (k ? std::to_string(k) : std::string());
+    }
     Package in(api, inPath, ZENTROVA_OPEN_READ, inFolder);
     Package out(api, beside ? partial.path : outPath, ZENTROVA_OPEN_CREATE, outFolder);
     Copier copier(api, in, out);

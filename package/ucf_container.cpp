@@ -438,9 +438,9 @@ uint32_t UCF_OutputStream::finish() {
     } catch (...) {
         result_ = kContainerFailed;
     }
-    // Data that did not go through whole does not stay behind under the file's name, where
-    // the package would read and save it as the file: the writer was told, and the file is
-    // gone as the replace had left it.
+    // Data that did not go through whole is not left standing as the file, where the package
+    // would read, save and commit it: the writer was told, and the file is removed (a replace
+    // has removed the old one already).
     if (result_ != kContainerOk) {
         try {
             file_->remove();

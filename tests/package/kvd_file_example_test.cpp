@@ -152,14 +152,20 @@ TEST_F(KvdCopy, ReportsAndFails) {
                         "DOMDocument attribute kvdVersion=\"\""),
               std::string::npos)
         << text;
-    // A failed copy leaves the target as it was, and nothing beside it.
+    // A failed copy leaves the target as it was, and nothing beside it but what was there.
+    auto contents = [](const std::string& p) {
+        std::ifstream f(p);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
     std::ofstream(dir + "/old.kvd") << "the old target";
+    std::ofstream(dir + "/old.kvd.partial") << "a file of the user's";
     EXPECT_NE(copy(in, dir + "/old.kvd", &text), 0);
-    std::ifstream old(dir + "/old.kvd");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "the old target");
-    for (const auto& e : fs::directory_iterator(dir))
-        EXPECT_EQ(e.path().filename().string().rfind("old.kvd", 0) == 0, e.path().filename() == "old.kvd")
-            << e.path();
+    EXPECT_EQ(contents(dir + "/old.kvd"), "the old target");
+    EXPECT_EQ(contents(dir + "/old.kvd.partial"), "a file of the user's");
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        EXPECT_TRUE(name.rfind("old.kvd", 0) != 0 || name == "old.kvd" || name == "old.kvd.partial") << name;
+    }
     EXPECT_NE(copy(dir + "/missing.kvd", dir + "/x.kvd", &text), 0);
     EXPECT_NE(text.find("Unable to open KVD file"), std::string::npos) << text;
     EXPECT_EQ(copy(kSample, "", &text), 1) << text;
