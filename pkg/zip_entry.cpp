@@ -309,6 +309,7 @@ std::shared_ptr<IPkgStream> ZipPkgFile::openStream(uint32_t mode, bool raw) {
         if ((p.conformance() & kConformanceRepair) && path_ == "mimetype" &&
             (method_ != kMethodStored || p.mimetypePresent()))
             ThrowPackage(kPkgConformance);
+        const bool wasDeleted = deleted_;
         deleted_ = false;
         if (!p.updating() || p.inPlaceEntry()) {
             noteChange();
@@ -332,8 +333,24 @@ std::shared_ptr<IPkgStream> ZipPkgFile::openStream(uint32_t mode, bool raw) {
         } else {
             writtenInUpdate_ = true;
             if (changedInUpdate_) p.removeUpdatePending(this);
-            prepareInPlaceRecords(raw);
-            stream = std::make_shared<ZipPkgStream>(self, mode, raw);
+            // An open that fails half-way puts the records back as they were: a record of data
+            // that was never written would be a damaged entry to every reader of the archive.
+            std::shared_ptr<ZpCentralDirEntry> previous = newCentral_;
+            std::unique_ptr<ZpLocalFileEntry> previousLocal = std::move(newLocal_);
+            try {
+                prepareInPlaceRecords(raw);
+                stream = std::make_shared<ZipPkgStream>(self, mode, raw);
+            } catch (...) {
+                try {
+                    if (newCentral_) p.dropEntryRecord(path_);
+                    if (previous) p.newDirectory()->add(previous);
+                    newCentral_ = std::move(previous);
+                    newLocal_ = std::move(previousLocal);
+                } catch (...) {
+                }
+                deleted_ = wasDeleted;
+                throw;
+            }
             p.setInPlaceEntry(this);
             p.markCentralDirectoryDue();
         }

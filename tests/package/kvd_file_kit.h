@@ -63,7 +63,9 @@ struct HostIn {
         char buffer[4096];
         for (;;) {
             uint64_t n = 0;
-            if (table.read(context, buffer, sizeof buffer, &n) != 0 || n == 0) break;
+            const uint32_t status = table.read(context, buffer, sizeof buffer, &n);
+            EXPECT_EQ(status, 0u) << "a read failed after " << out.size() << " bytes";
+            if (status != 0 || n == 0) break;
             out.append(buffer, n);
         }
         return out;

@@ -347,8 +347,9 @@ TEST_F(ZipPackage, WritingAFileRunningOutOfMemory) {
         if (whole) {
             EXPECT_EQ(readRaw("second.dat", ZENTROVA_FOLDER_BIN), second) << "fault " << k;
         } else {
-            // Never a part of the data under the file's name: the file is not there, or (when
-            // its open failed) empty.
+            // Never a part of the data under the file's name, nor an entry that cannot be read
+            // (a record of data never written): the file is not there, or (when its open failed
+            // late) it reads whole as empty.
             HostIn in;
             if (R(P<KVDFile_OpenFileForReadingProc>(s.pkg, 13)(package, "second.dat", &in.context, &in.tablePtr,
                                                              ZENTROVA_FOLDER_BIN)) == kOk) {
