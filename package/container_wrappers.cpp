@@ -95,6 +95,14 @@ std::shared_ptr<ZentrovaInputStream> ZentrovaCustomContainerEntry::openInputStre
 
 std::shared_ptr<ZentrovaOutputStream> ZentrovaCustomContainerEntry::openOutputStream(const uint32_t* entryTime,
                                                                                      uint8_t keepCRC) {
+    // The wrapper is made before the stream is opened: a stream dropped between its open and
+    // its hand-over would finish its file as written, empty.
+    std::shared_ptr<ZentrovaOutputStream> wrapper;
+    try {
+        wrapper = std::make_shared<ZentrovaOutputStream>(nullptr);
+    } catch (...) {
+        throw error(1);
+    }
     xqvs::IQVSOutputStream* raw = nullptr;
     uint32_t status = entry_->openOutputStream(&raw, entryTime, keepCRC);
     if (status != kContainerOk) {
@@ -102,7 +110,8 @@ std::shared_ptr<ZentrovaOutputStream> ZentrovaCustomContainerEntry::openOutputSt
         throw error(status);
     }
     if (!raw) throw error(1);
-    return Share<ZentrovaOutputStream>(raw);
+    wrapper->adopt(raw);
+    return wrapper;
 }
 
 // ---- container -------------------------------------------------------------------------

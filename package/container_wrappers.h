@@ -39,6 +39,8 @@ public:
     void write(const void* bytes, uint64_t length);
     void flush();
     xqvs::IQVSOutputStream* stream() const { return stream_; }
+    // Takes a stream for a wrapper made without one.
+    void adopt(xqvs::IQVSOutputStream* stream) { stream_ = stream; }
 
 private:
     xqvs::IQVSOutputStream* stream_;

@@ -327,8 +327,14 @@ uint32_t UCF_CustomContainerEntry::openOutputStream(xqvs::IQVSOutputStream** str
             file_->setProperty(pkg::kPropDosTime, hex->toHex16(static_cast<uint16_t>(*entryTime & 0xFFFF)));
         }
         std::unique_ptr<UCF_OutputStream> out(new UCF_OutputStream(file_, keepCRC == 1, fileSystem_));
-        auto* handed = new PrivateZentrovaIQVSOutputStream(static_cast<xqvs::IQVSOutputStream*>(out.get()),
-                                                           GetQVSOutputStreamProcs(), true);
+        PrivateZentrovaIQVSOutputStream* handed = nullptr;
+        try {
+            handed = new PrivateZentrovaIQVSOutputStream(static_cast<xqvs::IQVSOutputStream*>(out.get()),
+                                                         GetQVSOutputStreamProcs(), true);
+        } catch (...) {
+            out->abandon();  // never handed out: its file is not written
+            throw;
+        }
         out.release();
         *stream = handed;
         return kContainerOk;

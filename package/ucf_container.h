@@ -173,6 +173,9 @@ public:
     // later calls answer the first result. 1 when a write failed or the entry could not be
     // completed, else 0.
     uint32_t finish();
+    // A stream that is dropped before anything was written through it: its finish fails, so
+    // that the file is removed rather than written empty.
+    void abandon() { failed_ = true; }
 
 private:
     UCFFileSystemRef fileSystem_;

@@ -304,6 +304,7 @@ std::shared_ptr<IPkgStream> ZipPkgFile::openStream(uint32_t mode, bool raw) {
     if (!(mode & (kOpenRead | kOpenWrite))) ThrowPackage(kPkgBadArgument);
     auto self = std::static_pointer_cast<ZipPkgFile>(shared_from_this());
     std::shared_ptr<ZipPkgStream> stream;
+    streams_.reserve(streams_.size() + 1);  // the stream is listed below without an allocation
     if (mode & kOpenWrite) {
         if (mode & kOpenRead) ThrowPackage(kPkgNotImplemented);
         if ((p.conformance() & kConformanceRepair) && path_ == "mimetype" &&
@@ -324,12 +325,20 @@ std::shared_ptr<IPkgStream> ZipPkgFile::openStream(uint32_t mode, bool raw) {
                 tempPredatesUpdate_ = false;
             }
             tempWritten_ = true;
-            if (hasTempData()) {
+            const bool fresh = !hasTempData();
+            if (!fresh) {
                 if (auto t = getTempFile(false)) t->truncate(0);
             } else {
                 createTempData(kTempData);
             }
-            stream = std::make_shared<ZipPkgStream>(self, mode, false);
+            try {
+                stream = std::make_shared<ZipPkgStream>(self, mode, false);
+            } catch (...) {
+                // A temporary file made for this stream alone would stand for the file, empty.
+                if (fresh) discardTempData();
+                deleted_ = wasDeleted;
+                throw;
+            }
         } else {
             writtenInUpdate_ = true;
             if (changedInUpdate_) p.removeUpdatePending(this);

@@ -347,15 +347,14 @@ TEST_F(ZipPackage, WritingAFileRunningOutOfMemory) {
         if (whole) {
             EXPECT_EQ(readRaw("second.dat", ZENTROVA_FOLDER_BIN), second) << "fault " << k;
         } else {
-            // Never a part of the data under the file's name, nor an entry that cannot be read
-            // (a record of data never written): the file is not there, or (when its open failed
-            // late) it reads whole as empty.
+            // A file the host was told of failing is not there at all: neither a part of its
+            // data, nor an empty file, nor an entry that cannot be read (a record of data never
+            // written).
             HostIn in;
-            if (R(P<KVDFile_OpenFileForReadingProc>(s.pkg, 13)(package, "second.dat", &in.context, &in.tablePtr,
-                                                             ZENTROVA_FOLDER_BIN)) == kOk) {
-                EXPECT_EQ(in.readAll(), "") << "fault " << k;
-                in.close();
-            }
+            EXPECT_FALSE(R(P<KVDFile_OpenFileForReadingProc>(s.pkg, 13)(package, "second.dat", &in.context,
+                                                                        &in.tablePtr, ZENTROVA_FOLDER_BIN)) == kOk)
+                << "fault " << k;
+            in.close();
         }
         EXPECT_EQ(close(), kOk);
         return fired;
@@ -387,6 +386,52 @@ TEST_F(ZipPackage, WritingAFileRunningOutOfMemory) {
         return fired;
     });
     EXPECT_GT(flushFaults, 0) << "the faults reached the flush";
+}
+
+// Replacing a file of a package opened for reading while memory runs out at any allocation of
+// the replace: the file then holds the new data when the host heard success throughout, and
+// otherwise the old data or nothing (the replace removes the old file first), never an empty
+// or a partial one; a save as stores what the package read.
+TEST_F(ZipPackage, ReplacingAFileRunningOutOfMemory) {
+    const std::string source = path("source.kvd"), target = path("target.kvd");
+    const std::string before = "the old data", after(5000, 'n');
+    ASSERT_EQ(open(source, 1), kOk);
+    ASSERT_EQ(writeRaw("f.dat", before, ZENTROVA_FOLDER_BIN), kOk);
+    ASSERT_EQ(close(), kOk);
+    auto state = [&] {
+        HostIn in;
+        if (!(R(P<KVDFile_OpenFileForReadingProc>(s.pkg, 13)(package, "f.dat", &in.context, &in.tablePtr,
+                                                             ZENTROVA_FOLDER_BIN)) == kOk))
+            return std::string("none");
+        const std::string data = in.readAll();
+        in.close();
+        return data == before ? std::string("old") : data == after ? std::string("new") : "other";
+    };
+    const int64_t faulted = allocfault::Sweep([&](int64_t k) {
+        EXPECT_EQ(open(source, 0), kOk);
+        HostOut out;
+        allocfault::Arm(k);
+        bool whole = R(P<KVDFile_OpenFileForWritingProc>(s.pkg, 15)(package, "f.dat", &out.context, &out.tablePtr, 1,
+                                                                   1, ZENTROVA_FOLDER_BIN, nullptr, 0)) == kOk;
+        if (whole) {
+            whole = out.write(after);
+            whole = out.close() == 0 && whole;
+        }
+        const bool fired = allocfault::Disarm();
+        const std::string now = state();
+        if (whole) {
+            EXPECT_EQ(now, "new") << "fault " << k;
+        } else {
+            EXPECT_TRUE(now == "old" || now == "none") << now << ", fault " << k;
+        }
+        EXPECT_EQ(save(target, nullptr, nullptr), kOk) << "fault " << k;
+        EXPECT_EQ(close(), kOk);
+        EXPECT_EQ(open(target, 0), kOk);
+        EXPECT_EQ(state(), now) << "fault " << k;
+        EXPECT_EQ(close(), kOk);
+        return fired;
+    });
+    EXPECT_GT(faulted, 20) << "the faults reached the library";
 }
 
 // A library item removed through its handle is gone for reading too (it read as before until
