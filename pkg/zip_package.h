@@ -225,6 +225,7 @@ private:
 
     // Update machinery.
     void startUpdate(std::shared_ptr<IPkgFSFile> output, uint32_t savedMode, bool rewrite);
+    void prepareUpdate(std::shared_ptr<IPkgFSFile> output, uint32_t savedMode, bool rewrite);
     void rewriteEntries();
     void copyAll(bool rewrite);
     void writeCentralDirectory();

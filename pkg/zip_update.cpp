@@ -13,6 +13,19 @@ constexpr size_t kWriteChunk = 65536;
 }  // namespace
 
 void ZipPackage::startUpdate(std::shared_ptr<IPkgFSFile> output, uint32_t savedMode, bool rewrite) {
+    // The properties are kept first and the package enters the update last, so that an update
+    // that cannot begin (memory running out) leaves the package as it was, able to begin one
+    // later: it once stayed half in an update that no save, commit or abort could end.
+    properties_->beginUpdate();
+    try {
+        prepareUpdate(std::move(output), savedMode, rewrite);
+    } catch (...) {
+        properties_->endUpdate(false);  // the properties did not change: nothing to put back
+        throw;
+    }
+}
+
+void ZipPackage::prepareUpdate(std::shared_ptr<IPkgFSFile> output, uint32_t savedMode, bool rewrite) {
     // What an abort or a failure puts back.
     snapshot_ = UpdateSnapshot();
     for (const auto& kv : table_) {
@@ -56,7 +69,6 @@ void ZipPackage::startUpdate(std::shared_ptr<IPkgFSFile> output, uint32_t savedM
     cdMustBeWritten_ = false;
     mimetypePresent_ = false;
     for (const auto& kv : table_) kv.second->copiedInUpdate_ = false;
-    properties_->beginUpdate();
 }
 
 // Writes the archive's entries into the output. A rewrite copies every entry; an update in

@@ -276,9 +276,9 @@ TEST_F(ZipPackage, SaveWritesACopy) {
               "None mimetype A False PROXY-RT5 0\n");
 }
 
-// A save as that runs out of memory at any allocation: when it fails, the target is as it was
-// and no staged file is left beside it; when it succeeds, the target holds every file. The
-// source never changes.
+// A save as that runs out of memory at any allocation: when it fails, the target is as it was,
+// no staged file is left beside it and the package saves again; when it succeeds, the target
+// holds every file. The source never changes.
 TEST_F(ZipPackage, SaveAsRunningOutOfMemory) {
     const std::string file = path("source.kvd"), target = path("target.kvd");
     std::vector<std::string> names, contents;
@@ -300,16 +300,17 @@ TEST_F(ZipPackage, SaveAsRunningOutOfMemory) {
         allocfault::Arm(k);
         const Rec saved = save(target, nullptr, nullptr);
         const bool fired = allocfault::Disarm();
+        if (!(saved == kOk)) {
+            EXPECT_EQ(bytes(target), "old target") << "fault " << k;
+            // The package is as it was: with memory to spare, the same save goes through.
+            EXPECT_EQ(save(target, nullptr, nullptr), kOk) << "fault " << k;
+        }
         EXPECT_EQ(close(), kOk) << "fault " << k;
         EXPECT_EQ(bytes(file), source) << "fault " << k;
-        if (saved == kOk) {
-            EXPECT_EQ(open(target, 0), kOk) << "fault " << k;
-            for (size_t i = 0; i < names.size(); ++i)
-                EXPECT_EQ(readRaw(names[i].c_str(), ZENTROVA_FOLDER_BIN), contents[i]) << "fault " << k;
-            EXPECT_EQ(close(), kOk);
-        } else {
-            EXPECT_EQ(bytes(target), "old target") << "fault " << k;
-        }
+        EXPECT_EQ(open(target, 0), kOk) << "fault " << k;
+        for (size_t i = 0; i < names.size(); ++i)
+            EXPECT_EQ(readRaw(names[i].c_str(), ZENTROVA_FOLDER_BIN), contents[i]) << "fault " << k;
+        EXPECT_EQ(close(), kOk);
         for (const auto& e : fs::directory_iterator(dir))
             EXPECT_EQ(e.path().filename().string().find(".ucf"), std::string::npos) << "fault " << k;
         for (const auto& e : fs::directory_iterator(dir))
