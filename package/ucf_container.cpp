@@ -102,7 +102,12 @@ uint32_t UCF_Container::getPath(const char** path) {
 uint32_t UCF_Container::saveAs(const char* path) {
     if (!path || !*path) return kContainerFailed;
     return Guard([&] {
-        package_->saveAs(path, kWriteTruncate);
+        // The package refers to the archive it saved from then on. Opened for reading too, that
+        // archive keeps the package's files readable and the package can be saved again (opened
+        // for writing alone, every later read of a file and every later save failed). A host's
+        // file system is asked for writing only, as before: its read-and-write open need not
+        // make or truncate a file.
+        package_->saveAs(path, fileSystem_ ? kWriteTruncate : kWriteTruncate | pkg::kOpenRead);
         return kContainerOk;
     });
 }

@@ -276,6 +276,32 @@ TEST_F(ZipPackage, SaveWritesACopy) {
               "None mimetype A False PROXY-RT5 0\n");
 }
 
+// A package saved as a new file goes on being used: its parts and files read, and it saves
+// again, with what was written before the first save and after it.
+TEST_F(ZipPackage, SavedPackagesReadAndSaveAgain) {
+    const std::string sample = std::string(ZENTROVA_BINARY_DIR) + "/examples/sample.kvd";
+    for (uint32_t mode : {0u, 3u}) {
+        const std::string first = path("first" + std::to_string(mode) + ".kvd");
+        const std::string second = path("second" + std::to_string(mode) + ".kvd");
+        ASSERT_EQ(open(sample, mode), kOk);
+        ASSERT_EQ(writeRaw("before.dat", "written before the save", ZENTROVA_FOLDER_BIN), kOk);
+        ASSERT_EQ(save(first, nullptr, nullptr), kOk) << mode;
+        EXPECT_EQ(readRaw("before.dat", ZENTROVA_FOLDER_BIN), "written before the save") << mode;
+        host::KVDRecorder rec;
+        EXPECT_EQ(R(P<KVDFile_ReadDocumentProc>(s.pkg, 3)(package, rec.table(), nullptr, rec.context())), kOk) << mode;
+        ASSERT_EQ(writeRaw("after.dat", "written after it", ZENTROVA_FOLDER_BIN), kOk);
+        ASSERT_EQ(save(second, nullptr, nullptr), kOk) << mode;
+        ASSERT_EQ(close(), kOk);
+        ASSERT_EQ(open(second, 0), kOk);
+        EXPECT_EQ(readRaw("before.dat", ZENTROVA_FOLDER_BIN), "written before the save") << mode;
+        EXPECT_EQ(readRaw("after.dat", ZENTROVA_FOLDER_BIN), "written after it") << mode;
+        host::KVDRecorder again;
+        EXPECT_EQ(R(P<KVDFile_ReadDocumentProc>(s.pkg, 3)(package, again.table(), nullptr, again.context())), kOk);
+        EXPECT_EQ(again.calls.size(), rec.calls.size()) << mode;
+        ASSERT_EQ(close(), kOk);
+    }
+}
+
 // A save as that runs out of memory at any allocation: when it fails, the target is as it was,
 // no staged file is left beside it and the package saves again; when it succeeds, the target
 // holds every file. The source never changes.
