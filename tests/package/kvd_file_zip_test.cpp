@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "core/records/records.h"
 #include "core/vocab/vocab.h"
@@ -129,6 +130,16 @@ protected:
         EXPECT_EQ(R(P<KVDFile_OpenFileForReadingProc>(s.pkg, 13)(package, name, &in.context, &in.tablePtr, folder)),
                   kOk);
         std::string data = in.context ? in.readAll() : "";
+        in.close();
+        return data;
+    }
+    // The file's data, or nothing when it cannot be opened for reading (it is not there).
+    std::optional<std::string> readIfThere(const char* name, uint32_t folder) {
+        HostIn in;
+        if (!(R(P<KVDFile_OpenFileForReadingProc>(s.pkg, 13)(package, name, &in.context, &in.tablePtr, folder)) ==
+              kOk))
+            return std::nullopt;
+        std::string data = in.readAll();
         in.close();
         return data;
     }
@@ -377,11 +388,7 @@ TEST_F(ZipPackage, WritingAFileRunningOutOfMemory) {
             // A file the host was told of failing is not there at all: neither a part of its
             // data, nor an empty file, nor an entry that cannot be read (a record of data never
             // written).
-            HostIn in;
-            EXPECT_FALSE(R(P<KVDFile_OpenFileForReadingProc>(s.pkg, 13)(package, "second.dat", &in.context,
-                                                                        &in.tablePtr, ZENTROVA_FOLDER_BIN)) == kOk)
-                << "fault " << k;
-            in.close();
+            EXPECT_FALSE(readIfThere("second.dat", ZENTROVA_FOLDER_BIN)) << "fault " << k;
         }
         EXPECT_EQ(close(), kOk);
         return fired;
@@ -426,13 +433,9 @@ TEST_F(ZipPackage, ReplacingAFileRunningOutOfMemory) {
     ASSERT_EQ(writeRaw("f.dat", before, ZENTROVA_FOLDER_BIN), kOk);
     ASSERT_EQ(close(), kOk);
     auto state = [&] {
-        HostIn in;
-        if (!(R(P<KVDFile_OpenFileForReadingProc>(s.pkg, 13)(package, "f.dat", &in.context, &in.tablePtr,
-                                                             ZENTROVA_FOLDER_BIN)) == kOk))
-            return std::string("none");
-        const std::string data = in.readAll();
-        in.close();
-        return data == before ? std::string("old") : data == after ? std::string("new") : "other";
+        const std::optional<std::string> data = readIfThere("f.dat", ZENTROVA_FOLDER_BIN);
+        if (!data) return std::string("none");
+        return *data == before ? std::string("old") : *data == after ? std::string("new") : "other";
     };
     const int64_t faulted = allocfault::Sweep([&](int64_t k) {
         EXPECT_EQ(open(source, 0), kOk);
@@ -494,7 +497,6 @@ template <class Body>
 void WithFileSizeLimit(rlim_t limit, Body&& body) {
     struct rlimit before {};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    if (before.rlim_max != RLIM_INFINITY && before.rlim_max < limit) GTEST_SKIP() << "the file size limit is lower";
     void (*signalBefore)(int) = std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit during = before;
     during.rlim_cur = limit;
@@ -509,6 +511,10 @@ void WithFileSizeLimit(rlim_t limit, Body&& body) {
 // committed as the file. Written into a temporary file (modes 0 and 3) and into a new
 // archive directly (mode 1).
 TEST_F(ZipPackage, AFileWhoseWriteFailsIsNotLeftHalfWritten) {
+    constexpr rlim_t kLimit = 200000;
+    struct rlimit limits {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limits), 0);
+    if (limits.rlim_max != RLIM_INFINITY && limits.rlim_max < kLimit) GTEST_SKIP() << "the file size limit is lower";
     const std::string source = path("source.kvd");
     std::string big(400000, ' ');
     for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>('a' + (i * 7919 + i / 13) % 26);
@@ -518,7 +524,7 @@ TEST_F(ZipPackage, AFileWhoseWriteFailsIsNotLeftHalfWritten) {
     auto writeBig = [&](const char* name) {
         HostOut out;
         bool whole = false;
-        WithFileSizeLimit(200000, [&] {
+        WithFileSizeLimit(kLimit, [&] {
             if (R(P<KVDFile_OpenFileForWritingProc>(s.pkg, 15)(package, name, &out.context, &out.tablePtr, 1, 0,
                                                                  ZENTROVA_FOLDER_BIN, nullptr, 0)) == kOk) {
                 whole = out.write(big);
@@ -527,14 +533,7 @@ TEST_F(ZipPackage, AFileWhoseWriteFailsIsNotLeftHalfWritten) {
         });
         return whole;
     };
-    auto absent = [&](const char* name) {
-        HostIn in;
-        if (!(R(P<KVDFile_OpenFileForReadingProc>(s.pkg, 13)(package, name, &in.context, &in.tablePtr,
-                                                             ZENTROVA_FOLDER_BIN)) == kOk))
-            return true;
-        in.close();
-        return false;
-    };
+    auto absent = [&](const char* name) { return !readIfThere(name, ZENTROVA_FOLDER_BIN); };
     for (uint32_t mode : {0u, 3u}) {
         const std::string target = path("saved" + std::to_string(mode) + ".kvd");
         ASSERT_EQ(open(source, mode), kOk);
