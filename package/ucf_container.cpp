@@ -102,12 +102,17 @@ uint32_t UCF_Container::getPath(const char** path) {
 uint32_t UCF_Container::saveAs(const char* path) {
     if (!path || !*path) return kContainerFailed;
     return Guard([&] {
-        // The package refers to the archive it saved from then on. Opened for reading too, that
-        // archive keeps the package's files readable and the package can be saved again (opened
-        // for writing alone, every later read of a file and every later save failed). A host's
-        // file system is asked for writing only, as before: its read-and-write open need not
-        // make or truncate a file.
-        package_->saveAs(path, fileSystem_ ? kWriteTruncate : kWriteTruncate | pkg::kOpenRead);
+        // The package refers to the archive it saved from then on, and must go on reading its
+        // files from it and saving again. On its own file system the archive is opened for
+        // reading too. A host's file system is asked for writing only (its read-and-write open
+        // need not make or truncate a file); the package opens the whole archive once more for
+        // reading.
+        if (fileSystem_) {
+            package_->saveAs(path, kWriteTruncate);
+            package_->readSavedArchive();
+        } else {
+            package_->saveAs(path, kWriteTruncate | pkg::kOpenRead);
+        }
         return kContainerOk;
     });
 }

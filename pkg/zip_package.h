@@ -161,6 +161,8 @@ public:
     void commit() override;
     void abortUpdate() override;
     void saveAs(const std::string& path, uint32_t mode) override;
+    // After a save as whose new archive was opened for writing alone: reads it again.
+    void readSavedArchive();
     void rewriteTo(const std::shared_ptr<IPkgFSFileName>& name, uint32_t mode) override;
     void close() override;
     uint32_t entryType(const std::string& path) override;
@@ -244,6 +246,10 @@ private:
     std::vector<std::shared_ptr<ZipPkgEntry>> pending_;
     std::vector<std::shared_ptr<ZipPkgEntry>> updatePending_;
     std::shared_ptr<IPkgFSFile> output_;
+    // The archive a save wrote, when its file system opened it for writing alone: the
+    // package reads from a second opening of it (readSavedArchive), and this one is closed
+    // with the package or the next save.
+    std::shared_ptr<IPkgFSFile> writtenArchive_;
     std::unique_ptr<ZpCentralDir> newCd_;
     bool mimetypePresent_ = false;
     uint32_t violation_ = 0;

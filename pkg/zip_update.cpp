@@ -308,11 +308,14 @@ void ZipPackage::finishCommit(bool written) {
         modified_ = false;
         if (output_ != file_) {
             std::shared_ptr<IPkgFSFile> previous = std::move(file_);
+            std::shared_ptr<IPkgFSFile> previousWriter = std::move(writtenArchive_);
             file_ = output_;
             fileName_ = file_->getFileName();
-            try {
-                previous->close();
-            } catch (...) {
+            for (IPkgFSFile* old : {previousWriter.get(), previous.get()}) {
+                try {
+                    if (old) old->close();
+                } catch (...) {
+                }
             }
         }
         accessMode_ = savedAccessMode_;
@@ -455,6 +458,26 @@ void ZipPackage::saveAs(const std::string& path, uint32_t mode) {
     rewriteTo(fs_->makeFileName(path), mode);
 }
 
+// A package saved through a file system asked to create the new archive for writing alone
+// (a host's may open for reading and writing only a file that exists) cannot read its files
+// from it. The archive, whole and flushed, is opened once more for reading; the writing
+// handle stays open until the package closes, so that its close can still report a failure.
+// Where that cannot be done nothing changes: the save stands, and reads fail as before.
+void ZipPackage::readSavedArchive() {
+    checkOpen();
+    if (updating_ || !file_ || writtenArchive_ || (accessMode_ & kOpenRead)) return;
+    try {
+        file_->flush();
+        std::shared_ptr<IPkgFSFileName> name = file_->getFileName();
+        IPkgFileSystem* fs = name && name->getFileSystem() ? name->getFileSystem() : fs_;
+        std::shared_ptr<IPkgFSFile> reader = fs->openExistingFile(name, kOpenRead);
+        writtenArchive_ = std::move(file_);
+        file_ = std::move(reader);
+        accessMode_ |= kOpenRead;
+    } catch (...) {
+    }
+}
+
 void ZipPackage::rewriteTo(const std::shared_ptr<IPkgFSFileName>& name, uint32_t mode) {
     checkOpen();
     beginRewrite(name, mode);
@@ -473,12 +496,14 @@ void ZipPackage::close() {
             if (!first) first = std::current_exception();
         }
     }
-    try {
-        if (file_) file_->close();
-    } catch (...) {
-        if (!first) first = std::current_exception();
+    for (std::shared_ptr<IPkgFSFile>* f : {&writtenArchive_, &file_}) {
+        try {
+            if (*f) (*f)->close();
+        } catch (...) {
+            if (!first) first = std::current_exception();
+        }
+        f->reset();
     }
-    file_.reset();
     open_ = false;
     if (first) std::rethrow_exception(first);
 }

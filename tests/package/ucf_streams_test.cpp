@@ -198,6 +198,64 @@ TEST_F(UcfStreams, HostFileSystemCarriesTheArchive) {
     EXPECT_EQ(Get(*reader, "DOMDocument.xml"), std::string(3000, 'w'));
 }
 
+// Saved as a new archive through a host file system, whose open for reading and writing
+// need not make a file: the package goes on reading its files and saves again.
+TEST_F(UcfStreams, SavedOverAHostFileSystemReadsAndSavesAgain) {
+    // Its read-and-write open ("r+b") makes no file; its temporary files have names, so that
+    // the package can open them again.
+    struct NamedTemporaries : host::StdioFileSystem {
+        std::string folder;
+        int made = 0;
+        bool refuseArchives = false;
+        xqvs::IQVSFile* openExistingFile(const char* path, uint32_t mode) override {
+            const std::string name = path;
+            if (refuseArchives && name.size() > 4 && name.compare(name.size() - 4, 4, ".zip") == 0) return nullptr;
+            return host::StdioFileSystem::openExistingFile(path, mode);
+        }
+        xqvs::IQVSFile* createTempFile() override {
+            const std::string name = folder + "/temporary" + std::to_string(made++);
+            FILE* f = fopen(name.c_str(), "w+b");
+            return f ? new host::StdioFile(f, name, 2, true, &budget) : nullptr;
+        }
+    } fs;
+    fs.folder = path("");
+    zent::PrivateZentrovaIQVSFileSystem bridge(static_cast<xqvs::IQVSFileSystem*>(&fs),
+                                               zent::GetQVSFileSystemProcs(), false);
+    for (uint32_t mode : {0u, 3u}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        const std::string first = "first" + std::to_string(mode) + ".zip";
+        const std::string second = "second" + std::to_string(mode) + ".zip";
+        ContainerPtr c = open("in.zip", mode, &bridge);
+        ASSERT_TRUE(c);
+        ASSERT_EQ(Put(*c, "before.bin", "written before the save"), 0u);
+        ASSERT_EQ(c->saveAs(path(first).c_str()), 0u);
+        EXPECT_EQ(fs.opened.back(), path(first) + " 1") << "the new archive is asked for writing alone";
+        EXPECT_EQ(Get(*c, "before.bin"), "written before the save");
+        EXPECT_EQ(Get(*c, "data.bin"), std::string(100, 'q'));
+        ASSERT_EQ(Put(*c, "after.bin", "written after it"), 0u);
+        ASSERT_EQ(c->saveAs(path(second).c_str()), 0u);
+        EXPECT_EQ(Get(*c, "after.bin"), "written after it");
+        ASSERT_EQ(c->close(), 0u);
+        c.reset();
+        for (const std::string& file : {first, second}) {
+            EXPECT_NE(pythonList(file).find("testzip None"), std::string::npos) << file;
+            EXPECT_EQ(pythonRead(file, "before.bin"), "written before the save") << file;
+            EXPECT_EQ(pythonRead(file, "data.bin"), std::string(100, 'q')) << file;
+        }
+        EXPECT_EQ(pythonRead(second, "after.bin"), "written after it");
+    }
+    // A file system that cannot open the new archive again: the save still stands.
+    fs.refuseArchives = true;
+    ContainerPtr c = open("in.zip", 0, &bridge);
+    ASSERT_TRUE(c);
+    ASSERT_EQ(Put(*c, "before.bin", "written before the save"), 0u);
+    ASSERT_EQ(c->saveAs(path("refused.zip").c_str()), 0u);
+    ASSERT_EQ(c->close(), 0u);
+    c.reset();
+    EXPECT_NE(pythonList("refused.zip").find("testzip None"), std::string::npos);
+    EXPECT_EQ(pythonRead("refused.zip", "before.bin"), "written before the save");
+}
+
 // A writer's close must be able to tell that its entry could not be finished.
 TEST_F(UcfStreams, FinishingReportsAnEntryThatCouldNotBeCompleted) {
     BudgetFileSystem fs;
