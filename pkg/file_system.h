@@ -72,6 +72,9 @@ public:
                                                          uint32_t mode) = 0;
     virtual void removeFile(const std::shared_ptr<IPkgFSFileName>& name) = 0;
     virtual std::shared_ptr<IPkgFSFileName> makeFileName(const std::string& path) = 0;
+    // Whether a file opened to create or truncate a named file is written beside it (see
+    // IPkgFSFile::isStaged), so that the named file stays whole until the commit.
+    virtual bool stagesNewFiles() const { return false; }
     virtual ~IPkgFileSystem() {}
 };
 

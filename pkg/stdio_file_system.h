@@ -76,6 +76,7 @@ public:
 
     std::shared_ptr<IPkgFSFile> openFile(const std::shared_ptr<IPkgFSFileName>& name, uint32_t mode) override;
     std::shared_ptr<IPkgFSFile> createTempFile() override;
+    bool stagesNewFiles() const override { return true; }
     std::shared_ptr<IPkgFSFile> openExistingFile(const std::shared_ptr<IPkgFSFileName>& name,
                                                  uint32_t mode) override;
     void removeFile(const std::shared_ptr<IPkgFSFileName>& name) override;

@@ -124,6 +124,12 @@ void ZipPackage::beginRewrite(const std::shared_ptr<IPkgFSFileName>& name, uint3
     if (updating_) ThrowPackage(kPkgUpdateInProgress);
     if (!(mode & kOpenWrite)) ThrowPackage(kPkgUpdateNeedsWrite);
     IPkgFileSystem* fs = name->getFileSystem() ? name->getFileSystem() : fs_;
+    // A file system that writes a new file in place truncates it at the open: a rewrite onto
+    // the archive the package reads would destroy the data it is about to copy.
+    if (file_ && fileName_ && !fs->stagesNewFiles() && name->getName() == fileName_->getName()) {
+        IPkgFileSystem* current = fileName_->getFileSystem() ? fileName_->getFileSystem() : fs_;
+        if (current == fs) ThrowPackage(kPkgIllegalState);
+    }
     std::shared_ptr<IPkgFSFile> out = fs->openFile(name, mode);
     startUpdate(std::move(out), mode, true);
     try {

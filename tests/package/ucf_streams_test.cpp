@@ -256,6 +256,33 @@ TEST_F(UcfStreams, SavedOverAHostFileSystemReadsAndSavesAgain) {
     EXPECT_EQ(pythonRead("refused.zip", "before.bin"), "written before the save");
 }
 
+// A save as onto the archive the package reads: through a host's file system, which
+// truncates the file it opens for writing, it is refused and the archive stays whole; the
+// library's own file system writes beside the archive and saves it.
+TEST_F(UcfStreams, SavingOntoItsOwnArchive) {
+    std::string big(1 << 20, 0);
+    uint32_t x = 1;
+    for (char& ch : big) ch = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+    host::StdioFileSystem fs;
+    zent::PrivateZentrovaIQVSFileSystem bridge(static_cast<xqvs::IQVSFileSystem*>(&fs),
+                                               zent::GetQVSFileSystemProcs(), false);
+    for (bool host : {true, false}) {
+        SCOPED_TRACE(host ? "host file system" : "own file system");
+        makeZip("self.zip", {{"mimetype", kMime}, {"a.bin", big, true}, {"b.bin", big, false}});
+        ContainerPtr c = open("self.zip", 0, host ? &bridge : nullptr);
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->saveAs(path("self.zip").c_str()), host ? 1u : 0u);
+        EXPECT_EQ(Get(*c, "b.bin"), big);
+        if (host) {
+            EXPECT_EQ(c->saveAs(path("elsewhere.zip").c_str()), 0u) << "the package saves elsewhere";
+        }
+        ASSERT_EQ(c->close(), 0u);
+        c.reset();
+        EXPECT_NE(pythonList("self.zip").find("testzip None"), std::string::npos);
+        EXPECT_EQ(pythonRead("self.zip", "a.bin"), big);
+    }
+}
+
 // A writer's close must be able to tell that its entry could not be finished.
 TEST_F(UcfStreams, FinishingReportsAnEntryThatCouldNotBeCompleted) {
     BudgetFileSystem fs;
