@@ -213,7 +213,10 @@ void ParseMatrix3DValue(ZentrovaKVDReaderData& state, const char* text, double v
     }
 }
 
-void SetAttributeDefaults(const ElementAttributes& element, AttrWalk& walk) {
+namespace {
+
+// Inlined into the walk, which runs it at every start tag read natively.
+__attribute__((always_inline)) inline void SetDefaults(const ElementAttributes& element, AttrWalk& walk) {
     if (element.storageCount > 0)
         std::memcpy(walk.slots, element.defaults, static_cast<std::size_t>(element.storageCount) * sizeof(AttrSlot));
     walk.matrixStarted = false;
@@ -223,9 +226,13 @@ void SetAttributeDefaults(const ElementAttributes& element, AttrWalk& walk) {
     walk.clearCopies();
 }
 
+}  // namespace
+
+void SetAttributeDefaults(const ElementAttributes& element, AttrWalk& walk) { SetDefaults(element, walk); }
+
 void WalkAttributes(ZentrovaKVDReaderData& state, const ElementAttributes& element, const char** attributes,
                     AttrWalk& walk) {
-    SetAttributeDefaults(element, walk);
+    SetDefaults(element, walk);
     const uint64_t tableWords = state.handlers ? state.handlers[0] : 0;
     if ((element.walkFlags & kWalkEmptyListReported) && (!attributes || !attributes[0]))
         ReportReaderError(state, kCodeRequiredMissing, nullptr, nullptr, kCategoryDocument, nullptr);

@@ -53,7 +53,9 @@ bool OperationDone(const ZentrovaError* result) { return !result || result->seve
 // Whether an element is foreign: its name is outside the vocabulary, or it is one of the TLF
 // markup names (common words such as "a", "p" or "span") in a namespace that is neither the
 // current one, the document's nor TLF's: another vocabulary's element of the same name.
-inline bool IsForeignElement(const KVDReadState& state, int32_t id, const NameParts& name) {
+// Inline: every start tag asks.
+__attribute__((always_inline)) inline bool IsForeignElement(const KVDReadState& state, int32_t id,
+                                                            const NameParts& name) {
     if (id == kvd_id::kOutsideVocabulary) return true;
     if (!IsTLFMarkup(id) || IsCurrentNamespace(state, name.uri)) return false;
     return name.uri != kTLFNamespace && name.uri != kKVDNamespace;
