@@ -42,9 +42,14 @@ bool PointCoordinateOutOfRange(int32_t v) {
 // only on the rare paths. Returns false when the attribute is to count as absent (an empty
 // text that the row treats as missing).
 // Inlined into the walk, its one caller.
+// The full row is passed as the element and its index, and found where a rare path reads it,
+// so that the common paths do not keep its address in a register.
 __attribute__((always_inline)) inline bool Convert(ZentrovaKVDReaderData& state, const ReadRow& r,
-                                                  const AttrDesc& row, const char* name, const char* value,
-                                                  AttrSlot* s, AttrWalk& walk, bool bare) {
+                                                  const ElementAttributes& element, int32_t rowIndex,
+                                                  const char* name, const char* value, AttrWalk& walk) {
+    AttrSlot* const s = &walk.slots[r.storage];
+    const bool bare = (element.walkFlags & kWalkBareReports) != 0;
+    auto row = [&]() -> const AttrDesc& { return element.rows[rowIndex]; };
     auto report = [&](int32_t code) { ReportReaderError(state, code, name, value, kCategoryDocument, nullptr); };
     auto reportBare = [&](int32_t code) {
         if (bare)
@@ -56,7 +61,7 @@ __attribute__((always_inline)) inline bool Convert(ZentrovaKVDReaderData& state,
     // the default then.
     auto rangeFailed = [&] {
         report(r.has(AttrDesc::kRangeIs18) ? kCodeBadValue : kCodeOutOfRange);
-        if (r.has(AttrDesc::kNotStoredOutOfRange)) SetDefault(row, s);
+        if (r.has(AttrDesc::kNotStoredOutOfRange)) SetDefault(row(), s);
     };
     switch (r.kind) {
     case AttrKind::ignored:
@@ -70,7 +75,7 @@ __attribute__((always_inline)) inline bool Convert(ZentrovaKVDReaderData& state,
             // passes a writer takes: missing where the reader requires it too, unless the row
             // reports an empty one (18); otherwise the element is passed over (a row the reader
             // does not require leaves the report to its element's rule).
-            const bool writerRefuses = row.has(AttrDesc::kWriteRequired);
+            const bool writerRefuses = row().has(AttrDesc::kWriteRequired);
             if (r.has(AttrDesc::kEmptyIsMissing) ||
                 (writerRefuses && r.has(AttrDesc::kRequired) && !r.has(AttrDesc::kEmptyIs18)))
                 return false;
@@ -99,7 +104,7 @@ __attribute__((always_inline)) inline bool Convert(ZentrovaKVDReaderData& state,
     case AttrKind::number: {
         double v = 0.0;
         if (!ReadNumberText(value, v)) {
-            if (r.kind == AttrKind::real) s->real = RealRecord(row.number, nullptr);
+            if (r.kind == AttrKind::real) s->real = RealRecord(row().number, nullptr);
             report(r.badCode);
             return true;
         }
@@ -256,8 +261,7 @@ void WalkAttributes(ZentrovaKVDReaderData& state, const ElementAttributes& eleme
                 ReportReaderError(state, kCodeBadValue, name, value, kCategoryDocument, nullptr);
                 continue;
             }
-            if (Convert(state, packed, element.rows[row], name, value, &walk.slots[packed.storage], walk,
-                        (element.walkFlags & kWalkBareReports) != 0))
+            if (Convert(state, packed, element, row, name, value, walk))
                 walk.present[static_cast<std::size_t>(row)] = true;  // row < kMaxRows by the descriptor check
         }
     }
