@@ -205,14 +205,6 @@ ZentrovaError* EndForeignElement(KVDReadState& state, const char* delivered, con
     return CallHandler<kKVDWord_EndForeignElement>(state, name.local(), name.prefix(), name.uri());
 }
 
-void PopOpenElement(KVDReadState& state) {
-    if (state.elementStack.empty()) return;
-    if (state.digestStream.isActive())
-        PopElement(state);
-    else
-        state.elementStack.pop_back();
-}
-
 // ---- Raw capture ----------------------------------------------------------------------------
 
 namespace {

@@ -138,8 +138,15 @@ bool CaptureText(KVDReadState& state, const char* text, std::size_t length);
 void FlushCapturedText(KVDReadState& state);
 
 // Pops the innermost element. In a read whose digest stream is inactive no element digest
-// is ever handed out, so none is computed.
-void PopOpenElement(KVDReadState& state);
+// is ever handed out, so none is computed. Inline: every end tag read outside raw capture
+// pops.
+inline void PopOpenElement(KVDReadState& state) {
+    if (state.elementStack.empty()) return;
+    if (state.digestStream.isActive())
+        PopElement(state);
+    else
+        state.elementStack.pop_back();
+}
 
 // Reports what a callback caught, without letting anything escape: a library error with
 // its code, anything else as 1; when even the report fails the parse is stopped.
