@@ -3,6 +3,7 @@
 #include "reader/kvd_reader.h"
 
 #include <new>
+#include <optional>
 
 #include "core/content_model/content_model.h"
 #include "core/namespaces.h"
@@ -208,22 +209,19 @@ void StartElement(KVDReadState& state, const char* delivered, const char** attri
 // ---- End of an element --------------------------------------------------------------------
 
 // The parts of an end tag's name, split only where the end needs them: the end of an element
-// read natively needs its id alone.
+// read natively needs its id alone. The parts are built only then too, not cleared at every
+// end tag first.
 class EndName {
 public:
     explicit EndName(const char* delivered) : delivered_(delivered) {}
     const NameParts& get() {
-        if (!split_) {
-            parts_ = SplitDeliveredName(delivered_);
-            split_ = true;
-        }
-        return parts_;
+        if (!parts_) parts_.emplace(SplitDeliveredName(delivered_));
+        return *parts_;
     }
 
 private:
     const char* delivered_;
-    bool split_ = false;
-    NameParts parts_;
+    std::optional<NameParts> parts_;
 };
 
 // The end operation of a known element whose top entry matched; its result.
