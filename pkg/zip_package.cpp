@@ -430,8 +430,20 @@ void ZipPackage::setMimeType(const std::string& text) {
     std::shared_ptr<ZipPkgFile> f = fileFor("mimetype", false, true);
     f->setCompression(kMethodStored);
     std::shared_ptr<IPkgStream> out = f->openStream(kOpenWrite, false);
-    out->writeDirect(text.data(), static_cast<std::streamsize>(text.size()));
-    out->close();
+    try {
+        out->writeDirect(text.data(), static_cast<std::streamsize>(text.size()));
+        out->close();
+    } catch (...) {
+        // A mimetype whose bytes did not go through whole is not left standing: in a new
+        // archive its record would describe data the archive does not hold, and the next
+        // entry's header would sit where the record points.
+        try {
+            out->close();
+            f->remove();
+        } catch (...) {
+        }
+        throw;
+    }
 }
 
 std::string ZipPackage::getMimeType() {

@@ -203,10 +203,14 @@ void ZipPackage::commit() {
     std::vector<std::pair<bool, bool>> flags;  // each waiting entry's changed and copied flags
     bool taken = false;
     bool written = false;
+    bool measuring = false;  // asking where the output ends, before the commit writes its own
     try {
-        const auto outputEnd = [this] {
+        const auto outputEnd = [&] {
+            measuring = true;
             output_->seek(0, 2);
-            return output_->tell();
+            const int64_t end = output_->tell();
+            measuring = false;
+            return end;
         };
         if (retryable && !inPlace_) start = outputEnd();
         if (parser_ && properties_->inUpdate()) properties_->writeFile();
@@ -228,6 +232,9 @@ void ZipPackage::commit() {
             written = true;
         }
     } catch (...) {
+        // An output that could not tell where it ends holds nothing of this commit yet: the
+        // update stays open as it was.
+        if (start < 0 && retryable && measuring) throw;
         if (start < 0) {
             rollBack();
             throw;

@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,49 @@ uint32_t Crc(const std::string& s) {
 // the budget is spent.
 struct BudgetFileSystem : host::StdioFileSystem {
     BudgetFileSystem() : host::StdioFileSystem(true, "w+b") {}
+};
+
+// A host file system over stdio whose call number failAt (counted over the file system's
+// and its files' procedures) fails; the others go through.
+class FailingCallFileSystem : public host::StdioFileSystem {
+public:
+    int64_t calls = 0, failAt = -1;
+    std::string failed;  // the procedure that failed
+
+    bool fails(const char* procedure) {
+        if (calls++ != failAt) return false;
+        failed = procedure;
+        return true;
+    }
+    xqvs::IQVSFile* openFile(const char* path, uint32_t mode) override {
+        return fails("openFile") ? nullptr : wrap(host::StdioFileSystem::openFile(path, mode));
+    }
+    xqvs::IQVSFile* openExistingFile(const char* path, uint32_t mode) override {
+        return fails("openExistingFile") ? nullptr : wrap(host::StdioFileSystem::openExistingFile(path, mode));
+    }
+    bool removeFile(const char* path) override { return !fails("removeFile") && host::StdioFileSystem::removeFile(path); }
+
+private:
+    class File : public xqvs::IQVSFile {
+    public:
+        File(xqvs::IQVSFile* inner, FailingCallFileSystem* fs) : inner_(inner), fs_(fs) {}
+        uint32_t getMode() override { return inner_->getMode(); }
+        bool close() override { return !fs_->fails("close") && inner_->close(); }
+        bool read(void* b, uint64_t size, uint64_t* n) override { return !fs_->fails("read") && inner_->read(b, size, n); }
+        bool write(const void* b, uint64_t size) override { return !fs_->fails("write") && inner_->write(b, size); }
+        bool seek(int64_t offset, int32_t origin) override { return !fs_->fails("seek") && inner_->seek(offset, origin); }
+        bool tell(int64_t* position) override { return !fs_->fails("tell") && inner_->tell(position); }
+        bool flush() override { return !fs_->fails("flush") && inner_->flush(); }
+        bool truncate(int64_t length) override { return !fs_->fails("truncate") && inner_->truncate(length); }
+        xqvs::IQVSFileSystem* getFileSystem() override { return nullptr; }
+        const char* getPath() override { return inner_->getPath(); }
+        uint32_t getFlags() override { return inner_->getFlags(); }
+
+    private:
+        std::unique_ptr<xqvs::IQVSFile> inner_;
+        FailingCallFileSystem* fs_;
+    };
+    xqvs::IQVSFile* wrap(xqvs::IQVSFile* inner) { return inner ? new File(inner, this) : nullptr; }
 };
 
 class UcfStreams : public UcfTest {
@@ -281,6 +325,68 @@ TEST_F(UcfStreams, SavingOntoItsOwnArchive) {
         EXPECT_NE(pythonList("self.zip").find("testzip None"), std::string::npos);
         EXPECT_EQ(pythonRead("self.zip", "a.bin"), big);
     }
+}
+
+// A new archive made through a host's file system, one of whose calls fails (each in turn):
+// the mimetype, three files and the close. What the host was told went through is in the
+// archive, and the archive is whole: a failed close is tried again and then succeeds, unless
+// the host's own close of the archive failed, which is reported.
+TEST_F(UcfStreams, ANewArchiveThroughAFailingFileSystem) {
+    FailingCallFileSystem fs;
+    zent::PrivateZentrovaIQVSFileSystem bridge(static_cast<xqvs::IQVSFileSystem*>(&fs),
+                                               zent::GetQVSFileSystemProcs(), false);
+    std::string expected;  // what Python should print of every archive kept
+    std::vector<std::string> kept;
+    int64_t k = 0;
+    for (;; ++k) {
+        fs.calls = 0;
+        fs.failAt = k;
+        fs.failed.clear();
+        const std::string name = "new" + std::to_string(k) + ".zip";
+        zent::UCF_ContainerFactory factory(&bridge);
+        zent::ICustomContainer* raw = nullptr;
+        if (factory.open(path(name).c_str(), 1, &raw, nullptr) != 0) {
+            EXPECT_FALSE(fs.failed.empty()) << "an open that fails with no failing call";
+            continue;
+        }
+        ContainerPtr c(raw);
+        std::string listed = c->setMimeType(kMime) == 0 ? "mimetype 25\n" : "";
+        for (int i = 0; i < 3; ++i) {
+            const std::string file = "f" + std::to_string(i) + ".bin";
+            const std::string data(1000 + 7000 * i, static_cast<char>('a' + i));
+            EntryPtr e = File(*c, file, 0);
+            xqvs::IQVSOutputStream* out = nullptr;
+            if (!e || e->openOutputStream(&out, nullptr, 0) != 0) continue;
+            bool whole = true;
+            try {
+                whole = out->write(data.data(), data.size()) == data.size();
+            } catch (const zent::error&) {
+                whole = false;
+            }
+            if (zent::FinishZipEntryStream(out) != 0) whole = false;
+            delete out;
+            if (whole) listed += file + " " + std::to_string(data.size()) + "\n";
+        }
+        uint32_t closed = c->close();
+        for (int again = 0; closed != 0 && again < 2; ++again) closed = c->close();
+        c.reset();
+        const bool reached = !fs.failed.empty();
+        if (closed != 0) {
+            EXPECT_EQ(fs.failed, "close") << "call " << k << ": the close never succeeded";
+        } else {
+            kept.push_back(name);
+            expected += name + " None\n" + listed;
+        }
+        if (!reached) break;
+    }
+    EXPECT_GT(k, 30) << "the failures reached the archive";
+    std::string program = "import zipfile\nfor name in [";
+    for (const std::string& name : kept) program += "'" + name + "', ";
+    program += "]:\n    z = zipfile.ZipFile(name)\n    print(name, z.testzip())\n"
+               "    for i in z.infolist(): print(i.filename, len(z.read(i)))\n";
+    std::string out;
+    ASSERT_EQ(python(program, &out), 0) << out;
+    EXPECT_EQ(out, expected);
 }
 
 // A writer's close must be able to tell that its entry could not be finished.
