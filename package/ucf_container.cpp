@@ -53,6 +53,17 @@ uint32_t Crc32(uint32_t crc, const char* bytes, uint64_t length) {
 constexpr uint64_t kMaxChunk = static_cast<uint64_t>(INT64_MAX);
 constexpr uint32_t kWriteTruncate = pkg::kOpenWrite | pkg::kOpenCreate;  // 48
 
+// A new archive that was never finished goes with its container. The library's own file
+// system writes it beside the target and never puts it in place; a host's file system writes
+// the target itself, which would be left holding a damaged archive.
+void RemoveUnfinishedArchive(const UCFFileSystemRef& fileSystem, const char* path) {
+    if (!fileSystem) return;
+    try {
+        fileSystem->removeFile(fileSystem->makeFileName(path));
+    } catch (...) {
+    }
+}
+
 }  // namespace
 
 // ---- factory ----------------------------------------------------------------------------------
@@ -70,9 +81,15 @@ uint32_t UCF_ContainerFactory::open(const char* path, uint32_t mode, ICustomCont
         const uint32_t access = mode == 1 ? pkg::kOpenWrite : pkg::kOpenRead;
         std::shared_ptr<pkg::zip::ZipPackage> package =
             ZipPackageFactory_GetInstance()->openPath(path, access, fileSystem.get(), nullptr, nullptr);
-        if (mode == 1) package->beginUpdate();
-        auto made = std::make_unique<UCF_Container>(package, mode, fileSystem);
-        *container = made.release();
+        try {
+            if (mode == 1) package->beginUpdate();
+            auto made = std::make_unique<UCF_Container>(package, mode, fileSystem);
+            *container = made.release();
+        } catch (...) {
+            package.reset();
+            if (mode == 1) RemoveUnfinishedArchive(fileSystem, path);
+            throw;
+        }
         return kContainerOk;
     });
 }
@@ -90,6 +107,7 @@ UCF_Container::~UCF_Container() {
     // goes: iteration first, then the package, then the file system.
     iteration_.reset();
     package_.reset();
+    if (openMode_ == 1 && !committed_) RemoveUnfinishedArchive(fileSystem_, archivePath_.c_str());
     fileSystem_.reset();
 }
 

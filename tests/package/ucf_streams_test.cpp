@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -347,6 +348,7 @@ TEST_F(UcfStreams, ANewArchiveThroughAFailingFileSystem) {
         zent::ICustomContainer* raw = nullptr;
         if (factory.open(path(name).c_str(), 1, &raw, nullptr) != 0) {
             EXPECT_FALSE(fs.failed.empty()) << "an open that fails with no failing call";
+            EXPECT_FALSE(std::ifstream(path(name)).good()) << "call " << k << ": a failed open left its archive";
             continue;
         }
         ContainerPtr c(raw);
@@ -380,6 +382,17 @@ TEST_F(UcfStreams, ANewArchiveThroughAFailingFileSystem) {
         if (!reached) break;
     }
     EXPECT_GT(k, 30) << "the failures reached the archive";
+    // A new archive given up before its close is not left behind either.
+    fs.failAt = -1;
+    {
+        zent::UCF_ContainerFactory factory(&bridge);
+        zent::ICustomContainer* raw = nullptr;
+        ASSERT_EQ(factory.open(path("dropped.zip").c_str(), 1, &raw, nullptr), 0u);
+        ContainerPtr c(raw);
+        ASSERT_EQ(c->setMimeType(kMime), 0u);
+        ASSERT_EQ(Put(*c, "f.bin", std::string(5000, 'f')), 0u);
+    }
+    EXPECT_FALSE(std::ifstream(path("dropped.zip")).good());
     std::string program = "import zipfile\nfor name in [";
     for (const std::string& name : kept) program += "'" + name + "', ";
     program += "]:\n    z = zipfile.ZipFile(name)\n    print(name, z.testzip())\n"
