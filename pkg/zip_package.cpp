@@ -439,7 +439,10 @@ void ZipPackage::setMimeType(const std::string& text) {
         // entry's header would sit where the record points.
         try {
             out->close();
-            f->remove();
+        } catch (...) {
+        }
+        try {
+            f->remove();  // even when the stream could not finish
         } catch (...) {
         }
         throw;

@@ -225,6 +225,11 @@ private:
     std::string readFirstWord(ZipPkgFile& file);
     bool holdsEntriesUnder(const std::string& folder) const;
 
+    // The file system a file name belongs to; the package's own for a name of none.
+    IPkgFileSystem* fileSystemOf(const IPkgFSFileName& name) const {
+        return name.getFileSystem() ? name.getFileSystem() : fs_;
+    }
+
     // Update machinery.
     void startUpdate(std::shared_ptr<IPkgFSFile> output, uint32_t savedMode, bool rewrite);
     void prepareUpdate(std::shared_ptr<IPkgFSFile> output, uint32_t savedMode, bool rewrite);

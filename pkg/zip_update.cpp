@@ -123,13 +123,12 @@ void ZipPackage::beginRewrite(const std::shared_ptr<IPkgFSFileName>& name, uint3
     checkOpen();
     if (updating_) ThrowPackage(kPkgUpdateInProgress);
     if (!(mode & kOpenWrite)) ThrowPackage(kPkgUpdateNeedsWrite);
-    IPkgFileSystem* fs = name->getFileSystem() ? name->getFileSystem() : fs_;
+    IPkgFileSystem* fs = fileSystemOf(*name);
     // A file system that writes a new file in place truncates it at the open: a rewrite onto
     // the archive the package reads would destroy the data it is about to copy.
-    if (file_ && fileName_ && !fs->stagesNewFiles() && name->getName() == fileName_->getName()) {
-        IPkgFileSystem* current = fileName_->getFileSystem() ? fileName_->getFileSystem() : fs_;
-        if (current == fs) ThrowPackage(kPkgIllegalState);
-    }
+    if (file_ && fileName_ && !fs->stagesNewFiles() && fileSystemOf(*fileName_) == fs &&
+        name->getName() == fileName_->getName())
+        ThrowPackage(kPkgIllegalState);
     std::shared_ptr<IPkgFSFile> out = fs->openFile(name, mode);
     startUpdate(std::move(out), mode, true);
     try {
@@ -482,8 +481,8 @@ void ZipPackage::readSavedArchive() {
     try {
         file_->flush();
         std::shared_ptr<IPkgFSFileName> name = file_->getFileName();
-        IPkgFileSystem* fs = name && name->getFileSystem() ? name->getFileSystem() : fs_;
-        std::shared_ptr<IPkgFSFile> reader = fs->openExistingFile(name, kOpenRead);
+        if (!name) return;
+        std::shared_ptr<IPkgFSFile> reader = fileSystemOf(*name)->openExistingFile(name, kOpenRead);
         writtenArchive_ = std::move(file_);
         file_ = std::move(reader);
         accessMode_ |= kOpenRead;
