@@ -137,13 +137,26 @@ uint32_t UCF_Container::saveAs(const char* path) {
 
 uint32_t UCF_Container::close() {
     return Guard([&] {
+        // A close whose last step failed (the archive's own close) has ended the package all
+        // the same, and reported it: the next try finds nothing left to close and succeeds,
+        // where it would fail for ever and the host could never let the package go. Closes
+        // after that fail, as after any close.
+        if (closedByFailedClose_) {
+            closedByFailedClose_ = false;
+            return kContainerOk;
+        }
         // A failed commit throws before the close: the package stays open for another try.
         // A close that failed after its commit went through only closes when tried again.
         if (openMode_ == 1 && !committed_) {
             package_->commit();
             committed_ = true;
         }
-        package_->close();
+        try {
+            package_->close();
+        } catch (...) {
+            closedByFailedClose_ = !package_->isOpen();
+            throw;
+        }
         return kContainerOk;
     });
 }

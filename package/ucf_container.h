@@ -71,7 +71,8 @@ public:
     uint32_t getPath(const char** path) override;  // valid for the container's life
     // Refused (1) while an update runs, that is in mode 1 before close.
     uint32_t saveAs(const char* path) override;
-    // Mode 1: commits first; a failed commit leaves the package open and answers 1.
+    // Mode 1: commits first; a failed commit leaves the package open and answers 1. A close
+    // that failed after the package was closed is followed by one that succeeds.
     uint32_t close() override;
     uint32_t getMimeType(const char** mimeType) override;  // valid until the next call
     uint32_t setMimeType(const char* mimeType) override;
@@ -90,6 +91,7 @@ public:
 private:
     uint32_t openMode_;
     bool committed_ = false;  // mode 1: the commit of a close that then failed went through
+    bool closedByFailedClose_ = false;  // a close failed after the package was closed
     std::string archivePath_;
     std::string mimeType_;
     UCFFileSystemRef fileSystem_;

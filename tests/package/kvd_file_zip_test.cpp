@@ -10,7 +10,9 @@
 
 #include "core/records/records.h"
 #include "core/vocab/vocab.h"
+#include "package/c_tables.h"
 #include "tests/package/alloc_fault.h"
+#include "tests/package/failing_file_system.h"
 #include "tests/package/kvd_file_kit.h"
 #include "tests/writer/writer_kit.h"
 
@@ -106,6 +108,11 @@ protected:
     Rec open(const std::string& file, uint32_t mode, const char* marker = nullptr) {
         return R(P<Zentrova_OpenKVDFileProc>(s.main, ZENTROVA_MAIN_OPEN_KVD_FILE)(file.c_str(), mode, &package,
                                                                                    nullptr, marker, nullptr));
+    }
+    // Through a host's file system, as its table and context.
+    Rec openOver(xqvs::IQVSFileSystem& fileSystem, const std::string& file, uint32_t mode) {
+        return R(P<Zentrova_OpenKVDFileProc>(s.main, ZENTROVA_MAIN_OPEN_KVD_FILE)(
+            file.c_str(), mode, &package, &fileSystem, nullptr, zent::GetQVSFileSystemProcs()));
     }
     Rec close() {
         Rec r = R(P<Zentrova_CloseKVDFileProc>(s.main, ZENTROVA_MAIN_CLOSE_KVD_FILE)(package));
@@ -600,6 +607,43 @@ TEST_F(ZipPackage, ClosingANewArchiveRunningOutOfMemory) {
     });
     EXPECT_GT(faulted, 20) << "the faults reached the library";
     EXPECT_GT(failedCloses, 10) << "the faults reached the commit";
+}
+
+// The host's close of the archive file failing, the last step of a package's close: the
+// close reports it and the package stays, as after any failed close; the next close finds
+// nothing left to close and ends the package, which the host could otherwise never let go.
+TEST_F(ZipPackage, AFailedCloseOfTheArchiveEndsAtTheNextClose) {
+    const Rec closeFailed{3, 5, 3};
+    const std::string data(3000, 'd');
+    pkgtest::FailingCallFileSystem fs;
+    for (uint32_t mode : {0u, 1u, 3u}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        const std::string file = path("m" + std::to_string(mode) + ".kvd");
+        if (mode != 1) {
+            ASSERT_EQ(open(file, 1), kOk);
+            ASSERT_EQ(writeRaw("kept.dat", data, ZENTROVA_FOLDER_BIN), kOk);
+            ASSERT_EQ(close(), kOk);
+        }
+        auto use = [&] {
+            ASSERT_EQ(openOver(fs, file, mode), kOk);
+            if (mode == 1)
+                EXPECT_EQ(writeRaw("kept.dat", data, ZENTROVA_FOLDER_BIN), kOk);
+            else
+                EXPECT_EQ(readRaw("kept.dat", ZENTROVA_FOLDER_BIN), data);
+        };
+        fs.failCall(-1);
+        use();
+        ASSERT_EQ(close(), kOk);
+        const int64_t archiveClose = fs.lastCallOf("close");
+        ASSERT_GE(archiveClose, 0);
+        fs.failCall(archiveClose);
+        use();
+        EXPECT_EQ(close(), closeFailed);
+        EXPECT_EQ(fs.failed, "close");
+        ASSERT_NE(package, nullptr) << "the handle stays valid after a failed close";
+        EXPECT_EQ(close(), kOk) << "the package could never be closed";
+        EXPECT_EQ(package, nullptr);
+    }
 }
 
 // An archive another tool made: iteration stays inside LIBRARY/, a folder copy keeps the

@@ -15,11 +15,13 @@
 #include "host/test_files.h"
 #include "package/bridges.h"
 #include "package/c_tables.h"
+#include "tests/package/failing_file_system.h"
 #include "ucf_kit.h"
 
 namespace {
 
 using namespace ucftest;
+using pkgtest::FailingCallFileSystem;
 
 constexpr const char* kMime = "application/vnd.tarvo.kvd";
 
@@ -31,49 +33,6 @@ uint32_t Crc(const std::string& s) {
 // the budget is spent.
 struct BudgetFileSystem : host::StdioFileSystem {
     BudgetFileSystem() : host::StdioFileSystem(true, "w+b") {}
-};
-
-// A host file system over stdio whose call number failAt (counted over the file system's
-// and its files' procedures) fails; the others go through.
-class FailingCallFileSystem : public host::StdioFileSystem {
-public:
-    int64_t calls = 0, failAt = -1;
-    std::string failed;  // the procedure that failed
-
-    bool fails(const char* procedure) {
-        if (calls++ != failAt) return false;
-        failed = procedure;
-        return true;
-    }
-    xqvs::IQVSFile* openFile(const char* path, uint32_t mode) override {
-        return fails("openFile") ? nullptr : wrap(host::StdioFileSystem::openFile(path, mode));
-    }
-    xqvs::IQVSFile* openExistingFile(const char* path, uint32_t mode) override {
-        return fails("openExistingFile") ? nullptr : wrap(host::StdioFileSystem::openExistingFile(path, mode));
-    }
-    bool removeFile(const char* path) override { return !fails("removeFile") && host::StdioFileSystem::removeFile(path); }
-
-private:
-    class File : public xqvs::IQVSFile {
-    public:
-        File(xqvs::IQVSFile* inner, FailingCallFileSystem* fs) : inner_(inner), fs_(fs) {}
-        uint32_t getMode() override { return inner_->getMode(); }
-        bool close() override { return !fs_->fails("close") && inner_->close(); }
-        bool read(void* b, uint64_t size, uint64_t* n) override { return !fs_->fails("read") && inner_->read(b, size, n); }
-        bool write(const void* b, uint64_t size) override { return !fs_->fails("write") && inner_->write(b, size); }
-        bool seek(int64_t offset, int32_t origin) override { return !fs_->fails("seek") && inner_->seek(offset, origin); }
-        bool tell(int64_t* position) override { return !fs_->fails("tell") && inner_->tell(position); }
-        bool flush() override { return !fs_->fails("flush") && inner_->flush(); }
-        bool truncate(int64_t length) override { return !fs_->fails("truncate") && inner_->truncate(length); }
-        xqvs::IQVSFileSystem* getFileSystem() override { return nullptr; }
-        const char* getPath() override { return inner_->getPath(); }
-        uint32_t getFlags() override { return inner_->getFlags(); }
-
-    private:
-        std::unique_ptr<xqvs::IQVSFile> inner_;
-        FailingCallFileSystem* fs_;
-    };
-    xqvs::IQVSFile* wrap(xqvs::IQVSFile* inner) { return inner ? new File(inner, this) : nullptr; }
 };
 
 class UcfStreams : public UcfTest {
@@ -330,8 +289,8 @@ TEST_F(UcfStreams, SavingOntoItsOwnArchive) {
 
 // A new archive made through a host's file system, one of whose calls fails (each in turn):
 // the mimetype, three files and the close. What the host was told went through is in the
-// archive, and the archive is whole: a failed close is tried again and then succeeds, unless
-// the host's own close of the archive failed, which is reported.
+// archive, and the archive is whole: a failed close is tried again and then succeeds, also
+// after the host's own close of the archive failed, when nothing is left to close.
 TEST_F(UcfStreams, ANewArchiveThroughAFailingFileSystem) {
     FailingCallFileSystem fs;
     zent::PrivateZentrovaIQVSFileSystem bridge(static_cast<xqvs::IQVSFileSystem*>(&fs),
@@ -340,9 +299,7 @@ TEST_F(UcfStreams, ANewArchiveThroughAFailingFileSystem) {
     std::vector<std::string> kept;
     int64_t k = 0;
     for (;; ++k) {
-        fs.calls = 0;
-        fs.failAt = k;
-        fs.failed.clear();
+        fs.failCall(k);
         const std::string name = "new" + std::to_string(k) + ".zip";
         zent::UCF_ContainerFactory factory(&bridge);
         zent::ICustomContainer* raw = nullptr;
@@ -371,14 +328,12 @@ TEST_F(UcfStreams, ANewArchiveThroughAFailingFileSystem) {
         }
         uint32_t closed = c->close();
         for (int again = 0; closed != 0 && again < 2; ++again) closed = c->close();
+        EXPECT_EQ(closed, 0u) << "call " << k << ": the close never succeeded";
+        EXPECT_EQ(c->close(), 1u) << "call " << k << ": a closed container closed again";
         c.reset();
         const bool reached = !fs.failed.empty();
-        if (closed != 0) {
-            EXPECT_EQ(fs.failed, "close") << "call " << k << ": the close never succeeded";
-        } else {
-            kept.push_back(name);
-            expected += name + " None\n" + listed;
-        }
+        kept.push_back(name);
+        expected += name + " None\n" + listed;
         if (!reached) break;
     }
     EXPECT_GT(k, 30) << "the failures reached the archive";
