@@ -282,6 +282,7 @@ ZipPkgFile::ZipPkgFile(ZipPackage* package, std::string path, uint32_t method, u
     : ZipPkgEntry(package, std::move(path), kEntryFile, method, reserved) {}
 
 ZipPkgFile::~ZipPkgFile() {
+    dropRetiredTempData();
     try {
         discardTempData();
     } catch (...) {
@@ -325,17 +326,39 @@ std::shared_ptr<IPkgStream> ZipPkgFile::openStream(uint32_t mode, bool raw) {
                 tempPredatesUpdate_ = false;
             }
             tempWritten_ = true;
-            const bool fresh = !hasTempData();
+            bool fresh = !hasTempData();
+            // Streams still reading the data this one replaces read it through the temporary
+            // file, which truncated and written again would hand them other data, or none: the
+            // new data goes into a file of its own, and the old one goes once they are closed.
+            const bool retire = !fresh && readersOfTempDataOnly();
+            if (retire) {
+                retired_.reserve(retired_.size() + 1);
+                retired_.emplace_back(std::move(tempFile_), std::move(tempName_));
+                fresh = true;
+            }
+            auto restoreRetired = [&] {
+                if (!retire) return;
+                tempFile_ = std::move(retired_.back().first);
+                tempName_ = std::move(retired_.back().second);
+                retired_.pop_back();
+            };
             if (!fresh) {
                 if (auto t = getTempFile(false)) t->truncate(0);
             } else {
-                createTempData(kTempData);
+                try {
+                    createTempData(kTempData);
+                } catch (...) {
+                    restoreRetired();
+                    deleted_ = wasDeleted;
+                    throw;
+                }
             }
             try {
                 stream = std::make_shared<ZipPkgStream>(self, mode, false);
             } catch (...) {
                 // A temporary file made for this stream alone would stand for the file, empty.
                 if (fresh) discardTempData();
+                restoreRetired();
                 deleted_ = wasDeleted;
                 throw;
             }
@@ -595,6 +618,33 @@ std::shared_ptr<IPkgFSFile> ZipPkgFile::getTempFile(bool allowFilling) {
     }
     if (tempKind_ == kTempFilling && !allowFilling) return nullptr;
     return tempFile_;
+}
+
+bool ZipPkgFile::readersOfTempDataOnly() const {
+    bool reading = false;
+    for (const ZipPkgStream* s : streams_) {
+        if (s->writes()) return false;
+        reading = reading || s->readsTemporaryData();
+    }
+    return reading;
+}
+
+void ZipPkgFile::flushTempFile() {
+    if (tempFile_) tempFile_->flush();
+}
+
+void ZipPkgFile::dropRetiredTempData() noexcept {
+    for (auto& [file, name] : retired_) {
+        try {
+            if (file) file->close();
+        } catch (...) {
+        }
+        try {
+            if (IPkgFileSystem* fs = name ? name->getFileSystem() : nullptr) fs->removeFile(name);
+        } catch (...) {
+        }
+    }
+    retired_.clear();
 }
 
 void ZipPkgFile::closeTempFile() {

@@ -111,6 +111,13 @@ public:
     void finishStreams();
     void addStream(ZipPkgStream* s) { streams_.push_back(s); }
     void removeStream(ZipPkgStream* s);
+    bool hasStreams() const { return !streams_.empty(); }
+    // The temporary file is shared by the file's streams. A writer that closes while others
+    // still use it flushes it, so that a failure still reaches the writer's close.
+    void flushTempFile();
+    // Temporary files whose data streams were still reading when the file was written anew;
+    // they go when the last stream of the file closes.
+    void dropRetiredTempData() noexcept;
 
 private:
     std::vector<ZipPkgStream*> streams_;
@@ -120,6 +127,8 @@ private:
     bool tempWritten_ = false;
 
     void setTempAside();
+    bool readersOfTempDataOnly() const;
+    std::vector<std::pair<std::shared_ptr<IPkgFSFile>, std::shared_ptr<IPkgFSFileName>>> retired_;
     bool tempPredatesUpdate_ = false;  // the temporary file was there when the update began
     bool writtenInUpdate_ = false;     // opened for writing during the current update
     std::shared_ptr<IPkgFSFile> asideFile_;

@@ -550,12 +550,19 @@ void ZipPkgStreamBuf::detach(ZipPkgStream* stream) {
     } catch (...) {
         failure = std::current_exception();
     }
+    e.removeStream(stream);
+    // The file's streams share its temporary file: the last one closes it. A writer before
+    // then flushes it, so that data that did not reach the file fails this close.
     try {
-        e.closeTempFile();
+        if (!e.hasStreams()) {
+            e.closeTempFile();
+            e.dropRetiredTempData();
+        } else if (writing()) {
+            e.flushTempFile();
+        }
     } catch (...) {
         if (!failure) failure = std::current_exception();
     }
-    e.removeStream(stream);
     if (failure) std::rethrow_exception(failure);
 }
 

@@ -90,6 +90,7 @@ public:
     void checkRawBytes();
     bool active() const { return active_; }
     bool writing() const { return (mode_ & kOpenWrite) != 0; }
+    bool temporary() const { return temporary_; }  // on the entry's temporary file
     const std::shared_ptr<ZipPkgFile>& entry() const { return entry_; }
 
 protected:
@@ -140,6 +141,11 @@ public:
     bool canWriteDirect() override { return true; }
     void writeDirect(const char* bytes, std::streamsize count) override;
     void checkRawBytes();
+    // Open, and writing; open, and reading the file's temporary data.
+    bool writes() const { return buffer_ && buffer_->active() && buffer_->writing(); }
+    bool readsTemporaryData() const {
+        return buffer_ && buffer_->active() && !buffer_->writing() && buffer_->temporary();
+    }
 
 private:
     std::unique_ptr<ZipPkgStreamBuf> buffer_;

@@ -609,6 +609,71 @@ TEST_F(ZipPackage, ClosingANewArchiveRunningOutOfMemory) {
     EXPECT_GT(failedCloses, 10) << "the faults reached the commit";
 }
 
+// Streams of one file open at once, over data in the archive and over data written since the
+// package was opened: closing one stream leaves the others whole, a reader of a file written
+// anew meanwhile reads the data it was opened on to its end, and the writer's data is the file.
+TEST_F(ZipPackage, StreamsOfOneFileAtOnce) {
+    const std::string file = path("streams.kvd"), saved = path("saved.kvd");
+    const std::string old(3000, 'o'), next(5000, 'n');
+    ASSERT_EQ(open(file, 1), kOk);
+    ASSERT_EQ(writeRaw("f.dat", old, ZENTROVA_FOLDER_BIN), kOk);
+    ASSERT_EQ(close(), kOk);
+    auto openIn = [&](HostIn& in) {
+        return R(P<KVDFile_OpenFileForReadingProc>(s.pkg, 13)(package, "f.dat", &in.context, &in.tablePtr,
+                                                             ZENTROVA_FOLDER_BIN));
+    };
+    auto readSome = [](HostIn& in) {
+        char buffer[1000];
+        uint64_t n = 0;
+        EXPECT_EQ(in.table.read(in.context, buffer, sizeof buffer, &n), 0u);
+        return std::string(buffer, n);
+    };
+    enum Order { kReaderClosedFirst, kWriterClosedFirst, kSecondReader };
+    for (bool written : {false, true}) {
+        for (Order order : {kReaderClosedFirst, kWriterClosedFirst, kSecondReader}) {
+            SCOPED_TRACE(std::string(written ? "written since the open" : "in the archive") + ", case " +
+                         std::to_string(order));
+            ASSERT_EQ(open(file, 0), kOk);
+            if (written) {
+                ASSERT_EQ(writeRaw("f.dat", old, ZENTROVA_FOLDER_BIN), kOk);
+            }
+            HostIn in;
+            ASSERT_EQ(openIn(in), kOk);
+            std::string got = readSome(in);
+            if (order == kSecondReader) {
+                HostIn other;
+                ASSERT_EQ(openIn(other), kOk);
+                EXPECT_EQ(other.readAll(), old);
+                EXPECT_EQ(other.close(), 0u);
+                got += in.readAll();
+                EXPECT_EQ(in.close(), 0u);
+            } else {
+                HostOut out;
+                ASSERT_EQ(R(P<KVDFile_OpenFileForWritingProc>(s.pkg, 15)(package, "f.dat", &out.context, &out.tablePtr,
+                                                                       1, 1, ZENTROVA_FOLDER_BIN, nullptr, 0)),
+                          kOk);
+                EXPECT_TRUE(out.write(next));
+                if (order == kReaderClosedFirst) {
+                    got += in.readAll();
+                    EXPECT_EQ(in.close(), 0u);
+                    EXPECT_EQ(out.close(), 0u) << "the writer's data is lost";
+                } else {
+                    EXPECT_EQ(out.close(), 0u);
+                    got += in.readAll();
+                    EXPECT_EQ(in.close(), 0u);
+                }
+                EXPECT_EQ(readRaw("f.dat", ZENTROVA_FOLDER_BIN), next);
+            }
+            EXPECT_EQ(got, old) << "a reader reads the data it was opened on";
+            ASSERT_EQ(save(saved, nullptr, nullptr), kOk);
+            ASSERT_EQ(close(), kOk);
+            ASSERT_EQ(open(saved, 0), kOk);
+            EXPECT_EQ(readRaw("f.dat", ZENTROVA_FOLDER_BIN), order == kSecondReader ? old : next);
+            ASSERT_EQ(close(), kOk);
+        }
+    }
+}
+
 // The host's close of the archive file failing, the last step of a package's close: the
 // close reports it and the package stays, as after any failed close; the next close finds
 // nothing left to close and ends the package, which the host could otherwise never let go.
