@@ -599,7 +599,9 @@ void StartFXGVariantContent(FXGWriter& s, const uint64_t* a) {
     Check(s, s.privateState() == kPrivateInside, 13);
     Check(s, !s.inVariantContent, 13);
     Check(s, *uri != '\0', 8);
-    Check(s, *prefix != '\0', 9);
+    // The prefix names the namespace in a declaration and in the tags inside: one that is no
+    // XML name (a colon in it, say) would make the output no XML.
+    Check(s, IsXmlNameWithoutColon(s, prefix), 9);
     NamespaceScope declarations{{prefix, uri}};
     static const std::string kPrivateData = std::string(kNamespaceHost) + "/zentrova/tpd";
     declarations.emplace("zent", kPrivateData);

@@ -141,6 +141,14 @@ TEST(FXGPrivate, UnknownElementsAndVariantContent) {
     EXPECT_NE(out.find("<v:Group/>"), std::string::npos) << out;
     EXPECT_NE(out.find("</zent:VariantContent>"), std::string::npos) << out;
     EXPECT_NE(w.body().find("<Application/>"), std::string::npos) << w.body();
+    // A prefix that is no XML name would make the declaration and every tag inside no XML.
+    for (const char* prefix : {"", "a:b", "urn:x", "1x", "x y"}) {
+        Writer bad;
+        bad.graphic();
+        bad.with<59>(Args(59));
+        EXPECT_EQ(R(bad.call<70>("urn:v", prefix, nullptr)), W(9, 3)) << prefix;
+        EXPECT_EQ(bad.body().find("xmlns:" + std::string(prefix) + "="), std::string::npos) << bad.body();
+    }
 }
 
 using MangleProc = ZentrovaError* (*)(void**, const char*, const char**, int32_t);
