@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/emit/emitters.h"
+#include "core/emit/escape.h"
 #include "core/namespaces.h"
 #include "core/values/values.h"
 #include "core/vocab/vocab.h"
@@ -458,9 +459,16 @@ bool EmitPrivateAttributes(ZentrovaTLFWriterData& state, const RNPrivAttrs* set,
     std::string qualified;
     if (set) {
         const bool unprefixedAllowed = state.fxgNestingMode == 1 || state.tlfContentState == 1;
+        // A name that is no XML name (a host's set may hold any text) cannot be placed
+        // either: written, it would make the tag no XML.
+        auto name = [&](const std::string& text) { return IsXmlNameWithoutColon(state, text.c_str()); };
         for (const auto& entry : set->attributes()) {
             const PrivAttr& a = entry.second;
             if (a.localName.empty()) break;
+            if (!name(a.localName) || (!a.prefix.empty() && !name(a.prefix))) {
+                skipped = true;
+                continue;
+            }
             if (a.prefix.empty()) {
                 // An unprefixed attribute is in no namespace; one with a namespace cannot be
                 // written without a prefix.

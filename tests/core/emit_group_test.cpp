@@ -435,6 +435,28 @@ TEST(EmitGroupTest, UnplaceableAttributesAreSkippedWithAWarning) {
     EXPECT_EQ(none.state.namespaceScopes.size(), 1u);  // a scope is pushed all the same
 }
 
+TEST(EmitGroupTest, AttributesWhoseNamesAreNoXmlNamesAreSkippedWithAWarning) {
+    struct Case {
+        const char* uri;
+        const char* prefix;
+        const char* local;
+    } cases[] = {
+        {"urn:p", "a:b", "k"}, {"urn:p", "p", "x y"}, {"urn:p", "p", "1x"}, {"urn:p", "1 2", "k"},
+        {"urn:p", "p", "a:b"}, {kXmlnsNamespace, "xmlns", "q r"}, {nullptr, nullptr, "x\"y"},
+    };
+    for (const Case& c : cases) {
+        RNPrivAttrs set;
+        ASSERT_EQ(set.addAttribute(c.uri, c.prefix, c.local, "v"), nullptr) << c.local;
+        ASSERT_EQ(set.addAttribute("urn:g", "g", "good", "1"), nullptr);
+        Harness h;
+        h.state.tlfContentState = 1;  // where unprefixed attributes are written too
+        EmitPrivateAttributes(h.state, &set, nullptr, false);
+        EXPECT_EQ(h.sink.data, " g:good=\"1\" xmlns:g=\"urn:g\"") << c.prefix << " " << c.local;
+        EXPECT_EQ(h.state.error.code, 7) << c.prefix << " " << c.local;
+        EXPECT_TRUE(ParseNs("<e" + h.sink.data + "/>").ok) << h.sink.data;
+    }
+}
+
 TEST(EmitGroupTest, EmptyValuesAndNamespaceDeclarationsFromTheSet) {
     RNPrivAttrs set;
     ASSERT_EQ(set.addAttribute("urn:p", "p", "flag", ""), nullptr);
