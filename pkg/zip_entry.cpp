@@ -308,6 +308,8 @@ std::shared_ptr<IPkgStream> ZipPkgFile::openStream(uint32_t mode, bool raw) {
     streams_.reserve(streams_.size() + 1);  // the stream is listed below without an allocation
     if (mode & kOpenWrite) {
         if (mode & kOpenRead) ThrowPackage(kPkgNotImplemented);
+        // Two writers of one file would write over each other's data.
+        if (beingWritten()) ThrowPackage(kPkgIllegalState);
         if ((p.conformance() & kConformanceRepair) && path_ == "mimetype" &&
             (method_ != kMethodStored || p.mimetypePresent()))
             ThrowPackage(kPkgConformance);
@@ -483,9 +485,9 @@ void ZipPkgFile::setProperty(int32_t id, const std::string& value) {
 void ZipPkgFile::remove() {
     ZipPackage& p = zip();
     if ((p.conformance() & kConformanceRepair) && path_ == "mimetype") ThrowPackage(kPkgConformance);
-    // A stream writing this file's data into the package needs the records it is writing:
-    // the file is removed (or replaced) only after that stream is closed.
-    if (p.inPlaceEntry() == this) ThrowPackage(kPkgIllegalState);
+    // A stream writing this file's data needs the records or the temporary file it is
+    // writing: the file is removed (or replaced) only after that stream is closed.
+    if (p.inPlaceEntry() == this || beingWritten()) ThrowPackage(kPkgIllegalState);
     removeRecords();
     deleted_ = true;
     // The records stay as they are (the current one is shared with the central directory
@@ -618,6 +620,12 @@ std::shared_ptr<IPkgFSFile> ZipPkgFile::getTempFile(bool allowFilling) {
     }
     if (tempKind_ == kTempFilling && !allowFilling) return nullptr;
     return tempFile_;
+}
+
+bool ZipPkgFile::beingWritten() const {
+    for (const ZipPkgStream* s : streams_)
+        if (s->writes()) return true;
+    return false;
 }
 
 bool ZipPkgFile::readersOfTempDataOnly() const {

@@ -112,6 +112,7 @@ public:
     void addStream(ZipPkgStream* s) { streams_.push_back(s); }
     void removeStream(ZipPkgStream* s);
     bool hasStreams() const { return !streams_.empty(); }
+    bool beingWritten() const;
     // The temporary file is shared by the file's streams. A writer that closes while others
     // still use it flushes it, so that a failure still reaches the writer's close.
     void flushTempFile();

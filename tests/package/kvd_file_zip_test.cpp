@@ -250,6 +250,28 @@ TEST_F(ZipPackage, FailedSaveInModeOneChangesNothing) {
 TEST_F(ZipPackage, AFileBeingWrittenIsNeitherReplacedNorRemoved) {
     const std::string file = path("busy.kvd");
     ASSERT_EQ(open(file, 1), kOk);
+    ASSERT_EQ(writeRaw("busy.dat", "old data", ZENTROVA_FOLDER_BIN), kOk);
+    ASSERT_EQ(close(), kOk);
+    // Outside an update (mode 0) the file's data goes into a temporary file, which a second
+    // writer would truncate and write over.
+    ASSERT_EQ(open(file, 0), kOk);
+    {
+        HostOut first, second;
+        ASSERT_EQ(R(P<KVDFile_OpenFileForWritingProc>(s.pkg, 15)(package, "busy.dat", &first.context,
+                                                               &first.tablePtr, 1, 1, ZENTROVA_FOLDER_BIN, nullptr, 0)),
+                  kOk);
+        EXPECT_TRUE(first.write(std::string(70000, 'a')));
+        EXPECT_EQ(R(P<KVDFile_OpenFileForWritingProc>(s.pkg, 15)(package, "busy.dat", &second.context,
+                                                               &second.tablePtr, 1, 1, ZENTROVA_FOLDER_BIN, nullptr, 0)),
+                  (Rec{2, 10, 0}));
+        EXPECT_EQ(second.context, nullptr);
+        EXPECT_TRUE(first.write(std::string(1000, 'b')));
+        EXPECT_EQ(first.close(), 0u);
+        EXPECT_TRUE(readRaw("busy.dat", ZENTROVA_FOLDER_BIN) == std::string(70000, 'a') + std::string(1000, 'b'))
+            << "the first writer's data was written over";
+    }
+    ASSERT_EQ(close(), kOk);
+    ASSERT_EQ(open(file, 1), kOk);
     HostOut first;
     ASSERT_EQ(R(P<KVDFile_OpenFileForWritingProc>(s.pkg, 15)(package, "busy.dat", &first.context, &first.tablePtr, 1,
                                                            1, ZENTROVA_FOLDER_BIN, nullptr, 0)),
