@@ -657,6 +657,12 @@ void ZipPkgFile::dropRetiredTempData() noexcept {
 
 void ZipPkgFile::closeTempFile() {
     if (!tempFile_) return;
+    // A temporary file that has no name (a host's file system may make such files) cannot be
+    // opened again, and closed its data would be gone: it stays open, flushed.
+    if (tempName_ && tempName_->getName().empty()) {
+        tempFile_->flush();
+        return;
+    }
     std::shared_ptr<IPkgFSFile> f = std::move(tempFile_);
     f->close();
 }

@@ -10,6 +10,7 @@
 
 #include "core/records/records.h"
 #include "core/vocab/vocab.h"
+#include "host/test_files.h"
 #include "package/c_tables.h"
 #include "tests/package/alloc_fault.h"
 #include "tests/package/failing_file_system.h"
@@ -694,6 +695,37 @@ TEST_F(ZipPackage, StreamsOfOneFileAtOnce) {
             ASSERT_EQ(close(), kOk);
         }
     }
+}
+
+// A host's file system whose temporary files have no name (the test host makes them with
+// tmpfile), so that one closed cannot be opened again: files written outside an update, or
+// beside a file written in place, read back, save and commit with their data.
+TEST_F(ZipPackage, UnnamedTemporaryFilesOfAHostFileSystem) {
+    host::StdioFileSystem fs;
+    const std::string file = path("unnamed.kvd"), saved = path("unnamed-saved.kvd");
+    const std::string first(3000, 'f'), second(5000, 's');
+    // Mode 1: the second file goes into a temporary file while the first is written in place.
+    ASSERT_EQ(openOver(fs, file, 1), kOk);
+    HostOut inPlace;
+    ASSERT_EQ(R(P<KVDFile_OpenFileForWritingProc>(s.pkg, 15)(package, "first.dat", &inPlace.context, &inPlace.tablePtr,
+                                                           1, 1, ZENTROVA_FOLDER_BIN, nullptr, 0)),
+              kOk);
+    EXPECT_TRUE(inPlace.write(first));
+    ASSERT_EQ(writeRaw("second.dat", second, ZENTROVA_FOLDER_BIN), kOk);
+    EXPECT_EQ(inPlace.close(), 0u);
+    ASSERT_EQ(close(), kOk);
+    // Mode 0: written outside an update, read back, saved as.
+    ASSERT_EQ(openOver(fs, file, 0), kOk);
+    EXPECT_EQ(readRaw("second.dat", ZENTROVA_FOLDER_BIN), second);
+    ASSERT_EQ(writeRaw("third.dat", first + second, ZENTROVA_FOLDER_BIN), kOk);
+    EXPECT_EQ(readRaw("third.dat", ZENTROVA_FOLDER_BIN), first + second);
+    ASSERT_EQ(save(saved, nullptr, nullptr), kOk);
+    ASSERT_EQ(close(), kOk);
+    ASSERT_EQ(open(saved, 0), kOk);
+    EXPECT_EQ(readRaw("first.dat", ZENTROVA_FOLDER_BIN), first);
+    EXPECT_EQ(readRaw("second.dat", ZENTROVA_FOLDER_BIN), second);
+    EXPECT_EQ(readRaw("third.dat", ZENTROVA_FOLDER_BIN), first + second);
+    ASSERT_EQ(close(), kOk);
 }
 
 // The host's close of the archive file failing, the last step of a package's close: the
