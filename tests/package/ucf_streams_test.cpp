@@ -338,7 +338,7 @@ TEST_F(UcfStreams, ANewArchiveThroughAFailingFileSystem) {
     }
     EXPECT_GT(k, 30) << "the failures reached the archive";
     // A new archive given up before its close is not left behind either.
-    fs.failAt = -1;
+    fs.failCall(-1);
     {
         zent::UCF_ContainerFactory factory(&bridge);
         zent::ICustomContainer* raw = nullptr;
