@@ -313,7 +313,7 @@ void StartElement(FXGReadState& s, const char** attributes) {
         }
         case fxg_id::Graphic:
             result = ParseFXGElement(s, tag, attributes, nullptr);
-            if (!result && !s.stopped) s.rootOpen = true;
+            if (OperationDone(result) && !s.stopped) s.rootOpen = true;
             break;
         case fxg_id::Library:
             if (parentTag != fxg_id::Graphic || s.startCount != 1) {
@@ -327,7 +327,7 @@ void StartElement(FXGReadState& s, const char** attributes) {
             if (s.privateState() == kReadClosed) ReportFXGError(s, 15, s.names.local(), nullptr);
             CollectPrivate(s, attributes, set, true);
             result = CallFXG<kFXGWord_StartPrivate>(s.handlers, s.handlerContext, PrivateSet(set)).record;
-            if (!result) s.setPrivateState(kReadInside);
+            if (OperationDone(result)) s.setPrivateState(kReadInside);
             break;
         case fxg_id::VariantContent:
             if (s.inVariantContent) {
@@ -360,7 +360,7 @@ void StartElement(FXGReadState& s, const char** attributes) {
                 result = CallFXG<kFXGWord_StartForeignElement>(s.handlers, s.handlerContext, s.names.uri(),
                                                                s.names.prefix(), s.names.local(), PrivateSet(set))
                              .record;
-                if (!result) {
+                if (OperationDone(result)) {
                     if (parentTag != fxg_id::Private && parentTag != fxg_id::kPrivElement) {
                         ReportFXGError(s, 11, s.names.local(), nullptr);
                         return;
@@ -514,7 +514,7 @@ void EndElement(FXGReadState& s) {
         case fxg_id::Graphic:
             if (mismatched(tag)) return;
             result = CallFXG<kFXGWord_EndGraphic>(s.handlers, s.handlerContext).record;
-            if (!result) {
+            if (OperationDone(result)) {
                 s.rootOpen = false;
                 s.startCount = 0;
             }
@@ -533,7 +533,7 @@ void EndElement(FXGReadState& s) {
                 return;
             }
             result = CallFXG<kFXGWord_EndPrivate>(s.handlers, s.handlerContext).record;
-            if (!result) s.setPrivateState(kReadClosed);
+            if (OperationDone(result)) s.setPrivateState(kReadClosed);
             break;
         case fxg_id::VariantContent: {
             if (!top) {

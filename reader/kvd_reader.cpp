@@ -7,6 +7,7 @@
 
 #include "core/content_model/content_model.h"
 #include "core/namespaces.h"
+#include "core/state/reports.h"
 #include "core/values/integer_text.h"
 #include "core/values/values.h"
 #include "core/values/version.h"
@@ -46,10 +47,6 @@ __attribute__((always_inline)) inline bool IsCurrentNamespace(const KVDReadState
 void Report(ZentrovaKVDReaderData& state, int32_t code) {
     ReportReaderError(state, code, nullptr, nullptr, kCategoryDocument, nullptr);
 }
-
-// Whether a handler operation did its work: no record, or a warning beside the work done (a
-// writer that clamped a value). The root counts as open or closed by this.
-bool OperationDone(const ZentrovaError* result) { return !result || result->severity == 1; }
 
 // Whether an element is foreign: its name is outside the vocabulary, or it is one of the TLF
 // markup names (common words such as "a", "p" or "span") in a namespace that is neither the

@@ -36,6 +36,11 @@ constexpr ReportGrades kReaderCodeGrades{
 
 uint64_t GradeReport(const ReportGrades& grades, uint64_t category, int64_t code);
 
+// Whether a handler operation did its work: no record, or a warning beside the work done (a
+// writer that clamped a value, or wrote a version it does not know). What a reader counts as
+// open or closed follows this, so that a warning never changes how the rest is read.
+inline bool OperationDone(const ZentrovaError* result) { return !result || result->severity == 1; }
+
 // Clears the state's record and gives it the category, the code and the parser's current
 // line and column.
 xqvs::QVSError& StartReportRecord(ZentrovaReaderUserData& state, uint64_t category, int64_t code);

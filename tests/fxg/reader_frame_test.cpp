@@ -185,6 +185,54 @@ TEST(FXGReaderFrame, AHandlerRecordKeepsItsSeverity) {
     EXPECT_NE(written.find("<Ellipse"), std::string::npos) << written;
 }
 
+// A warning says the operation did its work: what it opens is open and what it closes is
+// closed, as without the warning. An error leaves the element as not done.
+TEST(FXGReaderFrame, AWarningOfAnOpeningOrClosingOperationIsWorkDone) {
+    const std::string inner = "<Private><p:item xmlns:p=\"urn:p\"><p:sub/></p:item></Private><mask><Group/></mask>";
+    const char* const whole = "11 59 57 57 58 58 60 5 29 30 6 12";
+    struct Case {
+        int word;  // answers with the record
+        uint64_t severity;
+        const char* words;
+        const char* reports;
+    } cases[] = {
+        {11, 1, whole, "{4,29,1}"},
+        {59, 1, whole, "{4,29,1}"},
+        {57, 1, whole, "{4,29,1} {4,29,1}"},
+        {60, 1, whole, "{4,29,1}"},
+        {12, 1, whole, "{4,29,1}"},
+        // An error: a foreign element not started is not ended; its child, started under the
+        // Private, fails too.
+        {57, 2, "11 59 57 57 60 5 29 30 6 12", "{4,29,2} {4,29,2} {1,14,2} {1,14,2}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.word) + "/" + std::to_string(c.severity));
+        static ZentrovaError answer{};
+        static int word = 0;
+        answer = ZentrovaError{};
+        answer.category = 4;
+        answer.code = 29;
+        answer.severity = c.severity;
+        word = c.word;
+        host::FXGRecorder rec;
+        rec.onCall = [](const host::RecordedCall& call) -> ZentrovaError* {
+            return call.word == word ? &answer : nullptr;
+        };
+        EXPECT_EQ(ReadFXG(Doc(inner), rec), nullptr);
+        std::string words;
+        for (const host::RecordedCall& call : rec.calls)
+            if (call.word > 2) words += (words.empty() ? "" : " ") + std::to_string(call.word);
+        EXPECT_EQ(words, c.words);
+        EXPECT_EQ(Reports(rec), c.reports);
+    }
+    // The writer writes a document of a later version and warns (29): the copy is whole.
+    ZentrovaError* e = nullptr;
+    const std::string written = fxgt::CopyThroughWriter(Doc("<Group x=\"5\"><Rect width=\"3\"/></Group>", "2.5"), &e);
+    EXPECT_EQ(e, nullptr);
+    EXPECT_NE(written.find("<Rect width=\"3\"/>"), std::string::npos) << written;
+    EXPECT_NE(written.find("</Graphic>"), std::string::npos) << written;
+}
+
 TEST(FXGReaderFrame, StructureErrors) {
     struct Case {
         const char* inner;
