@@ -158,12 +158,19 @@ bool IsLinkFormat(int32_t tag) { return tag >= fxg_id::linkNormalFormat && tag <
 int32_t TLFTagOf(int32_t tag) { return tag - (fxg_id::div - tlf_id::div); }
 
 // The text collected inside the content goes out; a warning of the handler is reported and
-// the read goes on, anything worse is the failure 23.
-void DeliverTLFText(FXGReadState& s) {
+// the read goes on, anything worse is the failure 23. At a start tag the failure passes the
+// element over; at an end tag it is reported and the element still ends, since its start
+// reached the host and its entry must leave the stack with it.
+void DeliverTLFText(FXGReadState& s, bool atEnd = false) {
     const ZentrovaError* r = FlushTLFText(s);
     if (!r) return;
-    if (!TLFResultPasses(r)) throw error(23);
-    ReportFXGRecord(s, r);
+    if (TLFResultPasses(r)) {
+        ReportFXGRecord(s, r);
+    } else if (atEnd) {
+        ReportException(s, 23);
+    } else {
+        throw error(23);
+    }
 }
 
 void EndImpliedGroups(FXGReadState& s, bool paragraph, bool span) {
@@ -465,7 +472,7 @@ void EndElement(FXGReadState& s) {
     if (IsTLFTag(tag) && (startedViaTLF || !IsLinkFormat(tag) || topId != tag)) {
         const int32_t t = TLFTagOf(tag);
         if (t >= tlf_id::div && t <= tlf_id::tcy) {
-            if (s.tlfState == 1) DeliverTLFText(s);
+            if (s.tlfState == 1) DeliverTLFText(s, true);
             if (t != tlf_id::span) EndImpliedGroups(s, t == tlf_id::div, true);
         }
         if (!startedViaTLF) {
@@ -488,7 +495,7 @@ void EndElement(FXGReadState& s) {
             if (mismatched(tag)) return;
             int32_t id = tag;
             if (tag == fxg_id::content) {
-                if (s.tlfState == 1) DeliverTLFText(s);
+                if (s.tlfState == 1) DeliverTLFText(s, true);
                 EndImpliedGroups(s, true, true);
                 s.tlfState = 0;
                 id = 9;

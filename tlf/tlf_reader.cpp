@@ -42,8 +42,13 @@ void ReportResult(State& s, const ZentrovaError* result, const std::string& key)
                    result->severity >= 1 && result->severity <= 3 ? static_cast<int32_t>(result->severity) : -1);
 }
 
-void DeliverText(State& s) {
-    if (s.tlfState == 1 && FlushTLFText(s)) throw error(23);
+// The text collected inside the flow goes out. At a start tag a failure passes the element
+// over; at an end tag it is reported and the element still ends, since its start reached the
+// host and its entry must leave the stack with it.
+void DeliverText(State& s, const std::string* endKey = nullptr) {
+    if (s.tlfState != 1 || !FlushTLFText(s)) return;
+    if (!endKey) throw error(23);
+    ReportTLFError(s, 23, endKey->c_str(), nullptr, kCategoryReader);
 }
 
 void StartElement(State& s, const char* name, const char** attributes) {
@@ -101,7 +106,7 @@ void EndElement(State& s, const char* name) {
         const int32_t tag = LookupTag(s, n);
         s.elementId = tag;
         if (tag >= tlf_id::TextFlow && tag <= tlf_id::tcy) {
-            DeliverText(s);
+            DeliverText(s, &key);
             if (tag == tlf_id::TextFlow || tag == tlf_id::div)
                 FlushTLFPendingEnds(s, s.tlf.paragraphOpen && s.tlf.paragraphImplied, s.tlf.spanOpen && s.tlf.spanImplied);
             else if (tag != tlf_id::span)

@@ -271,5 +271,45 @@ TEST(TLFRead, FatalReportStopsTheReadWithARecord) {
     EXPECT_EQ(rec.find(kTLFWord_StartSpan, 1), nullptr);
 }
 
+// Text the table refuses (an error) at an end tag: reported as 23, and the element still ends,
+// so that what follows is read as without the refusal. At a start tag the element is passed
+// over, and its end tag then has no start to end (14).
+TEST(TLFRead, TextTheTableRefusesAtAnEndTag) {
+    static ZentrovaError refusal{};
+    refusal = ZentrovaError{};
+    refusal.category = 2;
+    refusal.code = 9;
+    refusal.severity = 2;
+    struct Case {
+        const char* body;
+        const char* calls;
+        const char* reports;
+    } cases[] = {
+        {"<p>a</p><p><span>c</span></p>", "3 7 9 25:text=a 10 8 7 9 25:text=c 10 8 4", "23"},
+        {"<p>a<span>c</span></p>", "3 7 9 25:text=a 25:text=c 10 8 4", "23 14"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        host::TLFPackage pkg;
+        host::TLFRecorder rec;
+        rec.onCall = [](const host::RecordedCall& call) -> ZentrovaError* {
+            return call.word == kTLFWord_Characters && call.arg("text") == "a" ? &refusal : nullptr;
+        };
+        EXPECT_EQ(pkg.read(kOpen + c.body + "</TextFlow>", rec.table(), rec.context()), nullptr);
+        std::string calls, reports;
+        for (const host::RecordedCall& call : rec.calls) {
+            if (call.word == kTLFWord_SetParser) continue;
+            if (call.word == kTLFWord_ReportError) {
+                reports += (reports.empty() ? "" : " ") + std::to_string(call.error.code);
+                continue;
+            }
+            calls += (calls.empty() ? "" : " ") + std::to_string(call.word);
+            if (call.word == kTLFWord_Characters) calls += ":text=" + call.arg("text");
+        }
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(reports, c.reports);
+    }
+}
+
 }  // namespace
 }  // namespace ttlf
