@@ -208,15 +208,16 @@ ZentrovaError* StartVariantContent(FXGReadState& s, const char** attributes) {
     const ops::CallResult r =
         CallFXG<kFXGWord_StartVariantContent>(s.handlers, s.handlerContext, uri, prefix, PrivateSet(set));
     if (r.record == reinterpret_cast<ZentrovaError*>(~uintptr_t(0))) return nullptr;
-    if (r.record) return r.record;
+    // A warning opens the scope as no record does; the caller reports it.
+    if (!OperationDone(r.record)) return r.record;
     if (!uri || !prefix) {
         ReportFXGError(s, 1, nullptr, nullptr);
-        return nullptr;
+        return r.record;
     }
     PushNamespaceURI(s, uri);
     RegisterNamespacePrefix(s, prefix);
     s.inVariantContent = true;
-    return nullptr;
+    return r.record;
 }
 
 void PopVariantContentScope(FXGReadState& s) {

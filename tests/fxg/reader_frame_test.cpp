@@ -188,8 +188,11 @@ TEST(FXGReaderFrame, AHandlerRecordKeepsItsSeverity) {
 // A warning says the operation did its work: what it opens is open and what it closes is
 // closed, as without the warning. An error leaves the element as not done.
 TEST(FXGReaderFrame, AWarningOfAnOpeningOrClosingOperationIsWorkDone) {
-    const std::string inner = "<Private><p:item xmlns:p=\"urn:p\"><p:sub/></p:item></Private><mask><Group/></mask>";
-    const char* const whole = "11 59 57 57 58 58 60 5 29 30 6 12";
+    const std::string inner =
+        "<Private><p:item xmlns:p=\"urn:p\"><p:sub/></p:item><v:VariantContent xmlns:v=\"" ZENTROVA_NAMESPACE_HOST
+        "/zentrova/tpd\" zpdNS=\"urn:q\" zpdPRE=\"q\"><q:Rect xmlns:q=\"urn:q\" width=\"3\"/></v:VariantContent>"
+        "</Private><mask><Group/></mask>";
+    const char* const whole = "11 59 57 57 58 58 70 17 18 71 60 5 29 30 6 12";
     struct Case {
         int word;  // answers with the record
         uint64_t severity;
@@ -199,11 +202,12 @@ TEST(FXGReaderFrame, AWarningOfAnOpeningOrClosingOperationIsWorkDone) {
         {11, 1, whole, "{4,29,1}"},
         {59, 1, whole, "{4,29,1}"},
         {57, 1, whole, "{4,29,1} {4,29,1}"},
+        {70, 1, whole, "{4,29,1}"},
         {60, 1, whole, "{4,29,1}"},
         {12, 1, whole, "{4,29,1}"},
         // An error: a foreign element not started is not ended; its child, started under the
         // Private, fails too.
-        {57, 2, "11 59 57 57 60 5 29 30 6 12", "{4,29,2} {4,29,2} {1,14,2} {1,14,2}"},
+        {57, 2, "11 59 57 57 70 17 18 71 60 5 29 30 6 12", "{4,29,2} {4,29,2} {1,14,2} {1,14,2}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.word) + "/" + std::to_string(c.severity));
