@@ -538,6 +538,9 @@ void EndElement(FXGReadState& s) {
             }
             if (s.privateState() != kReadInside) {
                 ReportFXGError(s, 11, s.names.local(), nullptr);
+                // A Private whose start failed left its entry: it goes with its end tag, so
+                // that the elements after it and the Graphic's end are read as usual.
+                if (topId == fxg_id::Private) PopElement(s);
                 return;
             }
             result = CallFXG<kFXGWord_EndPrivate>(s.handlers, s.handlerContext).record;
@@ -550,6 +553,9 @@ void EndElement(FXGReadState& s) {
             }
             if (!s.inVariantContent) {
                 ReportFXGError(s, 11, s.names.local(), nullptr);
+                // One that opened no scope (its start failed, or answered all one-bits) left
+                // its entry: it goes with its end tag, as a Private's does.
+                if (topId == fxg_id::VariantContent) PopElement(s);
                 return;
             }
             const std::string uri = CurrentNamespaceURI(s);

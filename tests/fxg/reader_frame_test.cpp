@@ -369,18 +369,33 @@ TEST(FXGReaderFrame, VariantContentScope) {
         EXPECT_EQ(rec.find(71)->arg("prefix"), "q");
     }
     {
-        // All one-bits: accepted, but no scope opens; its end tag is refused and pops nothing,
-        // so the end tags after it meet the entry it left.
+        // All one-bits: accepted, but no scope opens; its end tag is refused and takes its
+        // entry with it, so that the Private, the element after it and the Graphic end.
         host::FXGRecorder rec;
         rec.onCall = [](const host::RecordedCall& c) -> ZentrovaError* {
             return c.word == 70 ? reinterpret_cast<ZentrovaError*>(~uintptr_t(0)) : nullptr;
         };
         EXPECT_EQ(ReadFXG(Doc("<Private><v:VariantContent xmlns:v=\"" ZENTROVA_NAMESPACE_HOST
-                              "/zentrova/tpd\"/></Private>"),
+                              "/zentrova/tpd\"/></Private><Rect/>"),
                           rec),
                   nullptr);
-        EXPECT_EQ(Reports(rec), "{1,11,1} {1,14,2}");
-        EXPECT_EQ(rec.find(71), nullptr);
+        // (An element after a Private is reported, 16, and read.)
+        EXPECT_EQ(Reports(rec), "{1,11,1} {1,16,2}");
+        EXPECT_EQ(rec.wordList(), "2 11 59 70 1 60 1 17 18 12");
+    }
+    {
+        // A Private whose start failed: its content is no private data, and its end tag takes
+        // its entry, so that what follows it is read.
+        static ZentrovaError failure{};
+        failure = ZentrovaError{};
+        failure.category = 4;
+        failure.code = 5;
+        failure.severity = 2;
+        host::FXGRecorder rec;
+        rec.onCall = [](const host::RecordedCall& c) -> ZentrovaError* { return c.word == 59 ? &failure : nullptr; };
+        EXPECT_EQ(ReadFXG(Doc("<Private><x:a xmlns:x=\"urn:x\"/></Private><Rect/>"), rec), nullptr);
+        EXPECT_EQ(Reports(rec), "{4,5,2} {1,8,2} {1,11,1}");
+        EXPECT_EQ(rec.wordList(), "2 11 59 1 1 1 17 18 12");
     }
 }
 
