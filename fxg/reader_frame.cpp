@@ -364,15 +364,18 @@ void StartElement(FXGReadState& s, const char** attributes) {
                 break;
             }
             if (s.privateState() == kReadInside) {
+                // Foreign content lies in the Private or in foreign content. Anywhere else (in a
+                // VariantContent, say) it is refused before the host sees its start: it is never
+                // pushed, so its end would never reach the host.
+                if (parentTag != fxg_id::Private && parentTag != fxg_id::kPrivElement) {
+                    ReportFXGError(s, 11, s.names.local(), nullptr);
+                    return;
+                }
                 CollectPrivate(s, attributes, set, true);
                 result = CallFXG<kFXGWord_StartForeignElement>(s.handlers, s.handlerContext, s.names.uri(),
                                                                s.names.prefix(), s.names.local(), PrivateSet(set))
                              .record;
                 if (OperationDone(result)) {
-                    if (parentTag != fxg_id::Private && parentTag != fxg_id::kPrivElement) {
-                        ReportFXGError(s, 11, s.names.local(), nullptr);
-                        return;
-                    }
                     tag = fxg_id::kPrivElement;
                     named = true;
                 }

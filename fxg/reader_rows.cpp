@@ -13,6 +13,7 @@
 #include "core/emit/digest_feeders.h"
 #include "core/namespaces.h"
 #include "core/ops/fxg_ops.h"
+#include "core/state/reports.h"
 #include "core/records/real.h"
 #include "core/values/values.h"
 #include "core/vocab/vocab.h"
@@ -1011,7 +1012,7 @@ ZentrovaError* ParseFXGElement(FXGReadState& state, int32_t tag, const char** at
         formats.push(state);
     }
     ZentrovaError* result = kCallers[e->word](state.handlers, state.handlerContext, w.slots);
-    if (tag == fxg_id::Path && !result && data) {
+    if (tag == fxg_id::Path && OperationDone(result) && data) {
         CallFXG<kFXGWord_StartPathData>(state.handlers, state.handlerContext);
         if (ParseFXGPathData(data, std::strlen(data), state.handlerContext, state.handlers) != 0)
             ReportFXGError(state, 12, "data", data);

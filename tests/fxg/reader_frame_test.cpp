@@ -2,11 +2,14 @@
 // size, the budgets, the severity of handler records, Private and foreign content, text.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tests/fxg/reader_kit.h"
+#include "tests/host/tlf_kit.h"
 
 namespace {
 
@@ -384,6 +387,18 @@ TEST(FXGReaderFrame, VariantContentScope) {
         EXPECT_EQ(rec.wordList(), "2 11 59 70 1 60 1 17 18 12");
     }
     {
+        // An element of another namespace in a VariantContent is refused before the host sees
+        // its start, as it is never pushed; its end tag then meets the VariantContent (14).
+        host::FXGRecorder rec;
+        EXPECT_EQ(ReadFXG(Doc("<Private><v:VariantContent xmlns:v=\"" ZENTROVA_NAMESPACE_HOST
+                              "/zentrova/tpd\" zpdNS=\"urn:q\" zpdPRE=\"q\"><x:other xmlns:x=\"urn:x\"/></v:VariantContent>"
+                              "</Private>"),
+                          rec),
+                  nullptr);
+        EXPECT_EQ(Reports(rec), "{1,11,1} {1,14,2}");
+        EXPECT_EQ(rec.wordList(), "2 11 59 70 1 1 71 60 12");
+    }
+    {
         // A Private whose start failed: its content is no private data, and its end tag takes
         // its entry, so that what follows it is read.
         static ZentrovaError failure{};
@@ -396,6 +411,116 @@ TEST(FXGReaderFrame, VariantContentScope) {
         EXPECT_EQ(ReadFXG(Doc("<Private><x:a xmlns:x=\"urn:x\"/></Private><Rect/>"), rec), nullptr);
         EXPECT_EQ(Reports(rec), "{4,5,2} {1,8,2} {1,11,1}");
         EXPECT_EQ(rec.wordList(), "2 11 59 1 1 1 17 18 12");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The words a recorder received but its reports, "11 29 30 12".
+std::string WordsWithoutReports(const host::RecorderBase& rec) {
+    std::string out;
+    for (const host::RecordedCall& c : rec.calls)
+        if (c.word != 1) out += (out.empty() ? "" : " ") + std::to_string(c.word);
+    return out;
+}
+
+// Whether the starts and ends a recorder received nest: each end meets the start of its own
+// name on top ("EndGroup" that of "StartGroup", for the starts whose shape has such an end).
+// The call `skipped` (counted without the reports) is left out. Empty when they nest; `open`
+// is what stays open.
+template <class Shape>
+std::string Misnested(const host::RecorderBase& rec, size_t skipped, size_t& open) {
+    static const std::set<std::string> ends = [] {
+        std::set<std::string> names;
+        for (size_t w = 1; w < Shape::kTableWords; ++w)
+            if (const char* n = Shape::ops()[w].name; n && std::strncmp(n, "End", 3) == 0) names.insert(n + 3);
+        return names;
+    }();
+    std::vector<std::string> stack;
+    size_t counted = 0;
+    for (const host::RecordedCall& c : rec.calls) {
+        if (c.word == 1 || counted++ == skipped) continue;
+        const std::string name = c.name();
+        if (name.rfind("Start", 0) == 0 && ends.count(name.substr(5))) {
+            stack.push_back(name.substr(5));
+        } else if (name.rfind("End", 0) == 0) {
+            if (stack.empty() || stack.back() != name.substr(3))
+                return name + " over " + (stack.empty() ? std::string("nothing") : stack.back());
+            stack.pop_back();
+        }
+    }
+    open = stack.size();
+    return "";
+}
+
+// The same where the start answered with an error (the failed-th call) may stay without its
+// end: the calls nest with it or without it.
+template <class Shape>
+std::string MisnestedAfterFailure(const host::RecorderBase& rec, size_t failed, size_t& open) {
+    const std::string with = Misnested<Shape>(rec, SIZE_MAX, open);
+    if (with.empty() && (open == 0 || failed == SIZE_MAX)) return with;
+    size_t openWithout = 0;
+    const std::string without = failed == SIZE_MAX ? with : Misnested<Shape>(rec, failed, openWithout);
+    if (without.empty()) open = openWithout;
+    return without.empty() || with.empty() ? std::string() : with;
+}
+
+// Every call of a read answered in turn with a record, in the FXG table and in the TLF table
+// of the RichText content: a warning changes no call, and after an error the calls still
+// nest and, unless the read failed, every start that was done ends. (A failed end leaves what
+// it ends open for the host, and the calls after it follow that.)
+TEST(FXGReaderFrame, EveryCallAnsweredWithARecordKeepsTheCallsNested) {
+    const std::string privateData =
+        Doc("<Private><p:item xmlns:p=\"urn:p\">t<p:sub/></p:item><v:VariantContent xmlns:v=\"" ZENTROVA_NAMESPACE_HOST
+            "/zentrova/tpd\" zpdNS=\"urn:q\" zpdPRE=\"q\"><q:Rect xmlns:q=\"urn:q\" width=\"3\"/></v:VariantContent>"
+            "</Private><mask><Group/></mask>");
+    static ZentrovaError answer{};
+    static size_t count = 0, target = 0;
+    for (const std::string& xml : {fxgt::ReadFixture("shapes.fxg"), fxgt::ReadFixture("text.fxg"), privateData}) {
+        host::FXGRecorder plain;
+        host::TLFRecorder plainTLF;
+        ASSERT_EQ(ReadFXG(xml, plain.table(), plain.context(), plainTLF.table(), plainTLF.context()), nullptr);
+        for (const bool inTLF : {false, true}) {
+            std::vector<const host::RecordedCall*> answered;
+            const host::RecorderBase& plainOne = inTLF ? static_cast<const host::RecorderBase&>(plainTLF) : plain;
+            for (const host::RecordedCall& c : plainOne.calls)
+                if (c.word != 1) answered.push_back(&c);
+            for (const uint64_t severity : {1u, 2u, 3u}) {
+                for (size_t k = 0; k < answered.size(); ++k) {
+                    if (severity >= 2 && std::strncmp(answered[k]->name(), "End", 3) == 0) continue;
+                    SCOPED_TRACE(std::string(answered[k]->name()) + " (call " + std::to_string(k) + ") answered " +
+                                 std::to_string(severity) + (inTLF ? " in the TLF table" : ""));
+                    answer = ZentrovaError{};
+                    answer.category = 4;
+                    answer.code = 5;
+                    answer.severity = severity;
+                    count = 0;
+                    target = k;
+                    host::FXGRecorder rec;
+                    host::TLFRecorder tlf;
+                    (inTLF ? static_cast<host::RecorderBase&>(tlf) : rec).onCall = [](const host::RecordedCall&) {
+                        return count++ == target ? &answer : nullptr;
+                    };
+                    const ZentrovaError* result = ReadFXG(xml, rec.table(), rec.context(), tlf.table(), tlf.context());
+                    size_t open = 0, openTLF = 0;
+                    const size_t failed = severity >= 2 ? k : SIZE_MAX;
+                    EXPECT_EQ(MisnestedAfterFailure<zent::FXGShape>(rec, inTLF ? SIZE_MAX : failed, open), "");
+                    EXPECT_EQ(MisnestedAfterFailure<zent::TLFShape>(tlf, inTLF ? failed : SIZE_MAX, openTLF), "");
+                    if (severity == 1) {
+                        EXPECT_EQ(result, nullptr);
+                        EXPECT_EQ(WordsWithoutReports(rec), WordsWithoutReports(plain));
+                        EXPECT_EQ(WordsWithoutReports(tlf), WordsWithoutReports(plainTLF));
+                    }
+                    if (severity < 3 && !result) {
+                        EXPECT_EQ(open, 0u);
+                        EXPECT_EQ(openTLF, 0u);
+                    }
+                    if (HasFailure()) return;
+                }
+            }
+        }
     }
 }
 
