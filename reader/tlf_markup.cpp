@@ -37,8 +37,13 @@ void ReportResult(ZentrovaKVDReaderData& state, const ZentrovaError* result, con
                         atStart ? result->elementName : nullptr);
 }
 
-void DeliverPendingText(ZentrovaKVDReaderData& state) {
-    if (state.tlfState == 1 && FlushTLFText(state)) throw error(kCodeTextNotDelivered);
+// The text collected inside the flow goes out; a warning beside it is reported as the
+// table's and changes nothing else, a failure passes the element over.
+void DeliverPendingText(ZentrovaKVDReaderData& state, const std::string& key, bool atStart) {
+    if (state.tlfState != 1) return;
+    const ZentrovaError* result = FlushTLFText(state);
+    if (!OperationDone(result)) throw error(kCodeTextNotDelivered);
+    ReportResult(state, result, key, atStart);
 }
 
 }  // namespace
@@ -47,7 +52,7 @@ void StartTLFMarkup(ZentrovaKVDReaderData& state, int32_t id, const char** attri
     Prepare(state);
     const int32_t tag = id - kvd_id::TextFlow + 1;
     if (tag != tlf_id::TextLayoutFormat) {
-        DeliverPendingText(state);
+        DeliverPendingText(state, key, true);
         if (tag != tlf_id::br && tag != tlf_id::tab)
             FlushTLFPendingEnds(state, false, state.tlf.spanOpen && state.tlf.spanImplied);
         if (tag == tlf_id::div || tag == tlf_id::p)
@@ -60,7 +65,7 @@ void EndTLFMarkup(ZentrovaKVDReaderData& state, int32_t id, const std::string& k
     Prepare(state);
     const int32_t tag = id - kvd_id::TextFlow + 1;
     if (tag >= tlf_id::TextFlow && tag <= tlf_id::tcy) {
-        DeliverPendingText(state);
+        DeliverPendingText(state, key, false);
         const bool span = state.tlf.spanOpen && state.tlf.spanImplied;
         if (tag == tlf_id::TextFlow || tag == tlf_id::div)
             FlushTLFPendingEnds(state, state.tlf.paragraphOpen && state.tlf.paragraphImplied, span);
@@ -72,7 +77,11 @@ void EndTLFMarkup(ZentrovaKVDReaderData& state, int32_t id, const std::string& k
 
 bool FlushTLFTextAtCdata(ZentrovaKVDReaderData& state) {
     Prepare(state);
-    if (!FlushTLFText(state)) return true;
+    const ZentrovaError* result = FlushTLFText(state);
+    if (OperationDone(result)) {
+        ReportResult(state, result, std::string(), false);
+        return true;
+    }
     ReportReaderError(state, kCodeTextNotDelivered, nullptr, nullptr, kCategoryDocument, nullptr);
     return false;
 }

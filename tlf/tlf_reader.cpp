@@ -11,6 +11,7 @@
 #include "core/ops/tlf_ops.h"
 #include "core/parse/xml_parser.h"
 #include "core/state/reader_state.h"
+#include "core/state/reports.h"
 #include "core/values/values.h"
 #include "core/vocab/vocab.h"
 #include "tlf/tlf_nesting.h"
@@ -42,13 +43,30 @@ void ReportResult(State& s, const ZentrovaError* result, const std::string& key)
                    result->severity >= 1 && result->severity <= 3 ? static_cast<int32_t>(result->severity) : -1);
 }
 
+// Pending text out; false when the table refused it (reported as 23). A warning beside the
+// text is reported as the table's and changes nothing else.
+bool FlushText(State& s, const std::string& key) {
+    const ZentrovaError* result = FlushTLFText(s);
+    if (OperationDone(result)) {
+        ReportResult(s, result, key);
+        return true;
+    }
+    ReportTLFError(s, 23, key.c_str(), nullptr, kCategoryReader);
+    return false;
+}
+
 // The text collected inside the flow goes out. At a start tag a failure passes the element
 // over; at an end tag it is reported and the element still ends, since its start reached the
 // host and its entry must leave the stack with it.
-void DeliverText(State& s, const std::string* endKey = nullptr) {
-    if (s.tlfState != 1 || !FlushTLFText(s)) return;
-    if (!endKey) throw error(23);
-    ReportTLFError(s, 23, endKey->c_str(), nullptr, kCategoryReader);
+void DeliverText(State& s, const std::string& key, bool atEnd) {
+    if (s.tlfState != 1) return;
+    if (atEnd) {
+        FlushText(s, key);
+        return;
+    }
+    const ZentrovaError* result = FlushTLFText(s);
+    if (!OperationDone(result)) throw error(23);
+    ReportResult(s, result, key);
 }
 
 void StartElement(State& s, const char* name, const char** attributes) {
@@ -60,7 +78,7 @@ void StartElement(State& s, const char* name, const char** attributes) {
         // An element of another namespace is passed over with its tags, so the text around it
         // stays one text, collapsed as one, as a copy without the element reads it.
         const bool passedOver = tag < 0 && !InCurrentNamespace(s, n);
-        if (!passedOver) DeliverText(s);
+        if (!passedOver) DeliverText(s, key, false);
         s.elementId = tag;
         if (tag < 0) {
             if (!TLFDocumentIsNewer(s)) ReportTLFError(s, 8, n.localName(), nullptr, kCategoryReader);
@@ -106,7 +124,7 @@ void EndElement(State& s, const char* name) {
         const int32_t tag = LookupTag(s, n);
         s.elementId = tag;
         if (tag >= tlf_id::TextFlow && tag <= tlf_id::tcy) {
-            DeliverText(s, &key);
+            DeliverText(s, key, true);
             if (tag == tlf_id::TextFlow || tag == tlf_id::div)
                 FlushTLFPendingEnds(s, s.tlf.paragraphOpen && s.tlf.paragraphImplied, s.tlf.spanOpen && s.tlf.spanImplied);
             else if (tag != tlf_id::span)
@@ -158,10 +176,9 @@ void TLFReader_CDATAStart(void* userData) {
     try {
         const ElementStackEntry* top = InnermostElement(s);
         if (!s.text.empty() && top &&
-            (top->id == tlf_id::TextFlow || top->id == tlf_id::p || top->id == tlf_id::span) && FlushTLFText(s)) {
-            ReportTLFError(s, 23, nullptr, nullptr, kCategoryReader);
+            (top->id == tlf_id::TextFlow || top->id == tlf_id::p || top->id == tlf_id::span) &&
+            !FlushText(s, std::string()))
             return;
-        }
         s.inCDATA = true;
     } catch (...) {
         ReportTLFError(s, 1, nullptr, nullptr, kCategoryReader);
@@ -171,10 +188,8 @@ void TLFReader_CDATAStart(void* userData) {
 void TLFReader_CDATAEnd(void* userData) {
     State& s = StateOf(userData);
     try {
-        if (!s.text.empty() && FlushTLFText(s)) {
-            ReportTLFError(s, 23, nullptr, nullptr, kCategoryReader);
-            return;
-        }
+        // The section ends whether or not its text went out: text after it is no CDATA.
+        if (!s.text.empty()) FlushText(s, std::string());
         s.inCDATA = false;
     } catch (...) {
         ReportTLFError(s, 1, nullptr, nullptr, kCategoryReader);

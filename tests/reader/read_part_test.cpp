@@ -2,6 +2,8 @@
 // handler table (every input also one byte per read, with the same calls).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "core/namespaces.h"
@@ -487,6 +489,43 @@ TEST(ReadPartReports, TLFMarkupReportsLikeTheDocument) {
         const host::ReportedError& e = out.of(1)[0]->error;
         EXPECT_EQ(e.attributeName, std::string(c.attributeName) == "p" ? pKey : c.attributeName);
         EXPECT_EQ(e.attributeValue, c.attributeValue);
+    }
+}
+
+// A warning from any call of the TLF table inside a document changes no call of either
+// table, and the read does not fail: not at a CDATA section, nor at an element whose start
+// hands out the text before it.
+TEST(ReadPartReports, AWarningOfTheTLFTableChangesNoCall) {
+    const std::string xml = "<DOMTLFText xmlns=\"" + kNs + "\"><markup><tlfTextObject><TextFlow xmlns=\"" +
+                            zent::kTLFNamespace +
+                            "\">lead<p>a<![CDATA[b]]>c<span>d</span></p><p>e</p></TextFlow></tlfTextObject></markup>"
+                            "</DOMTLFText>";
+    ReadOptions o = NamedPart();
+    o.withTLF = true;
+    o.oneByteToo = false;
+    const Outcome plain = Read(xml, o);
+    ASSERT_FALSE(plain.result.failed);
+    ASSERT_EQ(plain.reports(), "");
+    static ZentrovaError warning{};
+    static size_t count = 0, target = 0;
+    const size_t calls = std::count(plain.tlfWords.begin(), plain.tlfWords.end(), ' ') + 1;
+    // Call 0 hands over the parser; its answer is not read.
+    for (target = 1; target < calls; ++target) {
+        SCOPED_TRACE("warning at TLF call " + std::to_string(target));
+        warning = ZentrovaError{};
+        warning.category = 2;
+        warning.code = 3;
+        warning.severity = 1;
+        count = 0;
+        o.setUpTLF = [](host::TLFRecorder& t) {
+            t.onCall = [](const host::RecordedCall&) { return count++ == target ? &warning : nullptr; };
+        };
+        const Outcome out = Read(xml, o);
+        EXPECT_FALSE(out.result.failed);
+        EXPECT_EQ(out.tlfWords, plain.tlfWords);
+        std::string words = out.words();
+        for (size_t at = words.find(" 1 "); at != std::string::npos; at = words.find(" 1 ")) words.erase(at, 2);
+        EXPECT_EQ(words, plain.words());
     }
 }
 

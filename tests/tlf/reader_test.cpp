@@ -311,5 +311,44 @@ TEST(TLFRead, TextTheTableRefusesAtAnEndTag) {
     }
 }
 
+// A warning from any call of the table changes no other call: not the text
+// around a CDATA section, nor an element whose start hands out the text before it.
+TEST(TLFRead, AWarningFromAnyCallChangesNoOtherCall) {
+    const std::string markup = kOpen + "lead<div><p>a<![CDATA[b]]>c<span>d</span></p></div><p>e</p></TextFlow>";
+    const auto words = [](const host::TLFRecorder& rec) {
+        std::string out;
+        for (const host::RecordedCall& c : rec.calls)
+            if (c.word != kTLFWord_ReportError) out += (out.empty() ? "" : " ") + std::to_string(c.word);
+        return out;
+    };
+    host::TLFPackage pkg;
+    host::TLFRecorder plain;
+    ASSERT_EQ(pkg.read(markup, plain.table(), plain.context()), nullptr);
+    ASSERT_EQ(plain.find(kTLFWord_ReportError), nullptr);
+    static ZentrovaError warning{};
+    static size_t count = 0, target = 0;
+    size_t calls = 0;
+    for (const host::RecordedCall& c : plain.calls) calls += c.word != kTLFWord_ReportError;
+    // Call 0 hands over the parser; its answer is not read.
+    for (target = 1; target < calls; ++target) {
+        SCOPED_TRACE("warning at call " + std::to_string(target));
+        warning = ZentrovaError{};
+        warning.category = 2;
+        warning.code = 3;
+        warning.severity = 1;
+        count = 0;
+        host::TLFRecorder rec;
+        rec.onCall = [](const host::RecordedCall&) { return count++ == target ? &warning : nullptr; };
+        EXPECT_EQ(pkg.read(markup, rec.table(), rec.context()), nullptr);
+        EXPECT_EQ(words(rec), words(plain));
+        // Reported as the table's, when at all: the result of an implied start is dropped once
+        // the text after it went out.
+        if (const host::RecordedCall* report = rec.find(kTLFWord_ReportError)) {
+            EXPECT_EQ(report->error.code, 3);
+        }
+        EXPECT_EQ(rec.find(kTLFWord_ReportError, 1), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace ttlf
