@@ -287,13 +287,16 @@ TEST(TLFRead, TextTheTableRefusesAtAnEndTag) {
     } cases[] = {
         {"<p>a</p><p><span>c</span></p>", "3 7 9 25:text=a 10 8 7 9 25:text=c 10 8 4", "23"},
         {"<p>a<span>c</span></p>", "3 7 9 25:text=a 25:text=c 10 8 4", "23 14"},
+        // A section whose text is refused at its end still ends: the text after it is none.
+        {"<p><![CDATA[a]]>b</p>", "3 7 9 26:text=a 25:text=b 10 8 4", "23"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
         host::TLFPackage pkg;
         host::TLFRecorder rec;
         rec.onCall = [](const host::RecordedCall& call) -> ZentrovaError* {
-            return call.word == kTLFWord_Characters && call.arg("text") == "a" ? &refusal : nullptr;
+            const bool text = call.word == kTLFWord_Characters || call.word == kTLFWord_Cdata;
+            return text && call.arg("text") == "a" ? &refusal : nullptr;
         };
         EXPECT_EQ(pkg.read(kOpen + c.body + "</TextFlow>", rec.table(), rec.context()), nullptr);
         std::string calls, reports;
@@ -304,7 +307,7 @@ TEST(TLFRead, TextTheTableRefusesAtAnEndTag) {
                 continue;
             }
             calls += (calls.empty() ? "" : " ") + std::to_string(call.word);
-            if (call.word == kTLFWord_Characters) calls += ":text=" + call.arg("text");
+            if (call.word == kTLFWord_Characters || call.word == kTLFWord_Cdata) calls += ":text=" + call.arg("text");
         }
         EXPECT_EQ(calls, c.calls);
         EXPECT_EQ(reports, c.reports);
