@@ -214,17 +214,9 @@ TEST(FXGReaderFrame, AWarningOfAnOpeningOrClosingOperationIsWorkDone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.word) + "/" + std::to_string(c.severity));
-        static ZentrovaError answer{};
-        static int word = 0;
-        answer = ZentrovaError{};
-        answer.category = 4;
-        answer.code = 29;
-        answer.severity = c.severity;
-        word = c.word;
+        ZentrovaError answer = host::AnswerRecord(4, 29, c.severity);
         host::FXGRecorder rec;
-        rec.onCall = [](const host::RecordedCall& call) -> ZentrovaError* {
-            return call.word == word ? &answer : nullptr;
-        };
+        rec.onCall = [&](const host::RecordedCall& call) { return call.word == c.word ? &answer : nullptr; };
         EXPECT_EQ(ReadFXG(Doc(inner), rec), nullptr);
         std::string words;
         for (const host::RecordedCall& call : rec.calls)
@@ -401,13 +393,9 @@ TEST(FXGReaderFrame, VariantContentScope) {
     {
         // A Private whose start failed: its content is no private data, and its end tag takes
         // its entry, so that what follows it is read.
-        static ZentrovaError failure{};
-        failure = ZentrovaError{};
-        failure.category = 4;
-        failure.code = 5;
-        failure.severity = 2;
+        ZentrovaError failure = host::AnswerRecord(4, 5, 2);
         host::FXGRecorder rec;
-        rec.onCall = [](const host::RecordedCall& c) -> ZentrovaError* { return c.word == 59 ? &failure : nullptr; };
+        rec.onCall = [&](const host::RecordedCall& c) { return c.word == 59 ? &failure : nullptr; };
         EXPECT_EQ(ReadFXG(Doc("<Private><x:a xmlns:x=\"urn:x\"/></Private><Rect/>"), rec), nullptr);
         EXPECT_EQ(Reports(rec), "{4,5,2} {1,8,2} {1,11,1}");
         EXPECT_EQ(rec.wordList(), "2 11 59 1 1 1 17 18 12");
@@ -476,8 +464,6 @@ TEST(FXGReaderFrame, EveryCallAnsweredWithARecordKeepsTheCallsNested) {
         Doc("<Private><p:item xmlns:p=\"urn:p\">t<p:sub/></p:item><v:VariantContent xmlns:v=\"" ZENTROVA_NAMESPACE_HOST
             "/zentrova/tpd\" zpdNS=\"urn:q\" zpdPRE=\"q\"><q:Rect xmlns:q=\"urn:q\" width=\"3\"/></v:VariantContent>"
             "</Private><mask><Group/></mask>");
-    static ZentrovaError answer{};
-    static size_t count = 0, target = 0;
     for (const std::string& xml : {fxgt::ReadFixture("shapes.fxg"), fxgt::ReadFixture("text.fxg"), privateData}) {
         host::FXGRecorder plain;
         host::TLFRecorder plainTLF;
@@ -492,17 +478,10 @@ TEST(FXGReaderFrame, EveryCallAnsweredWithARecordKeepsTheCallsNested) {
                     if (severity >= 2 && std::strncmp(answered[k]->name(), "End", 3) == 0) continue;
                     SCOPED_TRACE(std::string(answered[k]->name()) + " (call " + std::to_string(k) + ") answered " +
                                  std::to_string(severity) + (inTLF ? " in the TLF table" : ""));
-                    answer = ZentrovaError{};
-                    answer.category = 4;
-                    answer.code = 5;
-                    answer.severity = severity;
-                    count = 0;
-                    target = k;
+                    ZentrovaError answer = host::AnswerRecord(4, 5, severity);
                     host::FXGRecorder rec;
                     host::TLFRecorder tlf;
-                    (inTLF ? static_cast<host::RecorderBase&>(tlf) : rec).onCall = [](const host::RecordedCall&) {
-                        return count++ == target ? &answer : nullptr;
-                    };
+                    (inTLF ? static_cast<host::RecorderBase&>(tlf) : rec).answerNthCall(k, &answer);
                     const ZentrovaError* result = ReadFXG(xml, rec.table(), rec.context(), tlf.table(), tlf.context());
                     size_t open = 0, openTLF = 0;
                     const size_t failed = severity >= 2 ? k : SIZE_MAX;

@@ -61,6 +61,15 @@ struct RecordedCall {
     std::string text() const;
 };
 
+// A record for a table to answer with.
+inline ZentrovaError AnswerRecord(uint64_t category, int64_t code, uint64_t severity) {
+    ZentrovaError e{};
+    e.category = category;
+    e.code = code;
+    e.severity = severity;
+    return e;
+}
+
 // What every recorder shares; the shape-specific tables derive from it.
 class RecorderBase {
 public:
@@ -86,6 +95,13 @@ public:
 
     // A record owned by the recorder, to answer with when a read should stop.
     ZentrovaError* stopRecord() { return &stop_; }
+    // Answers the nth call (0-based; the reports are not counted) with the record and every
+    // other call with null: how a reader takes one answer, tried at each call in turn.
+    void answerNthCall(size_t nth, ZentrovaError* record) {
+        onCall = [nth, record, seen = size_t{0}](const RecordedCall&) mutable {
+            return seen++ == nth ? record : nullptr;
+        };
+    }
 
     // The recorded word numbers, separated by blanks: "2 21 5 6 22".
     std::string wordList() const;

@@ -506,20 +506,12 @@ TEST(ReadPartReports, AWarningOfTheTLFTableChangesNoCall) {
     const Outcome plain = Read(xml, o);
     ASSERT_FALSE(plain.result.failed);
     ASSERT_EQ(plain.reports(), "");
-    static ZentrovaError warning{};
-    static size_t count = 0, target = 0;
     const size_t calls = std::count(plain.tlfWords.begin(), plain.tlfWords.end(), ' ') + 1;
     // Call 0 hands over the parser; its answer is not read.
-    for (target = 1; target < calls; ++target) {
+    for (size_t target = 1; target < calls; ++target) {
         SCOPED_TRACE("warning at TLF call " + std::to_string(target));
-        warning = ZentrovaError{};
-        warning.category = 2;
-        warning.code = 3;
-        warning.severity = 1;
-        count = 0;
-        o.setUpTLF = [](host::TLFRecorder& t) {
-            t.onCall = [](const host::RecordedCall&) { return count++ == target ? &warning : nullptr; };
-        };
+        ZentrovaError warning = host::AnswerRecord(2, 3, 1);
+        o.setUpTLF = [&](host::TLFRecorder& t) { t.answerNthCall(target, &warning); };
         const Outcome out = Read(xml, o);
         EXPECT_FALSE(out.result.failed);
         EXPECT_EQ(out.tlfWords, plain.tlfWords);

@@ -275,11 +275,7 @@ TEST(TLFRead, FatalReportStopsTheReadWithARecord) {
 // so that what follows is read as without the refusal. At a start tag the element is passed
 // over, and its end tag then has no start to end (14).
 TEST(TLFRead, TextTheTableRefusesAtAnEndTag) {
-    static ZentrovaError refusal{};
-    refusal = ZentrovaError{};
-    refusal.category = 2;
-    refusal.code = 9;
-    refusal.severity = 2;
+    ZentrovaError refusal = host::AnswerRecord(2, 9, 2);
     struct Case {
         const char* body;
         const char* calls;
@@ -294,7 +290,7 @@ TEST(TLFRead, TextTheTableRefusesAtAnEndTag) {
         SCOPED_TRACE(c.body);
         host::TLFPackage pkg;
         host::TLFRecorder rec;
-        rec.onCall = [](const host::RecordedCall& call) -> ZentrovaError* {
+        rec.onCall = [&](const host::RecordedCall& call) {
             const bool text = call.word == kTLFWord_Characters || call.word == kTLFWord_Cdata;
             return text && call.arg("text") == "a" ? &refusal : nullptr;
         };
@@ -328,20 +324,14 @@ TEST(TLFRead, AWarningFromAnyCallChangesNoOtherCall) {
     host::TLFRecorder plain;
     ASSERT_EQ(pkg.read(markup, plain.table(), plain.context()), nullptr);
     ASSERT_EQ(plain.find(kTLFWord_ReportError), nullptr);
-    static ZentrovaError warning{};
-    static size_t count = 0, target = 0;
     size_t calls = 0;
     for (const host::RecordedCall& c : plain.calls) calls += c.word != kTLFWord_ReportError;
     // Call 0 hands over the parser; its answer is not read.
-    for (target = 1; target < calls; ++target) {
+    for (size_t target = 1; target < calls; ++target) {
         SCOPED_TRACE("warning at call " + std::to_string(target));
-        warning = ZentrovaError{};
-        warning.category = 2;
-        warning.code = 3;
-        warning.severity = 1;
-        count = 0;
+        ZentrovaError warning = host::AnswerRecord(2, 3, 1);
         host::TLFRecorder rec;
-        rec.onCall = [](const host::RecordedCall&) { return count++ == target ? &warning : nullptr; };
+        rec.answerNthCall(target, &warning);
         EXPECT_EQ(pkg.read(markup, rec.table(), rec.context()), nullptr);
         EXPECT_EQ(words(rec), words(plain));
         // Reported as the table's, when at all: the result of an implied start is dropped once
