@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tests/fxg/reader_kit.h"
+#include "tests/host/call_nesting.h"
 #include "tests/host/tlf_kit.h"
 
 namespace {
@@ -406,54 +406,8 @@ TEST(FXGReaderFrame, VariantContentScope) {
 
 namespace {
 
-// The words a recorder received but its reports, "11 29 30 12".
-std::string WordsWithoutReports(const host::RecorderBase& rec) {
-    std::string out;
-    for (const host::RecordedCall& c : rec.calls)
-        if (c.word != 1) out += (out.empty() ? "" : " ") + std::to_string(c.word);
-    return out;
-}
-
-// Whether the starts and ends a recorder received nest: each end meets the start of its own
-// name on top ("EndGroup" that of "StartGroup", for the starts whose shape has such an end).
-// The call `skipped` (counted without the reports) is left out. Empty when they nest; `open`
-// is what stays open.
-template <class Shape>
-std::string Misnested(const host::RecorderBase& rec, size_t skipped, size_t& open) {
-    static const std::set<std::string> ends = [] {
-        std::set<std::string> names;
-        for (size_t w = 1; w < Shape::kTableWords; ++w)
-            if (const char* n = Shape::ops()[w].name; n && std::strncmp(n, "End", 3) == 0) names.insert(n + 3);
-        return names;
-    }();
-    std::vector<std::string> stack;
-    size_t counted = 0;
-    for (const host::RecordedCall& c : rec.calls) {
-        if (c.word == 1 || counted++ == skipped) continue;
-        const std::string name = c.name();
-        if (name.rfind("Start", 0) == 0 && ends.count(name.substr(5))) {
-            stack.push_back(name.substr(5));
-        } else if (name.rfind("End", 0) == 0) {
-            if (stack.empty() || stack.back() != name.substr(3))
-                return name + " over " + (stack.empty() ? std::string("nothing") : stack.back());
-            stack.pop_back();
-        }
-    }
-    open = stack.size();
-    return "";
-}
-
-// The same where the start answered with an error (the failed-th call) may stay without its
-// end: the calls nest with it or without it.
-template <class Shape>
-std::string MisnestedAfterFailure(const host::RecorderBase& rec, size_t failed, size_t& open) {
-    const std::string with = Misnested<Shape>(rec, SIZE_MAX, open);
-    if (with.empty() && (open == 0 || failed == SIZE_MAX)) return with;
-    size_t openWithout = 0;
-    const std::string without = failed == SIZE_MAX ? with : Misnested<Shape>(rec, failed, openWithout);
-    if (without.empty()) open = openWithout;
-    return without.empty() || with.empty() ? std::string() : with;
-}
+using host::MisnestedAfterFailure;
+using host::WordsWithoutReports;
 
 // Every call of a read answered in turn with a record, in the FXG table and in the TLF table
 // of the RichText content: a warning changes no call, and after an error the calls still
@@ -485,12 +439,12 @@ TEST(FXGReaderFrame, EveryCallAnsweredWithARecordKeepsTheCallsNested) {
                     const ZentrovaError* result = ReadFXG(xml, rec.table(), rec.context(), tlf.table(), tlf.context());
                     size_t open = 0, openTLF = 0;
                     const size_t failed = severity >= 2 ? k : SIZE_MAX;
-                    EXPECT_EQ(MisnestedAfterFailure<zent::FXGShape>(rec, inTLF ? SIZE_MAX : failed, open), "");
-                    EXPECT_EQ(MisnestedAfterFailure<zent::TLFShape>(tlf, inTLF ? failed : SIZE_MAX, openTLF), "");
+                    EXPECT_EQ(MisnestedAfterFailure<zent::FXGShape>(rec.calls, inTLF ? SIZE_MAX : failed, open), "");
+                    EXPECT_EQ(MisnestedAfterFailure<zent::TLFShape>(tlf.calls, inTLF ? failed : SIZE_MAX, openTLF), "");
                     if (severity == 1) {
                         EXPECT_EQ(result, nullptr);
-                        EXPECT_EQ(WordsWithoutReports(rec), WordsWithoutReports(plain));
-                        EXPECT_EQ(WordsWithoutReports(tlf), WordsWithoutReports(plainTLF));
+                        EXPECT_EQ(WordsWithoutReports(rec.calls), WordsWithoutReports(plain.calls));
+                        EXPECT_EQ(WordsWithoutReports(tlf.calls), WordsWithoutReports(plainTLF.calls));
                     }
                     if (severity < 3 && !result) {
                         EXPECT_EQ(open, 0u);
