@@ -10,6 +10,7 @@
 
 #include "core/error.h"
 #include "core/state/reader_state.h"
+#include "core/state/reports.h"
 #include "reader/reader_errors.h"
 #include "writer/path_strings.h"
 
@@ -47,18 +48,23 @@ void CountEnvelopePoint(ZentrovaKVDReaderData& state, AttrWalk&) { ++state.sound
 
 ZentrovaError* ReplayPathData(ZentrovaKVDReaderData& state, AttrWalk& walk, ZentrovaError* result) {
     const char* data = walk.slots[StorageOfArg<PathDesc>("data")].text;
-    if (result || !data || !*data) return result;
+    // A warning beside the start is the work done: the commands follow it too, and the start's
+    // result, kept apart from the record the host may reuse for them, is reported after them.
+    if (!OperationDone(result) || !data || !*data) return result;
+    result = KeepHandlerResult(state, result);
     CallHandler<kKVDWord_StartPathData>(state);
     Replay(state, data, &ParsePathData, "path");
     CallHandler<kKVDWord_EndPathData>(state);
-    return nullptr;
+    return result;
 }
 
 ZentrovaError* ReplayEdgeStrings(ZentrovaKVDReaderData& state, AttrWalk& walk, ZentrovaError* result) {
-    if (result) return result;
+    // As for a path's commands.
+    if (!OperationDone(result)) return result;
+    result = KeepHandlerResult(state, result);
     Replay(state, walk.slots[StorageOfArg<EdgeDesc>("edges")].text, &ParseEdges, "edge");
     Replay(state, walk.slots[StorageOfArg<EdgeDesc>("cubics")].text, &ParseCubics, "cubic");
-    return nullptr;
+    return result;
 }
 
 void CheckExternalReference(ZentrovaKVDReaderData& state, AttrWalk& walk) {

@@ -15,6 +15,7 @@
 #include "core/state/tlf_data.h"
 #include "core/state/user_data.h"
 #include "core/vocab/hash_tables.h"
+#include "zentrova.h"
 
 namespace zent {
 
@@ -32,6 +33,11 @@ public:
     XmlParser* parser = nullptr;               // the running parser, not owned
     const char** currentAttributes = nullptr;  // name/value pairs of the element being started
     std::string text;                          // character data since the last tag
+    // A start's result kept while the calls that belong to the start go on (a path's or an
+    // edge's commands), with its texts: a host may reuse its record for every call, as the
+    // writers do, and the start's result is reported after those calls (KeepHandlerResult).
+    ZentrovaError keptResult{};
+    std::string keptTexts[4];
 };
 
 class ZentrovaTLFReaderData : public ZentrovaReaderUserData {

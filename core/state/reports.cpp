@@ -34,4 +34,17 @@ void KeepReportCopy(const xqvs::QVSError& record, xqvs::QVSError& copy, std::str
     copy.attributeValue = texts[2].c_str();
 }
 
+ZentrovaError* KeepHandlerResult(ZentrovaReaderUserData& state, const ZentrovaError* result) {
+    if (!result) return nullptr;
+    ZentrovaError& kept = state.keptResult;
+    kept = *result;
+    const char** texts[] = {&kept.message, &kept.elementName, &kept.attributeName, &kept.attributeValue};
+    for (int k = 0; k < 4; ++k) {
+        if (!*texts[k]) continue;
+        state.keptTexts[k].assign(*texts[k]);
+        *texts[k] = state.keptTexts[k].c_str();
+    }
+    return &kept;
+}
+
 }  // namespace zent

@@ -41,6 +41,10 @@ uint64_t GradeReport(const ReportGrades& grades, uint64_t category, int64_t code
 // open or closed follows this, so that a warning never changes how the rest is read.
 inline bool OperationDone(const ZentrovaError* result) { return !result || result->severity == 1; }
 
+// A copy of a handler's result, in the state, that later calls of the same handler cannot
+// change; null stays null. For a result that is reported only after more calls.
+ZentrovaError* KeepHandlerResult(ZentrovaReaderUserData& state, const ZentrovaError* result);
+
 // Clears the state's record and gives it the category, the code and the parser's current
 // line and column.
 xqvs::QVSError& StartReportRecord(ZentrovaReaderUserData& state, uint64_t category, int64_t code);

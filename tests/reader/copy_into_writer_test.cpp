@@ -75,8 +75,9 @@ TEST(CopyIntoWriter, GeometryIsCopiedOnce) {
         {"<Path winding=\"nonZero\" data=\"M0.50 0 Q1 1 2 2\"/>", "<Path winding=\"nonZero\" data=\"M0.50 0 Q1 1 2 2\" />"},
         {"<Edge fillStyle0=\"1\" edges=\"!0 0S1|10 0 10 10\" cubics=\"!0 0(;1 2 3 4 5 6);\"/>",
          "<Edge fillStyle0=\"1\" edges=\"!0 0S1|10 0 10 10\" cubics=\"!0 0(;1 2 3 4 5 6);\"/>"},
-        // a faulty edges text: the writer warns at the start, and the reader replays nothing
-        {"<Edge edges=\"!0 0|10 10|x\" fillStyle1=\"3\"/>", "<Edge fillStyle1=\"3\"/>"},
+        // a faulty edges text: the writer leaves the text out with a warning, and the reader
+        // replays what it reads of it, as it does for any host, before it reports the rest
+        {"<Edge edges=\"!0 0|10 10|x\" fillStyle1=\"3\"/>", "<Edge fillStyle1=\"3\" edges=\"!0 0|10 10\"/>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.element);

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/namespaces.h"
 #include "core/streams.h"
+#include "host/call_nesting.h"
 #include "host/host.h"
 #include "reader_kit.h"
 
@@ -518,6 +522,84 @@ TEST(ReadPartReports, AWarningOfTheTLFTableChangesNoCall) {
         std::string words = out.words();
         for (size_t at = words.find(" 1 "); at != std::string::npos; at = words.find(" 1 ")) words.erase(at, 2);
         EXPECT_EQ(words, plain.words());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+std::string SampleFile(const char* name) {
+    std::ifstream in(std::string(ZENTROVA_SOURCE_DIR) + "/examples/sample/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Every call of a read answered in turn with a record, in the document table and in the TLF
+// table: a warning changes no call and fails no read; after an error the calls still nest
+// and, unless the read failed, every start that was done ends. Over the example host's
+// sample (its document with text markup, and a library item), and a document with foreign
+// markup, a CDATA section, path data and private data.
+TEST(ReadPartReports, EveryCallAnsweredWithARecordKeepsTheCallsNested) {
+    const std::string foreign =
+        Root() +
+        "<timelines><DOMTimeline name=\"t\"><layers><DOMLayer name=\"l\"><frames><DOMFrame index=\"0\"><elements>"
+        "<f:thing xmlns:f=\"urn:f\" f:a=\"1\">x<f:sub/><![CDATA[c]]></f:thing><DOMShape><fills><FillStyle index=\"1\">"
+        "<SolidColor/></FillStyle></fills><paths><Path data=\"M0 0L10 0 10 10Z\"/></paths></DOMShape></elements></DOMFrame>"
+        "</frames></DOMLayer></layers></DOMTimeline>"
+        "</timelines><externalTPD><PrivateDataItem><privateData><x:data xmlns:x=\"urn:x\">t<x:in/></x:data>"
+        "</privateData></PrivateDataItem></externalTPD>" +
+        kEnd;
+    const struct Part {
+        const char* what;
+        std::string xml;
+        bool root;
+    } parts[] = {{"DOMDocument.xml", SampleFile("DOMDocument.xml"), true},
+                 {"Spinner.xml", SampleFile("LIBRARY/Spinner.xml"), false},
+                 {"foreign markup", foreign, true}};
+    for (const Part& part : parts) {
+        SCOPED_TRACE(part.what);
+        ReadOptions o;
+        o.checkRoot = part.root;
+        o.oneByteToo = false;
+        o.withTLF = true;
+        const Outcome plain = Read(part.xml, o);
+        ASSERT_FALSE(plain.result.failed);
+        ASSERT_EQ(plain.reports(), "");
+        size_t open = 0;
+        ASSERT_EQ(host::Misnested<zent::KVDShape>(plain.calls, SIZE_MAX, open), "");
+        ASSERT_EQ(open, 0u);
+        for (const bool inTLF : {false, true}) {
+            // Call 0 of a table hands over the parser; its answer is not read.
+            const size_t calls = inTLF ? (plain.tlfWords.empty() ? 0 : std::count(plain.tlfWords.begin(),
+                                                                                    plain.tlfWords.end(), ' ') + 1)
+                                       : plain.calls.size();
+            for (const uint64_t severity : {1u, 2u, 3u}) {
+                for (size_t k = 1; k < calls; ++k) {
+                    const char* name = inTLF ? "" : plain.calls[k].name();
+                    if (severity >= 2 && std::strncmp(name, "End", 3) == 0) continue;
+                    SCOPED_TRACE(std::string(name) + " (call " + std::to_string(k) + ") answered " +
+                                 std::to_string(severity) + (inTLF ? " in the TLF table" : ""));
+                    ZentrovaError answer = host::AnswerRecord(4, 5, severity);
+                    ReadOptions answered = o;
+                    if (inTLF)
+                        answered.setUpTLF = [&](host::TLFRecorder& t) { t.answerNthCall(k, &answer); };
+                    else
+                        answered.setUp = [&](host::KVDRecorder& r) { r.answerNthCall(k, &answer); };
+                    const Outcome out = Read(part.xml, answered);
+                    const size_t failed = severity >= 2 && !inTLF ? k : SIZE_MAX;
+                    EXPECT_EQ(host::MisnestedAfterFailure<zent::KVDShape>(out.calls, failed, open), "");
+                    if (severity == 1) {
+                        EXPECT_FALSE(out.result.failed);
+                        EXPECT_EQ(host::WordsWithoutReports(out.calls), host::WordsWithoutReports(plain.calls));
+                        EXPECT_EQ(out.tlfWords, plain.tlfWords);
+                    }
+                    if (severity < 3 && !out.result.failed) {
+                        EXPECT_EQ(open, 0u);
+                    }
+                    if (HasFailure()) return;
+                }
+            }
+        }
     }
 }
 
