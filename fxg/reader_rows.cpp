@@ -1013,6 +1013,9 @@ ZentrovaError* ParseFXGElement(FXGReadState& state, int32_t tag, const char** at
     }
     ZentrovaError* result = kCallers[e->word](state.handlers, state.handlerContext, w.slots);
     if (tag == fxg_id::Path && OperationDone(result) && data) {
+        // The start's warning is reported after the commands, which the host may answer in the
+        // same record.
+        result = KeepHandlerResult(state, result);
         CallFXG<kFXGWord_StartPathData>(state.handlers, state.handlerContext);
         if (ParseFXGPathData(data, std::strlen(data), state.handlerContext, state.handlers) != 0)
             ReportFXGError(state, 12, "data", data);

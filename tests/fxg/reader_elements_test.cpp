@@ -150,6 +150,13 @@ TEST(FXGReaderElements, PathDataIsHandedOverAsTextAndAsCommands) {
     ReadFXG(Doc("<Path data=\"M 1 2 L x\"/>"), bad);
     EXPECT_EQ(Reports(bad), "{1,12,1}");
     EXPECT_EQ(bad.wordList(), "2 11 13 68 63 1 69 14 12");
+
+    // Copied, the writer leaves the bad data out with a warning (7) at the start; the commands
+    // the reader replays after it leave the start's warning as the writer gave it.
+    ZentrovaError* e = nullptr;
+    const std::string copied = fxgt::CopyThroughWriter(Doc("<Path data=\"M 1 2 L x\"/>"), &e);
+    EXPECT_EQ(e, nullptr);
+    EXPECT_NE(copied.find("</Graphic>"), std::string::npos) << copied;
 }
 
 TEST(FXGReaderElements, FilesAsOtherToolsWriteThemCopyThroughTheWriter) {
