@@ -8,6 +8,7 @@
 
 #include "core/emit/escape.h"
 #include "core/namespaces.h"
+#include "core/state/reports.h"
 #include "core/values/values.h"
 #include "core/vocab/hash_tables.h"
 #include "core/vocab/vocab.h"
@@ -181,7 +182,8 @@ ZentrovaError* PassBufferedText(KVDReadState& state) {
     ZentrovaError* result = PassText(state, state.inCDATA ? kKVDWord_Cdata : kKVDWord_Characters, state.text.data(),
                                      state.text.size());
     state.text.clear();
-    return result;
+    // Reported after the tag's own call, which may reuse the host's record.
+    return KeepHandlerResult(state, result);
 }
 
 // ---- Foreign elements -----------------------------------------------------------------------

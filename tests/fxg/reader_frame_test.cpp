@@ -435,7 +435,12 @@ TEST(FXGReaderFrame, EveryCallAnsweredWithARecordKeepsTheCallsNested) {
                     ZentrovaError answer = host::AnswerRecord(4, 5, severity);
                     host::FXGRecorder rec;
                     host::TLFRecorder tlf;
-                    (inTLF ? static_cast<host::RecorderBase&>(tlf) : rec).answerNthCall(k, &answer);
+                    // A warning comes in a record the host reuses, as the writers do.
+                    host::RecorderBase& answering = inTLF ? static_cast<host::RecorderBase&>(tlf) : rec;
+                    if (severity == 1)
+                        answering.answerNthCallInAReusedRecord(k, &answer);
+                    else
+                        answering.answerNthCall(k, &answer);
                     const ZentrovaError* result = ReadFXG(xml, rec.table(), rec.context(), tlf.table(), tlf.context());
                     size_t open = 0, openTLF = 0;
                     const size_t failed = severity >= 2 ? k : SIZE_MAX;
@@ -445,6 +450,9 @@ TEST(FXGReaderFrame, EveryCallAnsweredWithARecordKeepsTheCallsNested) {
                         EXPECT_EQ(result, nullptr);
                         EXPECT_EQ(WordsWithoutReports(rec.calls), WordsWithoutReports(plain.calls));
                         EXPECT_EQ(WordsWithoutReports(tlf.calls), WordsWithoutReports(plainTLF.calls));
+                        for (const host::RecordedCall& c : rec.calls) {
+                            if (c.word == 1) EXPECT_EQ(c.error.code, 5);
+                        }
                     }
                     if (severity < 3 && !result) {
                         EXPECT_EQ(open, 0u);

@@ -102,6 +102,16 @@ public:
             return seen++ == nth ? record : nullptr;
         };
     }
+    // The same with a warning in the record the host reuses, as the writers do: every later
+    // call clears it. A reader that reports the warning after more calls must keep a copy.
+    void answerNthCallInAReusedRecord(size_t nth, ZentrovaError* record) {
+        onCall = [nth, record, seen = size_t{0}](const RecordedCall&) mutable -> ZentrovaError* {
+            const size_t at = seen++;
+            if (at == nth) return record;
+            if (at > nth) *record = ZentrovaError{};
+            return nullptr;
+        };
+    }
 
     // The recorded word numbers, separated by blanks: "2 21 5 6 22".
     std::string wordList() const;

@@ -515,7 +515,7 @@ TEST(ReadPartReports, AWarningOfTheTLFTableChangesNoCall) {
     for (size_t target = 1; target < calls; ++target) {
         SCOPED_TRACE("warning at TLF call " + std::to_string(target));
         ZentrovaError warning = host::AnswerRecord(2, 3, 1);
-        o.setUpTLF = [&](host::TLFRecorder& t) { t.answerNthCall(target, &warning); };
+        o.setUpTLF = [&](host::TLFRecorder& t) { t.answerNthCallInAReusedRecord(target, &warning); };
         const Outcome out = Read(xml, o);
         EXPECT_FALSE(out.result.failed);
         EXPECT_EQ(out.tlfWords, plain.tlfWords);
@@ -581,10 +581,17 @@ TEST(ReadPartReports, EveryCallAnsweredWithARecordKeepsTheCallsNested) {
                                  std::to_string(severity) + (inTLF ? " in the TLF table" : ""));
                     ZentrovaError answer = host::AnswerRecord(4, 5, severity);
                     ReadOptions answered = o;
+                    // A warning comes in a record the host reuses, as the writers do.
+                    const auto answer1 = [&](host::RecorderBase& r) {
+                        if (severity == 1)
+                            r.answerNthCallInAReusedRecord(k, &answer);
+                        else
+                            r.answerNthCall(k, &answer);
+                    };
                     if (inTLF)
-                        answered.setUpTLF = [&](host::TLFRecorder& t) { t.answerNthCall(k, &answer); };
+                        answered.setUpTLF = answer1;
                     else
-                        answered.setUp = [&](host::KVDRecorder& r) { r.answerNthCall(k, &answer); };
+                        answered.setUp = answer1;
                     const Outcome out = Read(part.xml, answered);
                     const size_t failed = severity >= 2 && !inTLF ? k : SIZE_MAX;
                     EXPECT_EQ(host::MisnestedAfterFailure<zent::KVDShape>(out.calls, failed, open), "");
@@ -592,6 +599,7 @@ TEST(ReadPartReports, EveryCallAnsweredWithARecordKeepsTheCallsNested) {
                         EXPECT_FALSE(out.result.failed);
                         EXPECT_EQ(host::WordsWithoutReports(out.calls), host::WordsWithoutReports(plain.calls));
                         EXPECT_EQ(out.tlfWords, plain.tlfWords);
+                        for (const host::RecordedCall* r : out.of(1)) EXPECT_EQ(r->error.code, 5);
                     }
                     if (severity < 3 && !out.result.failed) {
                         EXPECT_EQ(open, 0u);

@@ -331,7 +331,7 @@ TEST(TLFRead, AWarningFromAnyCallChangesNoOtherCall) {
         SCOPED_TRACE("warning at call " + std::to_string(target));
         ZentrovaError warning = host::AnswerRecord(2, 3, 1);
         host::TLFRecorder rec;
-        rec.answerNthCall(target, &warning);
+        rec.answerNthCallInAReusedRecord(target, &warning);
         EXPECT_EQ(pkg.read(markup, rec.table(), rec.context()), nullptr);
         EXPECT_EQ(words(rec), words(plain));
         // Reported as the table's, when at all: the result of an implied start is dropped once
