@@ -37,6 +37,7 @@ void KeepReportCopy(const xqvs::QVSError& record, xqvs::QVSError& copy, std::str
 ZentrovaError* KeepHandlerResult(ZentrovaReaderUserData& state, const ZentrovaError* result) {
     if (!result) return nullptr;
     ZentrovaError& kept = state.keptResult;
+    if (result == &kept) return &kept;
     kept = *result;
     const char** texts[] = {&kept.message, &kept.elementName, &kept.attributeName, &kept.attributeValue};
     for (int k = 0; k < 4; ++k) {
