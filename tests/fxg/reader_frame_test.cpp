@@ -451,7 +451,9 @@ TEST(FXGReaderFrame, EveryCallAnsweredWithARecordKeepsTheCallsNested) {
                         EXPECT_EQ(WordsWithoutReports(rec.calls), WordsWithoutReports(plain.calls));
                         EXPECT_EQ(WordsWithoutReports(tlf.calls), WordsWithoutReports(plainTLF.calls));
                         for (const host::RecordedCall& c : rec.calls) {
-                            if (c.word == 1) EXPECT_EQ(c.error.code, 5);
+                            if (c.word == 1) {
+                                EXPECT_EQ(c.error.code, 5);
+                            }
                         }
                     }
                     if (severity < 3 && !result) {
