@@ -33,9 +33,10 @@ public:
     XmlParser* parser = nullptr;               // the running parser, not owned
     const char** currentAttributes = nullptr;  // name/value pairs of the element being started
     std::string text;                          // character data since the last tag
-    // A start's result kept while the calls that belong to the start go on (a path's or an
-    // edge's commands), with its texts: a host may reuse its record for every call, as the
-    // writers do, and the start's result is reported after those calls (KeepHandlerResult).
+    // A handler's result kept, with its texts, while more calls go to the same handler before
+    // it is reported: a start's while its path or edge commands are replayed, the text's while
+    // the tag's own call is made. A host may reuse its record for every call, as the writers do
+    // (KeepHandlerResult).
     ZentrovaError keptResult{};
     std::string keptTexts[4];
 };

@@ -435,12 +435,7 @@ TEST(FXGReaderFrame, EveryCallAnsweredWithARecordKeepsTheCallsNested) {
                     ZentrovaError answer = host::AnswerRecord(4, 5, severity);
                     host::FXGRecorder rec;
                     host::TLFRecorder tlf;
-                    // A warning comes in a record the host reuses, as the writers do.
-                    host::RecorderBase& answering = inTLF ? static_cast<host::RecorderBase&>(tlf) : rec;
-                    if (severity == 1)
-                        answering.answerNthCallInAReusedRecord(k, &answer);
-                    else
-                        answering.answerNthCall(k, &answer);
+                    (inTLF ? static_cast<host::RecorderBase&>(tlf) : rec).answerNthCallInAReusedRecord(k, &answer);
                     const ZentrovaError* result = ReadFXG(xml, rec.table(), rec.context(), tlf.table(), tlf.context());
                     size_t open = 0, openTLF = 0;
                     const size_t failed = severity >= 2 ? k : SIZE_MAX;

@@ -96,19 +96,14 @@ public:
     // A record owned by the recorder, to answer with when a read should stop.
     ZentrovaError* stopRecord() { return &stop_; }
     // Answers the nth call (0-based; the reports are not counted) with the record and every
-    // other call with null: how a reader takes one answer, tried at each call in turn.
-    void answerNthCall(size_t nth, ZentrovaError* record) {
-        onCall = [nth, record, seen = size_t{0}](const RecordedCall&) mutable {
-            return seen++ == nth ? record : nullptr;
-        };
-    }
-    // The same with a warning in the record the host reuses, as the writers do: every later
-    // call clears it. A reader that reports the warning after more calls must keep a copy.
+    // other call with null: how a reader takes one answer, tried at each call in turn. The
+    // record is reused as the writers reuse theirs: a warning is cleared by every later call,
+    // an error stays. A reader that reports a warning after more calls must keep a copy.
     void answerNthCallInAReusedRecord(size_t nth, ZentrovaError* record) {
         onCall = [nth, record, seen = size_t{0}](const RecordedCall&) mutable -> ZentrovaError* {
             const size_t at = seen++;
             if (at == nth) return record;
-            if (at > nth) *record = ZentrovaError{};
+            if (at > nth && record->severity == 1) *record = ZentrovaError{};
             return nullptr;
         };
     }

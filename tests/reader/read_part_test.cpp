@@ -496,6 +496,11 @@ TEST(ReadPartReports, TLFMarkupReportsLikeTheDocument) {
     }
 }
 
+// The number of calls the TLF table received.
+size_t TLFCallCount(const Outcome& out) {
+    return out.tlfWords.empty() ? 0 : std::count(out.tlfWords.begin(), out.tlfWords.end(), ' ') + 1;
+}
+
 // A warning from any call of the TLF table inside a document changes no call of either
 // table, and the read does not fail: not at a CDATA section, nor at an element whose start
 // hands out the text before it.
@@ -510,7 +515,7 @@ TEST(ReadPartReports, AWarningOfTheTLFTableChangesNoCall) {
     const Outcome plain = Read(xml, o);
     ASSERT_FALSE(plain.result.failed);
     ASSERT_EQ(plain.reports(), "");
-    const size_t calls = std::count(plain.tlfWords.begin(), plain.tlfWords.end(), ' ') + 1;
+    const size_t calls = TLFCallCount(plain);
     // Call 0 hands over the parser; its answer is not read.
     for (size_t target = 1; target < calls; ++target) {
         SCOPED_TRACE("warning at TLF call " + std::to_string(target));
@@ -519,9 +524,7 @@ TEST(ReadPartReports, AWarningOfTheTLFTableChangesNoCall) {
         const Outcome out = Read(xml, o);
         EXPECT_FALSE(out.result.failed);
         EXPECT_EQ(out.tlfWords, plain.tlfWords);
-        std::string words = out.words();
-        for (size_t at = words.find(" 1 "); at != std::string::npos; at = words.find(" 1 ")) words.erase(at, 2);
-        EXPECT_EQ(words, plain.words());
+        EXPECT_EQ(host::WordsWithoutReports(out.calls), host::WordsWithoutReports(plain.calls));
     }
 }
 
@@ -570,9 +573,7 @@ TEST(ReadPartReports, EveryCallAnsweredWithARecordKeepsTheCallsNested) {
         ASSERT_EQ(open, 0u);
         for (const bool inTLF : {false, true}) {
             // Call 0 of a table hands over the parser; its answer is not read.
-            const size_t calls = inTLF ? (plain.tlfWords.empty() ? 0 : std::count(plain.tlfWords.begin(),
-                                                                                    plain.tlfWords.end(), ' ') + 1)
-                                       : plain.calls.size();
+            const size_t calls = inTLF ? TLFCallCount(plain) : plain.calls.size();
             for (const uint64_t severity : {1u, 2u, 3u}) {
                 for (size_t k = 1; k < calls; ++k) {
                     const char* name = inTLF ? "" : plain.calls[k].name();
@@ -581,17 +582,11 @@ TEST(ReadPartReports, EveryCallAnsweredWithARecordKeepsTheCallsNested) {
                                  std::to_string(severity) + (inTLF ? " in the TLF table" : ""));
                     ZentrovaError answer = host::AnswerRecord(4, 5, severity);
                     ReadOptions answered = o;
-                    // A warning comes in a record the host reuses, as the writers do.
-                    const auto answer1 = [&](host::RecorderBase& r) {
-                        if (severity == 1)
-                            r.answerNthCallInAReusedRecord(k, &answer);
-                        else
-                            r.answerNthCall(k, &answer);
-                    };
+                    const auto answering = [&](host::RecorderBase& r) { r.answerNthCallInAReusedRecord(k, &answer); };
                     if (inTLF)
-                        answered.setUpTLF = answer1;
+                        answered.setUpTLF = answering;
                     else
-                        answered.setUp = answer1;
+                        answered.setUp = answering;
                     const Outcome out = Read(part.xml, answered);
                     const size_t failed = severity >= 2 && !inTLF ? k : SIZE_MAX;
                     EXPECT_EQ(host::MisnestedAfterFailure<zent::KVDShape>(out.calls, failed, open), "");

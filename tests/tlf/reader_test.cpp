@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/host/call_nesting.h"
 #include "tests/tlf/tlf_test_kit.h"
 
 namespace ttlf {
@@ -314,12 +315,6 @@ TEST(TLFRead, TextTheTableRefusesAtAnEndTag) {
 // around a CDATA section, nor an element whose start hands out the text before it.
 TEST(TLFRead, AWarningFromAnyCallChangesNoOtherCall) {
     const std::string markup = kOpen + "lead<div><p>a<![CDATA[b]]>c<span>d</span></p></div><p>e</p></TextFlow>";
-    const auto words = [](const host::TLFRecorder& rec) {
-        std::string out;
-        for (const host::RecordedCall& c : rec.calls)
-            if (c.word != kTLFWord_ReportError) out += (out.empty() ? "" : " ") + std::to_string(c.word);
-        return out;
-    };
     host::TLFPackage pkg;
     host::TLFRecorder plain;
     ASSERT_EQ(pkg.read(markup, plain.table(), plain.context()), nullptr);
@@ -333,7 +328,7 @@ TEST(TLFRead, AWarningFromAnyCallChangesNoOtherCall) {
         host::TLFRecorder rec;
         rec.answerNthCallInAReusedRecord(target, &warning);
         EXPECT_EQ(pkg.read(markup, rec.table(), rec.context()), nullptr);
-        EXPECT_EQ(words(rec), words(plain));
+        EXPECT_EQ(host::WordsWithoutReports(rec.calls), host::WordsWithoutReports(plain.calls));
         // Reported as the table's, when at all: the result of an implied start is dropped once
         // the text after it went out.
         if (const host::RecordedCall* report = rec.find(kTLFWord_ReportError)) {
