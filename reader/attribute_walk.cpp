@@ -237,6 +237,17 @@ void SetAttributeDefaults(const ElementAttributes& element, AttrWalk& walk) { Se
 
 void WalkAttributes(ZentrovaKVDReaderData& state, const ElementAttributes& element, const char** attributes,
                     AttrWalk& walk) {
+    // Each name's key is made one attribute ahead and its table entry asked for, so that the
+    // entry, which the cache has mostly lost since the element's last start tag, arrives while
+    // the defaults are copied or the attribute before it is converted.
+    std::size_t nextLength = 0;
+    NameKey nextKey;
+    const auto lookAhead = [&](const char* name) {
+        nextLength = std::strlen(name);
+        nextKey = LoadNameKey(name, nextLength);
+        element.prefetchSlot(nextKey);
+    };
+    if (attributes && attributes[0]) lookAhead(attributes[0]);
     SetDefaults(element, walk);
     const uint64_t tableWords = state.handlers ? state.handlers[0] : 0;
     if ((element.walkFlags & kWalkEmptyListReported) && (!attributes || !attributes[0]))
@@ -245,7 +256,10 @@ void WalkAttributes(ZentrovaKVDReaderData& state, const ElementAttributes& eleme
         for (const char** a = attributes; a[0]; a += 2) {
             const char* name = a[0];
             const char* value = a[1] ? a[1] : "";
-            const NameSlot* found = element.findSlot(name, std::strlen(name));
+            const std::size_t length = nextLength;
+            const NameKey key = nextKey;
+            if (a[2]) lookAhead(a[2]);  // a[2]: the next name, or the list's end
+            const NameSlot* found = element.findSlot(key, name, length);
             if (!found && (element.walkFlags & kWalkOutsideNamesSilent)) continue;
             const int32_t row = found ? found->row : -1;
             if (row < 0) {  // not in the array, or a name of the array that is not this element's

@@ -209,13 +209,19 @@ struct ElementAttributes {
     // The table entry of the name of n bytes at name, or null. Inlined into the walk, where
     // it runs once per attribute.
     __attribute__((always_inline)) const NameSlot* findSlot(const char* name, std::size_t n) const {
-        const NameKey key = LoadNameKey(name, n);
+        return findSlot(LoadNameKey(name, n), name, n);
+    }
+    __attribute__((always_inline)) const NameSlot* findSlot(const NameKey& key, const char* name, std::size_t n) const {
         for (uint32_t at = key.hash() & nameMask;; at = (at + 1) & nameMask) {
             const NameSlot& e = nameTable[at];
             if (e.index < 0) return nullptr;
             // The name array is read only for a name longer than its key.
             if (e.key().sameKey(key) && (n <= 16 || SameBytes(names[e.index] + 8, name + 8, n - 16))) return &e;
         }
+    }
+    // Asks for the entry where the search for a name of this key starts, ahead of its use.
+    __attribute__((always_inline)) void prefetchSlot(const NameKey& key) const {
+        __builtin_prefetch(&nameTable[key.hash() & nameMask]);
     }
     // The first position of a name in the names array, or -1.
     int32_t findName(const char* name) const {

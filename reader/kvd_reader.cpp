@@ -192,6 +192,13 @@ void StartElement(KVDReadState& state, const char* delivered, const char** attri
         return;
     }
 
+    // The element's attribute tables are read after the content checks and the stack push;
+    // asked for now, they arrive while that work runs.
+    if (const ElementAttributes* a = KVDElementRule(id).attributes) {
+        __builtin_prefetch(a);
+        __builtin_prefetch(a->defaults);
+        __builtin_prefetch(a->nameTable);
+    }
     ++state.openTags;
     bool pushed = false;
     try {
