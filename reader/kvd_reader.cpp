@@ -192,8 +192,8 @@ void StartElement(KVDReadState& state, const char* delivered, const char** attri
         return;
     }
 
-    // The element's attribute tables are read after the content checks and the stack push;
-    // asked for now, they arrive while that work runs.
+    // The element's attribute tables are read once the buffered text is passed on and the
+    // namespace and content checks are done; asked for now, they arrive while that work runs.
     if (const ElementAttributes* a = KVDElementRule(id).attributes) {
         __builtin_prefetch(a);
         __builtin_prefetch(a->defaults);
