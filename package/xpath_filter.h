@@ -8,7 +8,10 @@
 // The dialect is a small location-path subset: "/" and "//" paths of element steps with
 // the child, descendant, descendant-or-self, following-sibling and self axes, name tests
 // (local names, prefix:name, prefix:*, *), node(), and as the last step text(), comment()
-// and processing-instruction(); predicates [n], [@a], [@a='v'], [@a!='v'], [@*], ['v'].
+// and processing-instruction(); predicates [@a], [@a='v'], [@a!='v'] and one position [n]
+// per child step. Every match is the one XPath 1.0 gives: what the matcher cannot evaluate
+// exactly (operators, any-attribute tests, literals standing alone, positions on other
+// axes) is refused, never given another meaning.
 #pragma once
 
 #include <cstddef>
