@@ -47,7 +47,7 @@ const ItemKind kItems[] = {
 };
 constexpr int kKinds = sizeof kItems / sizeof *kItems;
 
-// About the size of the package that the checks once took minutes over.
+// Levels that make a package of about 34.5 KB, the size of one the checks once took minutes over.
 constexpr int kSmallPackageLevels = 54000;
 
 std::string Document(int levels) {
