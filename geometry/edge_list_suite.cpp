@@ -135,9 +135,7 @@ ZentrovaError* EdgeList_GetSegment(void* list, uint32_t index, ZentrovaPathSegme
 
 ZentrovaError* EdgeList_AddSegmentCount(void* list, const ZentrovaPathSegment* segment, uint32_t maxPieces) {
     return EntryShell([&]() -> xqvs::QVSError* {
-        PathSegmentList* l = List(list);
-        l->addSegmentCount(ReadSegment(Segment(segment)), maxPieces);
-        return nullptr;
+        return List(list)->addSegmentCount(ReadSegment(Segment(segment)), maxPieces);
     });
 }
 

@@ -191,11 +191,17 @@ void PathSegmentList::addSegment(const SegmentValues& segment, double tolerance)
         appendSegment(segment);
 }
 
-void PathSegmentList::addSegmentCount(const SegmentValues& segment, uint32_t maxPieces) {
-    if (segment.isCubic)
-        approximate(segment, kAddSegmentCountTolerance, std::min(maxPieces, kAddSegmentCountMaximum));
-    else
+xqvs::QVSError* PathSegmentList::addSegmentCount(const SegmentValues& segment, uint32_t maxPieces) {
+    if (!segment.isCubic) {
         appendSegment(segment);
+        return nullptr;
+    }
+    approximate(segment, kAddSegmentCountTolerance, std::min(maxPieces, kAddSegmentCountMaximum));
+    if (maxPieces <= kAddSegmentCountMaximum) return nullptr;
+    // The host's limit was lowered: the pieces stand, with the warning of a clamped value.
+    errorRecord.clear();
+    errorRecord.set(kCategoryWriter, 3, 1);
+    return &errorRecord;
 }
 
 uint32_t PathSegmentList::elevateSegment(const SegmentValues& in, SegmentValues& out) {

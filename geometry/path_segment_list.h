@@ -24,7 +24,9 @@ public:
     xqvs::QVSError* parsePathData(const char* text);
     // A cubic replaces the content by its pieces; any other segment is appended.
     void addSegment(const SegmentValues& segment, double tolerance);
-    void addSegmentCount(const SegmentValues& segment, uint32_t maxPieces);
+    // The limit is taken up to 1625; a cubic approximated with a lowered limit gives the
+    // warning {2, 3, severity 1} in errorRecord, else null.
+    xqvs::QVSError* addSegmentCount(const SegmentValues& segment, uint32_t maxPieces);
     // 0 done, 4 the input is straight.
     static uint32_t elevateSegment(const SegmentValues& in, SegmentValues& out);
 

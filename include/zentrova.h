@@ -379,7 +379,10 @@ typedef ZentrovaError* (*EdgeList_CubicToProc)(void* list, const double* c1x, co
 typedef ZentrovaError* (*EdgeList_ClosePathProc)(void* list, uint32_t close);
 typedef ZentrovaError* (*EdgeList_GetSegmentCountProc)(void* list, uint32_t* count);
 typedef ZentrovaError* (*EdgeList_GetSegmentProc)(void* list, uint32_t index, ZentrovaPathSegment* segment);
-/* Like word 4 with the tolerance 0.1 and the caller's largest piece count. */
+/* Like word 4 with the tolerance 0.1 and the caller's largest piece count, taken up to
+ * 1,625 pieces (the largest count whose cube fits in 32 bits). A cubic approximated under a
+ * larger limit gets at most 1,625 pieces, and the call returns the warning {category 2,
+ * code 3 "Value is out of range", severity 1} with the pieces in the list. */
 typedef ZentrovaError* (*EdgeList_AddSegmentCountProc)(void* list, const ZentrovaPathSegment* segment,
                                                        uint32_t maxPieces);
 typedef ZentrovaError* (*EdgeList_GetApproximationErrorProc)(void* list, double* error);

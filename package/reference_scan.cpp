@@ -3,6 +3,8 @@
 
 #include <cstring>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/host_table.h"
 #include "core/namespaces.h"
@@ -307,6 +309,11 @@ ZentrovaError* KVDFile_CheckLibraryReferences(void* package, void* context, cons
         KVDFileCallbackProcs procs;
         ParsingUserData state;
         if (xqvs::QVSError* r = StartCheck(f, callbacks, name, kCheckLibraryFailed, procs, state)) return r;
+        // The first record of each value: an item is looked up once, however many
+        // references the part holds.
+        std::unordered_map<std::string_view, const HrefScanRecord*> firstOf;
+        firstOf.reserve(state.records.size());
+        for (const HrefScanRecord& r : state.records) firstOf.emplace(r.value, &r);
         std::unique_ptr<IZTItem> previous;
         for (;;) {
             void* next = nullptr;
@@ -317,13 +324,8 @@ ZentrovaError* KVDFile_CheckLibraryReferences(void* package, void* context, cons
             const char* path = previous->getPath();
             if (!path) throw error(1);
             const std::string item(path);
-            const HrefScanRecord* match = nullptr;
-            for (const HrefScanRecord& r : state.records) {
-                if (r.value == item) {
-                    match = &r;
-                    break;
-                }
-            }
+            const auto found = firstOf.find(item);
+            const HrefScanRecord* match = found == firstOf.end() ? nullptr : found->second;
             if (match) {
                 Call(procs.found, context, 1, match->line, match->column, match->value);
             } else {

@@ -538,43 +538,43 @@ private:
         pending_.name = std::move(name);
         pending_.depth = depth_;
         hasPending_ = true;
+        pendingCountsChildren_ = childAxis_;
+        pendingPositions_ = 0;
+        pendingSelf_ = false;
         steps_++;
     }
 
+    // What the matcher cannot evaluate exactly is refused, never given another meaning:
+    // operators, literals and any-attribute tests in predicates, anything after a
+    // predicate's "]" but a path, positions other than one per child step.
     int32_t node(const UVEPToken& n) {
         switch (n.tag) {
             case 1:
             case 2: return separator(n);
             case 3: return nodeTest(n);
-            case 5:
-                if (n.code != uvep_tNumber || !hasPending_) return UVEP_UNSUPPORTED;
-                {
-                    const UVEPToken* next = after(1);
-                    if (!next || next->tag != uvep_sEndsPred) return UVEP_UNSUPPORTED;
-                    UVEPPredicate pred;
-                    pred.kind = UVEPPRED_POSITION;
-                    pred.comparison = UVEPPRED_COMPARE_EQ;
-                    pred.number = n.number;
-                    UVEPFilterProcessor::AppendPredicate(pending_, std::move(pred));
-                }
-                return 0;
+            case 5: return position(n);
             case 11: return attribute(n);
-            case 12:
-                if (n.code == uvep_tLiteral && hasPending_) {
-                    UVEPPredicate pred;
-                    pred.kind = UVEPPRED_LITERAL;
-                    pred.comparison = UVEPPRED_COMPARE_EQ;
-                    pred.hasText = true;
-                    pred.text = n.text;
-                    UVEPFilterProcessor::AppendPredicate(pending_, std::move(pred));
-                }
-                return 0;
-            case 16:
-                // A union would otherwise be taken for a path through both operands.
-                return n.code == uvep_tVERT ? UVEP_UNSUPPORTED : 0;
+            case 16: return n.code == uvep_tRSquare ? 0 : UVEP_UNSUPPORTED;
             case 17: return n.code == uvep_tLSquare ? 0 : UVEP_UNSUPPORTED;
-            default: return UVEP_UNSUPPORTED;
+            default: return UVEP_UNSUPPORTED;  // a bare literal (12) among them
         }
+    }
+
+    // [n]: the matcher counts the elements of one parent, so a position holds only on a
+    // child step (also one after "//"), only once per step, and not on a self step, whose
+    // one node is the step before's.
+    int32_t position(const UVEPToken& n) {
+        if (n.code != uvep_tNumber || !hasPending_) return UVEP_UNSUPPORTED;
+        const UVEPToken* next = after(1);
+        if (!next || next->tag != uvep_sEndsPred) return UVEP_UNSUPPORTED;
+        if (!pendingCountsChildren_ || pendingSelf_ || pendingPositions_ > 0) return UVEP_UNSUPPORTED;
+        UVEPPredicate pred;
+        pred.kind = UVEPPRED_POSITION;
+        pred.comparison = UVEPPRED_COMPARE_EQ;
+        pred.number = n.number;
+        UVEPFilterProcessor::AppendPredicate(pending_, std::move(pred));
+        ++pendingPositions_;
+        return 0;
     }
 
     int32_t separator(const UVEPToken& n) {
@@ -582,15 +582,33 @@ private:
             case uvep_tSlash:
                 axis_ = UVEPSTEP_CHILD_AXIS;
                 depth_ = depth_ + 1;
+                newStep(false);
                 return 0;
             case uvep_tDblSlash:
                 // Between steps "//" reaches any depth below the step before, never that
                 // element itself; as the first step it may be any element.
                 axis_ = steps_ == 0 ? UVEPSTEP_DESCENDANT_OR_SELF_AXIS : UVEPSTEP_DESCENDANT_AXIS;
                 depth_ = -1;
+                newStep(true);
                 return 0;
-            case uvep_tChildAxis: axis_ = UVEPSTEP_CHILD_AXIS; return 0;
-            case uvep_tFollowingSibsAxis: axis_ = UVEPSTEP_FOLLOWING_SIBLING_AXIS; return 0;
+            default: break;
+        }
+        // One axis per step.
+        if (axisGiven_) return UVEP_UNSUPPORTED;
+        axisGiven_ = true;
+        childAxis_ = false;
+        switch (n.code) {
+            case uvep_tChildAxis:
+                axis_ = UVEPSTEP_CHILD_AXIS;
+                childAxis_ = true;
+                return 0;
+            case uvep_tFollowingSibsAxis:
+                // The siblings of elements only: not of any node (text has siblings too),
+                // nor of every node below "//", nor of the document.
+                if (!hasPending_ || afterDoubleSlash_ || pending_.test != UVEPSTEP_MATCH_ELEMENT)
+                    return UVEP_UNSUPPORTED;
+                axis_ = UVEPSTEP_FOLLOWING_SIBLING_AXIS;
+                return 0;
             case uvep_tDescAxis:
                 axis_ = UVEPSTEP_DESCENDANT_AXIS;
                 depth_ = -1;
@@ -599,9 +617,19 @@ private:
                 axis_ = UVEPSTEP_DESCENDANT_OR_SELF_AXIS;
                 depth_ = -1;
                 return 0;
-            case uvep_tSelfAxis: axis_ = UVEPSTEP_UNKNOWN_AXIS; return 0;
+            case uvep_tSelfAxis:
+                // After "//" the node is any below the step before, not that step's own.
+                if (afterDoubleSlash_) return UVEP_UNSUPPORTED;
+                axis_ = UVEPSTEP_UNKNOWN_AXIS;
+                return 0;
             default: return UVEP_UNSUPPORTED;
         }
+    }
+
+    void newStep(bool doubleSlash) {
+        afterDoubleSlash_ = doubleSlash;
+        axisGiven_ = false;
+        childAxis_ = true;
     }
 
     int32_t nodeTest(const UVEPToken& n) {
@@ -613,9 +641,11 @@ private:
                 if (self && !hasPending_) return UVEP_UNSUPPORTED;  // nothing to narrow
                 if (self && n.code == uvep_tStar && n.text == "*") {
                     if (pending_.test == UVEPSTEP_MATCH_ANY_NODE) {
+                        if (pendingPositions_) return UVEP_UNSUPPORTED;  // it counted text too
                         pending_.test = UVEPSTEP_MATCH_ELEMENT;
                         pending_.name.reset(new UVEPUtilName("*"));
                     }
+                    pendingSelf_ = true;
                     return 0;
                 }
                 std::unique_ptr<UVEPUtilName> name;
@@ -627,7 +657,11 @@ private:
                 return narrow(std::move(name));
             }
             case uvep_tAnyNode:
-                if (self) return hasPending_ ? 0 : UVEP_UNSUPPORTED;
+                if (self) {
+                    if (!hasPending_) return UVEP_UNSUPPORTED;
+                    pendingSelf_ = true;
+                    return 0;
+                }
                 startStep(UVEPSTEP_MATCH_ANY_NODE, nullptr);
                 return 0;
             case uvep_tTextNode:
@@ -646,22 +680,34 @@ private:
         }
     }
 
-    // self::name on the pending step: "*" takes the name; otherwise the names must agree.
+    // self::name on the pending step: "*" (or prefix:* of the same namespace) takes the
+    // name; otherwise the names, namespaces included, must agree. A step whose position
+    // counted other elements keeps its name.
     int32_t narrow(std::unique_ptr<UVEPUtilName> name) {
+        pendingSelf_ = true;
         if (!pending_.name || pending_.test != UVEPSTEP_MATCH_ELEMENT) return UVEP_UNSUPPORTED;
         const UVEPNameParts& have = pending_.name->parts();
         const UVEPNameParts& want = name->parts();
-        if (have.local == "*" && have.uri.empty()) {
+        const bool haveAny = have.local == "*", wantAny = want.local == "*";
+        if (haveAny && have.uri.empty()) {
+            if (pendingPositions_) return UVEP_UNSUPPORTED;
             pending_.name = std::move(name);
             return 0;
         }
-        if (!have.uri.empty() ? (have.uri == want.uri && have.local == want.local) : have.local == want.local)
-            return 0;
-        return UVEP_UNSUPPORTED;
+        if (have.uri != want.uri) return UVEP_UNSUPPORTED;
+        if (wantAny || have.local == want.local) return 0;
+        if (!haveAny || pendingPositions_) return UVEP_UNSUPPORTED;
+        pending_.name = std::move(name);
+        return 0;
     }
 
     int32_t attribute(const UVEPToken& n) {
-        if (n.code == uvep_tAttrAxis || n.code == uvep_tStar) return 0;
+        // "@" needs a name: "[@]" has none, and "@*" (any attribute) is no test the
+        // matcher has.
+        if (n.code == uvep_tAttrAxis) {
+            const UVEPToken* name = after(1);
+            return name && name->tag == uvep_sStartAttrPred ? 0 : UVEP_UNSUPPORTED;
+        }
         if ((n.code != uvep_tNCName && n.code != uvep_tQName) || !hasPending_) return UVEP_UNSUPPORTED;
         std::unique_ptr<UVEPUtilName> name;
         if (!p_.resolve(n.text, name)) return UVEP_UNRESOLVED_PREFIX;
@@ -676,7 +722,8 @@ private:
         }
         const UVEPToken* value = after(2);
         if (next && next->tag == uvep_sStartAttrPred && (next->code == uvep_tEquals || next->code == uvep_tNEQ) &&
-            value && (value->tag == uvep_sEqualsLit || value->tag == uvep_sNotEqualsLit)) {
+            value && value->code == uvep_tLiteral &&
+            (value->tag == uvep_sEqualsLit || value->tag == uvep_sNotEqualsLit)) {
             pred.comparison = next->code == uvep_tEquals ? UVEPPRED_COMPARE_EQ : UVEPPRED_COMPARE_NEQ;
             pred.hasText = true;
             pred.text = value->text;
@@ -695,6 +742,14 @@ private:
     UVEPStep pending_;
     bool hasPending_ = false;
     uint32_t steps_ = 0;
+    // The step being read: its separator was "//"; an axis was named for it; it is a child
+    // step (also one after "//", whose positions count the children of one parent).
+    bool afterDoubleSlash_ = false, axisGiven_ = false, childAxis_ = true;
+    // The pending step: a child step; its positional predicates; a self step narrowed it,
+    // so that the predicates that follow are the self step's.
+    bool pendingCountsChildren_ = false;
+    uint32_t pendingPositions_ = 0;
+    bool pendingSelf_ = false;
 };
 
 }  // namespace

@@ -124,26 +124,29 @@ void UVEPFilterProcessor::AppendPredicate(UVEPStep& step, UVEPPredicate&& predic
 
 // ---- Processor: matching --------------------------------------------------------------------
 
-bool UVEPFilterProcessor::countsPerLevel(uint32_t step) const {
-    const uint32_t axis = steps_[step].axis;
-    return axis == UVEPSTEP_DESCENDANT_OR_SELF_AXIS || axis == UVEPSTEP_DESCENDANT_AXIS;
+namespace {
+std::string_view LocalOf(const UVEPName& name) {
+    const char* text = nullptr;
+    const int32_t n = name.getLocalName(&text);
+    return text && n > 0 ? std::string_view(text, static_cast<std::size_t>(n)) : std::string_view();
 }
-
-bool UVEPFilterProcessor::triedAt(const Entry& e, int32_t depth) const {
-    return depth == e.level || (depth > e.level && steps_[e.step].depth == -1);
+std::string_view NamespaceOf(const UVEPName& name) {
+    const char* text = nullptr;
+    const int32_t n = name.getNamespace(&text);
+    return text && n > 0 ? std::string_view(text, static_cast<std::size_t>(n)) : std::string_view();
 }
+}  // namespace
 
+// Every element meets every entry of its level, so the local name, which tells most
+// elements apart, is compared first.
 bool UVEPFilterProcessor::nodeTest(const UVEPStep& step, const UVEPName& name) const {
     if (step.test == UVEPSTEP_MATCH_ANY_NODE) return true;
     if (step.test != UVEPSTEP_MATCH_ELEMENT || !step.name) return false;
-    const UVEPUtilName& want = *step.name;
-    const bool any = want.parts().local == "*";
-    if (!want.hasNamespace()) {
-        if (any) return true;
-        return (!name.hasNamespace() || anyNamespace_) && name.localNameEquals(want.localText());
-    }
-    if (!name.hasNamespace() || !name.namespaceEquals(want.namespaceText())) return false;
-    return any || name.localNameEquals(want.localText());
+    const UVEPNameParts& want = step.name->parts();
+    const bool any = want.local == "*";
+    if (!any && LocalOf(name) != want.local) return false;
+    if (want.uri.empty()) return any || !name.hasNamespace() || anyNamespace_;
+    return NamespaceOf(name) == want.uri;
 }
 
 namespace {
@@ -199,7 +202,7 @@ bool UVEPFilterProcessor::predicates(const UVEPStep& step, const UVEPAttributes*
 }
 
 int32_t& UVEPFilterProcessor::counterFor(Entry& e, int32_t depth) {
-    if (!countsPerLevel(e.step)) return e.counter;
+    if (!anyDepth(e.step)) return e.counter;
     const std::size_t index = static_cast<std::size_t>(depth - e.level);
     std::vector<int32_t>& counters = e.levelCounters;
     if (index >= counters.size()) {
@@ -211,11 +214,34 @@ int32_t& UVEPFilterProcessor::counterFor(Entry& e, int32_t depth) {
             throw kNoOccurrenceStack;
         }
     }
+    if (index >= e.raised) e.raised = index + 1;
     return counters[index];
 }
 
+int32_t UVEPFilterProcessor::counts(Entry& e, const UVEPStep& step, const UVEPAttributes* attributes,
+                                    int32_t depth) {
+    int32_t& counter = counterFor(e, depth);
+    const int32_t position = ++counter;
+    bool counted = true;
+    if (predicates(step, attributes, position, &counted)) return position;
+    if (!counted) --counter;
+    return 0;
+}
+
 void UVEPFilterProcessor::addEntry(int32_t level, uint32_t step) {
-    MakeRoom(entries_, 2, 10, kNoEntryList);
+    std::vector<Entry>* list = &anyDepth_;
+    if (anyDepth(step)) {
+        for (const Entry& e : anyDepth_) {
+            if (e.step == step) return;
+        }
+    } else {
+        // Entries of the same level are the last ones (see fixed_).
+        for (auto e = fixed_.rbegin(); e != fixed_.rend() && e->level >= level; ++e) {
+            if (e->level == level && e->step == step) return;
+        }
+        list = &fixed_;
+    }
+    MakeRoom(*list, 2, list->capacity() < 10 ? 10 : list->capacity(), kNoEntryList);
     Entry e;
     e.level = level;
     e.step = step;
@@ -224,7 +250,7 @@ void UVEPFilterProcessor::addEntry(int32_t level, uint32_t step) {
         e.selfLook = axis == UVEPSTEP_DESCENDANT_OR_SELF_AXIS || axis == UVEPSTEP_UNKNOWN_AXIS;
     }
     try {
-        entries_.push_back(std::move(e));
+        list->push_back(std::move(e));
     } catch (const std::bad_alloc&) {
         throw kNoEntryList;
     }
@@ -236,25 +262,31 @@ void UVEPFilterProcessor::addFirstEntry() {
     addEntry(depth == -1 ? 1 : depth, 0);
     if (depth == -1) {
         try {
-            entries_.back().levelCounters.assign(10, 0);
+            anyDepth_.back().levelCounters.assign(10, 0);
         } catch (const std::bad_alloc&) {
             throw kNoOccurrenceStack;
         }
     }
 }
 
-bool UVEPFilterProcessor::hasEntry(uint32_t step, int32_t level, bool anyLevel) const {
-    for (const Entry& e : entries_) {
-        if (e.step == step && (anyLevel || e.level == level)) return true;
+template <class Visit>
+void UVEPFilterProcessor::eachTriedAt(int32_t depth, Visit&& visit) {
+    std::size_t first = fixed_.size();
+    while (first > 0 && fixed_[first - 1].level >= depth) --first;
+    for (std::size_t i = first; i < fixed_.size(); ++i) {
+        if (fixed_[i].level == depth) visit(fixed_[i]);
     }
-    return false;
+    for (Entry& e : anyDepth_) {
+        if (depth >= e.level) visit(e);
+    }
 }
 
 void UVEPFilterProcessor::reset() {
     std::string().swap(scratchPrefix_);
     std::string().swap(scratchLocal_);
     std::vector<int32_t>().swap(terminals_);
-    std::vector<Entry>().swap(entries_);
+    std::vector<Entry>().swap(fixed_);
+    std::vector<Entry>().swap(anyDepth_);
     depth_ = 0;
     addFirstEntry();
     ready_ = true;
@@ -263,45 +295,50 @@ void UVEPFilterProcessor::reset() {
 int UVEPFilterProcessor::startElement(const UVEPName& name, const UVEPAttributes& attributes) {
     if (!ready_) return 0;
     const int32_t depth = ++depth_;
-    const std::size_t present = entries_.size();  // entries added now wait for the next element
     const uint32_t terminal = static_cast<uint32_t>(steps_.size() - 1);
     bool called = false;
     int result = 0;
-    for (std::size_t i = 0; i < present; ++i) {
-        if (!triedAt(entries_[i], depth)) continue;
-        const uint32_t k = entries_[i].step;
-        const UVEPStep& step = steps_[k];
-        if (!nodeTest(step, name)) continue;
-        const int32_t position = ++counterFor(entries_[i], depth);
-        bool counted = true;
-        if (!predicates(step, &attributes, position, &counted)) {
-            if (!counted) --counterFor(entries_[i], depth);
-            continue;
+    // Entries added now wait for the next element: they are queued and added after the visits.
+    additions_.clear();
+    auto queue = [&](int32_t level, uint32_t step) {
+        try {
+            additions_.push_back(Addition{level, step});
+        } catch (const std::bad_alloc&) {
+            throw kNoEntryList;
         }
+    };
+    eachTriedAt(depth, [&](Entry& e) {
+        const uint32_t k = e.step;
+        const UVEPStep& step = steps_[k];
+        if (!nodeTest(step, name)) return;
+        const int32_t position = counts(e, step, &attributes, depth);
+        if (!position) return;
         uint32_t next = k + 1;
-        if (entries_[i].selfLook) {
-            bool failed = false;
+        if (e.selfLook) {
             for (; next < terminal; ++next) {
                 const UVEPStep& s = steps_[next];
                 if (s.axis != UVEPSTEP_DESCENDANT_OR_SELF_AXIS && s.axis != UVEPSTEP_UNKNOWN_AXIS) break;
                 if (!nodeTest(s, name) || !predicates(s, &attributes, position, nullptr)) {
-                    failed = s.axis == UVEPSTEP_UNKNOWN_AXIS;
+                    if (s.axis == UVEPSTEP_UNKNOWN_AXIS) return;  // not this element: no match
                     break;
                 }
+                // The element is the step's own first node; its descendants are the others.
+                if (s.axis == UVEPSTEP_DESCENDANT_OR_SELF_AXIS) queue(depth + 1, next);
             }
-            if (failed) continue;
         }
         if (next < terminal) {
-            const int32_t level = steps_[next].axis == UVEPSTEP_FOLLOWING_SIBLING_AXIS ? depth : depth + 1;
-            const bool below = entries_[i].level < depth;
-            if (hasEntry(next, level, false) || (below && steps_[next].depth == -1 && hasEntry(next, 0, true)))
-                continue;
-            addEntry(level, next);
+            queue(steps_[next].axis == UVEPSTEP_FOLLOWING_SIBLING_AXIS ? depth : depth + 1, next);
         } else if (!called) {
             called = true;
-            MakeRoom(terminals_, 3, 20, kNoTerminalStack);
+            MakeRoom(terminals_, 3, terminals_.capacity() < 20 ? 20 : terminals_.capacity(), kNoTerminalStack);
             terminals_.push_back(depth);
             result = handler_->startElement(name, attributes);
+        }
+    });
+    // Siblings' entries (level D) go before children's (D + 1), keeping fixed_ in order.
+    for (int32_t level : {depth, depth + 1}) {
+        for (const Addition& a : additions_) {
+            if (a.level == level) addEntry(a.level, a.step);
         }
     }
     return result;
@@ -315,34 +352,37 @@ int UVEPFilterProcessor::endElement(const UVEPName& name) {
         terminals_.pop_back();
         completed = true;
     }
+    while (!fixed_.empty() && fixed_.back().level > depth) fixed_.pop_back();
+    // Positions restart under the next element of this level. Counters past `raised` are
+    // 0 already, so the work is the counters raised since the last end.
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].level > depth) continue;
-        if (kept != i) entries_[kept] = std::move(entries_[i]);
+    for (std::size_t i = 0; i < anyDepth_.size(); ++i) {
+        Entry& e = anyDepth_[i];
+        if (e.level > depth) continue;
+        const std::size_t from = static_cast<std::size_t>(depth - e.level + 1);
+        for (std::size_t j = from; j < e.raised; ++j) e.levelCounters[j] = 0;
+        if (e.raised > from) e.raised = from;
+        if (kept != i) anyDepth_[kept] = std::move(e);
         ++kept;
     }
-    entries_.resize(kept);
-    for (Entry& e : entries_) {
-        const int32_t from = depth - e.level + 1;
-        for (std::size_t j = from < 0 ? 0 : static_cast<std::size_t>(from); j < e.levelCounters.size(); ++j)
-            e.levelCounters[j] = 0;
-    }
-    if (entries_.empty()) addFirstEntry();
+    if (kept != anyDepth_.size()) anyDepth_.erase(anyDepth_.begin() + static_cast<std::ptrdiff_t>(kept), anyDepth_.end());
+    if (fixed_.empty() && anyDepth_.empty()) addFirstEntry();
     return completed ? handler_->endElement(name) : 0;
 }
 
 bool UVEPFilterProcessor::leafMatches(uint32_t test, const UVEPName* target) {
-    const int32_t depth = depth_ + 1;  // the text is a child of the current element
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (!triedAt(entries_[i], depth)) continue;
-        const UVEPStep& step = steps_[entries_[i].step];
-        if (step.test != UVEPSTEP_MATCH_ANY_NODE && step.test != test) continue;
+    const int32_t depth = depth_ + 1;  // the node is a child of the current element
+    const uint32_t last = static_cast<uint32_t>(steps_.size() - 2);
+    bool matched = false;
+    // Every entry whose step takes the node counts it; only the last step completes.
+    eachTriedAt(depth, [&](Entry& e) {
+        const UVEPStep& step = steps_[e.step];
+        if (step.test != UVEPSTEP_MATCH_ANY_NODE && step.test != test) return;
         if (target && step.test == test && step.name && !target->qualifiedNameEquals(step.name->full().data()))
-            continue;
-        const int32_t position = ++counterFor(entries_[i], depth);
-        if (predicates(step, nullptr, position, nullptr)) return true;
-    }
-    return false;
+            return;
+        if (counts(e, step, nullptr, depth) && e.step == last) matched = true;
+    });
+    return matched;
 }
 
 int UVEPFilterProcessor::characters(const char* text, int32_t length) {

@@ -8,7 +8,10 @@
 // The dialect is a small location-path subset: "/" and "//" paths of element steps with
 // the child, descendant, descendant-or-self, following-sibling and self axes, name tests
 // (local names, prefix:name, prefix:*, *), node(), and as the last step text(), comment()
-// and processing-instruction(); predicates [n], [@a], [@a='v'], [@a!='v'], [@*], ['v'].
+// and processing-instruction(); predicates [@a], [@a='v'], [@a!='v'] and one position [n]
+// per child step. Every match is the one XPath 1.0 gives: what the matcher cannot evaluate
+// exactly (operators, any-attribute tests, literals standing alone, positions on other
+// axes) is refused, never given another meaning.
 #pragma once
 
 #include <cstddef>
@@ -220,18 +223,30 @@ private:
         int32_t counter = 0;
         bool selfLook = false;  // the next step may match this same element
         std::vector<int32_t> levelCounters;
+        std::size_t raised = 0;  // every counter from this index up is 0
     };
 
-    bool countsPerLevel(uint32_t step) const;
-    bool triedAt(const Entry& e, int32_t depth) const;
+    // A step that may match at any depth below its context counts per level, so that
+    // positions count the children of one parent as a child step after "//" does.
+    bool anyDepth(uint32_t step) const { return steps_[step].depth == -1; }
     bool nodeTest(const UVEPStep& step, const UVEPName& name) const;
     bool predicates(const UVEPStep& step, const UVEPAttributes* attributes, int32_t position, bool* counted) const;
     int32_t& counterFor(Entry& e, int32_t depth);
+    // Raises the entry's counter for a node at the depth and evaluates the step's
+    // predicates with that position: the position when they hold, else 0 (a node that
+    // fails before any position is reached does not count).
+    int32_t counts(Entry& e, const UVEPStep& step, const UVEPAttributes* attributes, int32_t depth);
+    // An entry for the step at the level, unless one is there already: at that level, or
+    // for a step that matches at any depth, at any level (the one there is tried wherever
+    // the new one would be and counts the same nodes).
     void addEntry(int32_t level, uint32_t step);
     void addFirstEntry();
-    bool hasEntry(uint32_t step, int32_t level, bool anyLevel) const;
-    // Text, comments and processing instructions: the first entry for a child of the
-    // current element whose step takes the kind and whose predicates hold.
+    // Calls visit(entry) for every entry tried for a node at the depth; a visit adds no
+    // entry (an element start queues its additions until all were visited).
+    template <class Visit>
+    void eachTriedAt(int32_t depth, Visit&& visit);
+    // Text, comments and processing instructions: whether an entry for a child of the
+    // current element completes the expression with the node.
     bool leafMatches(uint32_t test, const UVEPName* target);
 
     std::string expression_;
@@ -244,7 +259,19 @@ private:
 
     bool ready_ = false;  // reset at least once
     int32_t depth_ = 0;
-    std::vector<Entry> entries_;
+    // The active entries. Those of a step with a fixed level are kept in the order of
+    // their levels: an element at depth D adds entries at D and D + 1 only, and its end
+    // removes those above D, so that the entries an element meets are the last ones. Those
+    // of a step that matches at any depth below its level (at most one per step) are kept
+    // apart. An element start therefore costs in proportion to the expression, however
+    // deep the document.
+    std::vector<Entry> fixed_;
+    std::vector<Entry> anyDepth_;
+    struct Addition {
+        int32_t level;
+        uint32_t step;
+    };
+    std::vector<Addition> additions_;  // queued during an element start
     std::vector<int32_t> terminals_;
 };
 

@@ -59,7 +59,6 @@ struct Unpacker {
             v = 0;
             baselinePercent = true;
         }
-        if (f.type == FieldType::code && std::strcmp(f.field, "whiteSpaceCollapse") == 0 && v == 0) v = 2;
     }
     void operator()(const RecordField&, int32_t& v) { v = in.integer(); }
     void operator()(const RecordField&, bool& v) { v = in.flag(); }

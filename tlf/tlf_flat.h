@@ -61,7 +61,8 @@ void PackTLFParagraph(TLFFlatArgs& out, const CTLFParagraphAttrs& paragraph);  /
 void PackTLFCharacter(TLFFlatArgs& out, const CTLFTextLeafAttrs& leaf);
 
 // Into records holding their defaults: absent texts keep the default, a flag is true only
-// for 1, a whiteSpaceCollapse of 0 becomes 2 ("collapse"). Texts are borrowed from the
+// for 1. A whiteSpaceCollapse of 0 stays 0, the empty value, which the reader gives for
+// whiteSpaceCollapse="" and under which it collapses no text. Texts are borrowed from the
 // caller.
 void UnpackTLFGroup(TLFFlatReader& in, CFXGGroupAttributes& group);
 void UnpackTLFContainer(TLFFlatReader& in, CTLFTextFlowAttrs& flow);

@@ -24,7 +24,6 @@ using KeywordLookup = const char* (*)(int32_t);
 
 enum class RowKind : uint8_t {
     code,         // keyword of a code, against the reference's keyword
-    whiteSpace,   // code, written only when not 0; a reference 0 counts as 2
     real,         // real against the reference's value
     kindReal,     // keyword-or-number, the number a real
     kindInt,      // keyword-or-number, the number an integer
@@ -132,14 +131,6 @@ void EmitRow(ZentrovaWriterUserData& state, const Row<R>& row, const R& record, 
             const uint32_t code = record.*row.code;
             EmitTextAttribute(state, row.name, row.keyword(static_cast<int32_t>(code)), code,
                               row.keyword(static_cast<int32_t>(reference.*row.code)), false);
-            break;
-        }
-        case RowKind::whiteSpace: {
-            const uint32_t code = record.*row.code;
-            if (code == 0) break;
-            const uint32_t referenceCode = reference.*row.code != 0 ? reference.*row.code : 2;
-            EmitTextAttribute(state, row.name, row.keyword(static_cast<int32_t>(code)), code,
-                              row.keyword(static_cast<int32_t>(referenceCode)), false);
             break;
         }
         case RowKind::real:
@@ -272,11 +263,6 @@ const Row<Para> kParagraphRows[] = {
 using Leaf = CTLFTextLeafAttrs;
 #define LEAF_NAME(n) kTLFLeafAttributeNames[attr::TLFLeaf::n]
 
-Row<Leaf> LeafWhiteSpaceRow() {
-    Row<Leaf> r{RowKind::whiteSpace, LEAF_NAME(whiteSpaceCollapse), GetTLFWhiteSpaceCollapseName};
-    r.code = &Leaf::whiteSpaceCollapse;
-    return r;
-}
 Row<Leaf> LeafBackgroundColorRow() {
     Row<Leaf> r{RowKind::kindColour, LEAF_NAME(backgroundColor), GetTLFBackgroundColorName};
     r.code = &Leaf::backgroundColorKind;
@@ -306,7 +292,10 @@ const Row<Leaf> kLeafRows[] = {
     FlagRow<Leaf>(LEAF_NAME(lineThrough), &Leaf::lineThrough),
     LeafColourRow(),
     RealRow<Leaf>(LEAF_NAME(textAlpha), &Leaf::textAlpha, 1, 0),
-    LeafWhiteSpaceRow(),
+    // Code 0, the empty value, is written as read ("") where it differs from the parent's:
+    // the text under it is delivered as it stands, and a copy that dropped it would have
+    // the text collapsed on the next read.
+    CodeRow<Leaf>(LEAF_NAME(whiteSpaceCollapse), &Leaf::whiteSpaceCollapse, GetTLFWhiteSpaceCollapseName),
     KindRealRow<Leaf>(LEAF_NAME(backgroundAlpha), &Leaf::backgroundAlphaKind, &Leaf::backgroundAlpha,
                       GetTLFNumberOrInheritName, 1, 0),
     LeafBackgroundColorRow(),

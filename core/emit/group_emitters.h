@@ -26,8 +26,7 @@ void EmitTLFParagraphAttributes(ZentrovaWriterUserData& state, const CTLFParagra
                                 const CTLFParagraphAttrs& reference);
 // fontFamily is written whenever it is not empty; lineHeight is written from its
 // number-or-percent against the reference's (bounds +-1000 as a percentage, +-720 as a
-// number); whiteSpaceCollapse only when its code is not 0 (a reference code 0 counts as
-// "collapse").
+// number); whiteSpaceCollapse against the reference's code, code 0 as the empty value.
 void EmitTLFCharacterAttributes(ZentrovaWriterUserData& state, const CTLFTextLeafAttrs& record,
                                 const CTLFTextLeafAttrs& reference);
 

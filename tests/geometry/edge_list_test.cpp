@@ -280,8 +280,23 @@ TEST(EdgeListAdd, CubicReplacesContentOthersAppend) {
     ASSERT_EQ(list.addCount(Cubic(0, 0, 0, 100, 100, 100, 100, 0), 2), nullptr);
     EXPECT_EQ(list.count(), 2u);
     EXPECT_GT(list.error(), 0.1);  // two pieces cannot reach the tolerance
-    ASSERT_EQ(list.addCount(Cubic(0, 0, 0, 100, 100, 100, 100, 0), 0xFFFFFFFFu), nullptr);
+    ASSERT_EQ(list.addCount(Cubic(0, 0, 0, 100, 100, 100, 100, 0), 1625u), nullptr);
     EXPECT_LT(list.error(), 0.1);
+
+    // A limit above 1625 is lowered to it: the pieces come with the warning of a clamped
+    // value, {2, 3, severity 1}. A segment that is no cubic uses no limit and gets none.
+    const Seg curve = Cubic(0, 0, 0, 100, 100, 100, 100, 0);
+    for (uint32_t limit : {1626u, 1u << 20, 0xFFFFFFFFu}) {
+        const ZentrovaError* warning = list.addCount(curve, limit);
+        ASSERT_NE(warning, nullptr) << limit;
+        EXPECT_EQ(warning->category, 2u);
+        EXPECT_EQ(warning->code, 3);
+        EXPECT_EQ(warning->severity, 1u);
+        EXPECT_STREQ(warning->message, "Value is out of range");
+        EXPECT_GT(list.count(), 2u);
+        EXPECT_LT(list.error(), 0.1);
+    }
+    EXPECT_EQ(list.addCount(Seg{{100, 0, 150, 50, 0, 0, 200, 0}, 0, 0}, 0xFFFFFFFFu), nullptr);
 
     // A curve that no count brings within the tolerance stops at 1625 pieces, however large
     // the host's limit: coordinates infinite, or far beyond any document's. (A limit of
@@ -289,7 +304,9 @@ TEST(EdgeListAdd, CubicReplacesContentOthersAppend) {
     const double inf = std::numeric_limits<double>::infinity();
     for (const Seg& beyond : {Cubic(0, 0, 0, inf, 100, 100, 100, 0), Cubic(0, 0, 0, 1e300, 1e300, 1e300, 1e300, 0)}) {
         SCOPED_TRACE(Describe(beyond));
-        ASSERT_EQ(list.addCount(beyond, 1u << 20), nullptr);
+        const ZentrovaError* lowered = list.addCount(beyond, 1u << 20);
+        ASSERT_NE(lowered, nullptr);
+        EXPECT_EQ(lowered->severity, 1u);
         EXPECT_EQ(list.count(), 1625u);
         EXPECT_FALSE(list.error() <= 0.1);
         ASSERT_EQ(list.addCount(beyond, 100), nullptr);

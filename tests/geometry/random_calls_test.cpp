@@ -46,13 +46,15 @@ TEST(EdgeListRandomCalls, EveryCallAnswers) {
                 case 0: list.parse(PathText(values).c_str()); break;
                 case 1: list.add(RandomSegment(values), values.real()); break;
                 case 2: {
-                    // A cubic is replaced by at most the limit of pieces, and never more than 1625.
+                    // A cubic is replaced by at most the limit of pieces, and never more than 1625;
+                    // a lowered limit, and only that, answers with a warning.
                     const Seg segment = RandomSegment(values);
                     const uint32_t limit = static_cast<uint32_t>(values.below(1u << 16));
-                    list.addCount(segment, limit);
+                    const ZentrovaError* e = list.addCount(segment, limit);
                     if (segment.cubic) {
                         EXPECT_LE(list.count(), std::max(1u, std::min(limit, 1625u))) << "round " << round;
                     }
+                    EXPECT_EQ(e ? int(e->severity) : 0, segment.cubic && limit > 1625u ? 1 : 0) << "round " << round;
                     break;
                 }
                 case 3: list.begin(); break;

@@ -157,6 +157,36 @@ TEST_F(References, TheExpressionsOfTheScan) {
                         }));
 }
 
+// Items nested thousands of levels deep, each with its custom icon and the next item inside:
+// every level gives its records, in document order, and a custom icon counts only inside
+// its own item's customIcon (the child step of each open item waits at its own level).
+TEST_F(References, DeeplyNestedItems) {
+    const int levels = 20000;
+    std::string body;
+    Calls expected;
+    for (int i = 0; i < levels; ++i) {
+        const std::string k = std::to_string(i), line = std::to_string(i + 2);
+        const std::string item = "<DOMCompiledClipItem swfScmHRef=\"LIBRARY/c" + k + ".swf\"><customIcon>";
+        body += item + "<CustomIcon href=\"LIBRARY/i" + k + ".png\"/></customIcon><CustomIcon href=\"no\"/>\n";
+        expected.push_back((i == levels - 1 ? "found 6 " : "missing 6 ") + line + ":0 LIBRARY/c" + k + ".swf");
+        expected.push_back((i == 0 ? "found 10 " : "missing 10 ") + line + ":" + std::to_string(item.size()) +
+                           " LIBRARY/i" + k + ".png");
+    }
+    for (int i = 0; i < levels; ++i) body += "</DOMCompiledClipItem>";
+    mem.putFile("DOMDocument.xml", Doc(body + "\n"));
+    mem.putFile("LIBRARY/i0.png", "png");
+    mem.putFile("LIBRARY/c" + std::to_string(levels - 1) + ".swf", "swf");
+    openOver();
+    Callbacks cb;
+    ASSERT_EQ(R(check(cb)), kOk);
+    EXPECT_EQ(cb.calls, expected);
+    Callbacks library;
+    ASSERT_EQ(R(checkLibrary(library)), kOk);
+    const std::string icon = expected[1].substr(std::string("found 10 ").size());  // "2:column LIBRARY/i0.png"
+    EXPECT_EQ(library.calls, (Calls{"found 1 " + std::to_string(levels + 1) + ":0 LIBRARY/c19999.swf",
+                                    "found 1 " + icon}));
+}
+
 TEST_F(References, LibraryFilesThatNoReferenceNames) {
     mem.putFile("DOMDocument.xml", Doc(kMedia));
     mem.putFile("LIBRARY/a.png", "png");

@@ -202,13 +202,28 @@ TEST(XPathCompile, ResultCodesAndSpans) {
         {"//a[@b] | //c", true, 2, 8, 8},
         {"//a | //c", true, 2, 4, 4},
         {"//a|//c", true, 1, 2, 2},
-        {"//a[@b]=1", true, 0, 0, -1},  // an operator after "]" is passed over
-        {"//a=1", true, 2, 3, 3},       // after a node test it is not
+        // Operators after a predicate's "]" or a node test, and inside a predicate.
+        {"//a[@b]=1", true, 2, 7, 7},
+        {"//a[@b] and 3", true, 2, 8, 10},
+        {"//a=1", true, 2, 3, 3},
+        {"//a[@x='1' or @x='2']", true, 2, 11, 12},
         {"//a[@x=1]", true, 2, 5, 5},
         {"//a[$v]", true, 2, 4, 4},
         {"//a[b]", true, 2, 4, 4},
         {"//a[text()]", true, 2, 4, 9},
-        {"//a[2][@x!=\"1\"]['lit'][@*]", true, 0, 0, -1},
+        {"//a[2][@x!=\"1\"]", true, 0, 0, -1},
+        {"//a[2][@x!=\"1\"]['lit']", true, 2, 16, 20},  // a bare literal
+        {"//a[@*]", true, 2, 5, 5},
+        {"//a[@]", true, 2, 4, 4},
+        // Positions: one per step, on child steps only.
+        {"//a[2][1]", true, 2, 7, 7},
+        {"//a/descendant::b[1]", true, 2, 18, 18},
+        {"//a/following-sibling::b[1]", true, 2, 25, 25},
+        {"//a/self::a[1]", true, 2, 12, 12},
+        {"//*[2]/self::b", true, 2, 13, 13},  // narrowed after counting other elements
+        {"//child::a[2]", true, 0, 0, -1},
+        {"//following-sibling::a", true, 2, 2, 20},
+        {"//a/child::self::b", true, 2, 11, 16},  // two axes for one step
         {"//a[2 3]", true, 2, 4, 4},
         {"count(a)", true, 2, 0, 7},
         {"foo(a)", true, 1, 0, 5},
@@ -231,7 +246,10 @@ TEST(XPathCompile, ResultCodesAndSpans) {
         {"//a/self::b", true, 2, 10, 10},
         {"//*/self::b", true, 0, 0, -1},
         {"/.", true, 2, 1, 1},
-        {"//self::a", true, 2, 8, 8},
+        {"//self::a", true, 2, 2, 7},
+        {"//a//self::a", true, 2, 5, 10},
+        {"//a//.", true, 2, 5, 5},
+        {"//a/self::kvd:a", true, 2, 10, 14},  // another namespace
         {"a/b", true, 0, 0, -1},
         {"//kvd:*", true, 0, 0, -1},
         {"//x:a", true, 6, 2, 4},
@@ -299,8 +317,10 @@ TEST(XPathCompile, Steps) {
         {"//a/b", "{3,0,a,-1}{0,0,b,0}{7,6,-,0}"},
         {"//a//b", "{3,0,a,-1}{2,0,b,-1}{7,6,-,0}"},
         {"//a/following-sibling::b", "{3,0,a,-1}{5,0,b,0}{7,6,-,0}"},
-        {"//a[@x='1'][@y!='2'][3]['z']",
-         "{3,0,a,-1[0,1,@x,'1'][0,0,@y,'2'][4,1,3][2,1,'z']}{7,6,-,0}"},
+        {"//a[@x='1'][@y!='2'][3]", "{3,0,a,-1[0,1,@x,'1'][0,0,@y,'2'][4,1,3]}{7,6,-,0}"},
+        {"//child::a[2]", "{0,0,a,-1[4,1,2]}{7,6,-,0}"},
+        {"//kvd:*/self::kvd:b", "{3,0," + kvd + "^b^kvd,-1}{7,6,-,0}"},
+        {"//kvd:b/self::kvd:*", "{3,0," + kvd + "^b^kvd,-1}{7,6,-,0}"},
         {"//a[@x=''][@kvd:y]", "{3,0,a,-1[0,1,@x,''][0,1,@" + kvd + "^y^kvd]}{7,6,-,0}"},
         {"//a/text()", "{3,0,a,-1}{0,3,-,0}{7,6,-,0}"},
         {"//node()/comment()", "{3,2,-,-1}{0,4,-,0}{7,6,-,0}"},
@@ -334,7 +354,7 @@ TEST(XPathCompile, OptionsAndArguments) {
 // An allocation that fails anywhere in a registration refuses the expression; it never
 // registers it with a step or a predicate left out.
 TEST(XPathCompile, AllocationFailuresRefuseTheExpression) {
-    const char* expression = "//kvd:A[@b][2]/kvd:c[@d='x'][@e!='y']/following-sibling::kvd:f[3]/text()";
+    const char* expression = "//kvd:A[@b][2]/kvd:c[@d='x'][@e!='y']/following-sibling::kvd:f[@g]/text()";
     const std::string whole = Compiled(expression);
     const int64_t faulted = allocfault::Sweep([&](int64_t k) {
         UVEPFilter filter(&KnowsKvd, nullptr);
@@ -430,6 +450,98 @@ TEST(XPathMatch, AgreesWithXmllint) {
         EXPECT_EQ(ours, c.expected);
         EXPECT_EQ(XmllintMatches(c.document, c.expression, c.texts), c.expected);
     }
+}
+
+// The table of expressions and documents in data/xpath_cases.txt: every expression the
+// filter takes selects exactly the nodes an XPath 1.0 evaluator selected on the same
+// document (written out once by xpath_cases.py), and every form it cannot evaluate
+// exactly is refused with 2.
+struct TableCase {
+    std::string document, expression;
+    bool refused = false;
+    int32_t code = 0;
+    Ids expected;
+};
+
+std::string Unescape(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> SplitOn(const std::string& line, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = line.find(separator, start);
+        parts.push_back(line.substr(start, at - start));
+        if (at == std::string::npos) return parts;
+        start = at + 1;
+    }
+}
+
+std::vector<TableCase> LoadTable() {
+    std::ifstream in(std::string(ZENTROVA_SOURCE_DIR) + "/tests/package/data/xpath_cases.txt");
+    std::vector<TableCase> cases;
+    std::string line, document;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::vector<std::string> f = SplitOn(line, '\t');
+        if (f[0] == "doc" && f.size() == 2) {
+            document = f[1];
+            const std::string placeholder = "{kvd}";
+            for (size_t at; (at = document.find(placeholder)) != std::string::npos;)
+                document.replace(at, placeholder.size(), zent::kKVDNamespace);
+            continue;
+        }
+        EXPECT_EQ(f.size(), 3u) << line;
+        if (f.size() != 3) continue;
+        TableCase c;
+        c.document = document;
+        c.expression = f[1];
+        c.refused = f[0] == "refuse";
+        if (c.refused) {
+            c.code = std::stoi(f[2]);
+        } else if (!f[2].empty()) {
+            for (const std::string& item : SplitOn(f[2], ' ')) c.expected.push_back(Unescape(item));
+        }
+        cases.push_back(std::move(c));
+    }
+    return cases;
+}
+
+TEST(XPathTable, RefusedOrMatchingAsAnXPathEvaluator) {
+    const std::vector<TableCase> cases = LoadTable();
+    ASSERT_GT(cases.size(), 200u);
+    size_t refused = 0;
+    for (const TableCase& c : cases) {
+        SCOPED_TRACE(c.expression + " on " + c.document);
+        Events events;
+        UVEPFilter filter(&KnowsKvd, nullptr);
+        const int32_t result = filter.addExpression(c.expression.c_str(), new Recorder(&events));
+        if (c.refused) {
+            ++refused;
+            EXPECT_EQ(result, c.code);
+            continue;
+        }
+        EXPECT_EQ(result, 0);
+        if (result != 0) continue;
+        Feed(filter, c.document);
+        Ids got;
+        for (const std::string& e : events) {
+            if (e[0] == '<') got.push_back(e.substr(1));
+            if (e[0] != '<' && e[0] != '>') got.push_back(e);
+        }
+        EXPECT_EQ(got, c.expected);
+    }
+    EXPECT_GT(refused, 50u);
 }
 
 // Start and end reach the handler as pairs, the inner pair inside the outer one.
