@@ -54,10 +54,12 @@ constexpr uint64_t kMaxChunk = static_cast<uint64_t>(INT64_MAX);
 constexpr uint32_t kWriteTruncate = pkg::kOpenWrite | pkg::kOpenCreate;  // 48
 
 // A new archive that was never finished goes with its container. The library's own file
-// system writes it beside the target and never puts it in place; a host's file system writes
-// the target itself, which would be left holding a damaged archive.
+// system writes it beside the target and never puts it in place, and so does a host's file
+// system that gives temporary files; one that does not has the target written in place,
+// which would be left holding a damaged archive. A target that was never written in place
+// is left alone: it may be an old archive of the host's.
 void RemoveUnfinishedArchive(const UCFFileSystemRef& fileSystem, const char* path) {
-    if (!fileSystem) return;
+    if (!fileSystem || !fileSystem->wroteInPlace(path)) return;
     try {
         fileSystem->removeFile(fileSystem->makeFileName(path));
     } catch (...) {
