@@ -838,6 +838,44 @@ TEST_F(ZipPackage, ACommitThatFailedOverAHostFileSystemIsDoneAgain) {
     }
 }
 
+// An archive made elsewhere whose names no look-up takes as they stand (a doubled or a "."
+// segment, back-slashed climbs): the listing leaves them out, and every item it gives opens
+// by the name it gave.
+TEST_F(ZipPackage, TheListingGivesOnlyNamesTheLookUpOpens) {
+    const std::string file = path("odd.kvd");
+    python("z = zipfile.ZipFile(sys.argv[1], 'w')\n"
+           "z.writestr('mimetype', 'application/vnd.tarvo.kvd')\n"
+           "for n in ['LIBRARY//x.png', 'LIBRARY/./y.png', 'LIBRARY/..\\\\..\\\\bs.txt', 'LIBRARY/ok.png',"
+           " 'LIBRARY/sub/in.png']:\n"
+           "    z.writestr(n, n)\n"
+           "z.close()\n",
+           file);
+    ASSERT_EQ(open(file, 0), kOk);
+    std::vector<std::string> listed;
+    void* previous = nullptr;
+    for (;;) {
+        void* item = nullptr;
+        ZentrovaError* e = P<KVDFile_GetNextItemProc>(s.pkg, 11)(package, previous, &item, 0);
+        if (previous) Ops(previous).destroy(previous);
+        ASSERT_EQ(R(e), kOk);
+        if (!item) break;
+        const std::string path = ItemPath(item);
+        listed.push_back(path);
+        HostIn in;
+        EXPECT_EQ(R(P<KVDFile_OpenItemForReadingProc>(s.pkg, 14)(package, item, &in.context, &in.tablePtr)), kOk) << path;
+        if (in.context) {
+            EXPECT_EQ(in.readAll(), path);
+            in.close();
+        }
+        void* found = nullptr;
+        EXPECT_EQ(R(P<KVDFile_FindItemProc>(s.pkg, 12)(package, path.substr(8).c_str(), &found, 0)), kOk) << path;
+        EXPECT_NE(found, nullptr) << path;
+        EXPECT_EQ(readRaw(path.substr(8).c_str(), 0), path);
+        previous = item;
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{"LIBRARY/ok.png", "LIBRARY/sub/in.png"}));
+}
+
 // An archive another tool made: iteration stays inside LIBRARY/, a folder copy keeps the
 // entry times, a look-up of a missing name finds nothing.
 TEST_F(ZipPackage, ItemsOfAnArchiveMadeElsewhere) {
