@@ -105,7 +105,6 @@ void ZentrovaPkgFSFile::publish() {
             if (!out->write(buffer.get(), n)) pkg::ThrowPackageIO(pkg::kPkgWriteFile);
         if (!out->flush()) pkg::ThrowPackageIO(pkg::kPkgFlush);
         if (!out->close()) pkg::ThrowPackageIO(pkg::kPkgCloseFile);
-        seek(position, 0);
     } catch (...) {
         out.reset();
         try {
@@ -119,6 +118,11 @@ void ZentrovaPkgFSFile::publish() {
         throw;
     }
     published_ = true;
+    // The package positions its file before each use; a failure here loses nothing.
+    try {
+        seek(position, 0);
+    } catch (...) {
+    }
 }
 
 void ZentrovaPkgFSFile::discard() {
