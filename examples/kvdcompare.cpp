@@ -1,16 +1,21 @@
 // kvdcompare ORIGINAL COPY: reads every XML part of two KVD packages (DOMDocument.xml,
 // PaintBrushDefinitions.xml when there is one, every .xml part under LIBRARY/) through the
 // package suite into a recording handler table, and says whether the copy's parts give the
-// same calls as the original's, part by part, with the element kinds of the original counted.
+// same calls as the original's, part by part, with the element kinds of the original counted;
+// then compares the two packages' entries as their hosts store them (kvdcopy_entries.h).
 // Each package is a zip file or a folder. The exit status is 0 only when every part of the
-// original is in the copy and gives the same calls there.
+// original is in the copy and gives the same calls there, and the copy holds every entry of
+// the original and none besides (but for the mimetype and the standard folders that a new
+// package is made with).
 //
 // The library is loaded as kvdcopy loads it: from $ZENTROVA_LIBRARY, else "libzentrova.so".
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,6 +69,34 @@ bool Read(const kvdcopy::Api& api, void* package, const Part& part, kvdcalls::Lo
 
 std::string Shown(const Part& part) { return part.root ? part.name : "LIBRARY/" + part.name; }
 
+// The entries of both packages, with the folders above them; entries of the storage that
+// are no entries of the package (links) count for the original.
+std::set<std::string> EntryNames(const std::string& path, const Opened& opened) {
+    const kvdcopy::Entries entries = kvdcopy::ListEntries(path, opened.folder.get());
+    std::set<std::string> names = kvdcopy::WithTheirFolders(entries.names);
+    for (const auto& a : entries.apart) names.insert(a.name);
+    return names;
+}
+
+// Differences of the entry lists, printed; true when there is none.
+bool SameEntries(const std::string& original, const Opened& a, const std::string& copy, const Opened& b) {
+    const std::set<std::string> was = EntryNames(original, a), is = EntryNames(copy, b);
+    bool same = true;
+    for (const std::string& name : was)
+        if (!is.count(name)) {
+            std::printf("  %-28s missing in the copy\n", name.c_str());
+            same = false;
+        }
+    for (const std::string& name : is) {
+        const bool made = name == "mimetype" || name == "LIBRARY/" || name == "META-INF/" || name == "publishtemplates/";
+        if (!was.count(name) && !made) {
+            std::printf("  %-28s only in the copy\n", name.c_str());
+            same = false;
+        }
+    }
+    return same;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,6 +104,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: kvdcompare ORIGINAL COPY\n  each a KVD zip package, or a folder\n");
         return 2;
     }
+    kvdcopy::gTool = "kvdcompare";
     kvdcopy::Api api;
     if (!kvdcopy::LoadSuites("kvdcompare", api)) return 1;
     int status = 0;
@@ -106,6 +140,11 @@ int main(int argc, char** argv) {
         }
         std::printf("element kinds read (%zu calls in all):\n", calls);
         for (const auto& k : kinds) std::printf("  %6d  %s\n", k.second, k.first.c_str());
+        std::printf("entries:\n");
+        if (SameEntries(argv[1], original, argv[2], copy))
+            std::printf("  the copy holds the same entries as the original\n");
+        else
+            status = 1;
         original.package->close(argv[1]);
         copy.package->close(argv[2]);
     } catch (const kvdcopy::Failure& f) {

@@ -1,20 +1,27 @@
 // The copy logic of kvdcopy: a KVD package copied as a host copies it, through suites 1, 4
 // and 6 (the document root and LIBRARY/ XML parts through the reader into a writer, the
-// other files under the top-level folders and the settings files as raw streams).
-// Needs only the C header; the suites are the caller's (from Zentrova_GetAPI).
+// other files and folders under the top-level folders and the settings files as raw
+// streams), into a staging file or folder beside OUT that takes OUT's place when whole
+// (kvdcopy_target.h); what the package suite cannot reach is named (kvdcopy_entries.h).
+// Needs the C header and the test kit's folder container; the suites are the caller's (from
+// Zentrova_GetAPI).
 #pragma once
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "../core/namespaces.h"
+#include "kvdcopy_entries.h"
+#include "kvdcopy_target.h"
 #include "zentrova.h"
 
 namespace kvdcopy {
@@ -43,7 +50,7 @@ inline const char* SeverityText(uint64_t s) {
 }
 
 inline void PrintRecord(const char* where, const ZentrovaError* e) {
-    std::fprintf(stderr, "kvdcopy: %s", where);
+    std::fprintf(stderr, "%s: %s", gTool.c_str(), where);
     if (e->line > 0)
         std::fprintf(stderr, ":%lld:%llu", static_cast<long long>(e->line), static_cast<unsigned long long>(e->column));
     // A failure a handler answered carries its text in the value field, its element in the
@@ -76,10 +83,6 @@ inline ZentrovaError* ReportToUser(void*, int32_t severity, ZentrovaError* e) {
     return nullptr;
 }
 
-struct Failure {
-    std::string text;
-};
-
 inline void Check(ZentrovaError* e, const std::string& what) {
     if (!e) return;
     PrintRecord(what.c_str(), e);
@@ -101,15 +104,19 @@ struct HostContainerRef {
 
 class Package {
 public:
-    Package(const Api& api, const std::string& path, uint32_t mode, HostContainerRef folder) : api_(api) {
+    // shown: the name the messages give (OUT for its staging file), path when empty.
+    Package(const Api& api, const std::string& path, uint32_t mode, HostContainerRef folder,
+            const std::string& shown = {})
+        : api_(api) {
+        const std::string what = "open " + (shown.empty() ? path : shown);
         if (folder.procs) {
             Check(api.mainWord<Zentrova_OpenKVDFileFromContainerProc>(ZENTROVA_MAIN_OPEN_KVD_FILE_FROM_CONTAINER)(
                       folder.context, folder.procs, mode, &handle_, nullptr),
-                  "open " + path);
+                  what);
         } else {
             Check(api.mainWord<Zentrova_OpenKVDFileProc>(ZENTROVA_MAIN_OPEN_KVD_FILE)(path.c_str(), mode, &handle_,
                                                                                      nullptr, nullptr, nullptr),
-                  "open " + path);
+                  what);
         }
     }
     ~Package() {
@@ -151,7 +158,7 @@ inline std::vector<std::string> Files(const Api& api, void* package, uint32_t fo
         const char* p = (*static_cast<const ZentrovaItemOps* const*>(item))->getPath(item);
         // An item that cannot say its path would be left out of the copy.
         if (!p) {
-            std::fprintf(stderr, "kvdcopy: list %s: an item gave no path\n", kFolderTexts[folder]);
+            std::fprintf(stderr, "%s: list %s: an item gave no path\n", gTool.c_str(), kFolderTexts[folder]);
             throw Failure{std::string("list ") + kFolderTexts[folder]};
         }
         paths.push_back(p);
@@ -181,6 +188,7 @@ public:
     // starts at version 1.0: it is set to the document's version first, so that the item's
     // elements pass the same version gates as the document's.
     void copyPart(const char* name, const std::string& shown) {
+        CheckInterrupted();
         void* writer = nullptr;
         Check(api_.pkgWord<KVDFile_OpenDocumentWriterProc>(ZENTROVA_KVDFILE_OPEN_DOCUMENT_WRITER)(out_, name, 1, 1,
                                                                                                   &writer),
@@ -212,6 +220,7 @@ public:
         if (read) throw Failure{"read " + shown};
         Check(closed, "finish " + shown);
         ++parts;
+        copied.insert(name ? shown : "DOMDocument.xml");
     }
 
     // The document's kvdVersion ("2.2") as the writer's version number (22), from its header.
@@ -246,15 +255,23 @@ public:
         for (size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash + 1)) {
             const std::string sub = name.substr(0, slash);
             if (!made_.insert(std::to_string(folder) + sub).second) continue;
-            void* item = nullptr;
-            Check(api_.pkgWord<KVDFile_AddLibraryFolderProc>(ZENTROVA_KVDFILE_ADD_LIBRARY_FOLDER)(out_, sub.c_str(),
-                                                                                                 &item, folder),
-                  std::string("folder ") + kFolderTexts[folder] + sub);
+            addFolder(folder, sub);
         }
+    }
+
+    // A folder under a top-level folder (the top-level folder itself for an empty name).
+    void addFolder(uint32_t folder, const std::string& sub) {
+        CheckInterrupted();
+        void* item = nullptr;
+        Check(api_.pkgWord<KVDFile_AddLibraryFolderProc>(ZENTROVA_KVDFILE_ADD_LIBRARY_FOLDER)(out_, sub.c_str(), &item,
+                                                                                             folder),
+              std::string("folder ") + kFolderTexts[folder] + sub);
+        copied.insert(kFolderTexts[folder] + sub + (sub.empty() ? "" : "/"));
     }
 
     // A file as bytes, with its entry time.
     void copyRaw(uint32_t folder, const std::string& path) {
+        CheckInterrupted();
         const std::string name = path.substr(std::strlen(kFolderTexts[folder]));
         void* item = nullptr;
         Check(api_.pkgWord<KVDFile_FindItemProc>(ZENTROVA_KVDFILE_FIND_ITEM)(in_, name.c_str(), &item, folder),
@@ -274,10 +291,12 @@ public:
               "write " + path);
         pump(in, out, path);
         ++raws;
+        copied.insert(path);
     }
 
     // A settings file, when IN has it.
     void copySettings(uint32_t index, const char* shown) {
+        CheckInterrupted();
         Stream in(true);
         Check(api_.pkgWord<KVDFile_OpenSettingsForReadingProc>(ZENTROVA_KVDFILE_OPEN_SETTINGS_FOR_READING)(
                   in_, index, &in.context, &in.inPtr),
@@ -289,10 +308,12 @@ public:
               std::string("write ") + shown);
         pump(in, out, shown);
         ++raws;
+        copied.insert(shown);
     }
 
     int parts = 0;
     int raws = 0;
+    std::set<std::string> copied;  // the entries of OUT, by their names in IN
 
 private:
     // A stream handed over by a package word; ended through its own table.
@@ -319,6 +340,7 @@ private:
     void pump(Stream& in, Stream& out, const std::string& what) {
         std::vector<char> buffer(1 << 16);
         for (;;) {
+            CheckInterrupted();
             uint64_t n = 0;
             if (in.inTable.read(in.context, buffer.data(), buffer.size(), &n) != 0) throw Failure{"read " + what};
             if (n == 0) break;
@@ -338,32 +360,110 @@ private:
     std::set<std::string> made_;
 };
 
-// The whole copy; inFolder and outFolder are the host containers of folder packages.
-inline int Copy(const Api& api, const std::string& inPath, const std::string& outPath, HostContainerRef inFolder = {},
-                HostContainerRef outFolder = {}, bool quiet = false) {
+// ---- Entries the package suite does not reach ---------------------------------------------
+
+// Every folder entry of IN under a top-level folder (or one of them itself) that the copy has
+// not made yet: an empty folder is an entry of the package too.
+inline void CopyFolders(Copier& copier, const Entries& entries) {
+    const std::set<std::string> made = WithTheirFolders(std::vector<std::string>(copier.copied.begin(), copier.copied.end()));
+    for (const std::string& name : entries.names) {
+        if (name.back() != '/' || made.count(name)) continue;
+        for (uint32_t folder = 0; folder < 5; ++folder) {
+            const std::string top = kFolderTexts[folder];
+            if (name.compare(0, top.size(), top) != 0) continue;
+            const std::string sub = name.substr(top.size(), name.size() - top.size() - (name.size() > top.size() ? 1 : 0));
+            copier.addFolder(folder, sub);
+        }
+    }
+}
+
+// The entries of IN that OUT does not hold: those the package suite does not reach (no
+// reason given), and what the storage holds beside its entries (with the reason).
+inline std::vector<Entries::Apart> LeftOut(const Entries& entries, const std::set<std::string>& copied) {
+    const std::set<std::string> held = WithTheirFolders(std::vector<std::string>(copied.begin(), copied.end()));
+    std::vector<Entries::Apart> out;
+    for (const std::string& name : entries.names)
+        if (!held.count(name)) {
+            // Under a folder the package suite reaches, only a name it does not open as it
+            // stands ("LIBRARY//x.png") is left out.
+            bool reached = false;
+            for (const char* top : kFolderTexts) reached = reached || LiesUnder(name, top);
+            out.push_back({name, reached ? "a name the package does not open as it stands" : ""});
+        }
+    for (const Entries::Apart& a : entries.apart) out.push_back(a);
+    return out;
+}
+
+// The entries of a package at a path, as its host stores them.
+inline Entries ListEntries(const std::string& path, const host::FolderContainer* folder) {
+    if (folder) return FolderEntries(*folder);
+    Entries entries;
+    std::string why;
+    if (!ZipEntries(path, &entries, &why)) Refuse(path + ": its entries cannot be listed: " + why);
+    return entries;
+}
+
+// The entries of a host container the caller holds, walked through its own table.
+inline Entries HostEntries(HostContainerRef c) {
+    Entries entries;
+    void* e = nullptr;
+    const ZentrovaContainerEntryProcs* t = nullptr;
+    if (c.procs->getFirstEntry(c.context, &e, &t) != 0) Refuse("the entries of IN cannot be listed");
+    while (e) {
+        const char* path = nullptr;
+        uint32_t kind = 0;
+        const bool ok = t->getPath(e, &path) == 0 && path && t->getKind(e, &kind) == 0;
+        std::string name = ok ? path : "";
+        t->release(e);
+        if (!ok) Refuse("the entries of IN cannot be listed");
+        if (kind == ZENTROVA_ENTRY_FOLDER && (name.empty() || name.back() != '/')) name += '/';
+        entries.names.push_back(name);
+        e = nullptr;
+        if (c.procs->getNextEntry(c.context, &e, &t) != 0) Refuse("the entries of IN cannot be listed");
+    }
+    return entries;
+}
+
+// ---- The whole copy ---------------------------------------------------------------------
+
+// IN and OUT are each a zip package, or a folder (an existing folder, or an OUT ending in
+// "/"); or a host container the caller holds (inHost, outHost), whose path is only shown.
+// A zip file or folder OUT is written into a staging file or folder beside it, which takes
+// its place once the copy is whole: whatever ends the copy before, the staging goes and OUT
+// stays as it was. Answers an ExitStatus; a failure is told on standard error and thrown
+// (Failure).
+inline int Copy(const Api& api, const std::string& inPath, const std::string& outPath, HostContainerRef inHost = {},
+                HostContainerRef outHost = {}, bool quiet = false) {
     gFatalReports = 0;
     gWriterFailures = 0;
-    // A zip package is written under a name of its own beside the target and takes the
-    // target's name only once the copy is whole: the library has no word to abandon a package
-    // being created (its close is its commit), and a copy that fails must leave the target as
-    // it was. The package's close comes first, then the name goes.
-    const bool beside = !outFolder.procs && !outPath.empty();
-    struct Partial {
-        std::string path;
-        bool kept = false;
-        ~Partial() {
-            if (!kept && !path.empty()) std::remove(path.c_str());
+    Target target;
+    if (!outHost.procs) target = CheckTarget(inPath, outPath, inHost.procs != nullptr);
+
+    // Declared in this order, so that the packages go before their containers and the
+    // containers before the staging they are over.
+    std::unique_ptr<host::FolderContainer> inFolder;
+    if (!inHost.procs && target.inIsFolder) inFolder = std::make_unique<host::FolderContainer>(inPath);
+    if (inFolder) inHost = {inFolder->context(), inFolder->procs()};
+    Package in(api, inPath, ZENTROVA_OPEN_READ, inHost);
+    const Entries entries = inFolder || !inHost.procs ? ListEntries(inPath, inFolder.get()) : HostEntries(inHost);
+    for (const std::string& name : entries.twice)
+        Say("warning: " + inPath + " holds " + name + " more than once; the copy has the last of them");
+    if (std::find(entries.names.begin(), entries.names.end(), "DOMDocument.xml") == entries.names.end())
+        Refuse(inPath + " has no DOMDocument.xml: there is no document to copy");
+
+    std::unique_ptr<Staging> staging;
+    std::unique_ptr<host::FolderContainer> outFolder;
+    if (!outHost.procs) {
+        staging = std::make_unique<Staging>(target);
+        if (target.outIsFolder) {
+            outFolder = std::make_unique<host::FolderContainer>(staging->path());
+            outHost = {outFolder->context(), outFolder->procs()};
         }
-    } partial;
-    if (beside) {
-        // A name of its own: a file that stands there already is not the copy's to replace.
-        struct stat st;
-        for (int k = 0; partial.path.empty() || stat(partial.path.c_str(), &st) == 0; ++k)
-            partial.path = outPath + ".partial" + (k ? std::to_string(k) : std::string());
     }
-    Package in(api, inPath, ZENTROVA_OPEN_READ, inFolder);
-    Package out(api, beside ? partial.path : outPath, ZENTROVA_OPEN_CREATE, outFolder);
+    Package out(api, staging ? staging->path() : outPath, ZENTROVA_OPEN_CREATE, outHost, outPath);
     Copier copier(api, in, out);
+    // What the open of a new package writes.
+    for (const char* made : {"mimetype", "LIBRARY/", "META-INF/", "publishtemplates/"}) copier.copied.insert(made);
 
     copier.copyPart(nullptr, "DOMDocument.xml");
     copier.takeDocumentVersion();
@@ -382,21 +482,29 @@ inline int Copy(const Api& api, const std::string& inPath, const std::string& ou
     }
     const char* settings[] = {"META-INF/metadata.xml", "MobileSettings.xml", "PublishSettings.xml"};
     for (uint32_t k = 0; k < 3; ++k) copier.copySettings(k, settings[k]);
+    CopyFolders(copier, entries);
 
+    CheckInterrupted();
     out.close(outPath);
     in.close(inPath);
-    if (gFatalReports != 0 || gWriterFailures != 0) return 1;
-    if (beside) {
-        if (std::rename(partial.path.c_str(), outPath.c_str()) != 0) {
-            std::fprintf(stderr, "kvdcopy: %s: %s\n", outPath.c_str(), std::strerror(errno));
-            throw Failure{"rename to " + outPath};
-        }
-        partial.kept = true;
+    if (gFatalReports != 0 || gWriterFailures != 0) return kExitFailed;
+
+    // Everything said after OUT takes the copy is made before, so that nothing can fail then.
+    const std::vector<Entries::Apart> left = LeftOut(entries, copier.copied);
+    std::string report;
+    if (!left.empty()) {
+        report = gTool + ": " + std::to_string(left.size()) + (left.size() == 1 ? " entry" : " entries") + " of " +
+                 inPath + " not in the copy (the package suite reaches DOMDocument.xml, PaintBrushDefinitions.xml, "
+                 "the settings files and what lies under LIBRARY/, bin/, reserved/, scripts/ and publishtemplates/):\n";
+        for (const Entries::Apart& a : left) report += "  " + a.name + (a.reason.empty() ? "" : " (" + a.reason + ")") + "\n";
     }
+    if (staging) staging->place();
+    std::fputs(report.c_str(), stderr);
     if (!quiet)
-        std::printf("kvdcopy: %s -> %s: %d parts through the reader and writer, %d files as streams\n",
-                inPath.c_str(), outPath.c_str(), copier.parts, copier.raws);
-    return 0;
+        std::printf("%s: %s -> %s: %d parts through the reader and writer, %d files as streams%s\n", gTool.c_str(),
+                    inPath.c_str(), outPath.c_str(), copier.parts, copier.raws,
+                    left.empty() ? "" : "; entries left out");
+    return left.empty() ? kExitCopied : kExitLeftOut;
 }
 
 }  // namespace kvdcopy

@@ -42,6 +42,27 @@ bool IsSafeContainerPath(const char* path) {
     return true;
 }
 
+bool NormalizeContainerPath(const char* path, std::string* out) {
+    if (!IsSafeContainerPath(path)) return false;
+    std::string normal;
+    bool folder = false;
+    for (const char* p = path; *p;) {
+        const char* end = std::strchr(p, '/');
+        const size_t length = end ? static_cast<size_t>(end - p) : std::strlen(p);
+        const bool skipped = length == 0 || (length == 1 && p[0] == '.');
+        if (!skipped) {
+            if (!normal.empty()) normal += '/';
+            normal.append(p, length);
+        }
+        // A path naming a folder by its closing "/" or by a last "." segment stays one.
+        folder = end ? true : skipped && length == 1;
+        p = end ? end + 1 : p + length;
+    }
+    if (folder && !normal.empty()) normal += '/';
+    *out = std::move(normal);
+    return true;
+}
+
 namespace {
 
 using EntryPtr = std::unique_ptr<ICustomContainerEntry>;
@@ -182,14 +203,17 @@ uint32_t CopyContainerFolder(ICustomContainer* c, const char* source, const char
     return RunFolderBody([&] {
         if (!c || !source || !destination) throw ccException(kContainerFailed);
         std::vector<char> buffer(kFolderCopyBufferSize);
-        // The source is compared as a folder path, so that "a" never takes in "ab/".
-        const std::string s = AsFolderPath(source);
-        const std::string t = AsFolderPath(destination);
+        // The paths are compared in their normal form and as folder paths, so that "a" never
+        // takes in "ab/" and "a/./b" is "a/b".
+        std::string s, t;
+        if (!NormalizeContainerPath(source, &s) || !NormalizeContainerPath(destination, &t))
+            throw ccException(kContainerFailed);
+        s = AsFolderPath(s);
+        t = AsFolderPath(t);
         // A target that is the source, lies under it or holds it would have the copy meet
         // its own output, or remove the source before it is copied: refused, nothing changed.
-        if (!IsSafeContainerPath(s.c_str()) || !IsSafeContainerPath(t.c_str()) || t == s || LiesUnder(t, s) ||
-            LiesUnder(s, t))
-            throw ccException(kContainerFailed);
+        // The root (an empty path) is neither: it holds everything.
+        if (s == "/" || t == "/" || t == s || LiesUnder(t, s) || LiesUnder(s, t)) throw ccException(kContainerFailed);
         GetFolder(c, s, 1);  // the source must be there
 
         uint32_t kind = kEntryNone;

@@ -93,4 +93,11 @@ uint32_t CopyContainerFolder(ICustomContainer* container, const char* source, co
 // host may store a container on a system that takes either. Null is not safe.
 bool IsSafeContainerPath(const char* path);
 
+// The normal form of a safe container path: empty and "." segments are dropped, so that
+// "a//b", "./a/b" and "a/./b" all name "a/b", and a path that ends in "/" (or in a "."
+// segment) keeps one closing "/". Containers over a file system resolve such spellings to
+// the same entry as the plain one, so every comparison of paths is made on this form.
+// False, with out untouched, when IsSafeContainerPath refuses the path.
+bool NormalizeContainerPath(const char* path, std::string* out);
+
 }  // namespace zent

@@ -28,14 +28,18 @@ std::shared_ptr<Wrapper> Share(Raw* raw) {
     }
 }
 
-std::string FolderPath(const char* path) {
-    std::string p = path;
+std::string FolderPath(std::string p) {
     if (p.size() >= 2 && p.back() != '/') p += '/';
     return p;
 }
 
-void CheckPath(const char* path) {
-    if (!IsSafeContainerPath(path)) throw error(9);
+// The one check every path takes on its way to the container: a path that would leave the
+// container is refused, any other goes on in its normal form, so that no container sees
+// "a/./b" or "a//b" for "a/b" and every guard compares what the container will resolve.
+std::string CheckPath(const char* path) {
+    std::string normal;
+    if (!NormalizeContainerPath(path, &normal)) throw error(9);
+    return normal;
 }
 
 }  // namespace
@@ -61,6 +65,7 @@ ZentrovaCustomContainerEntry::~ZentrovaCustomContainerEntry() { delete entry_; }
 uint32_t ZentrovaCustomContainerEntry::getKind() {
     uint32_t kind = kEntryNone;
     Check(entry_->getKind(&kind));
+    if (kind > kEntryFile) throw error(kContainerFailed);  // as for the container's kinds
     return kind;
 }
 
@@ -145,9 +150,11 @@ void ZentrovaCustomContainer::setMimeType(const char* mimeType) {
 }
 
 uint32_t ZentrovaCustomContainer::getEntryKind(const char* path) {
-    CheckPath(path);
+    const std::string p = CheckPath(path);
     uint32_t kind = kEntryNone;
-    Check(container_->getEntryKind(path, &kind));
+    Check(container_->getEntryKind(p.c_str(), &kind));
+    // A kind the interface does not have would read as "nothing there" to every caller.
+    if (kind > kEntryFile) throw error(kContainerFailed);
     return kind;
 }
 
@@ -170,17 +177,19 @@ EntryRef TakeEntry(uint32_t status, ICustomContainerEntry* raw, bool nullIsEnd) 
 }  // namespace
 
 EntryRef ZentrovaCustomContainer::getFolder(const char* path, uint8_t mustExist) {
-    CheckPath(path);
-    const std::string p = FolderPath(path);
+    const std::string p = FolderPath(CheckPath(path));
     ICustomContainerEntry* raw = nullptr;
     uint32_t status = container_->getFolder(p.c_str(), &raw, mustExist);
     return TakeEntry(status, raw, false);
 }
 
 EntryRef ZentrovaCustomContainer::getFile(const char* path, uint8_t mustExist) {
-    CheckPath(path);
+    const std::string p = CheckPath(path);
+    // No name, or a folder's: a container over a file system would take "x/" for the file x.
+    if (p.empty()) throw error(9);
+    if (p.back() == '/') throw error(kContainerWrongKind);
     ICustomContainerEntry* raw = nullptr;
-    uint32_t status = container_->getFile(path, &raw, mustExist);
+    uint32_t status = container_->getFile(p.c_str(), &raw, mustExist);
     return TakeEntry(status, raw, false);
 }
 
@@ -217,20 +226,18 @@ EntryRef ZentrovaCustomContainer::getNextEntry() {
 }
 
 void ZentrovaCustomContainer::removeFolder(const char* path) {
-    CheckPath(path);
-    Check(container_->removeFolder(path));
+    const std::string p = CheckPath(path);
+    Check(container_->removeFolder(p.c_str()));
 }
 
 void ZentrovaCustomContainer::moveFolder(const char* source, const char* destination) {
-    CheckPath(source);
-    CheckPath(destination);
-    Check(container_->moveFolder(source, destination));
+    const std::string s = CheckPath(source), d = CheckPath(destination);
+    Check(container_->moveFolder(s.c_str(), d.c_str()));
 }
 
 void ZentrovaCustomContainer::copyFolder(const char* source, const char* destination, uint8_t overwrite) {
-    CheckPath(source);
-    CheckPath(destination);
-    Check(container_->copyFolder(source, destination, overwrite));
+    const std::string s = CheckPath(source), d = CheckPath(destination);
+    Check(container_->copyFolder(s.c_str(), d.c_str(), overwrite));
 }
 
 }  // namespace zent

@@ -92,7 +92,10 @@ public:
     uint32_t getEntryKind(const char* path);
 
     // Paths that would leave the container's root (see IsSafeContainerPath) throw
-    // zent::error 9 before the container is asked.
+    // zent::error 9 before the container is asked; the others reach it in their normal
+    // form (NormalizeContainerPath). A kind outside 0..2 is not one: zent::error 1.
+    // A file path that is empty throws zent::error 9 too, one that names a folder (a
+    // closing "/") zent::error 2.
     // A folder path gets its closing "/" (paths of fewer than 2 characters go as given).
     EntryRef getFolder(const char* path, uint8_t mustExist);
     EntryRef getFile(const char* path, uint8_t mustExist);

@@ -117,22 +117,24 @@ void RequireSafeName(const char* name) {
     if (!IsSafeContainerPath(name)) throw error(9);
 }
 
+std::string NormalEntry(const char* path) {
+    std::string normal;
+    if (!NormalizeContainerPath(path, &normal)) throw error(9);
+    return normal;
+}
+
 std::string PartEntry(const char* name) {
     if (name) RequireSafeName(name);
     if (!name || std::strcmp(name, "DOMDocument.xml") == 0) return "DOMDocument.xml";
     if (std::strcmp(name, "PaintBrushDefinitions.xml") == 0) return name;
-    std::string entry = std::string(kFolderTexts[0]) + name;
-    RequireSafeName(entry.c_str());
-    return entry;
+    return NormalEntry((std::string(kFolderTexts[0]) + name).c_str());
 }
 
 std::string FolderEntry(uint32_t folder, const char* name) {
     const char* text = KVDFolderText(folder);
     if (!text) throw error(9);
     RequireSafeName(name);
-    std::string entry = std::string(text) + name;
-    RequireSafeName(entry.c_str());
-    return entry;
+    return NormalEntry((std::string(text) + name).c_str());
 }
 
 std::string AsFolderForm(std::string path) {
@@ -140,8 +142,9 @@ std::string AsFolderForm(std::string path) {
     return path;
 }
 
+// On the normal forms: "LIBRARY/./sub" is the folder "LIBRARY/sub/" itself.
 bool FoldersOverlap(const std::string& source, const std::string& target) {
-    const std::string s = AsFolderForm(source), t = AsFolderForm(target);
+    const std::string s = AsFolderForm(NormalEntry(source.c_str())), t = AsFolderForm(NormalEntry(target.c_str()));
     auto under = [](const std::string& p, const std::string& prefix) {
         return p.size() >= prefix.size() && p.compare(0, prefix.size(), prefix) == 0;
     };

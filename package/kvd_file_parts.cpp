@@ -21,13 +21,20 @@ constexpr size_t kWriterOutputBlock = 65536;
 
 // ---- Stream hand-over -------------------------------------------------------------------
 
-// The host's table must be there and announce no more procedures than a stream has; it
-// is checked before anything is opened or changed.
+// The host's table must be there, hold the words a handed-over stream cannot do without
+// (word 1 closes it, word 2 reads or writes it: a stream the host could not close would stay
+// open for good) and announce no more procedures than a stream has; it is checked before
+// anything is opened or changed.
+constexpr uint64_t kHandOverWords = 2;
+template <class Procs>
+void RequireHostTable(void** context, Procs** table, uint64_t most) {
+    if (!context || !table || !*table || (*table)->count < kHandOverWords || (*table)->count > most) throw error(9);
+}
 void RequireHostTable(void** context, ZentrovaInputStreamProcs** table) {
-    if (!context || !table || !*table || (*table)->count > ZENTROVA_INPUT_STREAM_PROCS) throw error(9);
+    RequireHostTable(context, table, ZENTROVA_INPUT_STREAM_PROCS);
 }
 void RequireHostTable(void** context, ZentrovaOutputStreamProcs** table) {
-    if (!context || !table || !*table || (*table)->count > ZENTROVA_OUTPUT_STREAM_PROCS) throw error(9);
+    RequireHostTable(context, table, ZENTROVA_OUTPUT_STREAM_PROCS);
 }
 
 // The stream's context and procedures go to the host, and the library's adapter forgets
@@ -166,17 +173,18 @@ ZentrovaError* KVDFile_CloseDocumentWriter(void* package, void* writer) {
 
 ZentrovaError* KVDFile_RenameFile(void* package, const char* oldPath, const char* newPath) {
     return PackageWord(package, kWriter, 16, [&](KVDFile& f) -> xqvs::QVSError* {
-        RequireSafeName(oldPath);
-        RequireSafeName(newPath);
+        // Compared as the container resolves them: "bin/./a" is "bin/a", whose copy onto
+        // itself would empty it before its source is removed.
+        const std::string from = NormalEntry(oldPath), to = NormalEntry(newPath);
         ZentrovaCustomContainer& c = f.requireContainer();
-        if (std::strcmp(oldPath, newPath) == 0) {
+        if (from == to) {
             // Onto its own path: nothing to do, as long as there is such a file.
-            return IsFile(c, oldPath) ? nullptr : f.fail(kWriter, 16);
+            return IsFile(c, from) ? nullptr : f.fail(kWriter, 16);
         }
-        EntryRef source = c.getFile(oldPath, 1);
+        EntryRef source = c.getFile(from.c_str(), 1);
         auto in = source->openInputStream();
-        const bool targetExisted = IsFile(c, newPath);
-        EntryRef target = c.getFile(newPath, 0);
+        const bool targetExisted = IsFile(c, to);
+        EntryRef target = c.getFile(to.c_str(), 0);
         std::shared_ptr<ZentrovaOutputStream> out;
         try {
             out = target->openOutputStream(nullptr, 0);

@@ -40,16 +40,21 @@ inline bool FlagSet(uint32_t flag) { return flag == 1; }
 // Names a host gives must stay inside the package: no ".." segment, no leading separator,
 // no drive prefix. A refused name throws zent::error 9 (the word turns it into its code).
 void RequireSafeName(const char* name);
+// An entry path in its normal form (NormalizeContainerPath), the form the container gets
+// it in; a refused path throws zent::error 9.
+std::string NormalEntry(const char* path);
 // The entry of a part name ("DOMDocument.xml" for null or that name,
-// "PaintBrushDefinitions.xml" as is, else "LIBRARY/" + name), after the name's check.
+// "PaintBrushDefinitions.xml" as is, else "LIBRARY/" + name), after the name's check, in
+// its normal form.
 std::string PartEntry(const char* name);
-// Folder text of the index + name, after the checks of both (error 9 for a bad index).
+// Folder text of the index + name, after the checks of both (error 9 for a bad index), in
+// its normal form.
 std::string FolderEntry(uint32_t folder, const char* name);
 
 // A folder path in its closing-"/" form, for comparisons.
 std::string AsFolderForm(std::string path);
 // Whether a folder operation from source to target would meet itself: the same folder,
-// a target below the source, or a target that holds the source.
+// a target below the source, or a target that holds the source, compared in normal form.
 bool FoldersOverlap(const std::string& source, const std::string& target);
 
 // Finishes an entry's output stream and checks that it could be finished: the host-style

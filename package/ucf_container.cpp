@@ -39,6 +39,15 @@ bool EndsWithSlash(const char* path) {
 // into another entry's name; here they are refused.
 bool Usable(const char* path) { return path && *path && IsSafeContainerPath(path); }
 
+// An archive record's name that the package can be asked for by that very name: a safe path
+// in its normal form. Other tools store names such as "LIBRARY//x.png" or "a\..\b" that
+// every look-up refuses or resolves to another entry; the walk leaves them out rather than
+// hand out an entry that no name given back can open.
+bool Listable(const std::string& path) {
+    std::string normal;
+    return NormalizeContainerPath(path.c_str(), &normal) && normal == path;
+}
+
 uint32_t Crc32(uint32_t crc, const char* bytes, uint64_t length) {
     constexpr uint64_t kStep = 1u << 30;  // zlib counts in unsigned int
     while (length > 0) {
@@ -54,10 +63,12 @@ constexpr uint64_t kMaxChunk = static_cast<uint64_t>(INT64_MAX);
 constexpr uint32_t kWriteTruncate = pkg::kOpenWrite | pkg::kOpenCreate;  // 48
 
 // A new archive that was never finished goes with its container. The library's own file
-// system writes it beside the target and never puts it in place; a host's file system writes
-// the target itself, which would be left holding a damaged archive.
+// system writes it beside the target and never puts it in place, and so does a host's file
+// system that gives temporary files; one that does not has the target written in place,
+// which would be left holding a damaged archive. A target that was never written in place
+// is left alone: it may be an old archive of the host's.
 void RemoveUnfinishedArchive(const UCFFileSystemRef& fileSystem, const char* path) {
-    if (!fileSystem) return;
+    if (!fileSystem || !fileSystem->wroteInPlace(path)) return;
     try {
         fileSystem->removeFile(fileSystem->makeFileName(path));
     } catch (...) {
@@ -230,8 +241,9 @@ uint32_t UCF_Container::getNextEntry(ICustomContainerEntry** entry) {
                 break;
             }
             std::shared_ptr<pkg::IPkgEntry> current = iteration_->current();
-            // Each entry is listed once; anything neither a file nor a folder is passed over.
-            if (current) {
+            // Each entry is listed once; anything neither a file nor a folder is passed over,
+            // and so is a name no look-up takes as it stands.
+            if (current && Listable(current->getPath())) {
                 const uint32_t type = current->getKind();
                 if (type == pkg::kEntryDirectory)
                     made = std::make_unique<UCF_CustomContainerEntry>(current->asDirectory(), fileSystem_);

@@ -82,7 +82,9 @@ public:
     uint32_t getFile(const char* path, ICustomContainerEntry** entry, uint8_t mustExist) override;
     // The archive's entries in their stored order, then those made since while no update runs;
     // entries made during an update appear only after the commit. Each path comes once per
-    // walk, also an archive entry whose data was replaced since the open.
+    // walk, also an archive entry whose data was replaced since the open. A record whose
+    // name is not a safe path in its normal form ("a//b", "a\..\b") is left out: no
+    // look-up would open it by the name the walk gave.
     uint32_t getFirstEntry(ICustomContainerEntry** entry) override;
     uint32_t getNextEntry(ICustomContainerEntry** entry) override;
 

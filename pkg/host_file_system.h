@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "core/files.h"
@@ -12,6 +13,15 @@
 namespace zent {
 
 // A package file system that forwards to a host file system, which it owns.
+//
+// A named file opened for writing alone (a new archive: the host's write mode makes or
+// empties it) is written into one of the host's temporary files and copied to its name only
+// when the package's commit publishes it. A commit that fails thus leaves nothing at the name
+// that would pass for the package, keeps every entry readable in the temporary file, and can
+// be done again. The host has no rename, so the copy empties the named file first: this file
+// system does not claim to stage new files (IPkgFileSystem::stagesNewFiles), and a package is
+// still never rewritten onto the archive it reads. Without a temporary file that can be read,
+// written and positioned, the named file is written in place as it is opened.
 class ZentrovaPkgFileSystem : public pkg::IPkgFileSystem {
 public:
     explicit ZentrovaPkgFileSystem(std::unique_ptr<xqvs::IQVSFileSystem> host);
@@ -19,6 +29,9 @@ public:
 
     std::shared_ptr<pkg::IPkgFSFile> openFile(const std::shared_ptr<pkg::IPkgFSFileName>& name,
                                               uint32_t mode) override;
+    // Whether a file of that name was opened for writing in place (not staged): only such a
+    // file can hold an archive that was never finished.
+    bool wroteInPlace(const std::string& path) const { return inPlace_.count(path) != 0; }
     std::shared_ptr<pkg::IPkgFSFile> createTempFile() override;
     std::shared_ptr<pkg::IPkgFSFile> openExistingFile(const std::shared_ptr<pkg::IPkgFSFileName>& name,
                                                       uint32_t mode) override;
@@ -28,7 +41,10 @@ public:
     xqvs::IQVSFileSystem* host() const { return host_.get(); }
 
 private:
+    std::shared_ptr<pkg::IPkgFSFile> openStaged(const std::shared_ptr<pkg::IPkgFSFileName>& name, uint32_t mode);
+
     std::unique_ptr<xqvs::IQVSFileSystem> host_;
+    std::set<std::string> inPlace_;
 };
 
 class ZentrovaPkgFSFileName : public pkg::IPkgFSFileName {
@@ -43,11 +59,14 @@ private:
 };
 
 // A package file over a host file, which it deletes (without closing it) when destroyed.
-// Host files write in place: there is no renaming, so a package created through the host
-// takes its name at once.
+// A staged file is a host temporary file standing for a named one: it answers the name, and
+// publish() copies it there (see ZentrovaPkgFileSystem).
 class ZentrovaPkgFSFile : public pkg::IPkgFSFile {
 public:
     ZentrovaPkgFSFile(pkg::IPkgFileSystem* fs, xqvs::IQVSFile* file, uint32_t mode);
+    // Staged for the named file, published through the host file system.
+    ZentrovaPkgFSFile(pkg::IPkgFileSystem* fs, xqvs::IQVSFile* file, uint32_t mode,
+                      std::shared_ptr<pkg::IPkgFSFileName> target, xqvs::IQVSFileSystem* host);
     ~ZentrovaPkgFSFile() override;
     ZentrovaPkgFSFile(const ZentrovaPkgFSFile&) = delete;
     ZentrovaPkgFSFile& operator=(const ZentrovaPkgFSFile&) = delete;
@@ -64,11 +83,22 @@ public:
     pkg::IPkgFileSystem* getFileSystem() const override { return fs_; }
     std::shared_ptr<pkg::IPkgFSFileName> getFileName() const override;
 
+    bool isStaged() const override { return target_ && !published_; }
+    // Copies the whole file to the named one (emptied first) and leaves its own position as
+    // it was. When the copy fails the named file is removed, so that a part of an archive is
+    // never left standing there, and the failure is thrown; publishing can be tried again.
+    void publish() override;
+    void discard() override;  // the temporary file is closed; the named file is not touched
+
 private:
     pkg::IPkgFileSystem* fs_;
     xqvs::IQVSFile* file_;
     uint32_t mode_;
     uint32_t flags_;
+    std::shared_ptr<pkg::IPkgFSFileName> target_;  // set for a staged file
+    xqvs::IQVSFileSystem* host_ = nullptr;         // publishes a staged file
+    bool published_ = false;
+    bool closed_ = false;  // a discarded staged file
 };
 
 }  // namespace zent

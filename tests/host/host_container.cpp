@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -9,6 +10,7 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 namespace host {
 
@@ -675,8 +677,98 @@ uint32_t MemoryContainer::copyFile(const std::string& from, const std::string& t
 }
 
 // ---- FolderContainer -------------------------------------------------------------------
+//
+// Every path is walked from the root one folder at a time through descriptors opened with
+// O_NOFOLLOW, so that a symbolic link anywhere on it (a linked LIBRARY, a linked file) is
+// refused rather than followed out of the folder, and nothing is made on the way past one.
 
 namespace {
+
+// An open descriptor, closed when it goes.
+class Fd {
+public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    Fd(Fd&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
+    Fd& operator=(Fd&& o) noexcept {
+        if (this != &o) {
+            if (fd_ >= 0) ::close(fd_);
+            fd_ = o.fd_;
+            o.fd_ = -1;
+        }
+        return *this;
+    }
+    int get() const { return fd_; }
+    int release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+    bool ok() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+// The names along a container path, empty and "." segments left out; false for a path that
+// leaves the folder.
+bool Components(const std::string& path, std::vector<std::string>* parts) {
+    if (!IsContainedPath(path)) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        const std::string name = path.substr(start, end - start);
+        if (!name.empty() && name != ".") parts->push_back(name);
+        start = end + 1;
+    }
+    return true;
+}
+
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+// The folder made of the first n names below the root, reached without following a link;
+// with make, missing folders on the way are made. Not ok when one of them is a link, is not
+// a folder, or is missing.
+Fd OpenFolder(const std::string& root, const std::vector<std::string>& parts, size_t n, bool make) {
+    Fd fd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    for (size_t i = 0; fd.ok() && i < n; ++i) {
+        int next = ::openat(fd.get(), parts[i].c_str(), kFolderFlags);
+        if (next < 0 && errno == ENOENT && make &&
+            (::mkdirat(fd.get(), parts[i].c_str(), 0777) == 0 || errno == EEXIST))
+            next = ::openat(fd.get(), parts[i].c_str(), kFolderFlags);
+        fd = Fd(next);
+    }
+    return fd;
+}
+
+// What stands at a path, not following a link: its folder descriptor and last name, and its
+// status. False when the folder is not reached (exists stays false when nothing is there).
+struct Place {
+    Fd folder;
+    std::string name;  // empty for the root itself
+    bool exists = false;
+    struct stat st = {};
+};
+
+bool Reach(const std::string& root, const std::string& path, bool make, Place* place) {
+    std::vector<std::string> parts;
+    if (!Components(path, &parts)) return false;
+    const size_t n = parts.empty() ? 0 : parts.size() - 1;
+    place->folder = OpenFolder(root, parts, n, make);
+    if (!place->folder.ok()) return false;
+    if (parts.empty()) {
+        place->exists = ::fstat(place->folder.get(), &place->st) == 0;
+        return true;
+    }
+    place->name = parts.back();
+    place->exists = ::fstatat(place->folder.get(), place->name.c_str(), &place->st, AT_SYMLINK_NOFOLLOW) == 0;
+    return true;
+}
 
 struct FileSource : HostContainer::InSource {
     explicit FileSource(std::FILE* f) : file(f) {}
@@ -686,7 +778,7 @@ struct FileSource : HostContainer::InSource {
 };
 
 struct FileSink : HostContainer::OutSink {
-    FileSink(std::FILE* f, std::string p, const uint32_t* t) : file(f), path(std::move(p)), hasTime(t != nullptr) {
+    FileSink(std::FILE* f, const uint32_t* t) : file(f), hasTime(t != nullptr) {
         if (t) time = *t;
     }
     ~FileSink() override {
@@ -696,20 +788,48 @@ struct FileSink : HostContainer::OutSink {
         return std::fwrite(bytes, 1, length, file) == length;
     }
     void finish() override {
-        std::fclose(file);
-        file = nullptr;
-        if (hasTime) {
+        const bool flushed = std::fflush(file) == 0;
+        if (flushed && hasTime) {
             struct timespec times[2];
             times[0].tv_sec = times[1].tv_sec = static_cast<time_t>(FromDosTime(time));
             times[0].tv_nsec = times[1].tv_nsec = 0;
-            utimensat(AT_FDCWD, path.c_str(), times, 0);
+            futimens(fileno(file), times);
         }
+        const bool closed = std::fclose(file) == 0;
+        file = nullptr;
+        if (!flushed || !closed) throw std::runtime_error("the file could not be written");
     }
     std::FILE* file;
-    std::string path;
     bool hasTime;
     uint32_t time = 0;
 };
+
+// A regular file at the path, opened without following a link.
+std::FILE* OpenFileAt(const std::string& root, const std::string& path) {
+    Place place;
+    if (!Reach(root, path, false, &place) || place.name.empty() || !place.exists || !S_ISREG(place.st.st_mode))
+        return nullptr;
+    Fd fd(::openat(place.folder.get(), place.name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st;
+    if (!fd.ok() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+    std::FILE* f = ::fdopen(fd.get(), "rb");
+    if (f) fd.release();
+    return f;
+}
+
+// A file at the path made or emptied for writing, its folders made on the way; anything but
+// a regular file standing there is refused.
+std::FILE* CreateFileAt(const std::string& root, const std::string& path) {
+    Place place;
+    if (!Reach(root, path, true, &place) || place.name.empty()) return nullptr;
+    if (place.exists && !S_ISREG(place.st.st_mode)) return nullptr;
+    Fd fd(::openat(place.folder.get(), place.name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
+                   0666));
+    if (!fd.ok()) return nullptr;
+    std::FILE* f = ::fdopen(fd.get(), "wb");
+    if (f) fd.release();
+    return f;
+}
 
 }  // namespace
 
@@ -727,26 +847,49 @@ std::string FolderContainer::fullPath(const std::string& path) const {
     return p.empty() ? root_ : root_ + "/" + p;
 }
 
+namespace {
+
+// Every entry below the root, links and entries that are neither files nor folders apart.
+void Walk(const std::string& root, std::vector<std::string>* listed, std::vector<FolderContainer::Unlisted>* apart) {
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(root, fs::directory_options::none, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::string rel = it->path().lexically_relative(root).generic_string();
+        const fs::file_status st = it->symlink_status(ec);
+        if (fs::is_symlink(st)) {
+            if (apart) apart->push_back({rel, "a symbolic link"});
+        } else if (fs::is_directory(st)) {
+            if (listed) listed->push_back(rel + '/');
+        } else if (fs::is_regular_file(st)) {
+            if (listed) listed->push_back(rel);
+        } else if (apart) {
+            apart->push_back({rel, "neither a file nor a folder"});
+        }
+    }
+    if (ec && apart) apart->push_back({"", "the folder could not be read whole: " + ec.message()});
+}
+
+}  // namespace
+
 std::vector<std::string> FolderContainer::list() const {
     std::vector<std::string> out;
-    std::error_code ec;
-    for (fs::recursive_directory_iterator it(root_, fs::directory_options::skip_permission_denied, ec), end;
-         !ec && it != end; it.increment(ec)) {
-        std::string rel = it->path().lexically_relative(root_).generic_string();
-        if (it->is_directory(ec)) rel += '/';
-        out.push_back(rel);
-    }
+    Walk(root_, &out, nullptr);
     std::sort(out.begin(), out.end());
     return out;
 }
 
+std::vector<FolderContainer::Unlisted> FolderContainer::unlisted() const {
+    std::vector<Unlisted> out;
+    Walk(root_, nullptr, &out);
+    std::sort(out.begin(), out.end(), [](const Unlisted& a, const Unlisted& b) { return a.path < b.path; });
+    return out;
+}
+
 uint32_t FolderContainer::kindAt(const std::string& path) const {
-    const std::string full = fullPath(path);
-    if (full.empty()) return ZENTROVA_ENTRY_NONE;
-    std::error_code ec;
-    fs::file_status st = fs::status(full, ec);
-    if (fs::is_directory(st)) return ZENTROVA_ENTRY_FOLDER;
-    if (fs::is_regular_file(st)) return ZENTROVA_ENTRY_FILE;
+    Place place;
+    if (!Reach(root_, path, false, &place) || !place.exists) return ZENTROVA_ENTRY_NONE;
+    if (S_ISDIR(place.st.st_mode)) return ZENTROVA_ENTRY_FOLDER;
+    if (S_ISREG(place.st.st_mode)) return ZENTROVA_ENTRY_FILE;
     return ZENTROVA_ENTRY_NONE;
 }
 
@@ -759,13 +902,37 @@ uint32_t FolderContainer::saveTo(const std::string& target) {
         return ZENTROVA_CONTAINER_FAILED;
     fs::create_directories(to, ec);
     if (ec) return ZENTROVA_CONTAINER_FAILED;
-    fs::copy(root_, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
-    return ec ? ZENTROVA_CONTAINER_FAILED : 0;
+    // The entries, as the listing gives them: what is not an entry (a link, a pipe) is
+    // neither followed nor copied.
+    for (const std::string& entry : list()) {
+        const fs::path there = to / entry;
+        if (entry.back() == '/') {
+            fs::create_directories(there, ec);
+            if (ec) return ZENTROVA_CONTAINER_FAILED;
+            continue;
+        }
+        uint32_t time = 0;
+        std::FILE* in = fileTime(entry, &time) == 0 ? OpenFileAt(root_, entry) : nullptr;
+        if (!in) return ZENTROVA_CONTAINER_FAILED;
+        FileSource source(in);
+        std::FILE* out = std::fopen(there.c_str(), "wb");
+        if (!out) return ZENTROVA_CONTAINER_FAILED;
+        FileSink sink(out, &time);
+        std::vector<char> buffer(1 << 16);
+        for (uint64_t n; (n = source.read(buffer.data(), buffer.size())) > 0;)
+            if (!sink.write(buffer.data(), n)) return ZENTROVA_CONTAINER_FAILED;
+        try {
+            sink.finish();
+        } catch (...) {
+            return ZENTROVA_CONTAINER_FAILED;
+        }
+    }
+    return 0;
 }
 
 uint32_t FolderContainer::readMimeType(std::string* text) {
     text->clear();
-    std::FILE* f = std::fopen((root_ + "/mimetype").c_str(), "rb");
+    std::FILE* f = OpenFileAt(root_, "mimetype");
     if (!f) return 0;
     char buffer[256];
     size_t n = std::fread(buffer, 1, sizeof buffer, f);
@@ -777,71 +944,79 @@ uint32_t FolderContainer::readMimeType(std::string* text) {
 }
 
 uint32_t FolderContainer::writeMimeType(const std::string& text) {
-    std::FILE* f = std::fopen((root_ + "/mimetype").c_str(), "wb");
+    std::FILE* f = CreateFileAt(root_, "mimetype");
     if (!f) return ZENTROVA_CONTAINER_FAILED;
     const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
     return std::fclose(f) == 0 && ok ? 0 : ZENTROVA_CONTAINER_FAILED;
 }
 
 uint32_t FolderContainer::makeFolder(const std::string& path) {
-    const std::string full = fullPath(path);
-    if (full.empty() || full == root_) return ZENTROVA_CONTAINER_FAILED;
-    std::error_code ec;
-    fs::create_directories(full, ec);
-    return ec ? ZENTROVA_CONTAINER_FAILED : 0;
+    std::vector<std::string> parts;
+    if (!Components(path, &parts) || parts.empty()) return ZENTROVA_CONTAINER_FAILED;
+    return OpenFolder(root_, parts, parts.size(), true).ok() ? 0 : ZENTROVA_CONTAINER_FAILED;
 }
 
 uint32_t FolderContainer::removeEntry(const std::string& path) {
-    const std::string full = fullPath(path);
-    if (full.empty() || full == root_) return ZENTROVA_CONTAINER_FAILED;
+    Place place;
+    if (!Reach(root_, path, false, &place) || place.name.empty()) return ZENTROVA_CONTAINER_FAILED;
+    if (!place.exists || !(S_ISDIR(place.st.st_mode) || S_ISREG(place.st.st_mode))) return ZENTROVA_CONTAINER_NOT_FOUND;
+    if (S_ISREG(place.st.st_mode))
+        return ::unlinkat(place.folder.get(), place.name.c_str(), 0) == 0 ? 0 : ZENTROVA_CONTAINER_FAILED;
+    // The folders above it are no links (Reach): remove_all takes what is below without
+    // following a link in it.
     std::error_code ec;
-    fs::remove_all(full, ec);
+    fs::remove_all(fullPath(path), ec);
     return ec ? ZENTROVA_CONTAINER_FAILED : 0;
 }
 
 uint32_t FolderContainer::fileSize(const std::string& path, uint64_t* size) {
-    std::error_code ec;
-    const uint64_t n = fs::file_size(fullPath(path), ec);
-    if (ec) return ZENTROVA_CONTAINER_NOT_FOUND;
-    *size = n;
+    Place place;
+    if (!Reach(root_, path, false, &place) || !place.exists || !S_ISREG(place.st.st_mode))
+        return ZENTROVA_CONTAINER_NOT_FOUND;
+    *size = static_cast<uint64_t>(place.st.st_size);
     return 0;
 }
 
 uint32_t FolderContainer::fileTime(const std::string& path, uint32_t* time) {
-    struct stat st;
-    const std::string full = fullPath(path);
-    if (full.empty() || ::stat(full.c_str(), &st) != 0) return ZENTROVA_CONTAINER_NOT_FOUND;
-    *time = ToDosTime(st.st_mtime);
+    Place place;
+    if (!Reach(root_, path, false, &place) || !place.exists || !S_ISREG(place.st.st_mode))
+        return ZENTROVA_CONTAINER_NOT_FOUND;
+    *time = ToDosTime(place.st.st_mtime);
     return 0;
 }
 
 uint32_t FolderContainer::openSource(const std::string& path, InSource** source) {
-    const std::string full = fullPath(path);
-    std::FILE* f = full.empty() ? nullptr : std::fopen(full.c_str(), "rb");
+    std::FILE* f = OpenFileAt(root_, path);
     if (!f) return ZENTROVA_CONTAINER_NOT_FOUND;
     *source = new FileSource(f);
     return 0;
 }
 
 uint32_t FolderContainer::openSink(const std::string& path, const uint32_t* time, bool, OutSink** sink) {
-    const std::string full = fullPath(path);
-    if (full.empty() || full == root_) return ZENTROVA_CONTAINER_FAILED;
-    std::error_code ec;
-    fs::create_directories(fs::path(full).parent_path(), ec);
-    std::FILE* f = std::fopen(full.c_str(), "wb");
+    std::FILE* f = CreateFileAt(root_, path);
     if (!f) return ZENTROVA_CONTAINER_FAILED;
-    *sink = new FileSink(f, full, time);
+    *sink = new FileSink(f, time);
     return 0;
 }
 
 uint32_t FolderContainer::copyFile(const std::string& from, const std::string& to) {
-    const std::string a = fullPath(from), b = fullPath(to);
-    if (a.empty() || b.empty()) return ZENTROVA_CONTAINER_FAILED;
-    std::error_code ec;
-    fs::create_directories(fs::path(b).parent_path(), ec);
-    fs::copy_file(a, b, fs::copy_options::overwrite_existing, ec);
-    if (ec) return ZENTROVA_CONTAINER_FAILED;
-    fs::last_write_time(b, fs::last_write_time(a, ec), ec);
+    uint32_t time = 0;
+    if (fileTime(from, &time)) return ZENTROVA_CONTAINER_NOT_FOUND;
+    std::FILE* in = OpenFileAt(root_, from);
+    if (!in) return ZENTROVA_CONTAINER_NOT_FOUND;
+    FileSource source(in);
+    std::FILE* out = CreateFileAt(root_, to);
+    if (!out) return ZENTROVA_CONTAINER_FAILED;
+    FileSink sink(out, &time);
+    std::vector<char> buffer(1 << 16);
+    for (uint64_t n; (n = source.read(buffer.data(), buffer.size())) > 0;)
+        if (!sink.write(buffer.data(), n)) return ZENTROVA_CONTAINER_FAILED;
+    if (std::ferror(in)) return ZENTROVA_CONTAINER_FAILED;
+    try {
+        sink.finish();
+    } catch (...) {
+        return ZENTROVA_CONTAINER_FAILED;
+    }
     return 0;
 }
 

@@ -138,13 +138,22 @@ public:
 
 // A container over a folder: entries are the files and folders below it, the mimetype is
 // the file "mimetype" at its top. No path ever reaches outside the folder: paths with a
-// ".." segment, a leading separator or a drive prefix name no entry.
+// ".." segment, a leading separator or a drive prefix name no entry, and a symbolic link on
+// any step of a path is not followed: such a path names nothing, and nothing is read,
+// written or made through it. Links, and entries that are neither files nor folders (pipes,
+// sockets, devices), are not entries: the listing leaves them out, and unlisted() names them.
 class FolderContainer : public HostContainer {
 public:
     explicit FolderContainer(const std::string& root);  // made when missing
 
     const std::string& root() const { return root_; }
     std::string fullPath(const std::string& path) const;  // empty for an unsafe path
+
+    struct Unlisted {
+        std::string path;    // below the root, as the listing would give it
+        std::string reason;  // why it is not an entry
+    };
+    std::vector<Unlisted> unlisted() const;
 
     std::vector<std::string> list() const override;
     uint32_t kindAt(const std::string& path) const override;

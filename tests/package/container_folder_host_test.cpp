@@ -1,7 +1,9 @@
 // The test kit's host container over a folder, driven through the library's adapter and
 // wrappers as the package will drive it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -130,6 +132,72 @@ TEST_F(FolderHost, FolderOperations) {
     } catch (const zent::error& e) {
         EXPECT_EQ(e.code, 1u);
     }
+}
+
+// Symbolic links inside the folder, to a file and to folders outside it, and a pipe: none
+// is listed, looked up, read, written, made or removed through, and the listing's
+// companion names each; nothing outside the folder is read or changed.
+TEST_F(FolderHost, LinksAreNeitherListedNorFollowed) {
+    const std::string outside = base + "/outside";
+    fs::create_directories(outside + "/deep");
+    std::ofstream(outside + "/secret.txt") << "secret";
+    std::ofstream(outside + "/deep/x.xml") << "<x/>";
+    write("LIBRARY/real.xml", "<real/>");
+    fs::create_symlink(outside + "/secret.txt", base + "/pkg/LIBRARY/linked.png");
+    fs::create_directory_symlink(outside, base + "/pkg/LIBRARY/linkdir");
+    fs::create_directory_symlink(outside, base + "/pkg/bin");
+    fs::create_symlink(outside + "/secret.txt", base + "/pkg/mimetype");
+    ASSERT_EQ(mkfifo((base + "/pkg/LIBRARY/pipe").c_str(), 0600), 0);
+    const auto before = [&] {
+        Paths all;
+        for (const auto& e : fs::recursive_directory_iterator(outside)) all.push_back(e.path().string());
+        std::sort(all.begin(), all.end());
+        return all;
+    }();
+
+    EXPECT_EQ(folder->list(), (Paths{"LIBRARY/", "LIBRARY/real.xml"}));
+    Paths apart;
+    for (const auto& u : folder->unlisted()) apart.push_back(u.path + " (" + u.reason + ")");
+    EXPECT_EQ(apart, (Paths{"LIBRARY/linkdir (a symbolic link)", "LIBRARY/linked.png (a symbolic link)",
+                            "LIBRARY/pipe (neither a file nor a folder)", "bin (a symbolic link)",
+                            "mimetype (a symbolic link)"}));
+    Paths seen;
+    for (zent::EntryRef e = c->getFirstEntry(); e; e = c->getNextEntry()) seen.push_back(e->getPath());
+    EXPECT_EQ(seen, (Paths{"LIBRARY/", "LIBRARY/real.xml"}));
+
+    const char* throughLinks[] = {"LIBRARY/linked.png", "LIBRARY/linkdir/secret.txt", "LIBRARY/linkdir/deep/x.xml",
+                                  "bin/secret.txt", "LIBRARY/pipe"};
+    for (const char* path : throughLinks) {
+        EXPECT_EQ(c->getEntryKind(path), 0u) << path;
+        EXPECT_THROW(c->getFile(path, 1), zent::error) << path;
+        EXPECT_THROW(write(path, "over"), zent::error) << path;
+    }
+    for (const char* path : {"bin/new.txt", "LIBRARY/linkdir/new.txt", "LIBRARY/linkdir/deep/new/y.xml"})
+        EXPECT_THROW(write(path, "new"), zent::error) << path;
+    for (const char* path : {"bin/sub", "LIBRARY/linkdir/made", "LIBRARY/linkdir"})
+        EXPECT_THROW(c->getFolder(path, 0)->createFolder(), zent::error) << path;
+    EXPECT_EQ(c->getEntryKind("LIBRARY/linkdir/"), 0u);
+    EXPECT_THROW(c->removeFolder("LIBRARY/linkdir/"), zent::error);
+    EXPECT_THROW(c->removeFolder("bin/"), zent::error);
+    EXPECT_THROW(c->copyFolder("bin/", "copy/", 0), zent::error);
+    EXPECT_STREQ(c->getMimeType(), "");
+    EXPECT_THROW(c->setMimeType("application/vnd.tarvo.kvd"), zent::error);
+
+    c->saveAs((base + "/saved").c_str());
+    EXPECT_TRUE(fs::exists(base + "/saved/LIBRARY/real.xml"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(base + "/saved/bin")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(base + "/saved/LIBRARY/linked.png")));
+
+    const auto after = [&] {
+        Paths all;
+        for (const auto& e : fs::recursive_directory_iterator(outside)) all.push_back(e.path().string());
+        std::sort(all.begin(), all.end());
+        return all;
+    }();
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(Slurp(outside + "/secret.txt"), "secret");
+    EXPECT_EQ(Slurp(outside + "/deep/x.xml"), "<x/>");
+    EXPECT_TRUE(fs::is_symlink(base + "/pkg/bin"));
 }
 
 TEST(DosTime, RoundTrip) {

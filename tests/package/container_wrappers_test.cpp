@@ -48,6 +48,38 @@ TEST_F(Wrappers, FolderPathsGetTheirSlash) {
     EXPECT_EQ(last(), "getFile LIBRARY/a.xml 0");
 }
 
+// Other spellings of a path reach the container in the normal form, the one every guard
+// compares: empty and "." segments dropped, a folder's closing "/" kept.
+TEST_F(Wrappers, PathsReachTheContainerInTheirNormalForm) {
+    struct Case {
+        const char* path;
+        const char* asked;
+    } folders[] = {{"./LIBRARY", "getFolder LIBRARY/ 0"},  {"LIBRARY//sub/./", "getFolder LIBRARY/sub/ 0"},
+                   {"LIBRARY/.", "getFolder LIBRARY/ 0"}, {"a/././/b", "getFolder a/b/ 0"},
+                   {".", "getFolder  0"},                  {"./", "getFolder  0"}},
+      files[] = {{"./DOMDocument.xml", "getFile DOMDocument.xml 0"},
+                 {"LIBRARY//a.xml", "getFile LIBRARY/a.xml 0"},
+                 {"LIBRARY/./sub/.//a.xml", "getFile LIBRARY/sub/a.xml 0"},
+                 {".../a", "getFile .../a 0"}};
+    for (const Case& k : folders) {
+        c->getFolder(k.path, 0);
+        EXPECT_EQ(last(), k.asked) << k.path;
+    }
+    for (const Case& k : files) {
+        c->getFile(k.path, 0);
+        EXPECT_EQ(last(), k.asked) << k.path;
+    }
+    c->getEntryKind("x//y/.");
+    EXPECT_EQ(last(), "getEntryKind x/y/");
+    EXPECT_EQ(ErrorCode([&] { c->removeFolder("./gone//"); }), 3u);
+    EXPECT_EQ(last(), "removeFolder gone/");
+    // A file path that names no file: nothing is asked.
+    const size_t before = mem.calls.size();
+    EXPECT_EQ(ErrorCode([&] { c->getFile(".", 0); }), 9u);
+    EXPECT_EQ(ErrorCode([&] { c->getFile("a/./", 0); }), 2u);
+    EXPECT_EQ(mem.calls.size(), before);
+}
+
 TEST_F(Wrappers, ChildPaths) {
     mem.putFolder("LIBRARY/");
     EntryRef library = c->getFolder("LIBRARY", 1);

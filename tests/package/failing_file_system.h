@@ -1,5 +1,6 @@
 // A host file system over stdio whose call number failAt (counted over the file system's
-// and its files' procedures) fails; the others go through.
+// and its files' procedures, those of its temporary files too when asked) fails; the others
+// go through.
 #pragma once
 
 #include <memory>
@@ -12,7 +13,10 @@ namespace pkgtest {
 
 class FailingCallFileSystem : public host::StdioFileSystem {
 public:
+    // seekable: whether the files it opens by name can seek (its temporary files always can).
+    explicit FailingCallFileSystem(bool seekable = true) : host::StdioFileSystem(seekable) {}
     int64_t calls = 0, failAt = -1;
+    bool countTemporaries = false;  // temporary files are made and used through the counter too
     std::string failed;             // the procedure that failed
     std::vector<std::string> seen;  // every procedure called, in order
 
@@ -40,6 +44,10 @@ public:
     }
     xqvs::IQVSFile* openExistingFile(const char* path, uint32_t mode) override {
         return fails("openExistingFile") ? nullptr : wrap(host::StdioFileSystem::openExistingFile(path, mode));
+    }
+    xqvs::IQVSFile* createTempFile() override {
+        if (!countTemporaries) return host::StdioFileSystem::createTempFile();
+        return fails("createTempFile") ? nullptr : wrap(host::StdioFileSystem::createTempFile());
     }
     bool removeFile(const char* path) override { return !fails("removeFile") && host::StdioFileSystem::removeFile(path); }
 

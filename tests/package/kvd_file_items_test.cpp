@@ -175,4 +175,53 @@ TEST_F(Items, CopyKeepsTimesAndHonoursOverwrite) {
     EXPECT_TRUE(mem.isFile("LIBRARY/sub/b.xml"));
 }
 
+// A host that answers an entry kind the interface does not have (0 none, 1 folder, 2 file)
+// for a file: the words that ask for it are refused with their record, instead of passing
+// the file over as if it were not there (its listing, its look-up) or writing over it.
+TEST(EntryKinds, AKindOutsideTheInterfaceIsRefused) {
+    for (uint32_t kind : {3u, 7u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        Suites s;
+        host::MemoryContainer mem;
+        mem.putFolder("LIBRARY/");
+        mem.putFile("LIBRARY/a.xml", "<a/>");
+        mem.putFile("LIBRARY/b.xml", "<b/>");
+        mem.putFile("PublishSettings.xml", "<p/>");
+        Interposer odd(mem);
+        void* package = nullptr;
+        ASSERT_EQ(R(P<Zentrova_OpenKVDFileFromContainerProc>(s.main, 17)(odd.context(), odd.procs(), 0, &package,
+                                                                         nullptr)),
+                  kOk);
+        Interposer::kind = kind;
+        Interposer::kindPath = "LIBRARY/a.xml";
+        void* item = nullptr;
+        EXPECT_EQ(CC(P<KVDFile_GetNextItemProc>(s.pkg, 11)(package, nullptr, &item, 0)), kLookupFailed);
+        EXPECT_EQ(item, nullptr);
+        EXPECT_EQ(CC(P<KVDFile_FindItemProc>(s.pkg, 12)(package, "a.xml", &item, 0)), kLookupFailed);
+        EXPECT_EQ(item, nullptr);
+        HostOut out;
+        EXPECT_EQ(CC(P<KVDFile_OpenFileForWritingProc>(s.pkg, 15)(package, "a.xml", &out.context, &out.tablePtr, 1, 1,
+                                                                  0, nullptr, 0)),
+                  (Rec{2, 10, 0}));
+        void* writer = nullptr;
+        EXPECT_EQ(CC(P<KVDFile_OpenDocumentWriterProc>(s.pkg, 4)(package, "a.xml", 1, 1, &writer)), (Rec{2, 15, 0}));
+        EXPECT_EQ(writer, nullptr);
+        EXPECT_EQ(mem.fileData("LIBRARY/a.xml"), "<a/>");
+        Interposer::kindPath = "PublishSettings.xml";
+        HostIn in;
+        EXPECT_EQ(CC(P<KVDFile_OpenSettingsForReadingProc>(s.pkg, 18)(package, ZENTROVA_SETTINGS_PUBLISH, &in.context,
+                                                                      &in.tablePtr)),
+                  kLookupFailed);
+        void* tree = nullptr;
+        EXPECT_EQ(CC(P<KVDFile_ReadSettingsTreeProc>(s.pkg, 31)(package, ZENTROVA_SETTINGS_PUBLISH, &tree)),
+                  kLookupFailed);
+        Interposer::kindPath.clear();
+        EXPECT_EQ(R(P<KVDFile_FindItemProc>(s.pkg, 12)(package, "a.xml", &item, 0)), kOk);
+        EXPECT_NE(item, nullptr);
+        EXPECT_EQ(R(P<Zentrova_CloseKVDFileProc>(s.main, 9)(package)), kOk);
+        EXPECT_EQ(mem.liveEntries, 0);
+        EXPECT_EQ(mem.liveStreams, 0);
+    }
+}
+
 }  // namespace

@@ -4,6 +4,8 @@ namespace kvdt {
 
 int Interposer::reads = 0;
 uint32_t Interposer::closeStatus = 0;
+std::string Interposer::kindPath;
+uint32_t Interposer::kind = 0;
 
 namespace {
 
@@ -46,10 +48,25 @@ uint32_t OpenOut(void* e, void** stream, const ZentrovaOutputStreamProcs** procs
     return status;
 }
 
+bool IsKindPath(const char* path) { return !Interposer::kindPath.empty() && path && Interposer::kindPath == path; }
+
+uint32_t EntryKind(void* e, uint32_t* kind) {
+    const uint32_t status = gInnerEntry->getKind(e, kind);
+    const char* path = nullptr;
+    if (status == 0 && gInnerEntry->getPath(e, &path) == 0 && IsKindPath(path)) *kind = Interposer::kind;
+    return status;
+}
+uint32_t ContainerKind(void* c, const char* path, uint32_t* kind) {
+    const uint32_t status = gInner->getEntryKind(c, path, kind);
+    if (status == 0 && IsKindPath(path)) *kind = Interposer::kind;
+    return status;
+}
+
 uint32_t Swap(uint32_t status, const ZentrovaContainerEntryProcs** procs) {
     if (status == 0 && procs && *procs) {
         gInnerEntry = *procs;
         gEntry = **procs;
+        gEntry.getKind = EntryKind;
         gEntry.openInputStream = OpenIn;
         gEntry.openOutputStream = OpenOut;
         *procs = &gEntry;
@@ -75,6 +92,9 @@ Interposer::Interposer(host::HostContainer& inner) : inner_(inner), table_(*inne
     gInner = inner.procs();
     reads = 0;
     closeStatus = 0;
+    kindPath.clear();
+    kind = 0;
+    table_.getEntryKind = ContainerKind;
     table_.getFolder = GetFolder;
     table_.getFile = GetFile;
     table_.getFirstEntry = First;

@@ -95,8 +95,9 @@ struct HostOut {
 
 // ---- Interposer -------------------------------------------------------------------------
 // Hands the library the container's own contexts with altered tables: input streams count
-// their reads, output streams can answer a chosen status from their close (after closing).
-// One at a time (the tables are process-wide).
+// their reads, output streams can answer a chosen status from their close (after closing),
+// and the entry at one path can be given a kind of the host's choosing. One at a time (the
+// tables are process-wide).
 class Interposer {
 public:
     explicit Interposer(host::HostContainer& inner);
@@ -109,6 +110,10 @@ public:
 
     static int reads;            // read calls of input streams opened since the start
     static uint32_t closeStatus; // status output-stream closes answer
+    // The kind that the container's getEntryKind and the entry's getKind answer for the path
+    // kindPath (when it is not empty), whatever stands there.
+    static std::string kindPath;
+    static uint32_t kind;
 
 private:
     host::HostContainer& inner_;

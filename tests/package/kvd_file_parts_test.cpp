@@ -2,6 +2,8 @@
 // read, writers on entries, renaming a file, raw and settings streams, the settings tree.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/vocab/vocab.h"
 #include "tests/package/kvd_file_kit.h"
 
@@ -322,6 +324,80 @@ TEST_F(Parts, RefusedIndexesNamesAndTables) {
     EXPECT_FALSE(mem.isFile("bin/y"));
     EXPECT_EQ(CC(P<KVDFile_OpenFileForReadingProc>(s.pkg, 13)(package, "x", &in.context, nullptr, 1)), kCantOpen);
     EXPECT_TRUE(mem.changingCalls().empty());
+}
+
+// The six words that hand the host a stream, with host tables of every size: a table
+// without the close and the read (or write) the host drives the stream by is refused before
+// anything is opened, as is one larger than a stream's; every other size works to the end,
+// and no stream is left open that the host could not close.
+TEST_F(Parts, HostStreamTablesOfEverySize) {
+    mem.putFile("bin/in.dat", "input data");
+    mem.putFile("PublishSettings.xml", "<publish/>");
+    openOver(1);
+    void* item = nullptr;
+    ASSERT_EQ(R(findItem("in.dat", &item, ZENTROVA_FOLDER_BIN)), kOk);
+    ASSERT_NE(item, nullptr);
+    using InWord = std::function<ZentrovaError*(HostIn&)>;
+    using OutWord = std::function<ZentrovaError*(HostOut&, const std::string&)>;
+    const std::vector<std::pair<int, InWord>> inputs = {
+        {13, [&](HostIn& in) { return openFileIn("in.dat", in, ZENTROVA_FOLDER_BIN); }},
+        {14, [&](HostIn& in) { return P<KVDFile_OpenItemForReadingProc>(s.pkg, 14)(package, item, &in.context, &in.tablePtr); }},
+        {18, [&](HostIn& in) {
+             return P<KVDFile_OpenSettingsForReadingProc>(s.pkg, 18)(package, ZENTROVA_SETTINGS_PUBLISH, &in.context,
+                                                                    &in.tablePtr);
+         }},
+    };
+    const std::vector<std::pair<int, OutWord>> outputs = {
+        {15, [&](HostOut& out, const std::string& name) { return openFileOut(name.c_str(), out, ZENTROVA_FOLDER_BIN); }},
+        {16, [&](HostOut& out, const std::string&) {
+             return P<KVDFile_OpenItemForWritingProc>(s.pkg, 16)(package, item, &out.context, &out.tablePtr, 1, nullptr, 0);
+         }},
+        {19, [&](HostOut& out, const std::string&) {
+             return P<KVDFile_OpenSettingsForWritingProc>(s.pkg, 19)(package, ZENTROVA_SETTINGS_MOBILE, &out.context,
+                                                                    &out.tablePtr, 1, nullptr);
+         }},
+    };
+    for (const auto& [word, open] : inputs) {
+        for (uint64_t count = 0; count <= ZENTROVA_INPUT_STREAM_PROCS + 1; ++count) {
+            SCOPED_TRACE("word " + std::to_string(word) + ", " + std::to_string(count) + " procedures");
+            HostIn in;
+            in.table.count = count;
+            const bool fits = count >= 2 && count <= ZENTROVA_INPUT_STREAM_PROCS;
+            EXPECT_EQ(CC(open(in)), fits ? kOk : kCantOpen);
+            EXPECT_EQ(mem.liveStreams, fits ? 1 : 0);
+            if (!fits) {
+                EXPECT_EQ(in.context, nullptr);
+                continue;
+            }
+            ASSERT_NE(in.context, nullptr);
+            EXPECT_EQ(in.readAll(), word == 18 ? "<publish/>" : "input data");
+            EXPECT_EQ(in.close(), 0u);
+            EXPECT_EQ(mem.liveStreams, 0);
+        }
+    }
+    for (const auto& [word, open] : outputs) {
+        for (uint64_t count = 0; count <= ZENTROVA_OUTPUT_STREAM_PROCS + 1; ++count) {
+            SCOPED_TRACE("word " + std::to_string(word) + ", " + std::to_string(count) + " procedures");
+            const std::string name = "out" + std::to_string(count) + ".dat";
+            const std::string data = "written with " + std::to_string(count);
+            HostOut out;
+            out.table.count = count;
+            mem.calls.clear();
+            const bool fits = count >= 2 && count <= ZENTROVA_OUTPUT_STREAM_PROCS;
+            EXPECT_EQ(CC(open(out, name)), fits ? kOk : kCantWrite);
+            EXPECT_EQ(mem.liveStreams, fits ? 1 : 0);
+            if (!fits) {
+                EXPECT_EQ(out.context, nullptr);
+                EXPECT_TRUE(mem.changingCalls().empty());
+                continue;
+            }
+            EXPECT_TRUE(out.write(data));
+            EXPECT_EQ(out.close(), 0u);
+            EXPECT_EQ(mem.liveStreams, 0);
+            const char* entry = word == 15 ? nullptr : word == 16 ? "bin/in.dat" : "MobileSettings.xml";
+            EXPECT_EQ(mem.fileData(entry ? entry : "bin/" + name), data);
+        }
+    }
 }
 
 TEST_F(Parts, SettingsFiles) {

@@ -765,6 +765,117 @@ TEST_F(ZipPackage, AFailedCloseOfTheArchiveEndsAtTheNextClose) {
     }
 }
 
+// A new package's commit over a host file system, failing at each of its host calls in
+// turn (the archive's own writes into the host's temporary file, and its copy to the target),
+// with targets that can seek and targets that cannot: the failed close keeps the package
+// open with every part it was given, nothing but the whole package ever stands at the target,
+// and the next close, with the fault gone, commits it whole.
+TEST_F(ZipPackage, ACommitThatFailedOverAHostFileSystemIsDoneAgain) {
+    const std::string first(3000, 'f'), second(70000, 's');
+    // Every archive named on the command line, checked by zipfile in one run.
+    const std::string check = "for a in sys.argv[1].split(','):\n"
+                              "    z = zipfile.ZipFile(a)\n"
+                              "    print(z.testzip(), z.namelist()[0], len(z.read('bin/first.dat')),"
+                              " len(z.read('bin/second.dat')), z.read('DOMDocument.xml')[:12])\n";
+    const std::string whole = "None mimetype 3000 70000 b'<DOMDocument'\n";
+    for (bool seekable : {true, false}) {
+        for (bool temporaries : {false, true}) {
+            SCOPED_TRACE(std::string(seekable ? "a target that seeks" : "a target that cannot seek") +
+                         (temporaries ? ", temporary files failing too" : ""));
+            pkgtest::FailingCallFileSystem fs(seekable);
+            fs.countTemporaries = temporaries;
+            auto make = [&](const std::string& file) {
+                ASSERT_EQ(openOver(fs, file, 1), kOk);
+                ASSERT_EQ(writeRaw("first.dat", first, ZENTROVA_FOLDER_BIN), kOk);
+                void* w = nullptr;
+                ASSERT_EQ(R(P<KVDFile_OpenDocumentWriterProc>(s.pkg, 4)(package, nullptr, 1, 1, &w)), kOk);
+                WriteDocument(s, w);
+                ASSERT_EQ(R(P<KVDFile_CloseDocumentWriterProc>(s.pkg, 5)(package, w)), kOk);
+                ASSERT_EQ(writeRaw("second.dat", second, ZENTROVA_FOLDER_BIN), kOk);
+            };
+            const std::string variant = std::to_string(seekable) + std::to_string(temporaries);
+            std::string archives = path("clean" + variant + ".kvd"), expected = whole;
+            fs.failCall(-1);
+            make(archives);
+            fs.failCall(-1);
+            ASSERT_EQ(close(), kOk);
+            const int64_t calls = fs.calls;
+            ASSERT_GT(calls, 3);
+            int64_t failedCloses = 0;
+            for (int64_t k = 0; k < calls; ++k) {
+                const std::string file = path("k" + variant + "-" + std::to_string(k) + ".kvd");
+                const std::string where = "call " + std::to_string(k);
+                fs.failCall(-1);
+                make(file);
+                fs.failCall(k);
+                const Rec closed = close();
+                const std::string failed = fs.failed;
+                fs.failCall(-1);
+                if (!(closed == kOk)) {
+                    ++failedCloses;
+                    EXPECT_EQ(closed, (Rec{3, 5, 3})) << where << " (" << failed << ")";
+                    ASSERT_NE(package, nullptr);
+                    // Nothing, or the whole package (when only the host's last close of a
+                    // file failed, after the archive was in place).
+                    if (fs::exists(file)) {
+                        archives += "," + file;
+                        expected += whole;
+                    }
+                    EXPECT_EQ(close(), kOk) << where << " (" << failed << "): the close is not done again";
+                }
+                if (package) {
+                    ADD_FAILURE() << where << ": the package could not be closed";
+                    P<KVDFile_DestroyProc>(s.pkg, 1)(package);
+                    package = nullptr;
+                    continue;
+                }
+                archives += "," + file;
+                expected += whole;
+            }
+            EXPECT_GT(failedCloses, calls / 2) << "the faults reached the commit";
+            EXPECT_EQ(python(check, archives), expected);
+        }
+    }
+}
+
+// An archive made elsewhere whose names no look-up takes as they stand (a doubled or a "."
+// segment, back-slashed climbs): the listing leaves them out, and every item it gives opens
+// by the name it gave.
+TEST_F(ZipPackage, TheListingGivesOnlyNamesTheLookUpOpens) {
+    const std::string file = path("odd.kvd");
+    python("z = zipfile.ZipFile(sys.argv[1], 'w')\n"
+           "z.writestr('mimetype', 'application/vnd.tarvo.kvd')\n"
+           "for n in ['LIBRARY//x.png', 'LIBRARY/./y.png', 'LIBRARY/..\\\\..\\\\bs.txt', 'LIBRARY/ok.png',"
+           " 'LIBRARY/sub/in.png']:\n"
+           "    z.writestr(n, n)\n"
+           "z.close()\n",
+           file);
+    ASSERT_EQ(open(file, 0), kOk);
+    std::vector<std::string> listed;
+    void* previous = nullptr;
+    for (;;) {
+        void* item = nullptr;
+        ZentrovaError* e = P<KVDFile_GetNextItemProc>(s.pkg, 11)(package, previous, &item, 0);
+        if (previous) Ops(previous).destroy(previous);
+        ASSERT_EQ(R(e), kOk);
+        if (!item) break;
+        const std::string path = ItemPath(item);
+        listed.push_back(path);
+        HostIn in;
+        EXPECT_EQ(R(P<KVDFile_OpenItemForReadingProc>(s.pkg, 14)(package, item, &in.context, &in.tablePtr)), kOk) << path;
+        if (in.context) {
+            EXPECT_EQ(in.readAll(), path);
+            in.close();
+        }
+        void* found = nullptr;
+        EXPECT_EQ(R(P<KVDFile_FindItemProc>(s.pkg, 12)(package, path.substr(8).c_str(), &found, 0)), kOk) << path;
+        EXPECT_NE(found, nullptr) << path;
+        EXPECT_EQ(readRaw(path.substr(8).c_str(), 0), path);
+        previous = item;
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{"LIBRARY/ok.png", "LIBRARY/sub/in.png"}));
+}
+
 // An archive another tool made: iteration stays inside LIBRARY/, a folder copy keeps the
 // entry times, a look-up of a missing name finds nothing.
 TEST_F(ZipPackage, ItemsOfAnArchiveMadeElsewhere) {

@@ -239,18 +239,26 @@ TEST_F(UcfContainer, RefusesPathsThatLeaveThePackage) {
     EXPECT_EQ(Walk(*c).size(), items.size());
 }
 
-// An archive may hold names that climb out (made elsewhere): it is listed as it is, but
-// such a name is never resolved, so a folder copy cannot write through it.
+// An archive may hold names that climb out or that no look-up takes as they stand (made
+// elsewhere): such a name is never resolved, and the walk leaves it out, so that every entry
+// it hands out opens by its name and a folder copy cannot write through one.
 TEST_F(UcfContainer, ClimbingNamesInAnArchiveAreNotResolved) {
-    makeZip("slip.zip", {{"mimetype", kMime}, {"LIBRARY/", ""}, {"LIBRARY/../../evil.xml", "<evil/>"}, {"ok.xml", "<ok/>"}});
+    makeZip("slip.zip", {{"mimetype", kMime},
+                         {"LIBRARY/", ""},
+                         {"LIBRARY/../../evil.xml", "<evil/>"},
+                         {"LIBRARY//double.xml", "<double/>"},
+                         {"LIBRARY/./dot.xml", "<dot/>"},
+                         {"LIBRARY/..\\..\\back.xml", "<back/>"},
+                         {"ok.xml", "<ok/>"}});
     ContainerPtr c = open("slip.zip", 0);
     const std::vector<std::string> walked = Walk(*c);
-    ASSERT_EQ(walked.size(), 4u);
-    EXPECT_EQ(walked[2], "LIBRARY/../../evil.xml");
-    ICustomContainerEntry* e = nullptr;
-    EXPECT_EQ(c->getFile("LIBRARY/../../evil.xml", &e, 1), 1u);
-    EXPECT_EQ(e, nullptr);
-    EXPECT_NE(c->copyFolder("LIBRARY/", "OUT/", 0), 0u);
+    EXPECT_EQ(walked, (std::vector<std::string>{"mimetype", "LIBRARY/", "ok.xml"}));
+    for (const char* name : {"LIBRARY/../../evil.xml", "LIBRARY/..\\..\\back.xml"}) {
+        ICustomContainerEntry* e = nullptr;
+        EXPECT_EQ(c->getFile(name, &e, 1), 1u) << name;
+        EXPECT_EQ(e, nullptr) << name;
+    }
+    EXPECT_EQ(c->copyFolder("LIBRARY/", "OUT/", 0), 0u);
     ASSERT_EQ(c->saveAs(path("out.zip").c_str()), 0u);
     for (const std::string& n : Names(pythonList("out.zip"))) EXPECT_EQ(n.find("OUT/.."), std::string::npos) << n;
 }

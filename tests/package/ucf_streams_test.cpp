@@ -185,11 +185,15 @@ TEST_F(UcfStreams, HostFileSystemCarriesTheArchive) {
         writer = open("host.zip", 1, &bridge);
     }
     ASSERT_TRUE(writer);
-    ASSERT_EQ(fs.opened.size(), 1u);
-    EXPECT_EQ(fs.opened[0], path("host.zip") + " 1");
+    // The new archive is written into a temporary file of the host's; its name is opened
+    // (for writing) only when the commit is done.
+    EXPECT_TRUE(fs.opened.empty());
     ASSERT_EQ(writer->setMimeType(kMime), 0u);
     ASSERT_EQ(Put(*writer, "DOMDocument.xml", std::string(3000, 'w'), 1, nullptr, 1), 0u);
+    EXPECT_FALSE(std::ifstream(path("host.zip")).good());
     ASSERT_EQ(writer->close(), 0u);
+    ASSERT_EQ(fs.opened.size(), 1u);
+    EXPECT_EQ(fs.opened[0], path("host.zip") + " 1");
     writer.reset();
     EXPECT_TRUE(unzipTests("host.zip"));
     EXPECT_EQ(pythonRead("host.zip", "DOMDocument.xml"), std::string(3000, 'w'));
@@ -293,6 +297,7 @@ TEST_F(UcfStreams, SavingOntoItsOwnArchive) {
 // after the host's own close of the archive failed, when nothing is left to close.
 TEST_F(UcfStreams, ANewArchiveThroughAFailingFileSystem) {
     FailingCallFileSystem fs;
+    fs.countTemporaries = true;  // the new archive is written into one until its commit
     zent::PrivateZentrovaIQVSFileSystem bridge(static_cast<xqvs::IQVSFileSystem*>(&fs),
                                                zent::GetQVSFileSystemProcs(), false);
     std::string expected;  // what Python should print of every archive kept

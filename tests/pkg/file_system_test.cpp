@@ -275,8 +275,27 @@ TEST(HostFileSystem, ModesAndFailures) {
     auto* host = new RecordingHostFileSystem;
     zent::ZentrovaPkgFileSystem fs{std::unique_ptr<xqvs::IQVSFileSystem>(host)};
     auto name = fs.makeFileName("p.zip");
-    for (uint32_t mode : {8u, 16u, 24u, 48u, 10u}) fs.openFile(name, mode);
-    EXPECT_EQ(host->modes, (std::vector<uint32_t>{0, 1, 2, 1, 0}));
+    for (uint32_t mode : {8u, 24u, 10u}) fs.openFile(name, mode);
+    EXPECT_EQ(host->modes, (std::vector<uint32_t>{0, 2, 0}));
+    // Writing alone (a new archive) goes to a temporary file standing for the name, which
+    // is opened only to publish it; without a temporary file that can seek, in place.
+    host->modes.clear();
+    for (uint32_t mode : {16u, 48u}) {
+        auto staged = fs.openFile(name, mode);
+        EXPECT_TRUE(staged->isStaged()) << mode;
+        EXPECT_EQ(staged->getFileName()->getName(), "p.zip");
+        EXPECT_EQ(staged->getMode(), mode);
+    }
+    EXPECT_FALSE(fs.wroteInPlace("p.zip"));
+    host->flags = 0x1B;
+    EXPECT_FALSE(fs.openFile(name, 16)->isStaged());
+    host->flags = 0xFF;
+    host->tempMode = 1;
+    EXPECT_FALSE(fs.openFile(name, 48)->isStaged());
+    host->tempMode = 2;
+    EXPECT_EQ(host->modes, (std::vector<uint32_t>{1, 1}));
+    EXPECT_TRUE(fs.wroteInPlace("p.zip"));
+    host->modes.clear();
     EXPECT_EQ(CodeOf([&] { fs.openFile(name, 32); }), kPkgInvalidMode);
     host->modes.clear();
     fs.openExistingFile(name, 8);

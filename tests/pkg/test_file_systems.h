@@ -18,6 +18,14 @@ namespace pkgtest {
 // A host file system over stdio whose files may refuse to seek.
 using HostFileSystem = host::StdioFileSystem;
 
+// One that gives no temporary files: a new archive is then written in place, straight into
+// the file of its name, so that the writes reach a file that may refuse to seek.
+class InPlaceHostFileSystem : public host::StdioFileSystem {
+public:
+    explicit InPlaceHostFileSystem(bool seekable) : host::StdioFileSystem(seekable) {}
+    xqvs::IQVSFile* createTempFile() override { return nullptr; }
+};
+
 // Files opened for writing refuse every write once `budget` bytes went through.
 class FailingFile : public pkg::IPkgFSFile {
 public:

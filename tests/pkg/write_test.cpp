@@ -144,7 +144,7 @@ if c.compress(z.read('DOMDocument.xml')) + c.flush() != raw: fail('settings')
 }
 
 TEST_F(WriteTest, OutputThatCannotSeekGetsDataDescriptors) {
-    zent::ZentrovaPkgFileSystem fs(std::make_unique<pkgtest::HostFileSystem>(false));
+    zent::ZentrovaPkgFileSystem fs(std::make_unique<pkgtest::InPlaceHostFileSystem>(false));
     auto p = create("stream.zip", &fs);
     EXPECT_EQ(p->getPackageFile()->canSeek(), false);
     put(*p, "a.txt", "stored through a stream", kMethodStored);
@@ -834,7 +834,7 @@ TEST_F(WriteTest, DescriptorPolicies) {
     }
     // Option 0 = 3 on an output that cannot seek: the announced sizes go into the local
     // header; an entry that then ends with another size cannot be corrected (code 17).
-    zent::ZentrovaPkgFileSystem fs(std::make_unique<pkgtest::HostFileSystem>(false));
+    zent::ZentrovaPkgFileSystem fs(std::make_unique<pkgtest::InPlaceHostFileSystem>(false));
     pkgtest::Options o;
     o.descriptor = 3;
     auto p = ZipPackageFactory_GetInstance()->openPath(path("announced.zip"), kOpenWrite | kOpenCreate, &fs, &o,
