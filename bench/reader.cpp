@@ -23,6 +23,7 @@
 #include "core/namespaces.h"
 #include "core/ops/kvd_ops.h"
 #include "bench/input_stream.h"
+#include "bench/nothing_table.h"
 #include "core/streams.h"
 #include "core/vocab/vocab.h"
 #include "reader/element_rules.h"
@@ -59,19 +60,6 @@ std::string Frame(int n) {
 }
 
 using MemoryStream = host::BytesInputStream;
-
-template <int W, class P = typename zent::KVDOp<W>::Proc>
-struct Nothing;
-template <int W, class... A>
-struct Nothing<W, ZentrovaError* (*)(void*, A...)> {
-    static ZentrovaError* proc(void* context, A...) {
-        // Counts the reports only: a document the reader finds fault with measures less.
-        if constexpr (W == zent::kKVDWord_ReportError) ++*static_cast<uint64_t*>(context);
-        return nullptr;
-    }
-};
-template <int W>
-using NothingProc = Nothing<W>;
 
 // Every element kind the reader reads natively, with the chain of elements from the root
 // that admits it. Raw collections are leaves: what they hold is captured, not read.
@@ -163,18 +151,12 @@ std::string Root() {
     return d;
 }
 
-uint64_t* NothingTable() {
-    static uint64_t table[zent::kKVDTableWords];
-    zent::FillKVDTable<NothingProc>(table);
-    return table;
-}
-
 // Whether a document reads to its end, without a report, into the table that does nothing.
 bool ReadsThrough(const std::string& doc) {
     MemoryStream input(doc);
     uint64_t reports = 0;
     zent::KVDReadRequest request;
-    request.handlers = NothingTable();
+    request.handlers = bench::NothingTable();
     request.handlerContext = &reports;
     xqvs::QVSError record;
     return zent::ReadKVDPart(input, request, record) == nullptr && reports == 0;
@@ -299,7 +281,7 @@ struct Input {
 std::string ReadOnce(bool packed, uint64_t& reports) {
     Input input(packed);
     zent::KVDReadRequest request;
-    request.handlers = NothingTable();
+    request.handlers = bench::NothingTable();
     request.handlerContext = &reports;
     xqvs::QVSError record;
     const xqvs::QVSError* r = zent::ReadKVDPart(input.stream(), request, record);
