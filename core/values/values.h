@@ -16,7 +16,7 @@ namespace zent {
 // ---- Character classes ----------------------------------------------------------------
 
 // Tab, line feed, carriage return and space.
-inline bool IsPathWhiteSpace(char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; }
+constexpr bool IsPathWhiteSpace(char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; }
 // The C-locale space class: 09..0D and 20.
 inline bool IsNumberWhiteSpace(char c) { return (c >= '\t' && c <= '\r') || c == ' '; }
 inline bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }

@@ -242,6 +242,34 @@ TEST(TextChecks, WhiteSpaceIdentifierGuid) {
     }
 }
 
+TEST(TextChecks, WhiteSpaceTextOverEveryByteAndLength) {
+    // Runs of indentation (blanks, tabs, mixed, after a line break or not) of every length
+    // over a few words, at every alignment, with each byte value in turn at each place: white
+    // exactly when every byte is tab, line feed, carriage return or blank. The text lies at
+    // the end of its buffer, so a read past it is a read past the buffer.
+    const auto white = [](unsigned char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; };
+    const std::string fills[] = {std::string(40, ' '), std::string(40, '\t'), "\n" + std::string(39, ' '),
+                                 std::string(" \t\r\n", 4) + std::string(36, ' ')};
+    for (const std::string& fill : fills) {
+        for (int n = 1; n <= 33; ++n) {
+            for (int align = 0; align < 8; ++align) {
+                std::unique_ptr<char[]> buffer(new char[align + n]);
+                char* text = buffer.get() + align;
+                std::memcpy(text, fill.data(), static_cast<std::size_t>(n));
+                ASSERT_TRUE(zent::IsWhiteSpaceText(text, n)) << n << " " << align;
+                for (int at = 0; at < n; ++at) {
+                    for (int b = 0; b < 256; ++b) {
+                        text[at] = static_cast<char>(b);
+                        ASSERT_EQ(zent::IsWhiteSpaceText(text, n), white(static_cast<unsigned char>(b)))
+                            << "byte " << b << " at " << at << " of " << n << ", aligned " << align;
+                    }
+                    text[at] = fill[static_cast<std::size_t>(at)];
+                }
+            }
+        }
+    }
+}
+
 TEST(Utf8, DecodeUtf8Char) {
     struct Case {
         const char* bytes;
