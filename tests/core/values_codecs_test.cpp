@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/values/fixed_coordinate.h"
 #include "core/values/values.h"
 
 namespace {
@@ -151,6 +152,64 @@ TEST(PathText, ScanPathNumberIsTheNumberTextOfItsBytes) {
         if (!valid) continue;
         const double expected = zent::ParseNumberText(token);
         EXPECT_EQ(std::memcmp(&v, &expected, sizeof v), 0) << v << " against " << expected;
+    }
+}
+
+// Short decimals are read in the pass that finds their end, byte by byte near the end of
+// the text and a word at a time with nine bytes or more to go; every number reads as the
+// full scan reads it, bit for bit, with the same end and the same failures. Every text of up
+// to five bytes over digits, signs, '.', exponents and separators, and many longer ones
+// around the eight-byte short form, each alone in a buffer of its own size and again
+// followed by a byte that ends any number and more digits; the same texts as fixed
+// coordinates.
+TEST(PathText, ScanPathNumberReadsAsTheFullScanAtAnyDistanceFromTheEnd) {
+    const char alphabet[] = {'0', '1', '9', '.', '-', '+', 'e', ',', 'x'};
+    std::vector<std::string> texts;
+    for (int length = 1; length <= 5; ++length) {
+        std::vector<int> digit(static_cast<std::size_t>(length), 0);
+        for (;;) {
+            std::string t;
+            for (int k : digit) t += alphabet[k];
+            texts.push_back(t);
+            int k = length - 1;
+            while (k >= 0 && ++digit[static_cast<std::size_t>(k)] == static_cast<int>(sizeof alphabet))
+                digit[static_cast<std::size_t>(k--)] = 0;
+            if (k < 0) break;
+        }
+    }
+    // Longer texts: digits with a sign, a '.' and an end byte in every place.
+    for (int length = 6; length <= 11; ++length)
+        for (int dot = -1; dot < length; ++dot)
+            for (const char* sign : {"", "-", "+"})
+                for (const char* next : {"", "e", ".", "5", " ", "E1", "#"}) {
+                    std::string t = sign;
+                    for (int k = 0; k < length; ++k) t += k == dot ? '.' : static_cast<char>('1' + k % 9);
+                    texts.push_back(t + next);
+                }
+    auto check = [](const std::string& t, const char* text, std::size_t end) {
+        std::size_t at = 0, full = zent::SkipPathSeparators(text, 0, end, true);
+        double v = -1.0, fullv = -2.0;
+        const bool ok = zent::ScanPathNumber(text, at, end, v);
+        const bool fullOk = full < end && zent::ScanLongPathNumber(text, full, end, fullv);
+        ASSERT_EQ(ok, fullOk) << t;
+        if (!ok) return;
+        ASSERT_EQ(at, full) << t;
+        ASSERT_EQ(std::memcmp(&v, &fullv, sizeof v), 0) << t << ": " << v << " against " << fullv;
+
+        at = 0;
+        int32_t fixed = 0;
+        const bool inRange = fullv > -8388608.0 && fullv < 8388608.0;
+        ASSERT_EQ(zent::ParseFixedCoordinate(text, at, end, fixed), inRange) << t;
+        if (!inRange) return;
+        ASSERT_EQ(at, full) << t;
+        ASSERT_EQ(fixed, static_cast<int32_t>(256.0 * fullv)) << t;
+    };
+    for (const std::string& t : texts) {
+        auto alone = std::make_unique<char[]>(t.size());
+        std::memcpy(alone.get(), t.data(), t.size());
+        check(t, alone.get(), t.size());
+        const std::string padded = t + "x12345678901234567";  // no byte of a number, then more
+        check(t, padded.data(), padded.size());
     }
 }
 
