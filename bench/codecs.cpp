@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/baselines.h"
 #include "bench/generated_document.h"
 #include "pkg/codecs.h"
 #include "pkg/zip_stream.h"
@@ -39,19 +40,8 @@ const std::string& Document() {
     return d;
 }
 
-std::string ZlibDeflate(const std::string& in, int level) {
-    z_stream z{};
-    deflateInit2(&z, level, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
-    std::string out(deflateBound(&z, in.size()), '\0');
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
-    z.avail_in = static_cast<uInt>(in.size());
-    z.next_out = reinterpret_cast<Bytef*>(&out[0]);
-    z.avail_out = static_cast<uInt>(out.size());
-    deflate(&z, Z_FINISH);
-    out.resize(z.total_out);
-    deflateEnd(&z);
-    return out;
-}
+// Deflated as the library writes entries (the window's full memory level).
+std::string ZlibDeflate(const std::string& in, int level) { return bench::RawDeflate(in, level, 9); }
 
 // The document deflated as the library writes entries: zlib, level 6, raw.
 const std::string& Deflated() {

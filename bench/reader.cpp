@@ -22,6 +22,7 @@
 #include "core/content_model/content_model.h"
 #include "core/namespaces.h"
 #include "core/ops/kvd_ops.h"
+#include "bench/baselines.h"
 #include "bench/input_stream.h"
 #include "bench/nothing_table.h"
 #include "core/streams.h"
@@ -227,20 +228,7 @@ const std::string& Document() {
 
 // The document deflated at level 6, as a zip entry holds it (raw deflate).
 const std::string& Deflated() {
-    static const std::string packed = [] {
-        const std::string& doc = Document();
-        z_stream z{};
-        deflateInit2(&z, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
-        std::string out(deflateBound(&z, doc.size()), '\0');
-        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(doc.data()));
-        z.avail_in = static_cast<uInt>(doc.size());
-        z.next_out = reinterpret_cast<Bytef*>(&out[0]);
-        z.avail_out = static_cast<uInt>(out.size());
-        deflate(&z, Z_FINISH);
-        out.resize(z.total_out);
-        deflateEnd(&z);
-        return out;
-    }();
+    static const std::string packed = bench::RawDeflate(Document(), 6, 8);
     return packed;
 }
 
@@ -296,11 +284,7 @@ std::string ReadOnce(bool packed, uint64_t& reports) {
 bool ParseOnce(bool packed) {
     Input input(packed);
     std::vector<char> chunk(zent::kKVDReadChunk);
-    XML_Parser p = XML_ParserCreateNS(nullptr, '^');
-    XML_SetReturnNSTriplet(p, 1);
-    XML_SetElementHandler(p, [](void*, const XML_Char*, const XML_Char**) {}, [](void*, const XML_Char*) {});
-    XML_SetCharacterDataHandler(p, [](void*, const XML_Char*, int) {});
-    XML_SetCdataSectionHandler(p, [](void*) {}, [](void*) {});
+    XML_Parser p = bench::NothingParser();
     bool ok = true;
     for (;;) {
         const uint64_t n = input.stream().read(chunk.data(), chunk.size());

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/baselines.h"
 #include "bench/generated_document.h"
 #include "bench/nothing_table.h"
 #include "pkg/zip_stream.h"
@@ -73,11 +74,7 @@ int Read(const char* path) {
 int Expat(const char* path) {
     File in(path);
     if (!in.f) return 1;
-    XML_Parser p = XML_ParserCreateNS(nullptr, '^');
-    XML_SetReturnNSTriplet(p, 1);
-    XML_SetElementHandler(p, [](void*, const XML_Char*, const XML_Char**) {}, [](void*, const XML_Char*) {});
-    XML_SetCharacterDataHandler(p, [](void*, const XML_Char*, int) {});
-    XML_SetCdataSectionHandler(p, [](void*) {}, [](void*) {});
+    XML_Parser p = bench::NothingParser();
     bool ok = true;
     for (bool final = false; ok && !final;) {
         void* buffer = XML_GetBuffer(p, static_cast<int>(zent::kKVDReadChunk));
