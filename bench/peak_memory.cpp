@@ -19,6 +19,7 @@
 #include "core/namespaces.h"
 #include "core/ops/kvd_ops.h"
 #include "bench/input_stream.h"
+#include "bench/nothing_table.h"
 #include "core/streams.h"
 #include "pkg/zip_factory.h"
 #include "pkg/zip_package.h"
@@ -46,15 +47,6 @@ bool InChild(benchmark::State& state, Work&& work) {
 }
 
 // ---- Reading a large part -------------------------------------------------------------------
-
-template <int W, class P = typename zent::KVDOp<W>::Proc>
-struct Nothing;
-template <int W, class... A>
-struct Nothing<W, ZentrovaError* (*)(void*, A...)> {
-    static ZentrovaError* proc(void*, A...) { return nullptr; }
-};
-template <int W>
-using NothingProc = Nothing<W>;
 
 // A DOMDocument.xml of about `bytes` bytes, made as it is read: the root, then one unit of
 // frames, foreign markup and raw XML again and again, then the root's end.
@@ -116,11 +108,9 @@ void ReadPart(benchmark::State& state) {
     const uint64_t bytes = static_cast<uint64_t>(state.range(0)) << 20;
     for (auto _ : state) {
         InChild(state, [&] {
-            static uint64_t table[zent::kKVDTableWords];
-            zent::FillKVDTable<NothingProc>(table);
             GeneratedPart input(bytes);
             zent::KVDReadRequest request;
-            request.handlers = table;
+            request.handlers = bench::NothingTable();
             xqvs::QVSError record;
             return zent::ReadKVDPart(input, request, record) == nullptr && input.getPosition() >= bytes / 2;
         });

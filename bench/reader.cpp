@@ -22,7 +22,9 @@
 #include "core/content_model/content_model.h"
 #include "core/namespaces.h"
 #include "core/ops/kvd_ops.h"
+#include "bench/baselines.h"
 #include "bench/input_stream.h"
+#include "bench/nothing_table.h"
 #include "core/streams.h"
 #include "core/vocab/vocab.h"
 #include "reader/element_rules.h"
@@ -59,19 +61,6 @@ std::string Frame(int n) {
 }
 
 using MemoryStream = host::BytesInputStream;
-
-template <int W, class P = typename zent::KVDOp<W>::Proc>
-struct Nothing;
-template <int W, class... A>
-struct Nothing<W, ZentrovaError* (*)(void*, A...)> {
-    static ZentrovaError* proc(void* context, A...) {
-        // Counts the reports only: a document the reader finds fault with measures less.
-        if constexpr (W == zent::kKVDWord_ReportError) ++*static_cast<uint64_t*>(context);
-        return nullptr;
-    }
-};
-template <int W>
-using NothingProc = Nothing<W>;
 
 // Every element kind the reader reads natively, with the chain of elements from the root
 // that admits it. Raw collections are leaves: what they hold is captured, not read.
@@ -163,18 +152,12 @@ std::string Root() {
     return d;
 }
 
-uint64_t* NothingTable() {
-    static uint64_t table[zent::kKVDTableWords];
-    zent::FillKVDTable<NothingProc>(table);
-    return table;
-}
-
 // Whether a document reads to its end, without a report, into the table that does nothing.
 bool ReadsThrough(const std::string& doc) {
     MemoryStream input(doc);
     uint64_t reports = 0;
     zent::KVDReadRequest request;
-    request.handlers = NothingTable();
+    request.handlers = bench::NothingTable();
     request.handlerContext = &reports;
     xqvs::QVSError record;
     return zent::ReadKVDPart(input, request, record) == nullptr && reports == 0;
@@ -245,20 +228,7 @@ const std::string& Document() {
 
 // The document deflated at level 6, as a zip entry holds it (raw deflate).
 const std::string& Deflated() {
-    static const std::string packed = [] {
-        const std::string& doc = Document();
-        z_stream z{};
-        deflateInit2(&z, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
-        std::string out(deflateBound(&z, doc.size()), '\0');
-        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(doc.data()));
-        z.avail_in = static_cast<uInt>(doc.size());
-        z.next_out = reinterpret_cast<Bytef*>(&out[0]);
-        z.avail_out = static_cast<uInt>(out.size());
-        deflate(&z, Z_FINISH);
-        out.resize(z.total_out);
-        deflateEnd(&z);
-        return out;
-    }();
+    static const std::string packed = bench::RawDeflate(Document(), 6, 8);
     return packed;
 }
 
@@ -299,7 +269,7 @@ struct Input {
 std::string ReadOnce(bool packed, uint64_t& reports) {
     Input input(packed);
     zent::KVDReadRequest request;
-    request.handlers = NothingTable();
+    request.handlers = bench::NothingTable();
     request.handlerContext = &reports;
     xqvs::QVSError record;
     const xqvs::QVSError* r = zent::ReadKVDPart(input.stream(), request, record);
@@ -314,11 +284,7 @@ std::string ReadOnce(bool packed, uint64_t& reports) {
 bool ParseOnce(bool packed) {
     Input input(packed);
     std::vector<char> chunk(zent::kKVDReadChunk);
-    XML_Parser p = XML_ParserCreateNS(nullptr, '^');
-    XML_SetReturnNSTriplet(p, 1);
-    XML_SetElementHandler(p, [](void*, const XML_Char*, const XML_Char**) {}, [](void*, const XML_Char*) {});
-    XML_SetCharacterDataHandler(p, [](void*, const XML_Char*, int) {});
-    XML_SetCdataSectionHandler(p, [](void*) {}, [](void*) {});
+    XML_Parser p = bench::NothingParser();
     bool ok = true;
     for (;;) {
         const uint64_t n = input.stream().read(chunk.data(), chunk.size());

@@ -12,7 +12,7 @@ namespace pkg::zip {
 
 namespace {
 
-constexpr uInt kMaxZlibCount = 1u << 30;  // zlib counts are 32-bit; larger requests go in steps
+constexpr uInt kMaxZlibCount = 1u << 30;  // the codecs count in 32 bits; larger requests go in steps
 
 voidpf Allocate(voidpf, uInt items, uInt size) {
     if (size != 0 && items > SIZE_MAX / size) return Z_NULL;
@@ -31,13 +31,7 @@ z_stream* NewZlibStream() {
 }
 
 uint32_t Crc(uint32_t crc, const char* bytes, int64_t n) {
-    while (n > 0) {
-        const uInt step = static_cast<uInt>(std::min<int64_t>(n, kMaxZlibCount));
-        crc = static_cast<uint32_t>(crc32(crc, reinterpret_cast<const Bytef*>(bytes), step));
-        bytes += step;
-        n -= step;
-    }
-    return crc;
+    return n > 0 ? Crc32(crc, bytes, static_cast<uint64_t>(n)) : crc;
 }
 
 // An offset or size that cannot be a position in a file.
@@ -50,17 +44,9 @@ constexpr uint64_t kMaxPosition = static_cast<uint64_t>(INT64_MAX) / 2;
 ZipPkgStreamData::ZipPkgStreamData() {}
 
 ZipPkgStreamData::~ZipPkgStreamData() {
-    if (inflater) {
-        inflateEnd(inflater);
-        delete inflater;
-    }
     if (deflater) {
         deflateEnd(deflater);
         delete deflater;
-    }
-    if (checker_) {
-        inflateEnd(checker_);
-        delete checker_;
     }
 }
 
@@ -68,22 +54,13 @@ void ZipPkgStreamData::expectRaw(uint32_t recordMethod, uint64_t size, uint32_t 
     if (recordMethod != kMethodStored && recordMethod != kMethodDeflated) return;  // nothing to check with
     expect(size, crc);
     if (recordMethod != kMethodDeflated) return;
-    z_stream* s = NewZlibStream();
-    if (inflateInit2(s, -MAX_WBITS) != Z_OK) {
-        delete s;
-        ThrowPackage(kPkgDecompress);
-    }
-    checker_ = s;
+    checker_ = std::make_unique<RawInflater>();
     checkBuffer_.reset(new uint8_t[kInflateChunk]);
 }
 
 void ZipPkgStreamData::initInflate() {
-    z_stream* s = NewZlibStream();
-    if (inflateInit2(s, -MAX_WBITS) != Z_OK) {
-        delete s;
-        ThrowPackage(kPkgDecompress);
-    }
-    inflater = s;
+    inflater = std::make_unique<RawInflater>();
+    inflateStep = RawInflater::Step::kGoing;
     if (!input) input.reset(new uint8_t[kInflateChunk]);
 }
 
@@ -126,25 +103,29 @@ void ZipPkgStreamData::delivered(const char* bytes, int64_t n) {
         produced_ += static_cast<uint64_t>(n);
         crc_ = Crc(crc_, bytes, n);
     } else {
-        // Raw deflated bytes: what they inflate to is counted, then thrown away.
-        checker_->next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes));
-        checker_->avail_in = static_cast<uInt>(n);  // reads come in steps below 2^30
-        while (checker_->avail_in > 0 && !checkerDone_) {
-            checker_->next_out = checkBuffer_.get();
-            checker_->avail_out = static_cast<uInt>(kInflateChunk);
-            const int r = inflate(checker_, Z_NO_FLUSH);
-            const uInt out = static_cast<uInt>(kInflateChunk) - checker_->avail_out;
+        // Raw deflated bytes: what they inflate to is counted, then thrown away. The inflater
+        // is asked again while it fills the buffer: output it holds back is counted too.
+        checker_->give(bytes, static_cast<uint32_t>(n));  // reads come in steps below 2^30
+        bool full = false;
+        while ((checker_->inputLeft() > 0 || full) && !checkerDone_) {
+            uint32_t out = 0;
+            const RawInflater::Step step =
+                checker_->inflate(checkBuffer_.get(), static_cast<uint32_t>(kInflateChunk), out);
+            full = out == kInflateChunk;
             produced_ += out;
             crc_ = Crc(crc_, reinterpret_cast<const char*>(checkBuffer_.get()), out);
-            if (r == Z_STREAM_END) checkerDone_ = true;
-            else if (r != Z_OK) {
+            if (step == RawInflater::Step::kEnded) {
+                checkerDone_ = true;
+            } else if (step == RawInflater::Step::kCorrupt ||
+                       (step == RawInflater::Step::kStarved && checker_->inputLeft() > 0)) {
                 verify_ = false;
                 ThrowPackageIO(kPkgReadFile);
+            } else if (step == RawInflater::Step::kStarved) {
+                break;  // the next bytes of the read go on
             }
             if (produced_ > expectedSize_) break;
         }
-        checker_->next_in = Z_NULL;
-        checker_->avail_in = 0;
+        checker_->give(nullptr, 0);
     }
     if (produced_ > expectedSize_) {
         verify_ = false;
@@ -176,30 +157,31 @@ int64_t ZipPkgStreamData::read(char* buffer, int64_t count) {
         if (filePosition >= end) verifyEnd();
         return k;
     }
-    if (count <= 0 || inflateResult == Z_STREAM_END) return 0;
-    if (inflateResult != Z_OK || !inflater) ThrowPackage(kPkgDecompress);
-    const uInt space = static_cast<uInt>(std::min<int64_t>(count, kMaxZlibCount));
-    inflater->next_out = reinterpret_cast<Bytef*>(buffer);
-    inflater->avail_out = space;
-    while (inflateResult == Z_OK) {
-        if (inflater->avail_in == 0 && end - filePosition > 0) {
+    if (count <= 0 || inflateStep == RawInflater::Step::kEnded) return 0;
+    if (inflateStep != RawInflater::Step::kGoing || !inflater) ThrowPackage(kPkgDecompress);
+    const uint32_t space = static_cast<uint32_t>(std::min<int64_t>(count, kMaxZlibCount));
+    uint32_t done = 0;
+    while (done < space) {
+        if (inflater->inputLeft() == 0 && end - filePosition > 0) {
             const uint32_t n = static_cast<uint32_t>(std::min<int64_t>(kInflateChunk, end - filePosition));
             const uint32_t k = readFile(input.get(), n);
             filePosition += k;
-            inflater->next_in = input.get();
-            inflater->avail_in = k;
+            inflater->give(input.get(), k);
         }
-        inflateResult = inflate(inflater, Z_NO_FLUSH);
-        if (inflateResult == Z_OK && inflater->avail_out == 0) break;
-        if (inflateResult != Z_OK && inflateResult != Z_STREAM_END) {
-            // Corrupt data, or data that ends before the deflate stream does.
+        uint32_t produced = 0;
+        inflateStep = inflater->inflate(buffer + done, space - done, produced);
+        done += produced;
+        if (inflateStep == RawInflater::Step::kEnded) break;
+        if (inflateStep != RawInflater::Step::kGoing) {
+            // Corrupt data, or data that ends before the deflate stream does (all of it was
+            // given, and the inflater wants more).
+            inflateStep = RawInflater::Step::kCorrupt;
             ThrowPackage(kPkgDecompress);
         }
     }
-    const int64_t produced = static_cast<int64_t>(space - inflater->avail_out);
-    delivered(buffer, produced);
-    if (inflateResult == Z_STREAM_END) verifyEnd();
-    return produced;
+    delivered(buffer, done);
+    if (inflateStep == RawInflater::Step::kEnded) verifyEnd();
+    return done;
 }
 
 int64_t ZipPkgStreamData::write(const char* bytes, int64_t n) {
@@ -254,12 +236,7 @@ void ZipPkgStreamData::finishDeflate() {
 
 void ZipPkgStreamData::close() {
     int first = Z_OK;
-    if (inflater) {
-        const int r = inflateEnd(inflater);
-        delete inflater;
-        inflater = nullptr;
-        if (r != Z_OK) first = r;
-    }
+    inflater.reset();
     if (deflater) {
         std::exception_ptr failure;
         try {

@@ -35,11 +35,17 @@ inline ZTRealRecord Real(double v) { return RecordFromValue(v); }
 inline bool StartsNumber(char c) { return IsDecimalDigit(c) || c == '+' || c == '-' || c == '.'; }
 inline bool StartsCoordinate(char c) { return StartsNumber(c) || c == '#'; }
 
-// After separators (commas included), does a number or coordinate start here?
-inline bool NumberFollows(const char* text, std::size_t position, std::size_t end, bool coordinate) {
+// Past separators (commas included), which position is moved over: does a number or
+// coordinate start there? The separators are then not read again by the next number.
+inline bool SkipToNumber(const char* text, std::size_t& position, std::size_t end, bool coordinate) {
     position = SkipPathSeparators(text, position, end, true);
     if (position >= end) return false;
     return coordinate ? StartsCoordinate(text[position]) : StartsNumber(text[position]);
+}
+
+// The same question, position left where it is.
+inline bool NumberFollows(const char* text, std::size_t position, std::size_t end, bool coordinate) {
+    return SkipToNumber(text, position, end, coordinate);
 }
 
 template <std::size_t N>
@@ -128,7 +134,7 @@ int32_t ParsePathData(const char* text, std::size_t length, void* context, const
         do {
             if (!ReadNumbers(text, p, length, n, count)) return kMalformed;
             ReplayPathCommand(replay, command, n);
-        } while (count > 0 && NumberFollows(text, p, length, false));
+        } while (count > 0 && SkipToNumber(text, p, length, false));
     }
 }
 
@@ -166,7 +172,7 @@ int32_t ParseEdges(const char* text, std::size_t length, void* context, const ui
                     replay.call<19>(c[0], c[1], c[2], c[3], command == 4 ? 1 : 0, style);
                     break;
             }
-        } while (NumberFollows(text, p, length, true));
+        } while (SkipToNumber(text, p, length, true));
     }
 }
 

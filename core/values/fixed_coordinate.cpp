@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "core/values/short_decimal.h"
 #include "core/values/values.h"
 
 namespace zent {
@@ -26,18 +27,18 @@ void TrimDecimal(std::string& s) {
     if (!s.empty() && s.back() == '.') s.pop_back();
 }
 
-}  // namespace
+// A coordinate in 1/256 units from its decimal value: strictly inside the 24-bit range,
+// truncated toward zero.
+bool FixedFromDecimal(double d, FixedCoordinate& value) {
+    if (!(d > -8388608.0 && d < 8388608.0)) return false;
+    value = static_cast<FixedCoordinate>(256.0 * d);
+    return true;
+}
 
-bool ParseFixedCoordinate(const char* text, std::size_t& position, std::size_t end,
-                          FixedCoordinate& value) {
-    position = SkipPathSeparators(text, position, end, true);
-    if (position >= end || text[position] != '#') {
-        double d = 0.0;
-        if (!ScanPathNumber(text, position, end, d)) return false;
-        if (!(d > -8388608.0 && d < 8388608.0)) return false;
-        value = static_cast<FixedCoordinate>(256.0 * d);  // truncates toward zero
-        return true;
-    }
+// The forms apart from the short decimal, each in a function of its own so that the short
+// decimal's path stays small.
+__attribute__((noinline)) bool ParseHexCoordinate(const char* text, std::size_t& position, std::size_t end,
+                                                  FixedCoordinate& value) {
     ++position;  // '#'
     uint32_t integer = 0, digit = 0;
     int digits = 0;
@@ -58,6 +59,28 @@ bool ParseFixedCoordinate(const char* text, std::size_t& position, std::size_t e
     }
     value = static_cast<FixedCoordinate>((integer << 8) | fraction);
     return true;
+}
+
+__attribute__((noinline)) bool ParseLongDecimalCoordinate(const char* text, std::size_t& position,
+                                                          std::size_t end, FixedCoordinate& value) {
+    double d = 0.0;
+    return ScanLongPathNumber(text, position, end, d) && FixedFromDecimal(d, value);
+}
+
+}  // namespace
+
+bool ParseFixedCoordinate(const char* text, std::size_t& position, std::size_t end,
+                          FixedCoordinate& value) {
+    position = SkipPathSeparators(text, position, end, true);
+    if (position >= end) return false;
+    if (text[position] == '#') return ParseHexCoordinate(text, position, end, value);
+    // Most coordinates are short decimals, read in the pass that finds their end.
+    double d = 0.0;
+    const char* after = nullptr;
+    if (!ReadShortPathDecimal(text + position, text + end, after, d))
+        return ParseLongDecimalCoordinate(text, position, end, value);
+    position = static_cast<std::size_t>(after - text);
+    return FixedFromDecimal(d, value);
 }
 
 bool ParseFixedPoint(const char* text, FixedCoordinate& x, FixedCoordinate& y) {

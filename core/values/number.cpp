@@ -5,16 +5,12 @@
 #include <cstring>
 #include <string>
 
+#include "core/values/short_decimal.h"
 #include "core/values/values.h"
 
 namespace zent {
 
 namespace {
-
-// The doubles nearest to 10^0 .. 10^-16.
-constexpr double kNegativePowersOfTen[17] = {1e0,  1e-1,  1e-2,  1e-3,  1e-4,  1e-5,
-                                             1e-6, 1e-7,  1e-8,  1e-9,  1e-10, 1e-11,
-                                             1e-12, 1e-13, 1e-14, 1e-15, 1e-16};
 
 // Exponents are accumulated up to this magnitude; anything beyond over- or underflows
 // whatever the mantissa, and stopping keeps the arithmetic defined.
@@ -235,60 +231,21 @@ double ParseNumberText(const char* text) {
     return result;
 }
 
-namespace {
-
-// The common short form, a sign, digits and at most one '.' with digits around it, in eight
-// bytes or fewer, read in one pass with the arithmetic ParseNumberText uses there. The scan
-// reads nothing at or after limit (at most nine bytes on) and the form must end where
-// ended(p) says; the digits gathered before a longer text is refused cannot overflow.
-template <class Ended>
-__attribute__((always_inline)) inline bool ReadShortDecimal(const char* text, const char* limit, Ended ended,
-                                                           double& value) {
-    const char* p = text;
-    if (p == limit) return false;
-    const bool negative = *p == '-';
-    if (*p == '+' || *p == '-') ++p;
-    if (p == limit || !IsDecimalDigit(*p)) return false;
-    int64_t m = 0;
-    int fraction = 0;
-    for (; p != limit && IsDecimalDigit(*p); ++p) m = m * 10 + (*p - '0');
-    const bool dot = p != limit && *p == '.';
-    if (dot)
-        for (++p; p != limit && IsDecimalDigit(*p); ++p, ++fraction) m = m * 10 + (*p - '0');
-    if (p - text > 8 || !ended(p)) return false;
-    const double mantissa = static_cast<double>(negative ? -m : m);
-    value = dot ? mantissa * kNegativePowersOfTen[fraction] : mantissa;
-    return true;
-}
-
-}  // namespace
-
 bool ReadNumberText(const char* text, double& value) {
     // Zero-ended: a byte after each one taken can be read, so the scan may look up to the
     // ninth byte, where an eight-byte form has its zero.
-    if (text && ReadShortDecimal(text, text + 9, [](const char* p) { return *p == '\0'; }, value)) return true;
+    const char* after = nullptr;
+    if (text && ReadShortDecimal(text, text + 9, [](const char* p) { return *p == '\0'; }, after, value)) return true;
     if (!IsNumberText(text, 0, false)) return false;
     value = ParseNumberText(text);
-    return true;
-}
-
-bool ReadShortPathDecimal(const char* text, const char* stop, const char*& after, double& value) {
-    // The bytes a path scan takes as one number end at the first byte that is no digit, no
-    // first '.', no exponent; a short decimal stops at the same byte unless an exponent follows.
-    const char* last = nullptr;
-    const auto ended = [&](const char* p) {
-        last = p;
-        return p == stop || (*p != 'e' && *p != 'E');
-    };
-    if (!ReadShortDecimal(text, stop - text > 9 ? text + 9 : stop, ended, value)) return false;
-    after = last;
     return true;
 }
 
 bool ReadNumberBytes(const char* text, std::size_t length, double& value) {
     if (length == 0) return false;  // IsNumberText would take 0 for "up to the zero"
     const char* const end = text + length;
-    if (ReadShortDecimal(text, length > 9 ? text + 9 : end, [end](const char* p) { return p == end; }, value))
+    const char* after = nullptr;
+    if (ReadShortDecimal(text, length > 9 ? text + 9 : end, [end](const char* p) { return p == end; }, after, value))
         return true;
     if (!IsNumberText(text, length, false)) return false;
     // The bytes need not be zero-ended: convert a zero-ended copy of exactly them.

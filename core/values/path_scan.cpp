@@ -2,6 +2,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/values/short_decimal.h"
 #include "core/values/values.h"
 
 namespace zent {
@@ -18,31 +19,36 @@ static_assert(Length(kPathDataCommands) == std::size(kPathDataArguments));
 static_assert(Length(kEdgeCommands) == std::size(kEdgeArguments));
 static_assert(Length(kCubicCommands) == std::size(kCubicArguments));
 
-bool LookupCommand(const char* alphabet, const int8_t* counts, char c, int32_t& command,
-                   int32_t& argumentCount) {
-    for (int32_t i = 0; alphabet[i]; ++i) {
-        if (alphabet[i] == c) {
-            command = i;
-            argumentCount = counts[i];
-            return true;
+// An alphabet's letters by byte value: the command index, and the count of numbers after it
+// (-1: no letter of the alphabet). Every letter of a path is looked up here.
+struct CommandTable {
+    int8_t command[256];
+    int8_t arguments[256];
+    template <std::size_t N>
+    constexpr CommandTable(const char* alphabet, const int8_t (&counts)[N]) : command(), arguments() {
+        for (int c = 0; c < 256; ++c) command[c] = -1;
+        for (std::size_t i = 0; i < N; ++i) {
+            command[static_cast<unsigned char>(alphabet[i])] = static_cast<int8_t>(i);
+            arguments[static_cast<unsigned char>(alphabet[i])] = counts[i];
         }
     }
-    argumentCount = 0;
-    return false;
+};
+constexpr CommandTable kPathDataTable(kPathDataCommands, kPathDataArguments);
+constexpr CommandTable kEdgeTable(kEdgeCommands, kEdgeArguments);
+constexpr CommandTable kCubicTable(kCubicCommands, kCubicArguments);
+
+bool LookupCommand(const CommandTable& table, char c, int32_t& command, int32_t& argumentCount) {
+    const unsigned char k = static_cast<unsigned char>(c);
+    argumentCount = table.arguments[k];
+    if (table.command[k] < 0) return false;
+    command = table.command[k];
+    return true;
 }
 
 }  // namespace
 
-bool ScanPathNumber(const char* text, std::size_t& position, std::size_t end, double& value) {
-    std::size_t start = SkipPathSeparators(text, position, end, true);
-    position = start;
-    if (start >= end) return false;
-    // Most numbers of a path are short decimals: read in the pass that finds their end.
-    const char* after = nullptr;
-    if (ReadShortPathDecimal(text + start, text + end, after, value)) {
-        position = static_cast<std::size_t>(after - text);
-        return true;
-    }
+bool ScanLongPathNumber(const char* text, std::size_t& position, std::size_t end, double& value) {
+    const std::size_t start = position;
     const char first = text[start];
     if (!IsDecimalDigit(first) && first != '+' && first != '-' && first != '.') return false;
 
@@ -67,16 +73,29 @@ bool ScanPathNumber(const char* text, std::size_t& position, std::size_t end, do
     return ReadNumberBytes(text + start, i - start, value);
 }
 
+bool ScanPathNumber(const char* text, std::size_t& position, std::size_t end, double& value) {
+    std::size_t start = SkipPathSeparators(text, position, end, true);
+    position = start;
+    if (start >= end) return false;
+    // Most numbers of a path are short decimals: read in the pass that finds their end.
+    const char* after = nullptr;
+    if (ReadShortPathDecimal(text + start, text + end, after, value)) {
+        position = static_cast<std::size_t>(after - text);
+        return true;
+    }
+    return ScanLongPathNumber(text, position, end, value);
+}
+
 bool LookupPathCommand(char c, int32_t& command, int32_t& argumentCount) {
-    return LookupCommand(kPathDataCommands, kPathDataArguments, c, command, argumentCount);
+    return LookupCommand(kPathDataTable, c, command, argumentCount);
 }
 
 bool LookupEdgeCommand(char c, int32_t& command, int32_t& argumentCount) {
-    return LookupCommand(kEdgeCommands, kEdgeArguments, c, command, argumentCount);
+    return LookupCommand(kEdgeTable, c, command, argumentCount);
 }
 
 bool LookupCubicCommand(char c, int32_t& command, int32_t& argumentCount) {
-    return LookupCommand(kCubicCommands, kCubicArguments, c, command, argumentCount);
+    return LookupCommand(kCubicTable, c, command, argumentCount);
 }
 
 }  // namespace zent

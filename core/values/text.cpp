@@ -25,11 +25,44 @@ bool BlendModeToText(int32_t code, std::string& out) {
     return true;
 }
 
+namespace {
+
+// Path white space by byte value.
+struct WhiteSpaceBytes {
+    bool white[256];
+    constexpr WhiteSpaceBytes() : white() {
+        for (int c = 0; c < 256; ++c) white[c] = IsPathWhiteSpace(static_cast<char>(c));
+    }
+};
+constexpr WhiteSpaceBytes kWhiteSpaceBytes{};
+
+constexpr uint64_t kBlankWord = 0x2020202020202020ull;
+constexpr uint64_t kTabWord = 0x0909090909090909ull;
+
+inline uint64_t Word(const char* p) {
+    uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+inline bool IsIndentWord(uint64_t w) { return w == kBlankWord || w == kTabWord; }
+
+}  // namespace
+
 bool IsWhiteSpaceText(const char* text, int32_t count) {
     if (count < 1 || !text) return true;
-    for (int32_t i = 0; i < count; ++i) {
-        if (!IsPathWhiteSpace(text[i])) return false;
-    }
+    // Between elements: a line break, then the next line's indentation, blanks or tabs, read
+    // eight at a time (the parser hands the two over apart, so each may come alone). Other
+    // text is read a byte at a time from the first word that is not indentation.
+    const char* p = text;
+    const char* const end = text + count;
+    if (*p == '\n') ++p;
+    while (end - p >= 8 && IsIndentWord(Word(p))) p += 8;
+    if (p == end) return true;
+    // A tail shorter than a word: the last eight bytes, over bytes already read.
+    if (end - p < 8 && count >= 8 && IsIndentWord(Word(end - 8))) return true;
+    for (; p != end; ++p)
+        if (!kWhiteSpaceBytes.white[static_cast<unsigned char>(*p)]) return false;
     return true;
 }
 

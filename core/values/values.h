@@ -16,7 +16,7 @@ namespace zent {
 // ---- Character classes ----------------------------------------------------------------
 
 // Tab, line feed, carriage return and space.
-inline bool IsPathWhiteSpace(char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; }
+constexpr bool IsPathWhiteSpace(char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; }
 // The C-locale space class: 09..0D and 20.
 inline bool IsNumberWhiteSpace(char c) { return (c >= '\t' && c <= '\r') || c == ' '; }
 inline bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
@@ -104,14 +104,13 @@ inline std::size_t SkipPathSeparators(const char* text, std::size_t position, st
         ++position;
     return position;
 }
-// The number a path scan reads at text, before stop, when it is a short decimal (a sign,
-// digits and one '.', eight bytes at most, no exponent): its value, and after set past it.
-// False for any other text, which the full scan then reads.
-bool ReadShortPathDecimal(const char* text, const char* stop, const char*& after, double& value);
 // Reads one number from position (separators skipped first), never at or past end. On
 // success position is after the number; on a failed syntax check it is after the bytes
 // taken, on a missing number after the separators.
 bool ScanPathNumber(const char* text, std::size_t& position, std::size_t end, double& value);
+// ScanPathNumber's scan for the numbers that are no short decimal (longer texts, exponents,
+// a leading '.'), from position (before end) with the separators skipped.
+bool ScanLongPathNumber(const char* text, std::size_t& position, std::size_t end, double& value);
 
 // The three path alphabets: a letter's position is its command index; the lookups also give
 // the number of numbers that follow it.

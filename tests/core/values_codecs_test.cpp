@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/values/fixed_coordinate.h"
 #include "core/values/values.h"
 
 namespace {
@@ -154,6 +155,64 @@ TEST(PathText, ScanPathNumberIsTheNumberTextOfItsBytes) {
     }
 }
 
+// Short decimals are read in the pass that finds their end, byte by byte near the end of
+// the text and a word at a time with nine bytes or more to go; every number reads as the
+// full scan reads it, bit for bit, with the same end and the same failures. Every text of up
+// to five bytes over digits, signs, '.', exponents and separators, and many longer ones
+// around the eight-byte short form, each alone in a buffer of its own size and again
+// followed by a byte that ends any number and more digits; the same texts as fixed
+// coordinates.
+TEST(PathText, ScanPathNumberReadsAsTheFullScanAtAnyDistanceFromTheEnd) {
+    const char alphabet[] = {'0', '1', '9', '.', '-', '+', 'e', ',', 'x'};
+    std::vector<std::string> texts;
+    for (int length = 1; length <= 5; ++length) {
+        std::vector<int> digit(static_cast<std::size_t>(length), 0);
+        for (;;) {
+            std::string t;
+            for (int k : digit) t += alphabet[k];
+            texts.push_back(t);
+            int k = length - 1;
+            while (k >= 0 && ++digit[static_cast<std::size_t>(k)] == static_cast<int>(sizeof alphabet))
+                digit[static_cast<std::size_t>(k--)] = 0;
+            if (k < 0) break;
+        }
+    }
+    // Longer texts: digits with a sign, a '.' and an end byte in every place.
+    for (int length = 6; length <= 11; ++length)
+        for (int dot = -1; dot < length; ++dot)
+            for (const char* sign : {"", "-", "+"})
+                for (const char* next : {"", "e", ".", "5", " ", "E1", "#"}) {
+                    std::string t = sign;
+                    for (int k = 0; k < length; ++k) t += k == dot ? '.' : static_cast<char>('1' + k % 9);
+                    texts.push_back(t + next);
+                }
+    auto check = [](const std::string& t, const char* text, std::size_t end) {
+        std::size_t at = 0, full = zent::SkipPathSeparators(text, 0, end, true);
+        double v = -1.0, fullv = -2.0;
+        const bool ok = zent::ScanPathNumber(text, at, end, v);
+        const bool fullOk = full < end && zent::ScanLongPathNumber(text, full, end, fullv);
+        ASSERT_EQ(ok, fullOk) << t;
+        if (!ok) return;
+        ASSERT_EQ(at, full) << t;
+        ASSERT_EQ(std::memcmp(&v, &fullv, sizeof v), 0) << t << ": " << v << " against " << fullv;
+
+        at = 0;
+        int32_t fixed = 0;
+        const bool inRange = fullv > -8388608.0 && fullv < 8388608.0;
+        ASSERT_EQ(zent::ParseFixedCoordinate(text, at, end, fixed), inRange) << t;
+        if (!inRange) return;
+        ASSERT_EQ(at, full) << t;
+        ASSERT_EQ(fixed, static_cast<int32_t>(256.0 * fullv)) << t;
+    };
+    for (const std::string& t : texts) {
+        auto alone = std::make_unique<char[]>(t.size());
+        std::memcpy(alone.get(), t.data(), t.size());
+        check(t, alone.get(), t.size());
+        const std::string padded = t + "x12345678901234567";  // no byte of a number, then more
+        check(t, padded.data(), padded.size());
+    }
+}
+
 TEST(PathText, ScanPathNumberStaysInsideItsBuffer) {
     // No terminating zero after the digits: the scan must stop at the end position.
     const char digits[] = {'1', '2', '3', '4', '5'};
@@ -239,6 +298,34 @@ TEST(TextChecks, WhiteSpaceIdentifierGuid) {
         guid[3] = static_cast<char>(b);
         const bool hex = (b >= '0' && b <= '9') || (b >= 'a' && b <= 'f') || (b >= 'A' && b <= 'F');
         EXPECT_EQ(zent::IsGuidText(guid.c_str()), hex) << b;
+    }
+}
+
+TEST(TextChecks, WhiteSpaceTextOverEveryByteAndLength) {
+    // Runs of indentation (blanks, tabs, mixed, after a line break or not) of every length
+    // over a few words, at every alignment, with each byte value in turn at each place: white
+    // exactly when every byte is tab, line feed, carriage return or blank. The text lies at
+    // the end of its buffer, so a read past it is a read past the buffer.
+    const auto white = [](unsigned char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; };
+    const std::string fills[] = {std::string(40, ' '), std::string(40, '\t'), "\n" + std::string(39, ' '),
+                                 std::string(" \t\r\n", 4) + std::string(36, ' ')};
+    for (const std::string& fill : fills) {
+        for (int n = 1; n <= 33; ++n) {
+            for (int align = 0; align < 8; ++align) {
+                std::unique_ptr<char[]> buffer(new char[align + n]);
+                char* text = buffer.get() + align;
+                std::memcpy(text, fill.data(), static_cast<std::size_t>(n));
+                ASSERT_TRUE(zent::IsWhiteSpaceText(text, n)) << n << " " << align;
+                for (int at = 0; at < n; ++at) {
+                    for (int b = 0; b < 256; ++b) {
+                        text[at] = static_cast<char>(b);
+                        ASSERT_EQ(zent::IsWhiteSpaceText(text, n), white(static_cast<unsigned char>(b)))
+                            << "byte " << b << " at " << at << " of " << n << ", aligned " << align;
+                    }
+                    text[at] = fill[static_cast<std::size_t>(at)];
+                }
+            }
+        }
     }
 }
 

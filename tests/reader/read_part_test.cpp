@@ -13,6 +13,7 @@
 #include "core/streams.h"
 #include "host/call_nesting.h"
 #include "host/host.h"
+#include "reader/kvd_reader.h"
 #include "reader_kit.h"
 
 namespace {
@@ -216,6 +217,29 @@ TEST(ReadPart, TextWhereNoneBelongs) {
     EXPECT_EQ(out.reports(), "");
     EXPECT_EQ(out.words(), "2 224 194 108 109 194 195 195 202");
     EXPECT_EQ(out.only(109).arg("text"), "<b>");
+}
+
+TEST(ReadPart, WhiteSpaceAcrossTheReadBoundary) {
+    // The reader takes its input in pieces of kKVDReadChunk bytes and the parser hands text
+    // over as it comes, a piece's end splitting a run: indentation across the boundary
+    // costs nothing, and a stray byte in it, on either side or in the last place of a piece,
+    // is reported once.
+    const std::size_t chunk = zent::kKVDReadChunk;
+    const std::string head = Root() + "\n";
+    for (const std::string& indent : {std::string(" "), std::string("\t"), std::string("\r\n  ")}) {
+        std::string run;
+        while (head.size() + run.size() < 2 * chunk + 100) run += indent;
+        const std::string tail = "<folders/>\n" + kEnd;
+        Outcome out = Read(head + run + tail);
+        EXPECT_EQ(out.words(), "2 224 5 6 202");
+        for (std::size_t at : {chunk - 9, chunk - 1, chunk, chunk + 1, chunk + 8, 2 * chunk - 1, 2 * chunk}) {
+            std::string document = head + run + tail;
+            document[at] = 'x';
+            out = Read(document);
+            EXPECT_EQ(out.reports(), "17/2") << "stray byte at " << at;
+            EXPECT_EQ(out.words(), "2 224 1 5 6 202") << "stray byte at " << at;
+        }
+    }
 }
 
 TEST(ReadPart, ProcessingInstructionsAndCommentsNeverReachTheHost) {
