@@ -85,7 +85,8 @@ TEST(FXGWriterGraphic, VersionChecks) {
         SCOPED_TRACE(c.version);
         Writer w;
         EXPECT_EQ(R(w.graphic(c.version)), c.result);
-        EXPECT_NE(w.body().find("<Graphic version="), std::string::npos);  // written before the check
+        // Checked after the root's tag is formatted, yet a refusal leaves nothing of it.
+        EXPECT_EQ(w.body().find("<Graphic version=") != std::string::npos, c.result.severity < 2);
         const Rec next = R(Group(w));
         if (c.sticks) {
             EXPECT_EQ(next, c.result);
