@@ -153,7 +153,8 @@ void NormalizeEmbedSource(const char* text, std::size_t length, std::string& out
 // Words 4 and 5 of the main suite.
 ZentrovaError* Zentrova_CreateFXGWriter(void** handle, void* streamContext, const ZentrovaOutputStreamProcs* stream);
 ZentrovaError* Zentrova_DestroyFXGWriter(void** handle);
-// Words 10, 11 and 12.
+// Words 10, 11 and 12. A query that has nothing to answer returns the state's query record
+// (queryError); the writer's own record, and so its write, stay as they were.
 ZentrovaError* Zentrova_MangleFXGName(void** handle, const char* name, const char** result, int32_t registerName);
 ZentrovaError* Zentrova_GetCurrentChecksum(void** handle, const char** text);
 ZentrovaError* Zentrova_GetLastChecksum(void* handle, const char** text);
