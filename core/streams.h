@@ -98,6 +98,14 @@ public:
     void bufferWrites(size_t capacity);
     // Hands the gathered bytes to the host now (a short write: error 2).
     void flushBuffered();
+    // Drops what is gathered and held: none of it reaches the host.
+    void discardBuffered() {
+        buffered_.clear();
+        heldEnds_.clear();
+        holdDepth_ = 0;
+        holdStart_ = 0;
+        textOpen_ = false;
+    }
 
     // Formatting straight into the gather buffer, so a writer's text is not built elsewhere
     // and copied in. openText() returns the buffer to append the new text to, or null when

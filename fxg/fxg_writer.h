@@ -150,7 +150,10 @@ void NormalizeEmbedSource(const char* text, std::size_t length, std::string& out
 
 // ---- Main-suite services ------------------------------------------------------------------
 
-// Words 4 and 5 of the main suite.
+// Words 4 and 5 of the main suite. Word 5 frees the writer in every case and returns null
+// for a whole output; for one that is not whole (a refusal or failure held, or elements still
+// open) it returns a copy of the writer's record, or writer code 37. The host's stream stays
+// the host's.
 ZentrovaError* Zentrova_CreateFXGWriter(void** handle, void* streamContext, const ZentrovaOutputStreamProcs* stream);
 ZentrovaError* Zentrova_DestroyFXGWriter(void** handle);
 // Words 10, 11 and 12. A query that has nothing to answer returns the state's query record

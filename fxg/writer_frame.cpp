@@ -2,6 +2,7 @@
 // attribute, export properties, property elements, and the main-suite services on a writer
 // (creation, destruction, name mangling, element checksums).
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "core/content_model/content_model.h"
@@ -337,12 +338,20 @@ ZentrovaError* Zentrova_CreateFXGWriter(void** handle, void* streamContext, cons
     }
 }
 
+namespace {
+// The record of the last destroyed writer whose output was not whole: its own record goes with
+// it. One a thread, as the reads keep theirs.
+thread_local xqvs::QVSError gDestroyedWriterRecord;
+}  // namespace
+
+// The writer goes in every case; a writer whose output is not whole (a refusal or a failure
+// held, or elements still open) says so. The host's stream stays the host's.
 ZentrovaError* Zentrova_DestroyFXGWriter(void** handle) {
-    try {
-        if (handle && *handle) delete static_cast<FXGWriter*>(*handle);
-    } catch (...) {
-    }
-    return nullptr;
+    if (!handle || !*handle) return nullptr;
+    std::unique_ptr<FXGWriter> writer(static_cast<FXGWriter*>(*handle));
+    if (OutputIsWhole(*writer)) return nullptr;
+    CloseRecordOfBrokenOutput(*writer, gDestroyedWriterRecord);
+    return ToC(&gDestroyedWriterRecord);
 }
 
 namespace {

@@ -33,9 +33,25 @@ uint32_t ReaderErrorSeverity(int64_t code) {
 
 namespace {
 
-// The report itself; severity 0 grades the record by its category and code.
+// The severity a handler's record counts with: its own (1..3), else its category's grade.
+uint64_t HandlerSeverity(const ZentrovaError& record) {
+    if (record.severity >= 1 && record.severity <= 3) return record.severity;
+    return record.category == kCategoryDocument ? ReaderErrorSeverity(record.code) : 3;
+}
+
+// A failure that ends the read: the first is kept for the read to return, and the parse
+// stops once the current callback returns.
+void StopWith(ZentrovaKVDReaderData& state, const xqvs::QVSError& e) {
+    if (state.fatalReport.severity == 0) KeepReportCopy(e, state.fatalReport, state.fatalTexts);
+    if (state.parser) state.parser->stop();
+}
+
+// The report itself; severity 0 grades the record by its category and code. A report of
+// severity 3 ends the read, and so does a handler's refusal (severity 2 or 3): the handler
+// cannot take the rest, and a copy into a writer that refused would otherwise end as a
+// part cut short while the read says success.
 void Report(ZentrovaKVDReaderData& state, int64_t code, const char* attributeName, const char* attributeValue,
-            uint64_t category, const char* elementText, uint64_t severity) {
+            uint64_t category, const char* elementText, uint64_t severity, bool refusal = false) {
     state.errorElementText.assign(elementText ? elementText : "");
     state.errorAttributeName.assign(attributeName ? attributeName : "");
     state.errorAttributeValue.assign(attributeValue ? attributeValue : "");
@@ -52,13 +68,14 @@ void Report(ZentrovaKVDReaderData& state, int64_t code, const char* attributeNam
         e.message = nullptr;
         e.severity = severity != 0 ? severity : 3;
     }
-    if (e.severity == 3 && state.fatalReport.severity == 0) KeepReportCopy(e, state.fatalReport, state.fatalTexts);
+    const bool ends = e.severity == 3 || (refusal && e.severity >= 2);
+    if (ends && state.fatalReport.severity == 0) KeepReportCopy(e, state.fatalReport, state.fatalTexts);
 
     const ZentrovaError* answer =
         CallKVD<kKVDWord_ReportError>(state.handlers, state.handlerContext, static_cast<int32_t>(e.severity),
                                       reinterpret_cast<ZentrovaError*>(&e))
             .record;
-    if ((answer != nullptr || e.severity == 3) && state.parser) state.parser->stop();
+    if ((answer != nullptr || ends) && state.parser) state.parser->stop();
 }
 
 }  // namespace
@@ -71,7 +88,22 @@ void ReportReaderError(ZentrovaKVDReaderData& state, int64_t code, const char* a
 void ReportHandlerRecord(ZentrovaKVDReaderData& state, const ZentrovaError& record, const char* keyText,
                          const char* attributeValue, const char* elementText) {
     const uint64_t own = record.severity >= 1 && record.severity <= 3 ? record.severity : 0;
-    Report(state, record.code, keyText, attributeValue, record.category, elementText, own);
+    Report(state, record.code, keyText, attributeValue, record.category, elementText, own, true);
+}
+
+void StopOnRefusal(ZentrovaKVDReaderData& state, const ZentrovaError* record) {
+    if (!record || HandlerSeverity(*record) < 2) return;
+    xqvs::QVSError e;
+    e.category = record->category;
+    e.code = record->code;
+    e.line = state.parser ? static_cast<int64_t>(state.parser->line()) : 0;
+    e.column = state.parser ? state.parser->column() : 0;
+    e.severity = HandlerSeverity(*record);
+    e.message = record->message;
+    e.elementName = record->elementName;
+    e.attributeName = record->attributeName;
+    e.attributeValue = record->attributeValue;
+    StopWith(state, e);
 }
 
 }  // namespace zent

@@ -486,7 +486,7 @@ static_assert(RowsFollow(kLinkRows, kTLFLinkAttributeNames) && RowsFollow(kImgRo
 // ---- Reports ------------------------------------------------------------------------------
 
 void ReportTLFError(ZentrovaTLFReaderData& state, int32_t code, const char* attributeName,
-                    const char* attributeValue, uint64_t category, int32_t severity) {
+                    const char* attributeValue, uint64_t category, int32_t severity, bool refusal) {
     state.errorAttributeName.assign(attributeName ? attributeName : "");
     state.errorAttributeValue.assign(attributeValue ? attributeValue : "");
     if (attributeName && attributeValue) {
@@ -511,8 +511,23 @@ void ReportTLFError(ZentrovaTLFReaderData& state, int32_t code, const char* attr
         answer = CallTLF<kTLFWord_ReportError>(state.tlfHandlers, state.tlfHandlerContext, static_cast<int32_t>(level),
                                                ToC(&r))
                      .record;
-    if (level >= 3) state.tlf.fatalReported = true;
-    if ((answer || level >= 3) && state.parser) state.parser->stop();
+    const bool ends = level >= 3 || (refusal && level >= 2);
+    if (ends && !state.tlf.fatalReported) {
+        state.tlf.fatalReported = true;
+        KeepTLFEndingReport(state, r);
+    }
+    if ((answer || ends) && state.parser) state.parser->stop();
+}
+
+void KeepTLFEndingReport(ZentrovaTLFReaderData& state, const xqvs::QVSError& r) {
+    xqvs::QVSError& kept = state.tlf.endingReport;
+    kept.clear();
+    kept.category = r.category;
+    kept.code = r.code;
+    kept.line = r.line;
+    kept.column = r.column;
+    kept.severity = r.severity;
+    kept.message = r.message;
 }
 
 // ---- Private attributes -------------------------------------------------------------------
