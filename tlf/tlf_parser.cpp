@@ -475,6 +475,16 @@ void DeliverPendingText(State& s) {
     if (FlushTLFText(s)) throw error(23);
 }
 
+// The first refusal among the implied ends and starts that an element needs before its own
+// call: the element's result carries it when its own call did not refuse, so that the reader
+// that reports the result ends the read on it.
+void KeepRefusal(ZentrovaError*& kept, ZentrovaError* result) {
+    if (!kept && !TLFResultPasses(result)) kept = result;
+}
+ZentrovaError* WithRefusal(ZentrovaError* result, ZentrovaError* refusal) {
+    return refusal && TLFResultPasses(result) ? refusal : result;
+}
+
 }  // namespace
 
 static_assert(RowsFollow(kContainerRows, kTLFFlowAttributeNames), "container rows follow the vocabulary");
@@ -603,21 +613,22 @@ ZentrovaError* ParseTLFStartElement(ZentrovaTLFReaderData& state, const char** a
     RNPrivAttrs priv;
 
     // Pre-steps.
+    ZentrovaError* refused = nullptr;
     switch (tag) {
         case tlf_id::p:
             DeliverPendingText(s);
-            FlushTLFPendingEnds(s, s.tlf.paragraphOpen != 0, s.tlf.spanOpen != 0);
+            KeepRefusal(refused, FlushTLFPendingEnds(s, s.tlf.paragraphOpen != 0, s.tlf.spanOpen != 0));
             break;
         case tlf_id::span:
             DeliverPendingText(s);
-            FlushTLFPendingEnds(s, false, s.tlf.spanOpen != 0);
-            if (!s.tlf.paragraphOpen) FlushTLFPendingStarts(s, true, false);
+            KeepRefusal(refused, FlushTLFPendingEnds(s, false, s.tlf.spanOpen != 0));
+            if (!s.tlf.paragraphOpen) KeepRefusal(refused, FlushTLFPendingStarts(s, true, false));
             break;
         case tlf_id::a:
         case tlf_id::tcy: ++s.tlf.linkDepth; break;
         case tlf_id::br:
-        case tlf_id::tab: FlushTLFPendingStarts(s, !s.tlf.paragraphOpen, !s.tlf.spanOpen); break;
-        case tlf_id::img: FlushTLFPendingStarts(s, !s.tlf.paragraphOpen, false); break;
+        case tlf_id::tab: KeepRefusal(refused, FlushTLFPendingStarts(s, !s.tlf.paragraphOpen, !s.tlf.spanOpen)); break;
+        case tlf_id::img: KeepRefusal(refused, FlushTLFPendingStarts(s, !s.tlf.paragraphOpen, false)); break;
         default: break;
     }
     // What this element will push, recorded now: its end must find it even when nothing is
@@ -740,7 +751,7 @@ ZentrovaError* ParseTLFStartElement(ZentrovaTLFReaderData& state, const char** a
         }
         s.tlf.pushes.back().mask = push;
     }
-    return result;
+    return WithRefusal(result, refused);
 }
 
 ZentrovaError* ParseTLFEndElement(ZentrovaTLFReaderData& state, int32_t tag) {
@@ -751,17 +762,19 @@ ZentrovaError* ParseTLFEndElement(ZentrovaTLFReaderData& state, int32_t tag) {
     TLFFlatArgs explicitEnd;
     explicitEnd.putCode(0);
     ZentrovaError* result = nullptr;
+    ZentrovaError* refused = nullptr;
     switch (tag) {
         case tlf_id::TextFlow:
             result = Call<kTLFWord_EndTextFlow>(s, none);
             if (TLFResultPasses(result)) s.tlfState = 0;
             break;
         case tlf_id::div:
-            FlushTLFPendingEnds(s, s.tlf.paragraphOpen && s.tlf.paragraphImplied, s.tlf.spanOpen && s.tlf.spanImplied);
+            KeepRefusal(refused, FlushTLFPendingEnds(s, s.tlf.paragraphOpen && s.tlf.paragraphImplied,
+                                                     s.tlf.spanOpen && s.tlf.spanImplied));
             result = Call<kTLFWord_EndDiv>(s, none);
             break;
         case tlf_id::p:
-            FlushTLFPendingEnds(s, false, s.tlf.spanOpen && s.tlf.spanImplied);
+            KeepRefusal(refused, FlushTLFPendingEnds(s, false, s.tlf.spanOpen && s.tlf.spanImplied));
             result = Call<kTLFWord_EndP>(s, explicitEnd);
             if (TLFResultPasses(result)) s.tlf.paragraphOpen = 0;
             break;
@@ -787,7 +800,7 @@ ZentrovaError* ParseTLFEndElement(ZentrovaTLFReaderData& state, int32_t tag) {
     // The element is closed in the markup whatever its end operation answered: what it
     // pushed goes, so that its siblings inherit from their own parent.
     PopPushes(s, pushed);
-    return result;
+    return WithRefusal(result, refused);
 }
 
 // ---- Pending elements and text ------------------------------------------------------------
@@ -817,10 +830,13 @@ ZentrovaError* FlushTLFPendingStarts(ZentrovaTLFReaderData& state, bool paragrap
     State& s = state;
     if (s.tlfState != 1 || !s.tlfHandlers || !(paragraph || span)) return nullptr;
     ZentrovaError* result = nullptr;
-    if (paragraph && s.tlf.linkDepth == 0)
+    ZentrovaError* refused = nullptr;
+    if (paragraph && s.tlf.linkDepth == 0) {
         result = StartImplied<kTLFWord_StartP>(s, s.tlf.paragraphOpen, s.tlf.paragraphImplied);
+        KeepRefusal(refused, result);
+    }
     if (span) result = StartImplied<kTLFWord_StartSpan>(s, s.tlf.spanOpen, s.tlf.spanImplied);
-    return result;
+    return WithRefusal(result, refused);
 }
 
 ZentrovaError* FlushTLFPendingEnds(ZentrovaTLFReaderData& state, bool paragraph, bool span) {
@@ -828,8 +844,10 @@ ZentrovaError* FlushTLFPendingEnds(ZentrovaTLFReaderData& state, bool paragraph,
     ZentrovaError* result = nullptr;
     TLFFlatArgs implied;
     implied.putCode(1);
+    ZentrovaError* refused = nullptr;
     if (span) {
         result = Call<kTLFWord_EndSpan>(s, implied);
+        KeepRefusal(refused, result);
         s.tlf.spanOpen = 0;
         s.tlf.spanImplied = 0;
     }
@@ -838,7 +856,7 @@ ZentrovaError* FlushTLFPendingEnds(ZentrovaTLFReaderData& state, bool paragraph,
         s.tlf.paragraphOpen = 0;
         s.tlf.paragraphImplied = 0;
     }
-    return result;
+    return WithRefusal(result, refused);
 }
 
 void CollapseTLFWhiteSpace(std::string& text) {
@@ -863,6 +881,7 @@ ZentrovaError* FlushTLFText(ZentrovaTLFReaderData& state) {
         if (s.inCDATA && s.text.size() != before) ReportTLFError(s, 24, nullptr, nullptr, 1);
     }
     ZentrovaError* result = nullptr;
+    ZentrovaError* refused = nullptr;
     const bool blank = IsWhiteSpaceText(s.text.c_str(), static_cast<int32_t>(s.text.size()));
     if (!(s.tlf.paragraphOpen && s.tlf.spanOpen)) {
         const bool explicitOpen = (s.tlf.paragraphOpen && !s.tlf.paragraphImplied) || (s.tlf.spanOpen && !s.tlf.spanImplied);
@@ -870,7 +889,10 @@ ZentrovaError* FlushTLFText(ZentrovaTLFReaderData& state) {
             s.text.clear();
             return nullptr;
         }
-        if (s.tlfState == 1) result = FlushTLFPendingStarts(s, !s.tlf.paragraphOpen, !s.tlf.spanOpen);
+        if (s.tlfState == 1) {
+            result = FlushTLFPendingStarts(s, !s.tlf.paragraphOpen, !s.tlf.spanOpen);
+            KeepRefusal(refused, result);
+        }
     }
     if (!s.text.empty()) {
         if (!blank && s.digestStream.isActive()) {
@@ -886,7 +908,7 @@ ZentrovaError* FlushTLFText(ZentrovaTLFReaderData& state) {
         }
         s.text.clear();
     }
-    return result;
+    return WithRefusal(result, refused);
 }
 
 }  // namespace zent
