@@ -6,7 +6,9 @@
 // as raw streams. IN and OUT are each a zip package or a folder: a directory (or an OUT
 // ending in "/") is opened over a host container on the file system, anything else as a
 // zip file. The reader's reports go to standard error with line and column; the exit
-// status is 0 only when everything was copied and no report was fatal.
+// status is 0 only when everything was copied, no report was fatal and no read or writer
+// close returned a record (a writer that refused an element stops the read of its part).
+// A copy that fails names the part it failed at and leaves a zip OUT as it was.
 //
 // The library is loaded with dlopen from $ZENTROVA_LIBRARY, else as "libzentrova.so", which
 // the program's run path finds: the build's library in the build tree, the installed one

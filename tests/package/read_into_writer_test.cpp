@@ -41,7 +41,8 @@ protected:
     }
     // Copies the document with memory to spare, then again with the first, second, third...
     // allocation failing: a word fails, or an error reaches word 1, or the copy is the same
-    // bytes as the first. The first copy's bytes.
+    // bytes as the first. A word that fails says so with a severity of 2 or 3, and a writer
+    // whose close fails leaves no part. The first copy's bytes.
     std::string copyRunningOutOfMemory(const std::string& xml) {
         openOver(1);
         EXPECT_EQ(copy(xml), std::make_pair(kOk, kOk));
@@ -53,12 +54,23 @@ protected:
             gReports.reserve(64);  // the host's own list must not take the fault
             void* writer = nullptr;
             allocfault::Arm(k);
-            bool whole = openWriter("out.xml", &writer) == nullptr;
-            if (whole)
-                whole = P<KVDFile_ReadDocumentProc>(s.pkg, ZENTROVA_KVDFILE_READ_DOCUMENT)(package, table, nullptr,
-                                                                                          writer) == nullptr;
-            if (writer) whole = closeWriter(writer) == nullptr && whole;
+            const ZentrovaError* opened = openWriter("out.xml", &writer);
+            const ZentrovaError* read = nullptr;
+            if (!opened)
+                read = P<KVDFile_ReadDocumentProc>(s.pkg, ZENTROVA_KVDFILE_READ_DOCUMENT)(package, table, nullptr, writer);
+            const Rec readRecord = R(read);  // before the close, which may reuse its record
+            const ZentrovaError* closed = writer ? closeWriter(writer) : nullptr;
             const bool fired = allocfault::Disarm();
+            for (const Rec r : {R(opened), readRecord, R(closed)}) {
+                if (!(r == kOk)) {
+                    EXPECT_GE(r.severity, 2u) << "fault " << k << ": " << r;
+                    EXPECT_LE(r.severity, 3u) << "fault " << k << ": " << r;
+                }
+            }
+            if (closed) {
+                EXPECT_FALSE(mem.isFile("LIBRARY/out.xml")) << "fault " << k;
+            }
+            bool whole = !opened && !read && !closed;
             for (const Rec& r : gReports) whole = whole && r.severity < 2;  // an error was said
             if (whole) {
                 EXPECT_EQ(mem.fileData("LIBRARY/out.xml"), clean) << "fault " << k;
@@ -191,11 +203,17 @@ TEST(TLFReadIntoWriter, MemoryRunningOutNeverGivesOtherMarkup) {
         w.sink.data.reserve(clean.size() * 2);
         const auto read = reinterpret_cast<KVDFile_ReadTLFProc>(w.pkg.suite4[ZENTROVA_KVDFILE_READ_TLF]);
         allocfault::Arm(k);
-        bool whole = read(w.pkg.package, w.pkg.suite10, w.handle, in.context(), in.procs()) == nullptr;
-        whole = w.pkg.closeWriter(w.handle) == nullptr && whole;
+        const Rec r = R(read(w.pkg.package, w.pkg.suite10, w.handle, in.context(), in.procs()));
+        const Rec closed = R(w.pkg.closeWriter(w.handle));
         w.handle = nullptr;
         const bool fired = allocfault::Disarm();
-        if (whole) {
+        for (const Rec& e : {r, closed}) {
+            if (!(e == kOk)) {
+                EXPECT_GE(e.severity, 2u) << "fault " << k << ": " << e;
+                EXPECT_LE(e.severity, 3u) << "fault " << k << ": " << e;
+            }
+        }
+        if (r == kOk && closed == kOk) {
             EXPECT_EQ(w.out(), clean) << "fault " << k;
         }
         return fired;
