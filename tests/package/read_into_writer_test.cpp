@@ -221,4 +221,40 @@ TEST(TLFReadIntoWriter, MemoryRunningOutNeverGivesOtherMarkup) {
     EXPECT_GT(faulted, 100) << "the faults reached the library";
 }
 
+// The same markup into the standalone text writer over a host stream that fails after every
+// number of bytes in turn, with a status whose writer code is only a warning: the read and the
+// close say so (severity 2 or 3), the stream holds a beginning of the whole markup, and only
+// a write that never failed is whole.
+TEST(TLFReadIntoWriter, AFailingStreamIsNeverWhole) {
+    const std::string markup = std::string("<TextFlow xmlns=\"") + zent::kTLFNamespace + "\">" +
+                               "<div columnCount=\"3\"><p>a <span fontWeight=\"bold\">b</span> c<br/></p>"
+                               "<p><a href=\"h\">link<tcy>t</tcy></a><img source=\"a.png\"/></p></div></TextFlow>";
+    std::string clean;
+    {
+        ttlf::TLFWriter w;
+        ASSERT_EQ(w.pkg.read(markup, w.pkg.suite10, w.handle), nullptr);
+        ASSERT_EQ(w.pkg.closeWriter(w.handle), nullptr);
+        w.handle = nullptr;
+        clean = w.out();
+    }
+    for (size_t k = 0; k <= clean.size(); ++k) {
+        SCOPED_TRACE(k);
+        ttlf::TLFWriter w;
+        w.sink.failAfterBytes = k;
+        w.sink.failStatus = 3;  // writer code 3 is a warning of its own
+        const Rec read = R(w.pkg.read(markup, w.pkg.suite10, w.handle));
+        const Rec closed = R(w.pkg.closeWriter(w.handle));
+        w.handle = nullptr;
+        for (const Rec& r : {read, closed}) {
+            if (!(r == kOk)) {
+                EXPECT_GE(r.severity, 2u) << r;
+                EXPECT_LE(r.severity, 3u) << r;
+            }
+        }
+        EXPECT_EQ(clean.compare(0, w.out().size(), w.out()), 0) << w.out();
+        EXPECT_EQ(read == kOk && closed == kOk, w.out() == clean);
+        if (HasFailure()) return;
+    }
+}
+
 }  // namespace
