@@ -82,21 +82,8 @@ void Report(FXGReadState& s, int64_t code, const char* name, const char* value, 
 // A handler's result the reader passes on without reporting it as it is: a refusal ends the
 // read as a reported one does, and the read returns it.
 void StopOnRefusal(FXGReadState& s, const ZentrovaError* r) {
-    if (!r) return;
-    const uint64_t severity =
-        (r->severity >= 1 && r->severity <= 3) ? r->severity : GradeReport(kReaderCodeGrades, r->category, r->code);
-    if (severity < 2) return;
     xqvs::QVSError e;
-    e.category = r->category;
-    e.code = r->code;
-    e.line = s.parser ? static_cast<int64_t>(s.parser->line()) : 0;
-    e.column = s.parser ? s.parser->column() : 0;
-    e.severity = severity;
-    e.message = r->message;
-    e.elementName = r->elementName;
-    e.attributeName = r->attributeName;
-    e.attributeValue = r->attributeValue;
-    AfterReport(s, e, false, true);
+    if (RefusalRecord(s, kReaderCodeGrades, r, e)) AfterReport(s, e, false, true);
 }
 
 // The colon-joined name of the element being handled.

@@ -33,19 +33,6 @@ uint32_t ReaderErrorSeverity(int64_t code) {
 
 namespace {
 
-// The severity a handler's record counts with: its own (1..3), else its category's grade.
-uint64_t HandlerSeverity(const ZentrovaError& record) {
-    if (record.severity >= 1 && record.severity <= 3) return record.severity;
-    return record.category == kCategoryDocument ? ReaderErrorSeverity(record.code) : 3;
-}
-
-// A failure that ends the read: the first is kept for the read to return, and the parse
-// stops once the current callback returns.
-void StopWith(ZentrovaKVDReaderData& state, const xqvs::QVSError& e) {
-    if (state.fatalReport.severity == 0) KeepReportCopy(e, state.fatalReport, state.fatalTexts);
-    if (state.parser) state.parser->stop();
-}
-
 // The report itself; severity 0 grades the record by its category and code. A report of
 // severity 3 ends the read, and so does a handler's refusal (severity 2 or 3): the handler
 // cannot take the rest, and a copy into a writer that refused would otherwise end as a
@@ -92,18 +79,10 @@ void ReportHandlerRecord(ZentrovaKVDReaderData& state, const ZentrovaError& reco
 }
 
 void StopOnRefusal(ZentrovaKVDReaderData& state, const ZentrovaError* record) {
-    if (!record || HandlerSeverity(*record) < 2) return;
     xqvs::QVSError e;
-    e.category = record->category;
-    e.code = record->code;
-    e.line = state.parser ? static_cast<int64_t>(state.parser->line()) : 0;
-    e.column = state.parser ? state.parser->column() : 0;
-    e.severity = HandlerSeverity(*record);
-    e.message = record->message;
-    e.elementName = record->elementName;
-    e.attributeName = record->attributeName;
-    e.attributeValue = record->attributeValue;
-    StopWith(state, e);
+    if (!RefusalRecord(state, kDocumentCodeGrades, record, e)) return;
+    if (state.fatalReport.severity == 0) KeepReportCopy(e, state.fatalReport, state.fatalTexts);
+    if (state.parser) state.parser->stop();
 }
 
 }  // namespace zent

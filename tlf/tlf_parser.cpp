@@ -531,13 +531,8 @@ void ReportTLFError(ZentrovaTLFReaderData& state, int32_t code, const char* attr
 
 void KeepTLFEndingReport(ZentrovaTLFReaderData& state, const xqvs::QVSError& r) {
     xqvs::QVSError& kept = state.tlf.endingReport;
-    kept.clear();
-    kept.category = r.category;
-    kept.code = r.code;
-    kept.line = r.line;
-    kept.column = r.column;
-    kept.severity = r.severity;
-    kept.message = r.message;
+    kept = r;
+    kept.elementName = kept.attributeName = kept.attributeValue = nullptr;
 }
 
 // ---- Private attributes -------------------------------------------------------------------

@@ -48,19 +48,9 @@ void ReportResult(State& s, const ZentrovaError* result, const std::string& key)
 // A handler's result that the read passes on without reporting it as it is: a refusal ends
 // the read as a reported one does, and the read returns it.
 void StopOnRefusal(State& s, const ZentrovaError* result) {
-    if (!result) return;
-    const uint64_t severity = result->severity >= 1 && result->severity <= 3
-                                  ? result->severity
-                                  : GradeReport(kReaderCodeGrades, result->category, result->code);
-    if (severity < 2) return;
+    xqvs::QVSError e;
+    if (!RefusalRecord(s, kReaderCodeGrades, result, e)) return;
     if (!s.tlf.fatalReported) {
-        xqvs::QVSError e;
-        e.category = result->category;
-        e.code = result->code;
-        e.line = s.parser ? static_cast<int64_t>(s.parser->line()) : 0;
-        e.column = s.parser ? s.parser->column() : 0;
-        e.severity = severity;
-        e.message = result->message;
         s.tlf.fatalReported = true;
         KeepTLFEndingReport(s, e);
     }
@@ -283,14 +273,7 @@ xqvs::QVSError* ReadTLFStream(xqvs::IQVSInputStream& input, const uint64_t* tabl
             if (!state.tlf.fatalReported) return nullptr;
             // The read was cut short by a fatal report or a handler's refusal: say so, with what
             // the report said.
-            const xqvs::QVSError& kept = state.tlf.endingReport;
-            record.clear();
-            record.category = kept.category;
-            record.code = kept.code;
-            record.line = kept.line;
-            record.column = kept.column;
-            record.severity = kept.severity;
-            record.message = kept.message;
+            record = state.tlf.endingReport;  // numbers and message only: its texts stay with the state
             return &record;
         }
         parser->fillErrorRecord(record);

@@ -13,6 +13,15 @@ namespace {
 
 using namespace kvdt;
 
+// A word that failed says how bad: severity 2 or 3 (null: the word did its work).
+void ExpectFailureSeverity(std::initializer_list<Rec> records, const std::string& where) {
+    for (const Rec& r : records) {
+        if (r == kOk) continue;
+        EXPECT_GE(r.severity, 2u) << where << ": " << r;
+        EXPECT_LE(r.severity, 3u) << where << ": " << r;
+    }
+}
+
 // What word 1 of the copying table received.
 std::vector<Rec> gReports;
 ZentrovaError* CollectReport(void*, int32_t severity, ZentrovaError* e) {
@@ -61,12 +70,7 @@ protected:
             const Rec readRecord = R(read);  // before the close, which may reuse its record
             const ZentrovaError* closed = writer ? closeWriter(writer) : nullptr;
             const bool fired = allocfault::Disarm();
-            for (const Rec r : {R(opened), readRecord, R(closed)}) {
-                if (!(r == kOk)) {
-                    EXPECT_GE(r.severity, 2u) << "fault " << k << ": " << r;
-                    EXPECT_LE(r.severity, 3u) << "fault " << k << ": " << r;
-                }
-            }
+            ExpectFailureSeverity({R(opened), readRecord, R(closed)}, "fault " + std::to_string(k));
             if (closed) {
                 EXPECT_FALSE(mem.isFile("LIBRARY/out.xml")) << "fault " << k;
             }
@@ -182,21 +186,25 @@ TEST_F(ReadIntoWriter, MemoryRunningOutNeverCutsCapturedMarkup) {
 // close answers with a record, or the markup written is the same bytes as with memory to
 // spare. The reader's name table is made with the read, so the faults reach it too: a table
 // missing names would take text elements for unknown ones and write other markup.
-TEST(TLFReadIntoWriter, MemoryRunningOutNeverGivesOtherMarkup) {
-    const std::string markup = std::string("<TextFlow paddingLeft=\"2000\" xmlns=\"") + zent::kTLFNamespace + "\">" +
+const std::string kTLFMarkup = std::string("<TextFlow paddingLeft=\"2000\" xmlns=\"") + zent::kTLFNamespace + "\">" +
                                "Loose <div columnCount=\"51\" textAlign=\"center\"><p>a <span fontWeight=\"bold\">"
                                "b</span> c<br/></p><p><a href=\"h\">link<tcy>t</tcy></a></p></div><p lineHeight="
                                "\"150%\"><span privateAttr=\"v\">same &amp; more</span><img source=\"a.png\"/></p>"
                                "</TextFlow>";
-    std::string clean;
-    {
-        ttlf::TLFWriter w;
-        ASSERT_EQ(w.pkg.read(markup, w.pkg.suite10, w.handle), nullptr);
-        ASSERT_EQ(w.pkg.closeWriter(w.handle), nullptr);
-        w.handle = nullptr;
-        clean = w.out();
-    }
-    ASSERT_NE(clean.find("<img"), std::string::npos) << clean;
+
+// The markup as the standalone text writer writes it with nothing failing.
+std::string CleanTLFCopy(const std::string& markup) {
+    ttlf::TLFWriter w;
+    EXPECT_EQ(w.pkg.read(markup, w.pkg.suite10, w.handle), nullptr);
+    EXPECT_EQ(w.pkg.closeWriter(w.handle), nullptr);
+    w.handle = nullptr;
+    EXPECT_NE(w.out().find("<img"), std::string::npos) << w.out();
+    return w.out();
+}
+
+TEST(TLFReadIntoWriter, MemoryRunningOutNeverGivesOtherMarkup) {
+    const std::string& markup = kTLFMarkup;
+    const std::string clean = CleanTLFCopy(markup);
     const int64_t faulted = allocfault::Sweep([&](int64_t k) {
         ttlf::TLFWriter w;
         host::MemInputStream in(markup);  // the host's own objects are made before the fault
@@ -207,12 +215,7 @@ TEST(TLFReadIntoWriter, MemoryRunningOutNeverGivesOtherMarkup) {
         const Rec closed = R(w.pkg.closeWriter(w.handle));
         w.handle = nullptr;
         const bool fired = allocfault::Disarm();
-        for (const Rec& e : {r, closed}) {
-            if (!(e == kOk)) {
-                EXPECT_GE(e.severity, 2u) << "fault " << k << ": " << e;
-                EXPECT_LE(e.severity, 3u) << "fault " << k << ": " << e;
-            }
-        }
+        ExpectFailureSeverity({r, closed}, "fault " + std::to_string(k));
         if (r == kOk && closed == kOk) {
             EXPECT_EQ(w.out(), clean) << "fault " << k;
         }
@@ -226,17 +229,8 @@ TEST(TLFReadIntoWriter, MemoryRunningOutNeverGivesOtherMarkup) {
 // close say so (severity 2 or 3), the stream holds a beginning of the whole markup, and only
 // a write that never failed is whole.
 TEST(TLFReadIntoWriter, AFailingStreamIsNeverWhole) {
-    const std::string markup = std::string("<TextFlow xmlns=\"") + zent::kTLFNamespace + "\">" +
-                               "<div columnCount=\"3\"><p>a <span fontWeight=\"bold\">b</span> c<br/></p>"
-                               "<p><a href=\"h\">link<tcy>t</tcy></a><img source=\"a.png\"/></p></div></TextFlow>";
-    std::string clean;
-    {
-        ttlf::TLFWriter w;
-        ASSERT_EQ(w.pkg.read(markup, w.pkg.suite10, w.handle), nullptr);
-        ASSERT_EQ(w.pkg.closeWriter(w.handle), nullptr);
-        w.handle = nullptr;
-        clean = w.out();
-    }
+    const std::string& markup = kTLFMarkup;
+    const std::string clean = CleanTLFCopy(markup);
     for (size_t k = 0; k <= clean.size(); ++k) {
         SCOPED_TRACE(k);
         ttlf::TLFWriter w;
@@ -245,12 +239,7 @@ TEST(TLFReadIntoWriter, AFailingStreamIsNeverWhole) {
         const Rec read = R(w.pkg.read(markup, w.pkg.suite10, w.handle));
         const Rec closed = R(w.pkg.closeWriter(w.handle));
         w.handle = nullptr;
-        for (const Rec& r : {read, closed}) {
-            if (!(r == kOk)) {
-                EXPECT_GE(r.severity, 2u) << r;
-                EXPECT_LE(r.severity, 3u) << r;
-            }
-        }
+        ExpectFailureSeverity({read, closed}, "after " + std::to_string(k) + " bytes");
         EXPECT_EQ(clean.compare(0, w.out().size(), w.out()), 0) << w.out();
         EXPECT_EQ(read == kOk && closed == kOk, w.out() == clean);
         if (HasFailure()) return;
