@@ -193,33 +193,44 @@ ZentrovaError* KVDFile_OpenDocumentWriter(void* package, const char* name, uint3
         part->replaces = IsFile(c, part->entry);
         if (part->replaces && !FlagSet(replace)) return f.fail(kWriter, 10);
 
-        std::unique_ptr<ZentrovaKVDWriterData, void (*)(ZentrovaKVDWriterData*)> state(nullptr, &DestroyKVDWriter);
-        PrivateZentrovaIQVSOutputStream* hostStyle = nullptr;
-        std::shared_ptr<ZentrovaOutputStream> stream;
         if (part->replaces) {
-            state.reset(CreateKVDWriter(&part->held, &kHeldPartProcs, document, false));
-        } else {
-            EntryRef e = c.getFile(part->entry.c_str(), 0);
+            std::unique_ptr<ZentrovaKVDWriterData, void (*)(ZentrovaKVDWriterData*)> state(
+                CreateKVDWriter(&part->held, &kHeldPartProcs, document, false), &DestroyKVDWriter);
+            state->output.bufferWrites(kWriterOutputBlock);
+            state->target = std::move(part);
+            *writer = state.release();
+            return nullptr;
+        }
+        const std::string entry = part->entry;
+        try {
+            std::unique_ptr<ZentrovaKVDWriterData, void (*)(ZentrovaKVDWriterData*)> state(nullptr, &DestroyKVDWriter);
+            EntryRef e = c.getFile(entry.c_str(), 0);
             e->setCompressed(compress != 0 ? 1 : 0);
-            stream = e->openOutputStream(nullptr, 0);
-            hostStyle = dynamic_cast<PrivateZentrovaIQVSOutputStream*>(stream->stream());
+            std::shared_ptr<ZentrovaOutputStream> stream = e->openOutputStream(nullptr, 0);
+            auto* hostStyle = dynamic_cast<PrivateZentrovaIQVSOutputStream*>(stream->stream());
             if (!hostStyle) throw error(1);
             // The writer takes the entry's stream over: it alone finishes the entry.
             ZentrovaOutputStreamProcs table = hostStyle->procs;
             table.count = ZENTROVA_OUTPUT_STREAM_PROCS;
             state.reset(CreateKVDWriter(hostStyle->context, &table, document, false));
-        }
-        // A tag is a few bytes: the entry gets them in blocks (the close hands the rest over).
-        state->output.bufferWrites(kWriterOutputBlock);
-        state->target = std::move(part);
-        if (hostStyle) {
+            // A tag is a few bytes: the entry gets them in blocks (the close hands the rest over).
+            state->output.bufferWrites(kWriterOutputBlock);
+            state->target = std::move(part);
             state->output.owns = hostStyle->owns;
             hostStyle->owns = false;
             hostStyle->context = nullptr;
             hostStyle->procs = {};
+            *writer = state.release();
+            return nullptr;
+        } catch (...) {
+            // A writer that could not be made leaves no entry of its own behind (its stream,
+            // closed as the block above ended, made an empty one).
+            try {
+                RemoveFileIfThere(c, entry);
+            } catch (...) {
+            }
+            throw;
         }
-        *writer = state.release();
-        return nullptr;
     });
 }
 

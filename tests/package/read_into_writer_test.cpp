@@ -71,7 +71,7 @@ protected:
             const ZentrovaError* closed = writer ? closeWriter(writer) : nullptr;
             const bool fired = allocfault::Disarm();
             ExpectFailureSeverity({R(opened), readRecord, R(closed)}, "fault " + std::to_string(k));
-            if (closed) {
+            if (opened || closed) {
                 EXPECT_FALSE(mem.isFile("LIBRARY/out.xml")) << "fault " << k;
             }
             bool whole = !opened && !read && !closed;
