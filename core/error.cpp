@@ -292,10 +292,10 @@ const char* GetErrorText(uint32_t category, int32_t code) {
     return t.texts[code];
 }
 
-xqvs::QVSError* SetWriterError(xqvs::QVSError* record, int32_t code, uint32_t severity) {
+namespace {
+
+xqvs::QVSError* RecordWriterError(xqvs::QVSError* record, int32_t code, uint32_t newSeverity) {
     if (!record) return record;
-    int fixed = FixedWriterSeverity(code);
-    uint32_t newSeverity = fixed >= 0 ? static_cast<uint32_t>(fixed) : severity;
     if (record->severity != 0) {
         // Keep the first error; a real error (2 or 3) replaces a held warning so that a
         // write that goes wrong after a warning still reports the failure.
@@ -321,6 +321,18 @@ xqvs::QVSError* SetWriterError(xqvs::QVSError* record, int32_t code, uint32_t se
     record->severity = newSeverity;
     record->message = GetErrorText(kCategoryWriter, code);
     return record;
+}
+
+}  // namespace
+
+xqvs::QVSError* SetWriterError(xqvs::QVSError* record, int32_t code, uint32_t severity) {
+    const int fixed = FixedWriterSeverity(code);
+    return RecordWriterError(record, code, fixed >= 0 ? static_cast<uint32_t>(fixed) : severity);
+}
+
+xqvs::QVSError* SetWriterFailure(xqvs::QVSError* record, int32_t code) {
+    const int fixed = FixedWriterSeverity(code);
+    return RecordWriterError(record, code, fixed >= 2 ? static_cast<uint32_t>(fixed) : 3u);
 }
 
 void CheckWriterCondition(bool condition, xqvs::QVSError* record, int32_t code) {

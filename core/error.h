@@ -76,6 +76,11 @@ const char* GetErrorText(uint32_t category, int32_t code);
 // count); once an error of severity 2 or 3 is held, later ones are only counted.
 xqvs::QVSError* SetWriterError(xqvs::QVSError* record, int32_t code, uint32_t severity);
 
+// The same for a call that an exception ended: never below severity 2 (3 where the code
+// has no severity of its own above 1), since the call stopped somewhere in its work and the
+// writer cannot go on from there; a held warning is replaced.
+xqvs::QVSError* SetWriterFailure(xqvs::QVSError* record, int32_t code);
+
 // When the condition fails: record the code, and throw zent::error(code) when the record
 // now holds an error of severity 2 or 3.
 void CheckWriterCondition(bool condition, xqvs::QVSError* record, int32_t code);

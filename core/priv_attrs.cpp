@@ -101,10 +101,10 @@ xqvs::QVSError* RNPrivAttrs::addAttribute(const char* namespaceURI, const char* 
 }
 
 xqvs::QVSError* RNPrivAttrs::add(std::string ns, std::string pre, std::string local, const char* value) {
+    // The attribute is not taken; the set goes on as it was.
     auto refuse = [this](int64_t code) {
         error_.clear();
-        error_.category = kCategoryWriter;
-        error_.code = code;
+        error_.set(kCategoryWriter, code, 2);
         return &error_;
     };
     if (local.empty()) return refuse(6);

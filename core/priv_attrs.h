@@ -41,7 +41,7 @@ public:
     RNPrivAttrs(const RNPrivAttrs&) = delete;
     RNPrivAttrs& operator=(const RNPrivAttrs&) = delete;
 
-    // Null on success, else the set's own error record (category 2, severity 0):
+    // Null on success, else the set's own error record (category 2, severity 2):
     // code 6 for an empty local name, 8 for a prefix without namespace or a namespace
     // without prefix, 24 for a prefix already bound to another namespace in this set.
     // A refused addition leaves the set unchanged.

@@ -93,6 +93,11 @@ uint32_t PrivateZentrovaIQVSInputStream::notify() {
 }
 
 PrivateZentrovaIQVSOutputStream::~PrivateZentrovaIQVSOutputStream() {
+    if (holdDepth_ != 0) {
+        // A call that never ended keeps nothing of what it wrote.
+        holdDepth_ = 1;
+        endHold(false);
+    }
     try {
         flushBuffered();
     } catch (...) {
@@ -114,7 +119,7 @@ PrivateZentrovaIQVSOutputStream& PrivateZentrovaIQVSOutputStream::operator=(cons
 }
 
 void PrivateZentrovaIQVSOutputStream::setCallbacks(void* ctx, const ZentrovaOutputStreamProcs* table, bool own) {
-    if (textOpen_) ThrowTextOpen();
+    if (textOpen_ || holdDepth_ != 0) ThrowTextOpen();
     buffered_.clear();  // bytes gathered for another stream are not this one's
     TakeTable<ZentrovaOutputStreamProcs, ZENTROVA_OUTPUT_STREAM_PROCS>(procs, table);
     owns = own;
@@ -139,6 +144,11 @@ void PrivateZentrovaIQVSOutputStream::writeToHost(const void* bytes, uint64_t le
 
 uint64_t PrivateZentrovaIQVSOutputStream::write(const void* bytes, uint64_t length) {
     if (textOpen_) ThrowTextOpen();  // it would land inside the open text
+    if (holdDepth_ != 0) {
+        buffered_.append(static_cast<const char*>(bytes), static_cast<size_t>(length));
+        if (capacity_ == 0) heldEnds_.push_back(buffered_.size() - holdStart_);
+        return length;
+    }
     if (capacity_ == 0) {
         writeToHost(bytes, length);
         return length;
@@ -175,7 +185,7 @@ void PrivateZentrovaIQVSOutputStream::sendBlocksAfterText() {
 }
 
 void PrivateZentrovaIQVSOutputStream::bufferWrites(size_t capacity) {
-    if (textOpen_) ThrowTextOpen();
+    if (textOpen_ || holdDepth_ != 0) ThrowTextOpen();
     flushBuffered();
     capacity_ = capacity;
     buffered_.reserve(capacity);
@@ -183,14 +193,54 @@ void PrivateZentrovaIQVSOutputStream::bufferWrites(size_t capacity) {
 
 void PrivateZentrovaIQVSOutputStream::flushBuffered() {
     if (textOpen_) ThrowTextOpen();  // never half a text to the host
-    if (buffered_.empty()) return;
+    // Held bytes stay: only what was gathered before the hold goes out.
+    const size_t ready = holdDepth_ != 0 ? holdStart_ : buffered_.size();
+    if (ready == 0) return;
     try {
-        writeToHost(buffered_.data(), buffered_.size());
+        writeToHost(buffered_.data(), ready);
     } catch (...) {
         buffered_.clear();  // bytes that failed to go out are not offered again
+        heldEnds_.clear();
+        holdStart_ = 0;
         throw;
     }
-    buffered_.clear();
+    buffered_.erase(0, ready);
+    holdStart_ = 0;
+}
+
+void PrivateZentrovaIQVSOutputStream::beginHold() {
+    if (holdDepth_++ != 0) return;
+    holdStart_ = buffered_.size();
+    heldEnds_.clear();
+}
+
+void PrivateZentrovaIQVSOutputStream::endHold(bool keep) {
+    if (holdDepth_ == 0 || --holdDepth_ != 0) return;
+    if (!keep) {
+        textOpen_ = false;
+        buffered_.resize(holdStart_);
+        heldEnds_.clear();
+        return;
+    }
+    try {
+        if (capacity_ == 0) {
+            // Each write as it was made, in a host call of its own.
+            size_t from = holdStart_;
+            for (size_t end : heldEnds_) {
+                writeToHost(buffered_.data() + from, holdStart_ + end - from);
+                from = holdStart_ + end;
+            }
+            buffered_.clear();
+        } else if (buffered_.size() > capacity_) {
+            writeToHost(buffered_.data(), buffered_.size());
+            buffered_.clear();
+        }
+    } catch (...) {
+        buffered_.clear();  // as write(): bytes that failed to go out are not offered again
+        heldEnds_.clear();
+        throw;
+    }
+    heldEnds_.clear();
 }
 
 uint32_t PrivateZentrovaIQVSOutputStream::flush() {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "zentrova.h"
 
@@ -97,6 +98,14 @@ public:
     void bufferWrites(size_t capacity);
     // Hands the gathered bytes to the host now (a short write: error 2).
     void flushBuffered();
+    // Drops what is gathered and held: none of it reaches the host.
+    void discardBuffered() {
+        buffered_.clear();
+        heldEnds_.clear();
+        holdDepth_ = 0;
+        holdStart_ = 0;
+        textOpen_ = false;
+    }
 
     // Formatting straight into the gather buffer, so a writer's text is not built elsewhere
     // and copied in. openText() returns the buffer to append the new text to, or null when
@@ -104,7 +113,7 @@ public:
     // else may write. closeText() takes what was appended as one write() would (the host
     // sees the same write calls); dropText() removes it, as if it had never been begun.
     std::string* openText() {
-        if (capacity_ == 0) return nullptr;
+        if (capacity_ == 0 && holdDepth_ == 0) return nullptr;
         if (textOpen_) ThrowTextOpen();
         textOpen_ = true;
         textStart_ = buffered_.size();
@@ -112,6 +121,10 @@ public:
     }
     void closeText() {
         textOpen_ = false;
+        if (holdDepth_ != 0) {
+            if (capacity_ == 0) heldEnds_.push_back(buffered_.size() - holdStart_);
+            return;
+        }
         if (buffered_.size() > capacity_) sendBlocksAfterText();
     }
     void dropText() {
@@ -119,6 +132,15 @@ public:
         textOpen_ = false;
         if (textStart_ < buffered_.size()) buffered_.resize(textStart_);
     }
+
+    // A hold: what is written from beginHold() on stays with the adapter until the matching
+    // endHold(). endHold(true) hands it on as the writes would have gone without the hold
+    // (each write its own host write when nothing gathers; gathered bytes in blocks);
+    // endHold(false) drops it, as if it had never been written. Holds nest, and only the
+    // outermost decides. Bytes gathered before the hold may still go out meanwhile.
+    void beginHold();
+    void endHold(bool keep);
+    bool holding() const { return holdDepth_ != 0; }
 
     bool owns = false;
     void* context = nullptr;
@@ -133,6 +155,9 @@ private:
     size_t capacity_ = 0;
     size_t textStart_ = 0;  // where an open text begins in buffered_
     bool textOpen_ = false;
+    uint32_t holdDepth_ = 0;
+    size_t holdStart_ = 0;            // where the held bytes begin in buffered_
+    std::vector<size_t> heldEnds_;    // nothing gathers: where each held write ends, from holdStart_
 };
 
 }  // namespace zent

@@ -7,7 +7,8 @@
 // an OUT ending in "/") is opened over a host container on the file system, anything else as
 // a zip file. The copy is written beside OUT and takes OUT's place only when whole, so OUT
 // stays as it was whenever the copy fails, is refused or is interrupted. The reader's reports
-// go to standard error with line and column; the exit statuses are in the usage text.
+// go to standard error with line and column; a writer that refuses an element stops the read
+// of its part, and the copy fails naming the part. The exit statuses are in the usage text.
 //
 // The library is loaded with dlopen from $ZENTROVA_LIBRARY, else as "libzentrova.so", which
 // the program's run path finds: the build's library in the build tree, the installed one

@@ -210,6 +210,9 @@ public:
                   "version for " + shown);
         }
         gPart = shown;
+        // A read that stops returns why: a part that is not well-formed, a fatal report, or a
+        // refusal of the writer, which then has not written the rest of the part. Its close
+        // says so too, and leaves the part out of OUT.
         ZentrovaError* read =
             api_.pkgWord<KVDFile_ReadDocumentProc>(ZENTROVA_KVDFILE_READ_DOCUMENT)(in_, table_, name, writer);
         // A part that is not well-formed was reported through word 1 already.

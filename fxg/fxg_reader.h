@@ -11,8 +11,9 @@ namespace zent {
 
 // Reads the whole stream into the FXG table (and the TLF table, which receives the parser
 // handle). Null when the read ran to its end, was cut off by a budget, or ended on a parse
-// error (reported through word 1); the record of the severity-3 report that stopped it
-// otherwise; {4, 3} for a table that announces more words than the library knows.
+// error (reported through word 1); the record of the report that stopped it otherwise (one of
+// severity 3, or a handler's refusal of severity 2 or 3); {4, 3} for a table that announces
+// more words than the library knows.
 xqvs::QVSError* ReadFXGDocument(const uint64_t* fxgTable, void* fxgContext, const uint64_t* tlfTable,
                                 void* tlfContext, void* streamContext, const ZentrovaInputStreamProcs* stream,
                                 uint32_t digestMode);

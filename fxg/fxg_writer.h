@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/emit/output_text.h"
 #include "core/error.h"
 #include "core/md5.h"
 #include "core/records/real.h"
@@ -62,8 +63,10 @@ xqvs::QVSError* NullFXGWriterRecord();
 // Every word but 1 and 2: returns at once on a held error of severity 2 or 3, clears the
 // record, runs the body. A zent::error that reaches the shell flushes the host stream (a
 // failing flush is ignored), keeps the code in the record's last word and, when the call had
-// recorded no error yet (a failing host stream), records the code; any other exception
-// records 9. Returns the record when it holds anything, else null.
+// recorded no error yet (a failing host stream), records the code at severity 2 or more, since
+// the call stopped halfway; any other exception records 9. What the call writes is held until
+// it is over (HeldCall): a call that fails leaves the host's stream as it was. Returns the
+// record when it holds anything, else null.
 template <class Body>
 inline ZentrovaError* FXGShell(void* handle, Body&& body) noexcept {
     if (!handle) return ToC(NullFXGWriterRecord());
@@ -71,9 +74,11 @@ inline ZentrovaError* FXGShell(void* handle, Body&& body) noexcept {
     if (state.error.severity >= 2) return ToC(&state.error);
     state.error.clear();
     try {
+        HeldCall held(state);
         body(state);
+        held.end();
     } catch (const error& e) {
-        if (state.error.severity < 2) SetWriterError(&state.error, static_cast<int32_t>(e.code), 3);
+        if (state.error.severity < 2) SetWriterFailure(&state.error, static_cast<int32_t>(e.code));
         try {
             state.output.notify();
         } catch (...) {
@@ -145,10 +150,14 @@ void NormalizeEmbedSource(const char* text, std::size_t length, std::string& out
 
 // ---- Main-suite services ------------------------------------------------------------------
 
-// Words 4 and 5 of the main suite.
+// Words 4 and 5 of the main suite. Word 5 frees the writer in every case and returns null
+// for a whole output; for one that is not whole (a refusal or failure held, or elements still
+// open) it returns a copy of the writer's record, or writer code 37. The host's stream stays
+// the host's.
 ZentrovaError* Zentrova_CreateFXGWriter(void** handle, void* streamContext, const ZentrovaOutputStreamProcs* stream);
 ZentrovaError* Zentrova_DestroyFXGWriter(void** handle);
-// Words 10, 11 and 12.
+// Words 10, 11 and 12. A query that has nothing to answer returns the state's query record
+// (queryError); the writer's own record, and so its write, stay as they were.
 ZentrovaError* Zentrova_MangleFXGName(void** handle, const char* name, const char** result, int32_t registerName);
 ZentrovaError* Zentrova_GetCurrentChecksum(void** handle, const char** text);
 ZentrovaError* Zentrova_GetLastChecksum(void* handle, const char** text);

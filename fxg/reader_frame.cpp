@@ -44,19 +44,22 @@ xqvs::QVSError gTableTooLarge;
 thread_local xqvs::QVSError gReadFatal;
 thread_local std::string gReadFatalTexts[3];
 
-// After a report was handed out: the first fatal one is kept (with texts of its own) for the
-// read to return, and the parse stops on it or when the host asked.
-void AfterReport(FXGReadState& s, const xqvs::QVSError& e, bool hostAsksToStop) {
-    if (e.severity >= 3 && !s.fatal.severity) KeepReportCopy(e, s.fatal, s.fatalTexts);
-    if (hostAsksToStop || e.severity >= 3) {
+// After a report was handed out: the first that ends the read (a fatal one, or a handler's
+// refusal of severity 2 or 3) is kept (with texts of its own) for the read to return, and the
+// parse stops on it or when the host asked.
+void AfterReport(FXGReadState& s, const xqvs::QVSError& e, bool hostAsksToStop, bool refusal = false) {
+    const bool ends = e.severity >= 3 || (refusal && e.severity >= 2);
+    if (ends && !s.fatal.severity) KeepReportCopy(e, s.fatal, s.fatalTexts);
+    if (hostAsksToStop || ends) {
         s.stopped = true;
         if (s.parser) s.parser->stop();
     }
 }
 
-// The report itself; severity 0 grades it by the code.
+// The report itself; severity 0 grades it by the code. refusal: the record is a handler's
+// result, which ends the read from severity 2 on.
 void Report(FXGReadState& s, int64_t code, const char* name, const char* value, uint64_t category,
-            uint64_t severity) {
+            uint64_t severity, bool refusal = false) {
     s.reportName.assign(name ? name : "");
     s.reportValue.assign(value ? value : "");
     if (name && value) {
@@ -73,7 +76,14 @@ void Report(FXGReadState& s, int64_t code, const char* name, const char* value, 
     e.attributeValue = s.reportValue.c_str();
     const ops::CallResult answer =
         CallFXG<kFXGWord_ReportError>(s.handlers, s.handlerContext, static_cast<int32_t>(e.severity), ToC(&e));
-    AfterReport(s, e, answer.record != nullptr);
+    AfterReport(s, e, answer.record != nullptr, refusal);
+}
+
+// A handler's result the reader passes on without reporting it as it is: a refusal ends the
+// read as a reported one does, and the read returns it.
+void StopOnRefusal(FXGReadState& s, const ZentrovaError* r) {
+    xqvs::QVSError e;
+    if (RefusalRecord(s, kReaderCodeGrades, r, e)) AfterReport(s, e, false, true);
 }
 
 // The colon-joined name of the element being handled.
@@ -131,7 +141,8 @@ void FlushForeignText(FXGReadState& s) {
                                         : CallFXG<kFXGWord_Characters>(s.handlers, s.handlerContext, text.c_str());
     if (r.record) {
         const ZentrovaError* e = r.record;
-        Report(s, e->code, nullptr, nullptr, kCategoryReader, (e->severity >= 1 && e->severity <= 3) ? e->severity : 0);
+        Report(s, e->code, nullptr, nullptr, kCategoryReader, (e->severity >= 1 && e->severity <= 3) ? e->severity : 0,
+               true);
     }
 }
 
@@ -166,7 +177,10 @@ void DeliverTLFText(FXGReadState& s, bool atEnd = false) {
     if (!r) return;
     if (TLFResultPasses(r)) {
         ReportFXGRecord(s, r);
-    } else if (atEnd) {
+        return;
+    }
+    StopOnRefusal(s, r);
+    if (atEnd) {
         ReportException(s, 23);
     } else {
         throw error(23);
@@ -174,8 +188,8 @@ void DeliverTLFText(FXGReadState& s, bool atEnd = false) {
 }
 
 void EndImpliedGroups(FXGReadState& s, bool paragraph, bool span) {
-    FlushTLFPendingEnds(s, paragraph && s.tlf.paragraphOpen && s.tlf.paragraphImplied,
-                        span && s.tlf.spanOpen && s.tlf.spanImplied);
+    StopOnRefusal(s, FlushTLFPendingEnds(s, paragraph && s.tlf.paragraphOpen && s.tlf.paragraphImplied,
+                                         span && s.tlf.spanOpen && s.tlf.spanImplied));
 }
 
 ZentrovaError* StartTLFElement(FXGReadState& s, int32_t tag, const char** attributes) {
@@ -383,7 +397,9 @@ void StartElement(FXGReadState& s, const char** attributes) {
                 tag = -1;
             } else {
                 CollectPrivate(s, attributes, set, false);
-                CallFXG<kFXGWord_StartUnknownElement>(s.handlers, s.handlerContext, s.names.local(), PrivateSet(set));
+                StopOnRefusal(s, CallFXG<kFXGWord_StartUnknownElement>(s.handlers, s.handlerContext, s.names.local(),
+                                                                       PrivateSet(set))
+                                     .record);
                 tag = fxg_id::kUnknownElement;
                 named = true;
             }
@@ -654,10 +670,12 @@ void FlushAtCdata(FXGReadState& s) {
     if (s.tlfState != 1) return FlushForeignText(s);
     const ZentrovaError* r = FlushTLFText(s);
     if (!r) return;
-    if (TLFResultPasses(r))
+    if (TLFResultPasses(r)) {
         ReportFXGRecord(s, r);
-    else
+    } else {
+        StopOnRefusal(s, r);
         ReportFXGError(s, 23, nullptr, nullptr);
+    }
 }
 
 void OnCdataStart(void* user) {
@@ -691,8 +709,10 @@ void ReportFXGError(FXGReadState& state, int64_t code, const char* name, const c
 
 void ReportFXGRecord(FXGReadState& state, const ZentrovaError* record) {
     const uint64_t severity = (record->severity >= 1 && record->severity <= 3) ? record->severity : 0;
-    Report(state, record->code, state.elementText.c_str(), nullptr, record->category, severity);
+    Report(state, record->code, state.elementText.c_str(), nullptr, record->category, severity, true);
 }
+
+void StopFXGReadOnRefusal(FXGReadState& state, const ZentrovaError* record) { StopOnRefusal(state, record); }
 
 uint32_t StoreFXGPrivateAttributes(FXGReadState& state, const char** attributes, RNPrivAttrs& set,
                                    bool privateFlag) {
@@ -732,7 +752,7 @@ xqvs::QVSError* ReadFXGDocument(const uint64_t* fxgTable, void* fxgContext, cons
     PrivateZentrovaIQVSInputStream input(streamContext, stream, false);
     if (fxgTable && fxgTable[0] >= kFXGTableWords + 1) {
         gTableTooLarge.clear();
-        gTableTooLarge.set(kCategoryGeneral, 3, 0);
+        gTableTooLarge.set(kCategoryGeneral, 3, 3);
         return &gTableTooLarge;
     }
     s.handlers = fxgTable;
@@ -767,7 +787,7 @@ xqvs::QVSError* ReadFXGDocument(const uint64_t* fxgTable, void* fxgContext, cons
         CallFXG<kFXGWord_ReportError>(fxgTable, fxgContext, int32_t{3}, ToC(&record));
     }
     s.parser = nullptr;
-    if (s.fatal.severity >= 3) {
+    if (s.fatal.severity != 0) {
         KeepReportCopy(s.fatal, gReadFatal, gReadFatalTexts);
         return &gReadFatal;
     }

@@ -38,7 +38,8 @@ public:
     std::vector<std::string> definitionNames;
     bool definitionHasChild = false;
     std::string reportName, reportValue;
-    // The first severity-3 report, with texts of its own: the read returns it.
+    // The first report that ended the read (severity 3, or a handler's refusal), with texts of
+    // its own: the read returns it.
     xqvs::QVSError fatal;
     std::string fatalTexts[3];
     bool stopped = false;
@@ -51,8 +52,12 @@ void ReportFXGError(FXGReadState& state, int64_t code, const char* name, const c
                     uint64_t category = kCategoryReader);
 
 // A record an element parser or a handler returned: its own code and category, the element's
-// colon-joined name, and its own severity when it has one (1..3).
+// colon-joined name, and its own severity when it has one (1..3). A refusal (severity 2 or 3)
+// ends the read, which returns it.
 void ReportFXGRecord(FXGReadState& state, const ZentrovaError* record);
+// A handler's result passed on without a report of its own (the calls around a path's
+// commands): a refusal ends the read as a reported one does.
+void StopFXGReadOnRefusal(FXGReadState& state, const ZentrovaError* record);
 
 // Keeps attributes of other namespaces (every attribute with privateFlag) in the set; the
 // code of the last problem (9, 10) or 0.

@@ -1016,10 +1016,10 @@ ZentrovaError* ParseFXGElement(FXGReadState& state, int32_t tag, const char** at
         // The start's warning is reported after the commands, which the host may answer in the
         // same record.
         result = KeepHandlerResult(state, result);
-        CallFXG<kFXGWord_StartPathData>(state.handlers, state.handlerContext);
+        StopFXGReadOnRefusal(state, CallFXG<kFXGWord_StartPathData>(state.handlers, state.handlerContext).record);
         if (ParseFXGPathData(data, std::strlen(data), state.handlerContext, state.handlers) != 0)
             ReportFXGError(state, 12, "data", data);
-        CallFXG<kFXGWord_EndPathData>(state.handlers, state.handlerContext);
+        StopFXGReadOnRefusal(state, CallFXG<kFXGWord_EndPathData>(state.handlers, state.handlerContext).record);
     }
     return result;
 }

@@ -2,6 +2,7 @@
 // attribute, export properties, property elements, and the main-suite services on a writer
 // (creation, destruction, name mangling, element checksums).
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "core/content_model/content_model.h"
@@ -337,12 +338,20 @@ ZentrovaError* Zentrova_CreateFXGWriter(void** handle, void* streamContext, cons
     }
 }
 
+namespace {
+// The record of the last destroyed writer whose output was not whole: its own record goes with
+// it. One a thread, as the reads keep theirs.
+thread_local xqvs::QVSError gDestroyedWriterRecord;
+}  // namespace
+
+// The writer goes in every case; a writer whose output is not whole (a refusal or a failure
+// held, or elements still open) says so. The host's stream stays the host's.
 ZentrovaError* Zentrova_DestroyFXGWriter(void** handle) {
-    try {
-        if (handle && *handle) delete static_cast<FXGWriter*>(*handle);
-    } catch (...) {
-    }
-    return nullptr;
+    if (!handle || !*handle) return nullptr;
+    std::unique_ptr<FXGWriter> writer(static_cast<FXGWriter*>(*handle));
+    if (OutputIsWhole(*writer)) return nullptr;
+    CloseRecordOfBrokenOutput(*writer, gDestroyedWriterRecord);
+    return ToC(&gDestroyedWriterRecord);
 }
 
 namespace {
@@ -364,13 +373,13 @@ ZentrovaError* Zentrova_MangleFXGName(void** handle, const char* name, const cha
     if (!handle || !*handle) return ToC(NullFXGWriterRecord());
     FXGWriter& s = *static_cast<FXGWriter*>(*handle);
     auto fail = [&]() {
-        s.error.clear();
-        s.error.category = kCategoryWriter;
-        s.error.code = 35;
-        s.error.severity = 3;
-        s.error.message = GetErrorText(kCategoryWriter, 35);
-        s.error.elementName = name;
-        return ToC(&s.error);
+        s.queryError.clear();
+        s.queryError.category = kCategoryWriter;
+        s.queryError.code = 35;
+        s.queryError.severity = 3;
+        s.queryError.message = GetErrorText(kCategoryWriter, 35);
+        s.queryError.elementName = name;
+        return ToC(&s.queryError);
     };
     if (!name || !*name) return fail();
     try {
@@ -416,12 +425,13 @@ namespace {
 // handle or, during a read, the parser handle whose first word is the reader state.
 ZentrovaUserData& BlockOf(void* state) { return *static_cast<ZentrovaUserData*>(state); }
 
-void SetChecksumFailure(ZentrovaUserData& s, uint64_t category, int64_t code) {
-    s.error.clear();
-    s.error.category = category;
-    s.error.code = code;
-    s.error.severity = 3;
-    s.error.message = GetErrorText(static_cast<uint32_t>(category), static_cast<int32_t>(code));
+ZentrovaError* ChecksumFailure(ZentrovaUserData& s, uint64_t category, int64_t code) {
+    s.queryError.clear();
+    s.queryError.category = category;
+    s.queryError.code = code;
+    s.queryError.severity = 3;
+    s.queryError.message = GetErrorText(static_cast<uint32_t>(category), static_cast<int32_t>(code));
+    return ToC(&s.queryError);
 }
 
 void HexInto(ZentrovaUserData& s, const uint8_t* digest, const char** text) {
@@ -439,16 +449,12 @@ ZentrovaError* Zentrova_GetCurrentChecksum(void** handle, const char** text) {
     ZentrovaUserData& s = BlockOf(*handle);
     try {
         const ElementStackEntry* entry = s.templateEntry.id != -1 ? &s.templateEntry : InnermostElement(s);
-        if (s.hashCalculation == 0 || !entry) {
-            SetChecksumFailure(s, kCategoryReader, 28);
-            return ToC(&s.error);
-        }
+        if (s.hashCalculation == 0 || !entry) return ChecksumFailure(s, kCategoryReader, 28);
         xqvs::MD5BinBufferedOutputStream copy = entry->digest;
         HexInto(s, copy.finish(), text);
         return nullptr;
     } catch (...) {
-        SetChecksumFailure(s, kCategoryReader, 28);
-        return ToC(&s.error);
+        return ChecksumFailure(s, kCategoryReader, 28);
     }
 }
 
@@ -456,10 +462,8 @@ ZentrovaError* Zentrova_GetLastChecksum(void* handle, const char** text) {
     if (!handle) return ToC(NullFXGWriterRecord());
     ZentrovaUserData& s = BlockOf(handle);
     static const uint8_t kNone[16] = {};
-    if (s.hashCalculation == 0 || std::memcmp(s.lastDigest, kNone, sizeof kNone) == 0) {
-        SetChecksumFailure(s, kCategoryWriter, 39);
-        return ToC(&s.error);
-    }
+    if (s.hashCalculation == 0 || std::memcmp(s.lastDigest, kNone, sizeof kNone) == 0)
+        return ChecksumFailure(s, kCategoryWriter, 39);
     HexInto(s, s.lastDigest, text);
     return nullptr;
 }

@@ -256,6 +256,8 @@ typedef ZentrovaError* (*Zentrova_ReadFXGProc)(const uint64_t* fxgHandlers, void
 typedef ZentrovaError* (*Zentrova_HasAttributeProc)(void* parser, const char* name, uint32_t* found);
 typedef ZentrovaError* (*Zentrova_CreateFXGWriterProc)(void** handle, void* streamContext,
                                                        const ZentrovaOutputStreamProcs* stream);
+/* Word 5 frees the writer in every case and returns its record, or writer code 37, when its
+ * output is not whole; the host's stream stays the host's. */
 typedef ZentrovaError* (*Zentrova_DestroyFXGWriterProc)(void** handle);
 typedef ZentrovaError* (*Zentrova_MangleFXGNameProc)(void** handle, const char* name, const char** result,
                                                      int32_t registerName);
@@ -489,6 +491,10 @@ typedef ZentrovaError* (*KVDFile_ReadDocumentProc)(void* package, const uint64_t
                                                    void* context);
 typedef ZentrovaError* (*KVDFile_OpenDocumentWriterProc)(void* package, const char* name, uint32_t replace,
                                                          uint32_t compress, void** writer);
+/* Words 5, 28 and 33 free the writer in every case. A writer whose output is not whole (it
+ * refused a call, its stream or memory failed, or elements are still open) returns its record,
+ * or writer code 37, and its part does not become the package's: the package keeps what it
+ * held under that name before the writer was opened (nothing, for a new name). */
 typedef ZentrovaError* (*KVDFile_CloseDocumentWriterProc)(void* package, void* writer);
 typedef ZentrovaError* (*KVDFile_RenameFileProc)(void* package, const char* oldPath, const char* newPath);
 typedef ZentrovaError* (*KVDFile_AddLibraryFolderProc)(void* package, const char* name, void** item, uint32_t folder);

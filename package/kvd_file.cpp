@@ -90,7 +90,7 @@ KVDFile::~KVDFile() {
 
 xqvs::QVSError* KVDFile::fail(uint64_t category, int64_t code) {
     error.clear();
-    error.set(category, code, 0);
+    error.set(category, code, 3);
     return &error;
 }
 

@@ -79,7 +79,8 @@ public:
     KVDFile(const KVDFile&) = delete;
     KVDFile& operator=(const KVDFile&) = delete;
 
-    // Clears the object's record, sets category and code (severity 0) and returns it.
+    // Clears the object's record, sets category and code (severity 3: the word failed) and
+    // returns it.
     xqvs::QVSError* fail(uint64_t category, int64_t code);
     // The container; an object made without one throws zent::error 1.
     ZentrovaCustomContainer& requireContainer();

@@ -1,7 +1,9 @@
 // Package words that move parts and raw entries in and out: reading a part into the
 // host's handler table, its header, writers on entries, renaming a file, raw streams on
 // files, items and settings files, and a settings file as an XML tree.
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "core/streams.h"
@@ -111,61 +113,185 @@ ZentrovaError* KVDFile_ReadDocumentHeader(void* package, const char* name, const
 
 // ---- Writers on entries -----------------------------------------------------------------
 
+namespace {
+
+// What a writer on a package entry stands for: the entry, and, when the writer replaces a
+// part the package holds, the new part, held back until the writer closes whole, so that a
+// writer that is not whole leaves the old part as it was.
+class PartTarget final : public WriterTarget {
+public:
+    std::string entry;
+    bool compress = false;
+    bool replaces = false;
+    std::string held;  // the new part, while it replaces one
+};
+
+// The stream a replacing writer writes into: the part's held bytes. Memory that runs out is
+// the writer's "Out of memory".
+constexpr uint32_t kOutOfMemory = 4;
+uint32_t HoldBytes(void* context, const void* bytes, uint64_t length, uint64_t* written) {
+    *written = 0;
+    try {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(bytes), static_cast<size_t>(length));
+    } catch (...) {
+        return kOutOfMemory;
+    }
+    *written = length;
+    return 0;
+}
+uint32_t HeldNothingToDo(void*) { return 0; }
+uint32_t HeldValue(void*, uint64_t* value) {
+    *value = 0;
+    return 0;
+}
+const ZentrovaOutputStreamProcs kHeldPartProcs = {ZENTROVA_OUTPUT_STREAM_PROCS, &HeldNothingToDo, &HoldBytes,
+                                                  &HeldNothingToDo, &HeldValue, &HeldValue, &HeldNothingToDo};
+
+// An entry's output stream, its finishing checked: false when the entry could not be
+// completed. The stream is closed whatever happens.
+bool FinishWriterStream(PrivateZentrovaIQVSOutputStream& out) {
+    bool finished = FinishEntryData(&out) == 0;
+    if (out.owns) {
+        out.owns = false;
+        try {
+            if (!out.procs.close || out.procs.close(out.context) != 0) finished = false;
+        } catch (...) {
+            finished = false;
+        }
+        out.context = nullptr;
+    }
+    return finished;
+}
+
+// The replaced part's new bytes into its entry, in place of the old part.
+void WriteHeldPart(ZentrovaCustomContainer& c, const PartTarget& part) {
+    RemoveFileIfThere(c, part.entry);
+    EntryRef e = c.getFile(part.entry.c_str(), 0);
+    e->setCompressed(part.compress ? 1 : 0);
+    auto out = e->openOutputStream(nullptr, 0);
+    for (size_t at = 0; at < part.held.size();) {
+        const size_t n = std::min(part.held.size() - at, kWriterOutputBlock);
+        out->write(part.held.data() + at, n);  // a short write throws
+        at += n;
+    }
+    FinishOutput(out);
+}
+
+// The record a writer's close returns for output that is not whole, in the package's record.
+xqvs::QVSError* NotWhole(KVDFile& f, const ZentrovaKVDWriterData& state) {
+    CloseRecordOfBrokenOutput(state, f.error);
+    return &f.error;
+}
+
+}  // namespace
+
+// A writer on a part the package does not hold writes into a new entry as it goes; a writer
+// that replaces a part writes into memory, and the part is replaced only when the writer
+// closes whole.
 ZentrovaError* KVDFile_OpenDocumentWriter(void* package, const char* name, uint32_t replace, uint32_t compress,
                                           void** writer) {
     return PackageWord(package, kWriter, 15, [&](KVDFile& f) -> xqvs::QVSError* {
         if (!writer) throw error(9);
-        const std::string entry = PartEntry(name);
+        auto part = std::make_unique<PartTarget>();
+        part->entry = PartEntry(name);
+        part->compress = compress != 0;
+        const bool document = part->entry == "DOMDocument.xml";
         ZentrovaCustomContainer& c = f.requireContainer();
-        const bool exists = IsFile(c, entry);
-        if (exists && !FlagSet(replace)) return f.fail(kWriter, 10);
-        if (exists) c.getFile(entry.c_str(), 1)->remove();
+        part->replaces = IsFile(c, part->entry);
+        if (part->replaces && !FlagSet(replace)) return f.fail(kWriter, 10);
 
-        EntryRef e = c.getFile(entry.c_str(), 0);
-        e->setCompressed(compress != 0 ? 1 : 0);
-        auto stream = e->openOutputStream(nullptr, 0);
-        auto* hostStyle = dynamic_cast<PrivateZentrovaIQVSOutputStream*>(stream->stream());
-        if (!hostStyle) throw error(1);
-        // The writer takes the entry's stream over: it alone finishes the entry.
-        ZentrovaOutputStreamProcs table = hostStyle->procs;
-        table.count = ZENTROVA_OUTPUT_STREAM_PROCS;
-        ZentrovaKVDWriterData* state =
-            CreateKVDWriter(hostStyle->context, &table, entry == "DOMDocument.xml", hostStyle->owns);
-        // A tag is a few bytes: the entry gets them in blocks (the close hands the rest over).
-        try {
+        if (part->replaces) {
+            std::unique_ptr<ZentrovaKVDWriterData, void (*)(ZentrovaKVDWriterData*)> state(
+                CreateKVDWriter(&part->held, &kHeldPartProcs, document, false), &DestroyKVDWriter);
             state->output.bufferWrites(kWriterOutputBlock);
+            state->target = std::move(part);
+            *writer = state.release();
+            return nullptr;
+        }
+        const std::string entry = part->entry;
+        try {
+            std::unique_ptr<ZentrovaKVDWriterData, void (*)(ZentrovaKVDWriterData*)> state(nullptr, &DestroyKVDWriter);
+            EntryRef e = c.getFile(entry.c_str(), 0);
+            e->setCompressed(compress != 0 ? 1 : 0);
+            std::shared_ptr<ZentrovaOutputStream> stream = e->openOutputStream(nullptr, 0);
+            auto* hostStyle = dynamic_cast<PrivateZentrovaIQVSOutputStream*>(stream->stream());
+            if (!hostStyle) throw error(1);
+            // The writer takes the entry's stream over: it alone finishes the entry.
+            ZentrovaOutputStreamProcs table = hostStyle->procs;
+            table.count = ZENTROVA_OUTPUT_STREAM_PROCS;
+            state.reset(CreateKVDWriter(hostStyle->context, &table, document, false));
+            // A tag is a few bytes: the entry gets them in blocks (the close hands the rest over).
+            state->output.bufferWrites(kWriterOutputBlock);
+            state->target = std::move(part);
+            state->output.owns = hostStyle->owns;
+            hostStyle->owns = false;
+            hostStyle->context = nullptr;
+            hostStyle->procs = {};
+            *writer = state.release();
+            return nullptr;
         } catch (...) {
-            state->output.owns = false;  // the entry's stream stays with hostStyle
-            DestroyKVDWriter(state);
+            // A writer that could not be made leaves no entry of its own behind (its stream,
+            // closed as the block above ended, made an empty one).
+            try {
+                RemoveFileIfThere(c, entry);
+            } catch (...) {
+            }
             throw;
         }
-        hostStyle->owns = false;
-        hostStyle->context = nullptr;
-        hostStyle->procs = {};
-        *writer = state;
-        return nullptr;
     });
 }
 
-// The entry is finished by closing the writer's stream here, so that a close the stream
-// refuses is reported instead of being lost with the writer.
+// A whole writer's part is finished here, by closing its stream (or, for a part it replaces,
+// by writing it in the old one's place), so that a close the stream refuses is reported
+// instead of being lost with the writer. A writer that is not whole leaves the package as it
+// was before the writer was opened, and its close returns why. The writer is freed in every
+// case.
 ZentrovaError* KVDFile_CloseDocumentWriter(void* package, void* writer) {
     return PackageWord(package, kWriter, 37, [&](KVDFile& f) -> xqvs::QVSError* {
         if (!writer) return nullptr;
-        auto* state = static_cast<ZentrovaKVDWriterData*>(writer);
+        std::unique_ptr<ZentrovaKVDWriterData, void (*)(ZentrovaKVDWriterData*)> state(
+            static_cast<ZentrovaKVDWriterData*>(writer), &DestroyKVDWriter);
+        const bool whole = OutputIsWhole(*state);
         PrivateZentrovaIQVSOutputStream& out = state->output;
-        bool finished = FinishEntryData(&out) == 0;
-        if (out.owns) {
-            out.owns = false;
+        auto* part = dynamic_cast<PartTarget*>(state->target.get());
+        if (!part) {
+            // A writer over the host's own stream: the stream stays the host's.
+            if (!whole) return NotWhole(f, *state);
             try {
-                if (!out.procs.close || out.procs.close(out.context) != 0) finished = false;
+                out.flushBuffered();
             } catch (...) {
-                finished = false;
+                return f.fail(kWriter, 37);
             }
-            out.context = nullptr;
+            return nullptr;
         }
-        DestroyKVDWriter(state);
-        return finished ? nullptr : f.fail(kWriter, 37);
+        if (part->replaces) {
+            if (!whole) return NotWhole(f, *state);
+            try {
+                out.flushBuffered();
+                WriteHeldPart(f.requireContainer(), *part);
+            } catch (...) {
+                return f.fail(kWriter, 37);
+            }
+            return nullptr;
+        }
+        bool finished = false;
+        if (whole) {
+            try {
+                out.flushBuffered();
+                finished = true;
+            } catch (...) {
+            }
+        } else {
+            out.discardBuffered();
+        }
+        finished = FinishWriterStream(out) && finished;
+        if (whole && finished) return nullptr;
+        // The entry was made for this writer: what it holds is not the part.
+        try {
+            RemoveFileIfThere(f.requireContainer(), part->entry);
+        } catch (...) {
+        }
+        return whole ? f.fail(kWriter, 37) : NotWhole(f, *state);
     });
 }
 

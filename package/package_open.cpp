@@ -35,7 +35,7 @@ xqvs::QVSError* PackageCloseRecord() {
 // Save with no package: there is no object whose record could take the failure.
 xqvs::QVSError* PackageSaveRecord() {
     static xqvs::QVSError record;
-    return StaticRecord(record, kCategoryDocument, 4, 0);
+    return StaticRecord(record, kCategoryDocument, 4, 3);
 }
 
 bool Named(const char* name) { return name && *name; }

@@ -52,9 +52,9 @@ ZentrovaError* ReplayPathData(ZentrovaKVDReaderData& state, AttrWalk& walk, Zent
     // result, kept apart from the record the host may reuse for them, is reported after them.
     if (!OperationDone(result) || !data || !*data) return result;
     result = KeepHandlerResult(state, result);
-    CallHandler<kKVDWord_StartPathData>(state);
+    StopOnRefusal(state, CallHandler<kKVDWord_StartPathData>(state));
     Replay(state, data, &ParsePathData, "path");
-    CallHandler<kKVDWord_EndPathData>(state);
+    StopOnRefusal(state, CallHandler<kKVDWord_EndPathData>(state));
     return result;
 }
 

@@ -68,8 +68,9 @@ xqvs::QVSError* ParseKVDEntry(xqvs::IQVSInputStream& input, KVDReadState& state,
         parser->setCommentHandler(c.comment);
 
         const ParseEnd end = parser->parseStream(input, kKVDReadChunk);
-        if (end == ParseEnd::kStopped && state.fatalReport.severity == 3) {
-            // The reader's own stop after a fatal report: the document was cut short there.
+        if ((end == ParseEnd::kStopped || end == ParseEnd::kComplete) && state.fatalReport.severity != 0) {
+            // The reader's own stop after a fatal report or a handler's refusal: the document
+            // was cut short there.
             record = state.fatalReport;
             return &record;
         }
@@ -89,7 +90,7 @@ xqvs::QVSError* ReadKVDPart(xqvs::IQVSInputStream& input, const KVDReadRequest& 
     if (!request.handlers) return Fail(record, kCategoryGeneral, kCodeInvalidParam, 3);
     if (request.handlers[0] > kKVDHandlerWordsMax ||
         (request.tlfHandlers && request.tlfHandlers[0] > kTLFHandlerWordsMax))
-        return Fail(record, kCategoryGeneral, kCodeTableTooLarge, 0);
+        return Fail(record, kCategoryGeneral, kCodeTableTooLarge, 3);
     try {
         KVDReadState state;
         state.handlers = request.handlers;

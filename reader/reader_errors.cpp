@@ -33,9 +33,12 @@ uint32_t ReaderErrorSeverity(int64_t code) {
 
 namespace {
 
-// The report itself; severity 0 grades the record by its category and code.
+// The report itself; severity 0 grades the record by its category and code. A report of
+// severity 3 ends the read, and so does a handler's refusal (severity 2 or 3): the handler
+// cannot take the rest, and a copy into a writer that refused would otherwise end as a
+// part cut short while the read says success.
 void Report(ZentrovaKVDReaderData& state, int64_t code, const char* attributeName, const char* attributeValue,
-            uint64_t category, const char* elementText, uint64_t severity) {
+            uint64_t category, const char* elementText, uint64_t severity, bool refusal = false) {
     state.errorElementText.assign(elementText ? elementText : "");
     state.errorAttributeName.assign(attributeName ? attributeName : "");
     state.errorAttributeValue.assign(attributeValue ? attributeValue : "");
@@ -52,13 +55,14 @@ void Report(ZentrovaKVDReaderData& state, int64_t code, const char* attributeNam
         e.message = nullptr;
         e.severity = severity != 0 ? severity : 3;
     }
-    if (e.severity == 3 && state.fatalReport.severity == 0) KeepReportCopy(e, state.fatalReport, state.fatalTexts);
+    const bool ends = e.severity == 3 || (refusal && e.severity >= 2);
+    if (ends && state.fatalReport.severity == 0) KeepReportCopy(e, state.fatalReport, state.fatalTexts);
 
     const ZentrovaError* answer =
         CallKVD<kKVDWord_ReportError>(state.handlers, state.handlerContext, static_cast<int32_t>(e.severity),
                                       reinterpret_cast<ZentrovaError*>(&e))
             .record;
-    if ((answer != nullptr || e.severity == 3) && state.parser) state.parser->stop();
+    if ((answer != nullptr || ends) && state.parser) state.parser->stop();
 }
 
 }  // namespace
@@ -71,7 +75,14 @@ void ReportReaderError(ZentrovaKVDReaderData& state, int64_t code, const char* a
 void ReportHandlerRecord(ZentrovaKVDReaderData& state, const ZentrovaError& record, const char* keyText,
                          const char* attributeValue, const char* elementText) {
     const uint64_t own = record.severity >= 1 && record.severity <= 3 ? record.severity : 0;
-    Report(state, record.code, keyText, attributeValue, record.category, elementText, own);
+    Report(state, record.code, keyText, attributeValue, record.category, elementText, own, true);
+}
+
+void StopOnRefusal(ZentrovaKVDReaderData& state, const ZentrovaError* record) {
+    xqvs::QVSError e;
+    if (!RefusalRecord(state, kDocumentCodeGrades, record, e)) return;
+    if (state.fatalReport.severity == 0) KeepReportCopy(e, state.fatalReport, state.fatalTexts);
+    if (state.parser) state.parser->stop();
 }
 
 }  // namespace zent

@@ -278,7 +278,7 @@ void CaptureStartTag(KVDReadState& state, const NameParts& name, const char** at
         return;
     }
     raw.append(1, '>');
-    PassText(state, kKVDWord_RawXMLText, raw.data(), raw.size());
+    StopOnRefusal(state, PassText(state, kKVDWord_RawXMLText, raw.data(), raw.size()));
 }
 
 void CaptureEndTag(KVDReadState& state, const NameParts& name) {
@@ -287,7 +287,7 @@ void CaptureEndTag(KVDReadState& state, const NameParts& name) {
     raw.assign("</");
     name.appendQualifiedName(raw);
     raw.append(1, '>');
-    PassText(state, kKVDWord_RawXMLText, raw.data(), raw.size());
+    StopOnRefusal(state, PassText(state, kKVDWord_RawXMLText, raw.data(), raw.size()));
 }
 
 namespace {
@@ -301,7 +301,8 @@ bool PassCapturedText(KVDReadState& state, const char* text) {
         ReportReaderError(state, state.error.code, nullptr, nullptr, kCategoryDocument, nullptr);
         return false;
     }
-    if (!state.rawXml.empty()) PassText(state, kKVDWord_RawXMLText, state.rawXml.data(), state.rawXml.size());
+    if (!state.rawXml.empty())
+        StopOnRefusal(state, PassText(state, kKVDWord_RawXMLText, state.rawXml.data(), state.rawXml.size()));
     return true;
 }
 

@@ -38,12 +38,21 @@ void ReportResult(ZentrovaKVDReaderData& state, const ZentrovaError* result, con
 }
 
 // The text collected inside the flow goes out; a warning beside it is reported as the
-// table's and changes nothing else, a failure passes the element over.
+// table's and changes nothing else, a failure passes the element over (and a refusal ends
+// the read after this callback).
 void DeliverPendingText(ZentrovaKVDReaderData& state, const std::string& key, bool atStart) {
     if (state.tlfState != 1) return;
     const ZentrovaError* result = FlushTLFText(state);
-    if (!OperationDone(result)) throw error(kCodeTextNotDelivered);
+    if (!OperationDone(result)) {
+        StopOnRefusal(state, result);
+        throw error(kCodeTextNotDelivered);
+    }
     ReportResult(state, result, key, atStart);
+}
+
+// The implied paragraph and span ends an element needs first.
+void EndImplied(ZentrovaKVDReaderData& state, bool paragraph, bool span) {
+    StopOnRefusal(state, FlushTLFPendingEnds(state, paragraph, span));
 }
 
 }  // namespace
@@ -54,9 +63,9 @@ void StartTLFMarkup(ZentrovaKVDReaderData& state, int32_t id, const char** attri
     if (tag != tlf_id::TextLayoutFormat) {
         DeliverPendingText(state, key, true);
         if (tag != tlf_id::br && tag != tlf_id::tab)
-            FlushTLFPendingEnds(state, false, state.tlf.spanOpen && state.tlf.spanImplied);
+            EndImplied(state, false, state.tlf.spanOpen && state.tlf.spanImplied);
         if (tag == tlf_id::div || tag == tlf_id::p)
-            FlushTLFPendingEnds(state, state.tlf.paragraphOpen && state.tlf.paragraphImplied, false);
+            EndImplied(state, state.tlf.paragraphOpen && state.tlf.paragraphImplied, false);
     }
     ReportResult(state, ParseTLFStartElement(state, attributes, tag), key, true);
 }
@@ -68,9 +77,9 @@ void EndTLFMarkup(ZentrovaKVDReaderData& state, int32_t id, const std::string& k
         DeliverPendingText(state, key, false);
         const bool span = state.tlf.spanOpen && state.tlf.spanImplied;
         if (tag == tlf_id::TextFlow || tag == tlf_id::div)
-            FlushTLFPendingEnds(state, state.tlf.paragraphOpen && state.tlf.paragraphImplied, span);
+            EndImplied(state, state.tlf.paragraphOpen && state.tlf.paragraphImplied, span);
         else if (tag != tlf_id::span)
-            FlushTLFPendingEnds(state, false, span);
+            EndImplied(state, false, span);
     }
     ReportResult(state, ParseTLFEndElement(state, tag), key, false);
 }
@@ -82,6 +91,7 @@ bool FlushTLFTextAtCdata(ZentrovaKVDReaderData& state) {
         ReportResult(state, result, std::string(), false);
         return true;
     }
+    StopOnRefusal(state, result);
     ReportReaderError(state, kCodeTextNotDelivered, nullptr, nullptr, kCategoryDocument, nullptr);
     return false;
 }

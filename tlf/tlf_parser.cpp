@@ -475,6 +475,16 @@ void DeliverPendingText(State& s) {
     if (FlushTLFText(s)) throw error(23);
 }
 
+// The first refusal among the implied ends and starts that an element needs before its own
+// call: the element's result carries it when its own call did not refuse, so that the reader
+// that reports the result ends the read on it.
+void KeepRefusal(ZentrovaError*& kept, ZentrovaError* result) {
+    if (!kept && !TLFResultPasses(result)) kept = result;
+}
+ZentrovaError* WithRefusal(ZentrovaError* result, ZentrovaError* refusal) {
+    return refusal && TLFResultPasses(result) ? refusal : result;
+}
+
 }  // namespace
 
 static_assert(RowsFollow(kContainerRows, kTLFFlowAttributeNames), "container rows follow the vocabulary");
@@ -486,7 +496,7 @@ static_assert(RowsFollow(kLinkRows, kTLFLinkAttributeNames) && RowsFollow(kImgRo
 // ---- Reports ------------------------------------------------------------------------------
 
 void ReportTLFError(ZentrovaTLFReaderData& state, int32_t code, const char* attributeName,
-                    const char* attributeValue, uint64_t category, int32_t severity) {
+                    const char* attributeValue, uint64_t category, int32_t severity, bool refusal) {
     state.errorAttributeName.assign(attributeName ? attributeName : "");
     state.errorAttributeValue.assign(attributeValue ? attributeValue : "");
     if (attributeName && attributeValue) {
@@ -511,8 +521,18 @@ void ReportTLFError(ZentrovaTLFReaderData& state, int32_t code, const char* attr
         answer = CallTLF<kTLFWord_ReportError>(state.tlfHandlers, state.tlfHandlerContext, static_cast<int32_t>(level),
                                                ToC(&r))
                      .record;
-    if (level >= 3) state.tlf.fatalReported = true;
-    if ((answer || level >= 3) && state.parser) state.parser->stop();
+    const bool ends = level >= 3 || (refusal && level >= 2);
+    if (ends && !state.tlf.fatalReported) {
+        state.tlf.fatalReported = true;
+        KeepTLFEndingReport(state, r);
+    }
+    if ((answer || ends) && state.parser) state.parser->stop();
+}
+
+void KeepTLFEndingReport(ZentrovaTLFReaderData& state, const xqvs::QVSError& r) {
+    xqvs::QVSError& kept = state.tlf.endingReport;
+    kept = r;
+    kept.elementName = kept.attributeName = kept.attributeValue = nullptr;
 }
 
 // ---- Private attributes -------------------------------------------------------------------
@@ -588,21 +608,22 @@ ZentrovaError* ParseTLFStartElement(ZentrovaTLFReaderData& state, const char** a
     RNPrivAttrs priv;
 
     // Pre-steps.
+    ZentrovaError* refused = nullptr;
     switch (tag) {
         case tlf_id::p:
             DeliverPendingText(s);
-            FlushTLFPendingEnds(s, s.tlf.paragraphOpen != 0, s.tlf.spanOpen != 0);
+            KeepRefusal(refused, FlushTLFPendingEnds(s, s.tlf.paragraphOpen != 0, s.tlf.spanOpen != 0));
             break;
         case tlf_id::span:
             DeliverPendingText(s);
-            FlushTLFPendingEnds(s, false, s.tlf.spanOpen != 0);
-            if (!s.tlf.paragraphOpen) FlushTLFPendingStarts(s, true, false);
+            KeepRefusal(refused, FlushTLFPendingEnds(s, false, s.tlf.spanOpen != 0));
+            if (!s.tlf.paragraphOpen) KeepRefusal(refused, FlushTLFPendingStarts(s, true, false));
             break;
         case tlf_id::a:
         case tlf_id::tcy: ++s.tlf.linkDepth; break;
         case tlf_id::br:
-        case tlf_id::tab: FlushTLFPendingStarts(s, !s.tlf.paragraphOpen, !s.tlf.spanOpen); break;
-        case tlf_id::img: FlushTLFPendingStarts(s, !s.tlf.paragraphOpen, false); break;
+        case tlf_id::tab: KeepRefusal(refused, FlushTLFPendingStarts(s, !s.tlf.paragraphOpen, !s.tlf.spanOpen)); break;
+        case tlf_id::img: KeepRefusal(refused, FlushTLFPendingStarts(s, !s.tlf.paragraphOpen, false)); break;
         default: break;
     }
     // What this element will push, recorded now: its end must find it even when nothing is
@@ -725,7 +746,7 @@ ZentrovaError* ParseTLFStartElement(ZentrovaTLFReaderData& state, const char** a
         }
         s.tlf.pushes.back().mask = push;
     }
-    return result;
+    return WithRefusal(result, refused);
 }
 
 ZentrovaError* ParseTLFEndElement(ZentrovaTLFReaderData& state, int32_t tag) {
@@ -736,17 +757,19 @@ ZentrovaError* ParseTLFEndElement(ZentrovaTLFReaderData& state, int32_t tag) {
     TLFFlatArgs explicitEnd;
     explicitEnd.putCode(0);
     ZentrovaError* result = nullptr;
+    ZentrovaError* refused = nullptr;
     switch (tag) {
         case tlf_id::TextFlow:
             result = Call<kTLFWord_EndTextFlow>(s, none);
             if (TLFResultPasses(result)) s.tlfState = 0;
             break;
         case tlf_id::div:
-            FlushTLFPendingEnds(s, s.tlf.paragraphOpen && s.tlf.paragraphImplied, s.tlf.spanOpen && s.tlf.spanImplied);
+            KeepRefusal(refused, FlushTLFPendingEnds(s, s.tlf.paragraphOpen && s.tlf.paragraphImplied,
+                                                     s.tlf.spanOpen && s.tlf.spanImplied));
             result = Call<kTLFWord_EndDiv>(s, none);
             break;
         case tlf_id::p:
-            FlushTLFPendingEnds(s, false, s.tlf.spanOpen && s.tlf.spanImplied);
+            KeepRefusal(refused, FlushTLFPendingEnds(s, false, s.tlf.spanOpen && s.tlf.spanImplied));
             result = Call<kTLFWord_EndP>(s, explicitEnd);
             if (TLFResultPasses(result)) s.tlf.paragraphOpen = 0;
             break;
@@ -772,7 +795,7 @@ ZentrovaError* ParseTLFEndElement(ZentrovaTLFReaderData& state, int32_t tag) {
     // The element is closed in the markup whatever its end operation answered: what it
     // pushed goes, so that its siblings inherit from their own parent.
     PopPushes(s, pushed);
-    return result;
+    return WithRefusal(result, refused);
 }
 
 // ---- Pending elements and text ------------------------------------------------------------
@@ -802,10 +825,13 @@ ZentrovaError* FlushTLFPendingStarts(ZentrovaTLFReaderData& state, bool paragrap
     State& s = state;
     if (s.tlfState != 1 || !s.tlfHandlers || !(paragraph || span)) return nullptr;
     ZentrovaError* result = nullptr;
-    if (paragraph && s.tlf.linkDepth == 0)
+    ZentrovaError* refused = nullptr;
+    if (paragraph && s.tlf.linkDepth == 0) {
         result = StartImplied<kTLFWord_StartP>(s, s.tlf.paragraphOpen, s.tlf.paragraphImplied);
+        KeepRefusal(refused, result);
+    }
     if (span) result = StartImplied<kTLFWord_StartSpan>(s, s.tlf.spanOpen, s.tlf.spanImplied);
-    return result;
+    return WithRefusal(result, refused);
 }
 
 ZentrovaError* FlushTLFPendingEnds(ZentrovaTLFReaderData& state, bool paragraph, bool span) {
@@ -813,8 +839,10 @@ ZentrovaError* FlushTLFPendingEnds(ZentrovaTLFReaderData& state, bool paragraph,
     ZentrovaError* result = nullptr;
     TLFFlatArgs implied;
     implied.putCode(1);
+    ZentrovaError* refused = nullptr;
     if (span) {
         result = Call<kTLFWord_EndSpan>(s, implied);
+        KeepRefusal(refused, result);
         s.tlf.spanOpen = 0;
         s.tlf.spanImplied = 0;
     }
@@ -823,7 +851,7 @@ ZentrovaError* FlushTLFPendingEnds(ZentrovaTLFReaderData& state, bool paragraph,
         s.tlf.paragraphOpen = 0;
         s.tlf.paragraphImplied = 0;
     }
-    return result;
+    return WithRefusal(result, refused);
 }
 
 void CollapseTLFWhiteSpace(std::string& text) {
@@ -848,6 +876,7 @@ ZentrovaError* FlushTLFText(ZentrovaTLFReaderData& state) {
         if (s.inCDATA && s.text.size() != before) ReportTLFError(s, 24, nullptr, nullptr, 1);
     }
     ZentrovaError* result = nullptr;
+    ZentrovaError* refused = nullptr;
     const bool blank = IsWhiteSpaceText(s.text.c_str(), static_cast<int32_t>(s.text.size()));
     if (!(s.tlf.paragraphOpen && s.tlf.spanOpen)) {
         const bool explicitOpen = (s.tlf.paragraphOpen && !s.tlf.paragraphImplied) || (s.tlf.spanOpen && !s.tlf.spanImplied);
@@ -855,7 +884,10 @@ ZentrovaError* FlushTLFText(ZentrovaTLFReaderData& state) {
             s.text.clear();
             return nullptr;
         }
-        if (s.tlfState == 1) result = FlushTLFPendingStarts(s, !s.tlf.paragraphOpen, !s.tlf.spanOpen);
+        if (s.tlfState == 1) {
+            result = FlushTLFPendingStarts(s, !s.tlf.paragraphOpen, !s.tlf.spanOpen);
+            KeepRefusal(refused, result);
+        }
     }
     if (!s.text.empty()) {
         if (!blank && s.digestStream.isActive()) {
@@ -871,7 +903,7 @@ ZentrovaError* FlushTLFText(ZentrovaTLFReaderData& state) {
         }
         s.text.clear();
     }
-    return result;
+    return WithRefusal(result, refused);
 }
 
 }  // namespace zent

@@ -30,10 +30,16 @@ ZentrovaError* ParseTLFStartElement(ZentrovaTLFReaderData& state, const char** a
 ZentrovaError* ParseTLFEndElement(ZentrovaTLFReaderData& state, int32_t tag);
 
 // Fills the state's record (line and column of the parser, the category-1 message of the
-// code) and hands it to the host; stops the read on severity 3 or a non-null answer.
+// code) and hands it to the host; stops the read on severity 3 or a non-null answer, and on
+// severity 2 too for a refusal (a handler's result). A report that ends the read so is kept
+// as the TLF data's endingReport (the first one only).
 // severity -1: the code's own severity (category 1), else 3; otherwise the given one.
 void ReportTLFError(ZentrovaTLFReaderData& state, int32_t code, const char* attributeName,
-                    const char* attributeValue, uint64_t category, int32_t severity = -1);
+                    const char* attributeValue, uint64_t category, int32_t severity = -1, bool refusal = false);
+
+// The numbers and message of a report that ended the read, as the read returns them (the
+// texts stay with the state).
+void KeepTLFEndingReport(ZentrovaTLFReaderData& state, const xqvs::QVSError& record);
 
 // The document's version is above the library's (major, then minor): unknown elements are
 // not reported and unknown attributes are kept.

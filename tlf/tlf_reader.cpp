@@ -36,21 +36,39 @@ bool InCurrentNamespace(const State& s, const ExpatNameTriplet& n) {
     return n.isUriEmpty() || n.uriEquals(CurrentNamespaceURI(s).c_str());
 }
 
-// A handler's result, reported with its own code, category and severity.
+// A handler's result, reported with its own code, category and severity. A refusal
+// (severity 2 or 3) ends the read, which returns it.
 void ReportResult(State& s, const ZentrovaError* result, const std::string& key) {
     if (!result) return;
     ReportTLFError(s, static_cast<int32_t>(result->code), key.c_str(), nullptr, result->category,
-                   result->severity >= 1 && result->severity <= 3 ? static_cast<int32_t>(result->severity) : -1);
+                   result->severity >= 1 && result->severity <= 3 ? static_cast<int32_t>(result->severity) : -1,
+                   true);
 }
 
-// Pending text out; false when the table refused it (reported as 23). A warning beside the
-// text is reported as the table's and changes nothing else.
+// A handler's result that the read passes on without reporting it as it is: a refusal ends
+// the read as a reported one does, and the read returns it.
+void StopOnRefusal(State& s, const ZentrovaError* result) {
+    xqvs::QVSError e;
+    if (!RefusalRecord(s, kReaderCodeGrades, result, e)) return;
+    if (!s.tlf.fatalReported) {
+        s.tlf.fatalReported = true;
+        KeepTLFEndingReport(s, e);
+    }
+    if (s.parser) s.parser->stop();
+}
+
+// The implied paragraph and span ends an element needs first.
+void EndImplied(State& s, bool paragraph, bool span) { StopOnRefusal(s, FlushTLFPendingEnds(s, paragraph, span)); }
+
+// Pending text out; false when the table refused it (reported as 23, and a refusal ends the
+// read). A warning beside the text is reported as the table's and changes nothing else.
 bool FlushText(State& s, const std::string& key) {
     const ZentrovaError* result = FlushTLFText(s);
     if (OperationDone(result)) {
         ReportResult(s, result, key);
         return true;
     }
+    StopOnRefusal(s, result);
     ReportTLFError(s, 23, key.c_str(), nullptr, kCategoryReader);
     return false;
 }
@@ -65,7 +83,10 @@ void DeliverText(State& s, const std::string& key, bool atEnd) {
         return;
     }
     const ZentrovaError* result = FlushTLFText(s);
-    if (!OperationDone(result)) throw error(23);
+    if (!OperationDone(result)) {
+        StopOnRefusal(s, result);
+        throw error(23);
+    }
     ReportResult(s, result, key);
 }
 
@@ -91,8 +112,9 @@ void StartElement(State& s, const char* name, const char** attributes) {
                 if (const int32_t code = StoreTLFPrivateAttributes(s, attributes, priv, false))
                     ReportTLFError(s, code, "private attributes", nullptr, kCategoryReader);
             }
-            CallTLF<kTLFWord_StartUnknownElement>(s.tlfHandlers, s.tlfHandlerContext, n.localName(),
-                                                  static_cast<void*>(priv.isEmpty() ? nullptr : &priv));
+            StopOnRefusal(s, CallTLF<kTLFWord_StartUnknownElement>(s.tlfHandlers, s.tlfHandlerContext, n.localName(),
+                                                                   static_cast<void*>(priv.isEmpty() ? nullptr : &priv))
+                                 .record);
             s.elementId = tlf_id::UnknownElement;
             StartElementEntry(s, tlf_id::UnknownElement, n.fullText().c_str());
             return;
@@ -104,7 +126,7 @@ void StartElement(State& s, const char* name, const char** attributes) {
         }
         if (tag != tlf_id::br && tag != tlf_id::tab && tag != tlf_id::TextLayoutFormat) {
             const bool paragraph = (tag == tlf_id::div || tag == tlf_id::p) && s.tlf.paragraphOpen && s.tlf.paragraphImplied;
-            FlushTLFPendingEnds(s, paragraph, s.tlf.spanOpen && s.tlf.spanImplied);
+            EndImplied(s, paragraph, s.tlf.spanOpen && s.tlf.spanImplied);
         }
         ReportResult(s, ParseTLFStartElement(s, attributes, tag), key);
         StartElementEntry(s, tag);
@@ -126,9 +148,9 @@ void EndElement(State& s, const char* name) {
         if (tag >= tlf_id::TextFlow && tag <= tlf_id::tcy) {
             DeliverText(s, key, true);
             if (tag == tlf_id::TextFlow || tag == tlf_id::div)
-                FlushTLFPendingEnds(s, s.tlf.paragraphOpen && s.tlf.paragraphImplied, s.tlf.spanOpen && s.tlf.spanImplied);
+                EndImplied(s, s.tlf.paragraphOpen && s.tlf.paragraphImplied, s.tlf.spanOpen && s.tlf.spanImplied);
             else if (tag != tlf_id::span)
-                FlushTLFPendingEnds(s, false, s.tlf.spanOpen && s.tlf.spanImplied);
+                EndImplied(s, false, s.tlf.spanOpen && s.tlf.spanImplied);
         }
         if (tag > 0) {
             if (!top || top->id != tag) throw error(14);
@@ -249,14 +271,9 @@ xqvs::QVSError* ReadTLFStream(xqvs::IQVSInputStream& input, const uint64_t* tabl
         const ParseEnd end = parser->parseStream(input, kReadChunk);
         if (end == ParseEnd::kComplete || end == ParseEnd::kStopped) {
             if (!state.tlf.fatalReported) return nullptr;
-            // The read was cut short by a fatal report: say so, with what the report said.
-            record.clear();
-            record.category = state.error.category;
-            record.code = state.error.code;
-            record.line = state.error.line;
-            record.column = state.error.column;
-            record.severity = state.error.severity;
-            record.message = state.error.message;
+            // The read was cut short by a fatal report or a handler's refusal: say so, with what
+            // the report said.
+            record = state.tlf.endingReport;  // numbers and message only: its texts stay with the state
             return &record;
         }
         parser->fillErrorRecord(record);

@@ -2,9 +2,10 @@
 //
 // Every procedure runs the same shell: a finished writer (severity 2 or 3) answers with
 // its record at once; otherwise the record is cleared, the body runs, and a warning left
-// by the body is returned. A library exception flushes the output and finishes the writer
-// with the exception's code at severity 3, so that no call carries on after a half-written
-// element.
+// by the body is returned. What the body writes is held until it is over, so that a call
+// that fails leaves the output as it was. A library exception flushes the output and
+// finishes the writer with the exception's code at severity 3, so that no call carries on
+// after a half-done element.
 #include "tlf/tlf_writer.h"
 
 #include <array>
@@ -86,7 +87,9 @@ ZentrovaError* Entry(void* handle, Body&& body) noexcept {
     s.error.clear();
     try {
         if (!s.tlf.startTagWriter || !s.tlf.endTagWriter) throw error(9);
+        HeldCall held(s);
         body(s);
+        held.end();
         return s.error.severity != 0 ? ToC(&s.error) : nullptr;
     } catch (const error& e) {
         try {

@@ -20,6 +20,7 @@
 #include <string>
 #include <utility>
 
+#include "core/emit/output_text.h"
 #include "core/error.h"
 #include "core/priv_attrs.h"
 #include "core/state/writer_state.h"
@@ -124,8 +125,10 @@ int32_t UnexpectedWriterCode(int32_t word);
 
 // Runs body(state) for word `word`: a failed writer (severity 2 or 3) returns its record at
 // once; otherwise the record is cleared first. body returns the procedure's result; a
-// zent::error is recorded with its code, anything else with UnexpectedWriterCode(word), and
-// the record is returned. Nothing is flushed.
+// zent::error is recorded with its code (at severity 2 or more: the call stopped halfway),
+// anything else with UnexpectedWriterCode(word), and the record is returned. What the call
+// writes is held until it is over (HeldCall): a call that fails leaves the output as it was,
+// and a call that leaves the writer failed returns its record. Nothing is flushed.
 template <class Body>
 inline ZentrovaError* WriterEntryCoded(void* handle, int32_t foreignCode, Body&& body) noexcept;
 template <class Body>
@@ -141,9 +144,12 @@ inline ZentrovaError* WriterEntryCoded(void* handle, int32_t foreignCode, Body&&
     if (state.error.severity >= 2) return ToC(&state.error);
     state.error.clear();
     try {
-        return ToC(body(state));
+        HeldCall held(state);
+        xqvs::QVSError* result = body(state);
+        held.end();
+        return ToC(state.error.severity >= 2 ? &state.error : result);
     } catch (const error& e) {
-        SetWriterError(&state.error, static_cast<int32_t>(e.code), 3);
+        SetWriterFailure(&state.error, static_cast<int32_t>(e.code));
     } catch (...) {
         SetWriterError(&state.error, foreignCode, 3);
     }

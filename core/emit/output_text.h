@@ -73,6 +73,33 @@ private:
     bool done_ = false;
 };
 
+// One writer call's output, held back until the call is over: a call that fails (its body
+// throws, or it leaves the writer's record at severity 2 or 3) leaves the output exactly as
+// it found it, whichever of its checks refused it and however much of its tag was formatted
+// by then; a call that succeeds hands on what it wrote, as its writes would have gone
+// without the hold. Every writer's call shell opens one, so that no refusal is decided
+// after a byte of the call went out.
+class HeldCall {
+public:
+    explicit HeldCall(ZentrovaWriterUserData& state) : state_(state) { state.output.beginHold(); }
+    ~HeldCall() {
+        if (open_) state_.output.endHold(false);
+    }
+    HeldCall(const HeldCall&) = delete;
+    HeldCall& operator=(const HeldCall&) = delete;
+
+    // At the body's normal end: its output goes on unless the writer failed in it. A host
+    // stream that fails the writes throws, as a write would have.
+    void end() {
+        open_ = false;
+        state_.output.endHold(state_.error.severity < 2);
+    }
+
+private:
+    ZentrovaWriterUserData& state_;
+    bool open_ = true;
+};
+
 // One attribute under way: ` name="` begun in a text for the output (or appended to a string
 // of the caller's), the value appended to `out` by the caller, then write() closes it with
 // the quotation mark it began with (a caller may make that an apostrophe at `quote`) and

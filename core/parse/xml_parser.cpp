@@ -607,8 +607,7 @@ uint64_t XmlParser::column() const noexcept { return ended_ ? endColumn_ : XML_G
 xqvs::QVSError* ParserCreationRecord() {
     static xqvs::QVSError record;
     record.clear();
-    record.category = kCategoryReader;
-    record.code = 5;
+    record.set(kCategoryReader, 5, 3);
     return &record;
 }
 

@@ -198,7 +198,7 @@ inline void XML_SetBudgetHandler(XmlParser* parser, ParseBudgetHandler handler, 
 inline uint64_t XML_GetBudget(const XmlParser* parser, uint32_t kind) { return parser->getBudget(kind); }
 
 // The static record of a parser that could not be created, shared by the readers that
-// report it: cleared, then category 1, code 5, severity 0.
+// report it: cleared, then category 1, code 5, severity 3.
 xqvs::QVSError* ParserCreationRecord();
 
 }  // namespace zent

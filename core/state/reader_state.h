@@ -80,9 +80,10 @@ public:
     bool capturingRawXml = false;
     bool inGradient = false;
     bool startDeclined = false;  // the last start routine made no call
-    // The first report of severity 3, which stopped the parse, kept apart from `error` (later
-    // reports of the same callback overwrite that) with its element name, attribute name and
-    // value: the read returns it. Severity 0 while no such report was made.
+    // The first report that stopped the parse for a failure (severity 3, or a handler's
+    // refusal of severity 2 or 3), kept apart from `error` (later reports of the same callback
+    // overwrite that) with its element name, attribute name and value: the read returns it.
+    // Severity 0 while no such report was made.
     xqvs::QVSError fatalReport;
     std::string fatalTexts[3];
 };

@@ -12,6 +12,26 @@ uint64_t GradeReport(const ReportGrades& grades, uint64_t category, int64_t code
     return 3;
 }
 
+const xqvs::QVSError* RefusalRecord(const ZentrovaReaderUserData& state, const ReportGrades& grades,
+                                    const ZentrovaError* result, xqvs::QVSError& out) {
+    if (!result) return nullptr;
+    const uint64_t severity = HandlerResultSeverity(grades, *result);
+    if (severity < 2) return nullptr;
+    out.clear();
+    out.category = result->category;
+    out.code = result->code;
+    if (state.parser) {
+        out.line = static_cast<int64_t>(state.parser->line());
+        out.column = state.parser->column();
+    }
+    out.severity = severity;
+    out.message = result->message;
+    out.elementName = result->elementName;
+    out.attributeName = result->attributeName;
+    out.attributeValue = result->attributeValue;
+    return &out;
+}
+
 xqvs::QVSError& StartReportRecord(ZentrovaReaderUserData& state, uint64_t category, int64_t code) {
     xqvs::QVSError& e = state.error;
     e.clear();

@@ -36,6 +36,20 @@ constexpr ReportGrades kReaderCodeGrades{
 
 uint64_t GradeReport(const ReportGrades& grades, uint64_t category, int64_t code);
 
+// The severity a handler's result counts with: its own (1..3), else the grade of its code when
+// it is in the reader's category, else 3. From 2 on the result is a refusal, which ends the
+// read.
+inline uint64_t HandlerResultSeverity(const ReportGrades& grades, const ZentrovaError& result) {
+    return result.severity >= 1 && result.severity <= 3 ? result.severity
+                                                        : GradeReport(grades, result.category, result.code);
+}
+
+// A handler's result that ends a read without a report of its own, as the read keeps it: the
+// result's category, code and texts, the severity it counts with, at the parser's current
+// position. Null when the result is no refusal.
+const xqvs::QVSError* RefusalRecord(const ZentrovaReaderUserData& state, const ReportGrades& grades,
+                                    const ZentrovaError* result, xqvs::QVSError& out);
+
 // Whether a handler operation did its work: no record, or a warning beside the work done (a
 // writer that clamped a value, or wrote a version it does not know). What a reader counts as
 // open or closed follows this, so that a warning never changes how the rest is read.

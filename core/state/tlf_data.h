@@ -60,8 +60,10 @@ public:
     // Parser: where reports go (state, severity, record) -> the host's answer; null: word 1
     // of the TLF handler table.
     ZentrovaError* (*reportProc)(void* state, int32_t severity, xqvs::QVSError* record) = nullptr;
-    // Parser: a report of severity 3 stopped the read.
+    // Parser: a report of severity 3, or a handler's refusal, stopped the read; the first such
+    // report's numbers and message, which a standalone read returns.
     bool fatalReported = false;
+    xqvs::QVSError endingReport;
 };
 
 // The records on top of the paragraph and character stacks, or default records.

@@ -138,6 +138,10 @@ public:
     std::string errorAttributeName;
     std::string errorAttributeValue;
     std::string checksumText;
+    // The record of the main suite's queries on a state (name mangling, element checksums):
+    // a query that has nothing to answer fails alone, and a writer's own record, which
+    // decides whether its output is whole and what every later call answers, stays as it was.
+    xqvs::QVSError queryError;
     void* handlerContext = nullptr;
     void* tlfHandlerContext = nullptr;
     bool fxgSnapshotHeld = false;

@@ -14,4 +14,14 @@ ZentrovaWriterUserData::ZentrovaWriterUserData() {
     emitBuffer.reserve(256);
 }
 
+void CloseRecordOfBrokenOutput(const ZentrovaWriterUserData& w, xqvs::QVSError& record) {
+    if (w.error.severity >= 2) {
+        record = w.error;
+        return;
+    }
+    record.clear();
+    SetWriterError(&record, 37, 3);
+    record.message = "writer closed with elements still open";
+}
+
 }  // namespace zent

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,12 +24,21 @@ namespace zent {
 
 struct TagDialect;  // writer/kvd_writer.h
 
+// What a writer's output stands for, kept for whoever made the writer (the package keeps the
+// entry a writer writes, and the part it replaces): freed with the writer.
+class WriterTarget {
+public:
+    virtual ~WriterTarget() {}
+};
+
 class ZentrovaWriterUserData : public ZentrovaUserData {
 public:
     // Builds indentUnit from indentWidth, then newline and tagClose.
     ZentrovaWriterUserData();
     virtual ~ZentrovaWriterUserData() {}
 
+    // Before output, which may still write to it as it goes.
+    std::unique_ptr<WriterTarget> target;
     PrivateZentrovaIQVSOutputStream output;  // closes an owned host stream when destroyed
     NumberStream numberStream;
     std::string scratchText;
@@ -56,6 +66,16 @@ public:
     // Its storage is kept between texts.
     std::string emitBuffer;
 };
+
+// Whether what the writer wrote is whole: no refusal or failure held (the writer's record,
+// which keeps the first of severity 2 or 3, below 2) and no element left open.
+inline bool OutputIsWhole(const ZentrovaWriterUserData& w) { return w.error.severity < 2 && w.elementStack.empty(); }
+
+// What the close of a writer whose output is not whole answers, into `record`: the writer's
+// own record when it holds a refusal or a failure, else writer code 37 at severity 3 with the
+// text "writer closed with elements still open". The texts are the library's own, so the copy
+// outlives the writer.
+void CloseRecordOfBrokenOutput(const ZentrovaWriterUserData& w, xqvs::QVSError& record);
 
 // Whether the output's top-level element has ended: after it no element may start, since a
 // second would not be XML.

@@ -127,8 +127,8 @@ TEST_F(PrivAttrs, RefusedAdditionsLeaveTheSetUnchanged) {
         ASSERT_NE(e, nullptr) << "code " << c.code;
         EXPECT_EQ(e->category, 2u) << host::Describe(e);
         EXPECT_EQ(e->code, c.code) << host::Describe(e);
-        EXPECT_EQ(e->severity, 0u) << host::Describe(e);
-        EXPECT_EQ(e->message, nullptr) << host::Describe(e);
+        EXPECT_EQ(e->severity, 2u) << host::Describe(e);  // a refusal, not a note
+        EXPECT_STREQ(e->message, c.code == 6 ? "Invalid attribute" : "Invalid namespace") << host::Describe(e);
         EXPECT_EQ(IsEmpty(set), 1u);
     }
     // A refused prefix is not bound: the prefix is still free for another namespace.
@@ -142,7 +142,7 @@ TEST_F(PrivAttrs, PrefixBoundToAnotherNamespaceIsRefused) {
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->category, 2u);
     EXPECT_EQ(e->code, 24);
-    EXPECT_EQ(e->severity, 0u);
+    EXPECT_EQ(e->severity, 2u);
     EXPECT_EQ(Walk(set), (std::vector<Attr>{{kA, "p", "x", "1"}}));
     // The same prefix for the same namespace is fine, and so is another prefix for it.
     EXPECT_EQ(Add(set, kA, "p", "z", "3"), nullptr);

@@ -2,10 +2,10 @@
 // corpus: the bytes read as a document part into a handler table that only counts its calls;
 // when that read has no report of severity 3, the same bytes read straight into a document
 // writer, as a host copies a package. What must then hold:
-//   - the copy has no report of severity 3 either; when the plain read had no report of
-//     severity 2 either, the writer is not left failed (whatever the reader passes, the
-//     writer takes), unless by its version gate; both hold unless the writer refused a
-//     document root where it stood;
+//   - the copy has no report of severity 3 either, unless the writer refused, and then the
+//     read returns a record; when the plain read had no report of severity 2 either, the
+//     writer is not left failed (whatever the reader passes, the writer takes), unless by
+//     its version gate; both hold unless the writer refused a document root where it stood;
 //   - what the writer wrote, when the reader passed anything on, is well-formed XML with
 //     namespaces, as expat sees it;
 //   - that output reads back without a report of severity 3;
@@ -161,7 +161,12 @@ inline std::string Run(const uint8_t* data, size_t size) {
     // start failed, the reader takes a later DOMDocument for the root again, which without its
     // kvdVersion is fatal. The copy is known to be incomplete.
     if (gRootRefused) return {};
-    if (copy.failed || gCopySeverity >= 3)
+    // A refusal of the writer ends the read, which returns it: the copy then fails with the
+    // writer's record, and never says success over a part the writer cut short.
+    const bool writerRefused = writerSeverity >= 2;
+    if (writerRefused && !copy.failed)
+        return "the writer refused and the read answered success; reports: " + gCopyReport + "\n" + out;
+    if (!writerRefused && (copy.failed || gCopySeverity >= 3))
         return "the copy failed where the plain read did not: " + gCopyReport + "\n" + out;
     // A document the reader reports errors in (severity 2: a wrong or missing child, an
     // element outside the vocabulary) may hold what the writer refuses as an error too, which

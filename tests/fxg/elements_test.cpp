@@ -218,7 +218,7 @@ TEST(FXGElements, MarkupOfEachElement) {
          kOk, "<BitmapImage source='@Embed(\"a.png\")' height=\"0\" fillMode=\"repeat\"/>"},
         {"bitmap image source not accepted",
          [](Writer& w) { return R(w.with<27>(Args(27).text("source", "@embed('a.png')").num("fillMode", 2))); },
-         W(26, 2), "<BitmapImage", "source"},
+         W(26, 2), nullptr, "<BitmapImage"},
         {"bitmap image without source",
          [](Writer& w) { return R(w.with<27>(Args(27).num("fillMode", 2))); }, W(2, 3), nullptr, "BitmapImage"},
         {"bitmap fill",

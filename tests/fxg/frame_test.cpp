@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/fxg/fxg_kit.h"
+#include "tests/fxg/reader_kit.h"
 
 namespace {
 
@@ -85,7 +86,8 @@ TEST(FXGWriterGraphic, VersionChecks) {
         SCOPED_TRACE(c.version);
         Writer w;
         EXPECT_EQ(R(w.graphic(c.version)), c.result);
-        EXPECT_NE(w.body().find("<Graphic version="), std::string::npos);  // written before the check
+        // Checked after the root's tag is formatted, yet a refusal leaves nothing of it.
+        EXPECT_EQ(w.body().find("<Graphic version=") != std::string::npos, c.result.severity < 2);
         const Rec next = R(Group(w));
         if (c.sticks) {
             EXPECT_EQ(next, c.result);
@@ -313,6 +315,40 @@ TEST(FXGWriterShell, AFailingStreamIsRecorded) {
     v.graphic();
     v.sink.shortWrites = true;
     EXPECT_EQ(R(v.with<29>(Args(29))), W(2, 3));
+}
+
+// A document with shapes and text copied through the writer into a stream that fails after
+// every number of bytes in turn, with a status whose writer code is only a warning: the
+// failure fails the writer, the read and the destroy say so (severity 2 or 3), the stream
+// holds a beginning of the whole copy, and only a write that never failed is whole.
+TEST(FXGWriterShell, AFailingStreamIsNeverWhole) {
+    const std::string fxg = ReadFixture("shapes.fxg");
+    std::string clean;
+    {
+        Writer w;
+        ASSERT_EQ(ReadFXG(fxg, w.suite, w.handle, TLFWriterSuite(), w.handle), nullptr);
+        clean = w.sink.data;
+    }
+    ASSERT_GT(clean.size(), 200u);
+    const auto destroy = reinterpret_cast<DestroyProc>(MainSuite()[ZENTROVA_MAIN_DESTROY_FXG_WRITER]);
+    for (size_t k = 40; k <= clean.size(); ++k) {
+        SCOPED_TRACE(k);
+        Writer w;
+        w.sink.failAfterBytes = k;
+        w.sink.failStatus = 3;  // writer code 3 is a warning of its own
+        const Rec read = R(ReadFXG(fxg, w.suite, w.handle, TLFWriterSuite(), w.handle));
+        const Rec destroyed = R(destroy(&w.handle));
+        w.handle = nullptr;
+        for (const Rec& r : {read, destroyed}) {
+            if (!(r == kOk)) {
+                EXPECT_GE(r.severity, 2u) << r;
+                EXPECT_LE(r.severity, 3u) << r;
+            }
+        }
+        EXPECT_EQ(clean.compare(0, w.sink.data.size(), w.sink.data), 0) << w.sink.data;
+        EXPECT_EQ(read == kOk && destroyed == kOk, w.sink.data == clean);
+        if (HasFailure()) return;
+    }
 }
 
 TEST(FXGWriterShell, NumbersIgnoreTheHostLocale) {

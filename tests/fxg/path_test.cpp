@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "fxg/fxg_writer.h"
 #include "host/fxg_recorder.h"
@@ -272,6 +274,43 @@ TEST(FXGChecksums, CurrentAndLastElement) {
     EXPECT_STREQ(text, Md5Hex(std::string("Group") + "x" + Float(5)).c_str());
     w.with<17>(Args(17));  // a new element: nothing closed since
     EXPECT_EQ(R(last(w.handle, &text)), (Rec{2, 39, 3}));
+}
+
+// The checksum queries (and a name mangling that fails) between every pair of calls, with
+// digests on and off, and nothing to answer at many of them: the calls answer and write
+// exactly what they do without the queries, and the write goes on to its end.
+TEST(FXGChecksums, QueriesChangeNoCallAndNoByte) {
+    auto current = reinterpret_cast<CurrentProc>(MainSuite()[ZENTROVA_MAIN_GET_CURRENT_CHECKSUM]);
+    auto last = reinterpret_cast<LastProc>(MainSuite()[ZENTROVA_MAIN_GET_LAST_CHECKSUM]);
+    using MangleProc = ZentrovaError* (*)(void**, const char*, const char**, int32_t);
+    auto mangle = reinterpret_cast<MangleProc>(MainSuite()[ZENTROVA_MAIN_MANGLE_FXG_NAME]);
+    const std::vector<std::function<ZentrovaError*(Writer&)>> script = {
+        [](Writer& w) { return w.graphic(); },
+        [](Writer& w) { return w.with<29>(Args(29).real("x", 5)); },
+        [](Writer& w) { return w.with<13>(Args(13).text("data", "M0 0L10 0Z")); },
+        [](Writer& w) { return w.call<14>(); },
+        [](Writer& w) { return w.with<29>(Args(29)); },
+        [](Writer& w) { return w.call<30>(); },
+        [](Writer& w) { return w.call<30>(); },
+        [](Writer& w) { return w.endGraphic(); },
+    };
+    for (const uint32_t digests : {0u, 2u}) {
+        SCOPED_TRACE(digests);
+        Writer plain(digests), asked(digests);
+        size_t refused = 0;
+        for (const auto& step : script) {
+            const char* text = nullptr;
+            for (int k = 0; k < 2; ++k) {
+                if (current(&asked.handle, &text)) ++refused;
+                if (last(asked.handle, &text)) ++refused;
+                if (mangle(&asked.handle, "", &text, 1)) ++refused;
+            }
+            EXPECT_EQ(R(step(asked)), R(step(plain)));
+        }
+        EXPECT_GT(refused, script.size());
+        EXPECT_EQ(asked.sink.data, plain.sink.data);
+        EXPECT_NE(plain.body().find("</Graphic>"), std::string::npos) << plain.body();
+    }
 }
 
 TEST(FXGChecksums, EmbedSourcesDigestInTheirNormalForm) {

@@ -219,7 +219,7 @@ TEST(FXGReaderContent, ReportsOfTheContent) {
     EXPECT_NE(r.tlfCall("StartA"), nullptr);
 }
 
-TEST(FXGReaderContent, TextTheHandlerRefusesIsReportedAndTheReadGoesOn) {
+TEST(FXGReaderContent, TextTheHandlerRefusesIsReportedAndEndsTheRead) {
     ZentrovaError refusal{};
     refusal.category = 2;
     refusal.code = 9;
@@ -229,25 +229,23 @@ TEST(FXGReaderContent, TextTheHandlerRefusesIsReportedAndTheReadGoesOn) {
         r.at.emplace_back(true, r.tlf.calls.size() - 1);
         return c.word == zent::kTLFWord_Characters ? &refusal : nullptr;
     };
-    EXPECT_EQ(r.read(InRichText("<p>a<span>b</span></p>")), nullptr);
-    // The span's start could not hand out the text before it: 23, the span is passed over;
-    // its own text fails at its end tag the same way, and that end has no start to end (14).
-    EXPECT_EQ(Reports(r.fxg), "{1,23,2} {1,23,2} {1,14,2}");
+    // The span's start could not hand out the text before it: 23, the span is passed over, and
+    // the read returns the refusal.
+    EXPECT_EQ(fxgt::R(r.read(InRichText("<p>a<span>b</span></p>"))), (fxgt::Rec{2, 9, 2}));
+    EXPECT_EQ(Reports(r.fxg), "{1,23,2}");
     EXPECT_EQ(r.tlfCall("StartSpan", 1), nullptr) << r.texts();
-    EXPECT_NE(r.tlfCall("EndP"), nullptr);
+    EXPECT_EQ(r.tlfCall("EndP"), nullptr);
 
     // Text that fails at the end tag of an element that started: the element still ends, and
-    // what follows is read as without the failure.
+    // the read ends there.
     ContentRead ends;
     ends.tlf.onCall = [&](const host::RecordedCall& c) -> ZentrovaError* {
         ends.at.emplace_back(true, ends.tlf.calls.size() - 1);
         return c.word == zent::kTLFWord_Characters && c.arg("text") == "a" ? &refusal : nullptr;
     };
-    EXPECT_EQ(ends.read(InRichText("<p>a</p><p><span>c</span></p>")), nullptr);
+    EXPECT_EQ(fxgt::R(ends.read(InRichText("<p>a</p><p><span>c</span></p>"))), (fxgt::Rec{2, 9, 2}));
     EXPECT_EQ(Reports(ends.fxg), "{1,23,2}");
-    EXPECT_EQ(ends.names(), std::string(kOpen) +
-                                " T.StartP T.StartSpan* T.Characters(a) T.EndSpan* T.EndP T.StartP T.StartSpan "
-                                "T.Characters(c) T.EndSpan T.EndP " + kClose);
+    EXPECT_EQ(ends.names(), std::string(kOpen) + " T.StartP T.StartSpan* T.Characters(a) T.EndSpan* T.EndP");
 }
 
 TEST(FXGReaderContent, ANullTLFTableDropsTheContentAndNothingElse) {

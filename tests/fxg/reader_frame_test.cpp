@@ -14,7 +14,10 @@
 namespace {
 
 using fxgt::Doc;
+using fxgt::kOk;
+using fxgt::R;
 using fxgt::ReadFXG;
+using fxgt::Rec;
 using fxgt::Reports;
 
 TEST(FXGReaderFrame, GraphicWithGroupGivesTheCallsAndCopiesThroughTheWriter) {
@@ -189,7 +192,7 @@ TEST(FXGReaderFrame, AHandlerRecordKeepsItsSeverity) {
 }
 
 // A warning says the operation did its work: what it opens is open and what it closes is
-// closed, as without the warning. An error leaves the element as not done.
+// closed, as without the warning. An error is a refusal: the read stops there and returns it.
 TEST(FXGReaderFrame, AWarningOfAnOpeningOrClosingOperationIsWorkDone) {
     const std::string inner =
         "<Private><p:item xmlns:p=\"urn:p\"><p:sub/></p:item><v:VariantContent xmlns:v=\"" ZENTROVA_NAMESPACE_HOST
@@ -208,16 +211,15 @@ TEST(FXGReaderFrame, AWarningOfAnOpeningOrClosingOperationIsWorkDone) {
         {70, 1, whole, "{4,29,1}"},
         {60, 1, whole, "{4,29,1}"},
         {12, 1, whole, "{4,29,1}"},
-        // An error: a foreign element not started is not ended; its child, started under the
-        // Private, fails too.
-        {57, 2, "11 59 57 57 70 17 18 71 60 5 29 30 6 12", "{4,29,2} {4,29,2} {1,14,2} {1,14,2}"},
+        {57, 2, "11 59 57", "{4,29,2}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.word) + "/" + std::to_string(c.severity));
         ZentrovaError answer = host::AnswerRecord(4, 29, c.severity);
         host::FXGRecorder rec;
         rec.onCall = [&](const host::RecordedCall& call) { return call.word == c.word ? &answer : nullptr; };
-        EXPECT_EQ(ReadFXG(Doc(inner), rec), nullptr);
+        const ZentrovaError* read = ReadFXG(Doc(inner), rec);
+        EXPECT_EQ(R(read), c.severity < 2 ? kOk : (Rec{4, 29, c.severity}));
         std::string words;
         for (const host::RecordedCall& call : rec.calls)
             if (call.word > 2) words += (words.empty() ? "" : " ") + std::to_string(call.word);
@@ -391,14 +393,14 @@ TEST(FXGReaderFrame, VariantContentScope) {
         EXPECT_EQ(rec.wordList(), "2 11 59 70 1 1 71 60 12");
     }
     {
-        // A Private whose start failed: its content is no private data, and its end tag takes
-        // its entry, so that what follows it is read.
+        // A Private whose start the host refused: the read stops there and returns the
+        // refusal.
         ZentrovaError failure = host::AnswerRecord(4, 5, 2);
         host::FXGRecorder rec;
         rec.onCall = [&](const host::RecordedCall& c) { return c.word == 59 ? &failure : nullptr; };
-        EXPECT_EQ(ReadFXG(Doc("<Private><x:a xmlns:x=\"urn:x\"/></Private><Rect/>"), rec), nullptr);
-        EXPECT_EQ(Reports(rec), "{4,5,2} {1,8,2} {1,11,1}");
-        EXPECT_EQ(rec.wordList(), "2 11 59 1 1 1 17 18 12");
+        EXPECT_EQ(R(ReadFXG(Doc("<Private><x:a xmlns:x=\"urn:x\"/></Private><Rect/>"), rec)), (Rec{4, 5, 2}));
+        EXPECT_EQ(Reports(rec), "{4,5,2}");
+        EXPECT_EQ(rec.wordList(), "2 11 59 1");
     }
 }
 

@@ -35,7 +35,8 @@ void ExpectAttributeCases(const char* name, const Args& base, const std::vector<
     std::vector<ElementCase> all;
     for (const AttributeCase& c : cases) {
         std::string expected;
-        if (c.attributes) expected = std::string("<") + name + c.attributes + (c.result.severity >= 2 ? "" : "/>");
+        // A refused call leaves nothing of its tag.
+        if (c.attributes && c.result.severity < 2) expected = std::string("<") + name + c.attributes + "/>";
         const Args set = c.set;
         all.push_back({c.label,
                        [base, set](FlatArgs& a) {

@@ -79,17 +79,17 @@ TEST(JSXDisplay, TLFTextAttributes) {
         });
 }
 
-// A failure inside the shared group is recorded there and the element goes on; the word
-// returns that record, and it sticks.
+// A failure inside the shared group is recorded there and the word returns that record,
+// which sticks; nothing of the refused element is written.
 TEST(JSXDisplay, GroupFailureIsReturned) {
     JSX j;
     FlatArgs a(kJSXOps[kJSXWord_StartDOMTLFText]);
     TLFTextBase(a);
     a.text("name", "\xC3").number("locked", 1).number("top", 5);
     EXPECT_EQ(R(j.with<kJSXWord_StartDOMTLFText>(a)), W(11, 2));
-    EXPECT_EQ(j.out(), "<DOMTLFText top=\"5\"");
+    EXPECT_EQ(j.out(), "");
     EXPECT_EQ(R(j.call<kJSXWord_EndDOMTLFText>()), W(11, 2));
-    EXPECT_EQ(j.out(), "<DOMTLFText top=\"5\"");
+    EXPECT_EQ(j.out(), "");
 }
 
 TEST(JSXDisplay, ThreeDObjectAndGradientMesh) {
@@ -105,7 +105,7 @@ TEST(JSXDisplay, ThreeDObjectAndGradientMesh) {
              kOk, " name=\"o\" selected=\"true\" blendMode=\"multiply\" left=\"7\" rotationX=\"400\" centerPoint3DY=\"1.5\""},
             {"a reference that is no GUID", [](FlatArgs& a) { a.text("referenceID", "g"); }, W(9, 3), nullptr},
             {"a null rotation record", [](FlatArgs& a) { a.number("top", 1).nullPointer("rotationX"); }, W(11, 2),
-             " top=\"1\""},
+             ""},
         });
     ExpectAttributeCases<kJSXWord_StartDOMGradientMesh, kJSXWord_EndDOMGradientMesh>(
         "DOMGradientMesh", nullptr,
@@ -191,8 +191,7 @@ TEST(JSXIK, NodeAttributes) {
          nullptr},
         {"location clamped", [](FlatArgs& a) { a.number("location.x", 40000000); }, W(3, 1),
          " location=\"115200, 0\""},
-        {"a null speed record", [](FlatArgs& a) { a.text("name", "n").nullPointer("speed"); }, W(9, 3),
-         " name=\"n\""},
+        {"a null speed record", [](FlatArgs& a) { a.text("name", "n").nullPointer("speed"); }, W(9, 3), ""},
         {"table order",
          [](FlatArgs& a) {
              a.number("selected", 1).text("name", "n").text("boneName", "b").number("locked", 1);

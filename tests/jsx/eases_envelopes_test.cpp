@@ -141,7 +141,7 @@ TEST(JSXEasesEnvelopesRecords, WholeRecordElements) {
         // A null real is a failure of the value writer, which these settings record as 9.
         {"printer settings without a scale record",
          {{kJSXWord_StartPrinterSettings, [](FlatArgs& a) { PrinterDefaults(a); a.nullPointer("scale"); }, W(9, 3)}},
-         "<PrinterSettings", false},
+         "", false},
     };
     testj::RunSequences(table);
 }

@@ -264,7 +264,7 @@ TEST(JSXElementRows, PointPathEdgeAndStyles) {
         {"a NaN coordinate writes none", [](FlatArgs& a) { a.real("x", 1); }, false, "<Point/>", testw::kOk},
         {"an infinite one warns", [](FlatArgs& a) { a.real("x", 1).real("y", -HUGE_VAL); }, false, "<Point/>",
          W(3, 1)},
-        {"a null one", [](FlatArgs& a) { a.real("x", 1).nullPointer("y"); }, false, "<Point", W(11, 2)},
+        {"a null one", [](FlatArgs& a) { a.real("x", 1).nullPointer("y"); }, false, "", W(11, 2)},
     });
     RunElementCases<kJSXWord_StartPath, kJSXWord_EndPath>({
         {"name first, the given data when the tag closes",

@@ -57,11 +57,11 @@ TEST(JSXInstances, SymbolInstance) {
             {"loop 0 and 4 write nothing", [](FlatArgs& a) { a.number("loop", 4); }, kOk,
              "<DOMSymbolInstance libraryItemName=\"L\"/>"},
             {"loop 5", [](FlatArgs& a) { a.number("loop", 5).number("firstFrame", 2); }, W(9, 3),
-             "<DOMSymbolInstance libraryItemName=\"L\" firstFrame=\"2\""},
+             ""},
             {"symbol type 4", [](FlatArgs& a) { a.number("symbolType", 4); }, kOk,
              "<DOMSymbolInstance libraryItemName=\"L\"/>"},
             {"symbol type 5", [](FlatArgs& a) { a.number("symbolType", 5).text("accName", "a"); }, W(9, 3),
-             "<DOMSymbolInstance libraryItemName=\"L\" accName=\"a\""},
+             ""},
             // An unknown blend mode is left out alone, with a warning; the rest is written.
             {"unknown blend mode", [](FlatArgs& a) { a.number("blendMode", 99).number("firstFrame", 4); }, W(7, 1),
              "<DOMSymbolInstance libraryItemName=\"L\" firstFrame=\"4\"/>"},
@@ -160,8 +160,8 @@ TEST(JSXInstances, CompiledClipBitmapAndVideoInstances) {
         });
 }
 
-// A failure inside the common group ends the group; the element goes on and the failure is
-// the result, which then holds the writer.
+// A failure inside the common group ends the group and is the result, which then holds the
+// writer: nothing of the refused element is written.
 TEST(JSXInstances, GroupFailureEndsTheGroupOnly) {
     JSX j;
     FlatArgs a(kJSXOps[kJSXWord_StartDOMCompiledClipInstance]);
@@ -170,7 +170,7 @@ TEST(JSXInstances, GroupFailureEndsTheGroupOnly) {
     const testw::Rec r = R(j.with<kJSXWord_StartDOMCompiledClipInstance>(a));
     EXPECT_EQ(r.category, 2u);
     EXPECT_GE(r.severity, 2u);
-    EXPECT_EQ(j.out(), "<DOMCompiledClipInstance libraryItemName=\"L\" accName=\"a\" uniqueID=\"4\"");
+    EXPECT_EQ(j.out(), "");
     EXPECT_EQ(R(j.call<kJSXWord_EndDOMCompiledClipInstance>()), r);
 }
 

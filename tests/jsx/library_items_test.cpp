@@ -30,9 +30,9 @@ TEST(JSXLibraryItems, FolderWritesTheLibraryGroupInItsOwnOrder) {
             {"only a name", nullptr, kOk, "<DOMFolderItem name=\"F\"/>"},
             {"null name", [](FlatArgs& a) { a.nullPointer("name"); }, W(2, 3), ""},
             {"empty name", [](FlatArgs& a) { a.text("name", ""); }, W(2, 3), ""},
-            // The library group lets a failure through: nothing after the name is written.
+            // The library group lets a failure through: nothing of the tag is written.
             {"name cut off", [](FlatArgs& a) { a.text("name", "a\xC3").text("itemID", "i"); }, W(11, 2),
-             "<DOMFolderItem"},
+             ""},
             // itemID is the 12th argument but comes right after the name; a linkage byte of 2
             // is not true, an isExpanded of 2 is.
             {"itemID second",
@@ -84,11 +84,11 @@ TEST(JSXLibraryItems, BitmapClampsItsQualityAndFrame) {
              kOk,
              "<DOMBitmapItem name=\"B\" sourceExternalFilepath=\"x.png\" sourceLastImported=\"5\""
              " sourcePlatform=\"macintosh\" externalFileCRC32=\"6\" externalFileSize=\"7\"/>"},
-            // A code equal to the table's size names nothing; past it is 9, the start tag left
-            // as far as it got.
+            // A code equal to the table's size names nothing; past it is 9, and nothing of the
+            // tag is written.
             {"platform 2", [](FlatArgs& a) { a.number("sourcePlatform", 2); }, kOk, "<DOMBitmapItem name=\"B\"/>"},
             {"platform 3", [](FlatArgs& a) { a.number("sourcePlatform", 3).text("href", "h"); }, W(9, 3),
-             "<DOMBitmapItem name=\"B\""},
+             ""},
             {"compression 2", [](FlatArgs& a) { a.number("compressionType", 2); }, kOk, "<DOMBitmapItem name=\"B\"/>"},
         });
 }
@@ -102,13 +102,13 @@ TEST(JSXLibraryItems, SoundFormatsByCode) {
              "<DOMSoundItem name=\"S\" format=\"44kHz 8bit Stereo\"/>"},
             {"format 16", [](FlatArgs& a) { a.number("format", 16); }, kOk, "<DOMSoundItem name=\"S\"/>"},
             {"format 17", [](FlatArgs& a) { a.number("format", 17).text("href", "h"); }, W(9, 3),
-             "<DOMSoundItem name=\"S\" href=\"h\""},
-            {"format -1", [](FlatArgs& a) { a.number("format", -1); }, W(9, 3), "<DOMSoundItem name=\"S\""},
+             ""},
+            {"format -1", [](FlatArgs& a) { a.number("format", -1); }, W(9, 3), ""},
             {"both compressions at their table size",
              [](FlatArgs& a) { a.number("compressionFormat", 5).number("originalCompressionFormat", 2); }, kOk,
              "<DOMSoundItem name=\"S\"/>"},
             {"compression 6", [](FlatArgs& a) { a.number("compressionFormat", 6); }, W(9, 3),
-             "<DOMSoundItem name=\"S\""},
+             ""},
             {"own attributes in order",
              [](FlatArgs& a) {
                  a.text("href", "h").text("soundDataHRef", "d").text("deviceSoundHRef", "v").number("format", 4);
@@ -138,7 +138,7 @@ TEST(JSXLibraryItems, VideoSizeAndRates) {
             {"negative rates", [](FlatArgs& a) { a.real("fps", -1.0).real("channels", -2.0); }, W(3, 1),
              "<DOMVideoItem name=\"V\" fps=\"0\" channels=\"0\"/>"},
             {"video type 10", [](FlatArgs& a) { a.number("videoType", 10); }, kOk, "<DOMVideoItem name=\"V\"/>"},
-            {"video type 11", [](FlatArgs& a) { a.number("videoType", 11); }, W(9, 3), "<DOMVideoItem name=\"V\""},
+            {"video type 11", [](FlatArgs& a) { a.number("videoType", 11); }, W(9, 3), ""},
             {"own attributes in order",
              [](FlatArgs& a) {
                  a.text("href", "h").text("videoDataHRef", "d").number("videoType", 9).real("fps", 29.97);
@@ -184,7 +184,7 @@ TEST(JSXLibraryItems, SymbolPropertiesScaleGridAndCentre) {
             {"symbol type 3", [](FlatArgs& a) { a.number("symbolType", 3); }, kOk,
              "<DOMSymbolItem name=\"Y\" symbolType=\"ik container\"/>"},
             {"symbol type 4", [](FlatArgs& a) { a.number("symbolType", 4); }, kOk, "<DOMSymbolItem name=\"Y\"/>"},
-            {"symbol type 5", [](FlatArgs& a) { a.number("symbolType", 5); }, W(9, 3), "<DOMSymbolItem name=\"Y\""},
+            {"symbol type 5", [](FlatArgs& a) { a.number("symbolType", 5); }, W(9, 3), ""},
             {"the rest, sourceItemID last",
              [](FlatArgs& a) {
                  a.text("sourceItemID", "src").number("lastModified", 5).number("hasValidCenterPoint", 1);
@@ -233,7 +233,7 @@ TEST(JSXLibraryItems, ComponentWritesSymbolThenComponentProperties) {
             {"description type 3", [](FlatArgs& a) { a.number("descriptionType", 3); }, kOk,
              "<DOMComponentItem name=\"C\" requiredMinimumPlayerVersion=\"0\" requiredMinimumDVVersion=\"0\"/>"},
             {"description type 4", [](FlatArgs& a) { a.number("descriptionType", 4).text("tooltip", "t"); }, W(9, 3),
-             "<DOMComponentItem name=\"C\" tooltip=\"t\""},
+             ""},
             {"centre warning kept", [](FlatArgs& a) { a.number("transformCenterPoint.y", -40000000); }, W(3, 1),
              "<DOMComponentItem name=\"C\" transformCenterPoint=\"0, -115200\" requiredMinimumPlayerVersion=\"0\""
              " requiredMinimumDVVersion=\"0\"/>"},

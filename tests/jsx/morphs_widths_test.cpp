@@ -152,7 +152,7 @@ TEST(JSXWidths, AtVersion22) {
          "", false},
         {"a null record",
          {{kJSXWord_StartWidthMarker, [](FlatArgs& a) { Marker(a); a.nullPointer("left"); }, W(11, 2)}},
-         ">\n  <WidthMarker position=\"0\"", false},
+         "", false},
     };
     testj::RunSequences(table, "2.2");
 }

@@ -27,9 +27,8 @@ std::vector<testj::StartCase> BitmapCases(const std::string& element) {
          open + " frameLeft=\"115200\"/>"},
         {"isTransparent 2", [](FlatArgs& a) { a.number("isTransparent", 2); }, kOk, open + " isTransparent=\"true\"/>"},
         {"colour depth 6", [](FlatArgs& a) { a.number("colorDepth", 6); }, kOk, open + "/>"},
-        // past the table: 9, and the attributes before colorDepth stay written
-        {"colour depth 7", [](FlatArgs& a) { a.number("colorDepth", 7).number("rowByteCount", 2); }, W(9, 3),
-         open + " rowByteCount=\"2\""},
+        // past the table: 9, and nothing of the tag is written
+        {"colour depth 7", [](FlatArgs& a) { a.number("colorDepth", 7).number("rowByteCount", 2); }, W(9, 3), ""},
         {"every attribute",
          [](FlatArgs& a) {
              a.number("rowByteCount", 4).number("colorDepth", 5).number("width", 2).number("height", 3);
@@ -79,7 +78,7 @@ TEST(JSXRecords, EncoderSettingsNodesAndVideoData) {
                      {"href escaped", [](FlatArgs& a) { a.text("href", "a&b"); }, kOk,
                       "<VideoDataHRefs href=\"a&amp;b\"/>"},
                      // a UTF-8 sequence cut off at the end cannot be escaped
-                     {"href cut off", [](FlatArgs& a) { a.text("href", "a\xC3"); }, W(11, 2), "<VideoDataHRefs"},
+                     {"href cut off", [](FlatArgs& a) { a.text("href", "a\xC3"); }, W(11, 2), ""},
                  });
 }
 
@@ -93,9 +92,9 @@ TEST(JSXRecords, GradientSwatchItems) {
             {"codes at their table size",
              [](FlatArgs& a) { a.number("spreadMethod", 3).number("interpolationMethod", 2); }, kOk,
              "<LinearGradientSwatchItem/>"},
-            {"spread 4", [](FlatArgs& a) { a.number("spreadMethod", 4); }, W(9, 3), "<LinearGradientSwatchItem"},
+            {"spread 4", [](FlatArgs& a) { a.number("spreadMethod", 4); }, W(9, 3), ""},
             {"interpolation -1", [](FlatArgs& a) { a.number("spreadMethod", 2).number("interpolationMethod", -1); },
-             W(9, 3), "<LinearGradientSwatchItem spreadMethod=\"repeat\""},
+             W(9, 3), ""},
         });
     RunStartCases<kJSXWord_StartRadialGradientSwatchItem>(
         nullptr,
@@ -111,7 +110,7 @@ TEST(JSXRecords, GradientSwatchItems) {
              " focalPointRatio=\"0.5\"/>"},
             // a missing record is an unexpected failure of this element: 11
             {"no ratio record", [](FlatArgs& a) { a.nullPointer("focalPointRatio"); }, W(11, 2),
-             "<RadialGradientSwatchItem"},
+             ""},
         });
 }
 

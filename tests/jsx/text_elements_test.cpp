@@ -135,8 +135,7 @@ TEST(JSXText, StaticTextFieldAttributes) {
              " width=\"100\" height=\"20\" autoExpand=\"false\" includeOutlines=\"true\" isSelectable=\"false\""},
             {"orientation beyond its table", [](FlatArgs& a) { a.number("orientation", 4); }, W(9, 3), nullptr},
             {"an accessibility failure is returned",
-             [](FlatArgs& a) { a.text("accName", "\xC3").number("tabIndex", 2); }, W(11, 2),
-             " width=\"100\" height=\"20\" autoExpand=\"false\""},
+             [](FlatArgs& a) { a.text("accName", "\xC3").number("tabIndex", 2); }, W(11, 2), ""},
         });
 }
 
@@ -275,8 +274,7 @@ TEST(JSXText, TextObjectAttributes) {
             {"baseline offset line height", [](FlatArgs& a) { a.number("firstBaselineOffset", 2); }, kOk,
              " firstBaselineOffset=\"lineHeight\""},
             {"baseline offset code 4 fails after verticalAlign",
-             [](FlatArgs& a) { a.number("verticalAlign", 1).number("firstBaselineOffset", 4); }, W(9, 3),
-             " verticalAlign=\"middle\""},
+             [](FlatArgs& a) { a.number("verticalAlign", 1).number("firstBaselineOffset", 4); }, W(9, 3), ""},
             {"flags count when 1",
              [](FlatArgs& a) { a.number("background", 2).number("border", 1).number("multiline", 2); }, kOk,
              " border=\"true\" multiline=\"false\""},

@@ -87,12 +87,14 @@ TEST_F(ItemPartCopy, NewerFormsOfAnItemAreCopiedWhole) {
 }
 
 // A document older than an item's element: the item writer, at the document's version,
-// refuses the element, and the copy says it is not complete.
+// refuses the element, the read of the item returns the refusal, and the copy fails.
 TEST_F(ItemPartCopy, AnElementNewerThanTheDocumentFailsTheCopy) {
     mem.putFile("DOMDocument.xml", "<DOMDocument xmlns=\"" + kNs + "\" kvdVersion=\"2.1\"/>");
     mem.putFile("LIBRARY/Spinner.xml", kCases[2].item);
     host::MemoryContainer out;
-    EXPECT_EQ(kvdcopy::Copy(api, "in", "out", {mem.context(), mem.procs()}, {out.context(), out.procs()}, true), 1);
+    EXPECT_THROW(kvdcopy::Copy(api, "in", "out", {mem.context(), mem.procs()}, {out.context(), out.procs()}, true),
+                 kvdcopy::Failure);
+    EXPECT_FALSE(out.isFile("LIBRARY/Spinner.xml"));
     mem.putFile("LIBRARY/Spinner.xml", kCases[0].item);
     host::MemoryContainer again;
     EXPECT_EQ(kvdcopy::Copy(api, "in", "out", {mem.context(), mem.procs()}, {again.context(), again.procs()}, true),
@@ -108,7 +110,8 @@ ZentrovaError* CollectReport(void*, int32_t severity, ZentrovaError* e) {
 
 // Why the version is set: an item writer left at the version it starts at takes the newer
 // forms but leaves out what only they carry, with its warning, or refuses an element only
-// newer documents have, which fails the writer and leaves the part cut short.
+// newer documents have, which fails the writer: the read and the close return the refusal
+// and the part it was to replace stays.
 TEST_F(ItemPartCopy, AnItemWriterLeftAtItsStartVersionLosesTheNewerForms) {
     const Rec kLeftOut{2, 7, 1}, kRefused{2, 5, 2};
     const Rec expected[] = {kLeftOut, kLeftOut, kRefused};
@@ -122,13 +125,18 @@ TEST_F(ItemPartCopy, AnItemWriterLeftAtItsStartVersionLosesTheNewerForms) {
         SCOPED_TRACE(c.what);
         mem.putFile("LIBRARY/Spinner.xml", c.item);
         gReports.clear();
+        const std::string before = mem.fileData("LIBRARY/copy.xml");  // the case before's part
         void* writer = nullptr;
         ASSERT_EQ(R(openWriter("copy.xml", &writer)), kOk);
+        const Rec whole = expected[k].severity >= 2 ? expected[k] : kOk;
         EXPECT_EQ(R(P<KVDFile_ReadDocumentProc>(s.pkg, ZENTROVA_KVDFILE_READ_DOCUMENT)(package, table, "Spinner.xml",
                                                                                       writer)),
-                  kOk);
-        EXPECT_EQ(R(closeWriter(writer)), kOk);
+                  whole);
+        EXPECT_EQ(R(closeWriter(writer)), whole);
         const std::string written = mem.fileData("LIBRARY/copy.xml");
+        if (!(whole == kOk)) {
+            EXPECT_EQ(written, before);  // the part it was to replace stays
+        }
         EXPECT_EQ(written.find(c.kept), std::string::npos) << written;
         ASSERT_FALSE(gReports.empty());
         EXPECT_EQ(gReports.front(), expected[k]);

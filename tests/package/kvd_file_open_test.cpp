@@ -11,7 +11,7 @@ using Calls = std::vector<std::string>;
 
 const Rec kOpenFailed{3, 2, 3};
 const Rec kCloseFailed{3, 5, 3};
-const Rec kSaveFailed{3, 4, 0};
+const Rec kSaveFailed{3, 4, 3};
 
 class OpenSaveClose : public PackageTest {
 protected:

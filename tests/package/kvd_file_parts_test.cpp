@@ -192,7 +192,8 @@ TEST_F(Parts, WriterOnAnExistingPart) {
     EXPECT_FALSE(mem.isFile("LIBRARY/x.xml"));
 }
 
-// A writer whose entry cannot be finished is not a success.
+// A writer whose entry cannot be finished is not a success: code 37 at severity 3, and the
+// entry that could not be finished is not left as the part.
 TEST_F(Parts, CloseWriterReportsAnUnfinishedEntry) {
     Interposer failing(mem);
     openOver(1, nullptr, failing.procs());
@@ -200,7 +201,8 @@ TEST_F(Parts, CloseWriterReportsAnUnfinishedEntry) {
     void* w = nullptr;
     ASSERT_EQ(R(openWriter("a.xml", &w)), kOk);
     Interposer::closeStatus = 5;
-    EXPECT_EQ(CC(closeWriter(w)), (Rec{2, 37, 0}));
+    EXPECT_EQ(R(closeWriter(w)), (Rec{2, 37, 3}));
+    EXPECT_FALSE(mem.isFile("LIBRARY/a.xml"));
     Interposer::closeStatus = 0;
     ASSERT_EQ(R(openWriter("b.xml", &w)), kOk);
     EXPECT_EQ(R(closeWriter(w)), kOk);
@@ -210,7 +212,8 @@ TEST_F(Parts, CloseWriterReportsAnUnfinishedEntry) {
     ASSERT_EQ(R(openWriter("c.xml", &w)), kOk);
     EXPECT_EQ(R(StartCollection(s, w, zent::kvd_id::DOMSymbolItem)), kOk);
     EXPECT_EQ(R(EndCollection(s, w, zent::kvd_id::DOMSymbolItem)), kOk);
-    EXPECT_EQ(CC(closeWriter(w)), (Rec{2, 37, 0}));
+    EXPECT_EQ(R(closeWriter(w)), (Rec{2, 37, 3}));
+    EXPECT_FALSE(mem.isFile("LIBRARY/c.xml"));
 }
 
 // ---- Renaming a file --------------------------------------------------------------------

@@ -237,7 +237,7 @@ TEST_F(ZipPackage, FailedSaveInModeOneChangesNothing) {
     const std::string file = path("mode1.kvd");
     ASSERT_EQ(open(file, 1), kOk);
     ASSERT_EQ(writeRaw("keep.dat", "kept", ZENTROVA_FOLDER_BIN), kOk);
-    EXPECT_EQ(save(path("elsewhere.kvd"), "PROXY", "bin/keep.dat"), (Rec{3, 4, 0}));
+    EXPECT_EQ(save(path("elsewhere.kvd"), "PROXY", "bin/keep.dat"), (Rec{3, 4, 3}));
     ASSERT_EQ(close(), kOk);
     EXPECT_FALSE(fs::exists(path("elsewhere.kvd")));
     EXPECT_EQ(python("z = zipfile.ZipFile(sys.argv[1])\n"
@@ -264,7 +264,7 @@ TEST_F(ZipPackage, AFileBeingWrittenIsNeitherReplacedNorRemoved) {
         EXPECT_TRUE(first.write(std::string(70000, 'a')));
         EXPECT_EQ(R(P<KVDFile_OpenFileForWritingProc>(s.pkg, 15)(package, "busy.dat", &second.context,
                                                                &second.tablePtr, 1, 1, ZENTROVA_FOLDER_BIN, nullptr, 0)),
-                  (Rec{2, 10, 0}));
+                  (Rec{2, 10, 3}));
         EXPECT_EQ(second.context, nullptr);
         EXPECT_TRUE(first.write(std::string(1000, 'b')));
         EXPECT_EQ(first.close(), 0u);
@@ -281,7 +281,7 @@ TEST_F(ZipPackage, AFileBeingWrittenIsNeitherReplacedNorRemoved) {
     HostOut second;
     EXPECT_EQ(R(P<KVDFile_OpenFileForWritingProc>(s.pkg, 15)(package, "busy.dat", &second.context, &second.tablePtr,
                                                            1, 1, ZENTROVA_FOLDER_BIN, nullptr, 0)),
-              (Rec{2, 10, 0}));
+              (Rec{2, 10, 3}));
     EXPECT_EQ(second.context, nullptr);
     void* item = nullptr;
     ASSERT_EQ(R(P<KVDFile_FindItemProc>(s.pkg, ZENTROVA_KVDFILE_FIND_ITEM)(package, "busy.dat", &item,
@@ -513,7 +513,7 @@ TEST_F(ZipPackage, ARemovedItemIsNotReadAgain) {
         HostIn in;
         EXPECT_EQ(R(P<KVDFile_OpenFileForReadingProc>(s.pkg, 13)(package, "f.xml", &in.context, &in.tablePtr,
                                                                  ZENTROVA_FOLDER_LIBRARY)),
-                  (Rec{3, 9, 0}))
+                  (Rec{3, 9, 3}))
             << mode;
         EXPECT_EQ(in.context, nullptr);
         ASSERT_EQ(writeRaw("f.xml", "<g/>", ZENTROVA_FOLDER_LIBRARY), kOk);

@@ -13,6 +13,15 @@ namespace {
 
 using namespace kvdt;
 
+// A word that failed says how bad: severity 2 or 3 (null: the word did its work).
+void ExpectFailureSeverity(std::initializer_list<Rec> records, const std::string& where) {
+    for (const Rec& r : records) {
+        if (r == kOk) continue;
+        EXPECT_GE(r.severity, 2u) << where << ": " << r;
+        EXPECT_LE(r.severity, 3u) << where << ": " << r;
+    }
+}
+
 // What word 1 of the copying table received.
 std::vector<Rec> gReports;
 ZentrovaError* CollectReport(void*, int32_t severity, ZentrovaError* e) {
@@ -41,7 +50,8 @@ protected:
     }
     // Copies the document with memory to spare, then again with the first, second, third...
     // allocation failing: a word fails, or an error reaches word 1, or the copy is the same
-    // bytes as the first. The first copy's bytes.
+    // bytes as the first. A word that fails says so with a severity of 2 or 3, and a writer
+    // whose close fails leaves no part. The first copy's bytes.
     std::string copyRunningOutOfMemory(const std::string& xml) {
         openOver(1);
         EXPECT_EQ(copy(xml), std::make_pair(kOk, kOk));
@@ -53,12 +63,18 @@ protected:
             gReports.reserve(64);  // the host's own list must not take the fault
             void* writer = nullptr;
             allocfault::Arm(k);
-            bool whole = openWriter("out.xml", &writer) == nullptr;
-            if (whole)
-                whole = P<KVDFile_ReadDocumentProc>(s.pkg, ZENTROVA_KVDFILE_READ_DOCUMENT)(package, table, nullptr,
-                                                                                          writer) == nullptr;
-            if (writer) whole = closeWriter(writer) == nullptr && whole;
+            const ZentrovaError* opened = openWriter("out.xml", &writer);
+            const ZentrovaError* read = nullptr;
+            if (!opened)
+                read = P<KVDFile_ReadDocumentProc>(s.pkg, ZENTROVA_KVDFILE_READ_DOCUMENT)(package, table, nullptr, writer);
+            const Rec readRecord = R(read);  // before the close, which may reuse its record
+            const ZentrovaError* closed = writer ? closeWriter(writer) : nullptr;
             const bool fired = allocfault::Disarm();
+            ExpectFailureSeverity({R(opened), readRecord, R(closed)}, "fault " + std::to_string(k));
+            if (opened || closed) {
+                EXPECT_FALSE(mem.isFile("LIBRARY/out.xml")) << "fault " << k;
+            }
+            bool whole = !opened && !read && !closed;
             for (const Rec& r : gReports) whole = whole && r.severity < 2;  // an error was said
             if (whole) {
                 EXPECT_EQ(mem.fileData("LIBRARY/out.xml"), clean) << "fault " << k;
@@ -170,37 +186,64 @@ TEST_F(ReadIntoWriter, MemoryRunningOutNeverCutsCapturedMarkup) {
 // close answers with a record, or the markup written is the same bytes as with memory to
 // spare. The reader's name table is made with the read, so the faults reach it too: a table
 // missing names would take text elements for unknown ones and write other markup.
-TEST(TLFReadIntoWriter, MemoryRunningOutNeverGivesOtherMarkup) {
-    const std::string markup = std::string("<TextFlow paddingLeft=\"2000\" xmlns=\"") + zent::kTLFNamespace + "\">" +
+const std::string kTLFMarkup = std::string("<TextFlow paddingLeft=\"2000\" xmlns=\"") + zent::kTLFNamespace + "\">" +
                                "Loose <div columnCount=\"51\" textAlign=\"center\"><p>a <span fontWeight=\"bold\">"
                                "b</span> c<br/></p><p><a href=\"h\">link<tcy>t</tcy></a></p></div><p lineHeight="
                                "\"150%\"><span privateAttr=\"v\">same &amp; more</span><img source=\"a.png\"/></p>"
                                "</TextFlow>";
-    std::string clean;
-    {
-        ttlf::TLFWriter w;
-        ASSERT_EQ(w.pkg.read(markup, w.pkg.suite10, w.handle), nullptr);
-        ASSERT_EQ(w.pkg.closeWriter(w.handle), nullptr);
-        w.handle = nullptr;
-        clean = w.out();
-    }
-    ASSERT_NE(clean.find("<img"), std::string::npos) << clean;
+
+// The markup as the standalone text writer writes it with nothing failing.
+std::string CleanTLFCopy(const std::string& markup) {
+    ttlf::TLFWriter w;
+    EXPECT_EQ(w.pkg.read(markup, w.pkg.suite10, w.handle), nullptr);
+    EXPECT_EQ(w.pkg.closeWriter(w.handle), nullptr);
+    w.handle = nullptr;
+    EXPECT_NE(w.out().find("<img"), std::string::npos) << w.out();
+    return w.out();
+}
+
+TEST(TLFReadIntoWriter, MemoryRunningOutNeverGivesOtherMarkup) {
+    const std::string& markup = kTLFMarkup;
+    const std::string clean = CleanTLFCopy(markup);
     const int64_t faulted = allocfault::Sweep([&](int64_t k) {
         ttlf::TLFWriter w;
         host::MemInputStream in(markup);  // the host's own objects are made before the fault
         w.sink.data.reserve(clean.size() * 2);
         const auto read = reinterpret_cast<KVDFile_ReadTLFProc>(w.pkg.suite4[ZENTROVA_KVDFILE_READ_TLF]);
         allocfault::Arm(k);
-        bool whole = read(w.pkg.package, w.pkg.suite10, w.handle, in.context(), in.procs()) == nullptr;
-        whole = w.pkg.closeWriter(w.handle) == nullptr && whole;
+        const Rec r = R(read(w.pkg.package, w.pkg.suite10, w.handle, in.context(), in.procs()));
+        const Rec closed = R(w.pkg.closeWriter(w.handle));
         w.handle = nullptr;
         const bool fired = allocfault::Disarm();
-        if (whole) {
+        ExpectFailureSeverity({r, closed}, "fault " + std::to_string(k));
+        if (r == kOk && closed == kOk) {
             EXPECT_EQ(w.out(), clean) << "fault " << k;
         }
         return fired;
     });
     EXPECT_GT(faulted, 100) << "the faults reached the library";
+}
+
+// The same markup into the standalone text writer over a host stream that fails after every
+// number of bytes in turn, with a status whose writer code is only a warning: the read and the
+// close say so (severity 2 or 3), the stream holds a beginning of the whole markup, and only
+// a write that never failed is whole.
+TEST(TLFReadIntoWriter, AFailingStreamIsNeverWhole) {
+    const std::string& markup = kTLFMarkup;
+    const std::string clean = CleanTLFCopy(markup);
+    for (size_t k = 0; k <= clean.size(); ++k) {
+        SCOPED_TRACE(k);
+        ttlf::TLFWriter w;
+        w.sink.failAfterBytes = k;
+        w.sink.failStatus = 3;  // writer code 3 is a warning of its own
+        const Rec read = R(w.pkg.read(markup, w.pkg.suite10, w.handle));
+        const Rec closed = R(w.pkg.closeWriter(w.handle));
+        w.handle = nullptr;
+        ExpectFailureSeverity({read, closed}, "after " + std::to_string(k) + " bytes");
+        EXPECT_EQ(clean.compare(0, w.out().size(), w.out()), 0) << w.out();
+        EXPECT_EQ(read == kOk && closed == kOk, w.out() == clean);
+        if (HasFailure()) return;
+    }
 }
 
 }  // namespace

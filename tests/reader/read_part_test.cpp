@@ -353,7 +353,7 @@ TEST(ReadPartMended, TableSizesAndNullTables) {
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->category, 4u);
     EXPECT_EQ(r->code, 3);
-    EXPECT_EQ(r->severity, 0u);
+    EXPECT_EQ(r->severity, 3u);
     EXPECT_EQ(recorder.calls.size(), 0u);
     EXPECT_EQ(source.reads, 0);
 
@@ -410,22 +410,22 @@ TEST(ReadPartReports, AFailedOperationIsReportedWithItsOwnRecord) {
     EXPECT_GE(e.line, 1);
 }
 
-// A record a handler returns keeps its own severity: warnings and errors are reported as such
-// and the parse goes on; a fatal one stops it and the read returns it. A record without a
-// severity counts as fatal outside the reader's own category.
+// A record a handler returns keeps its own severity: a warning is reported as such and the
+// parse goes on; an error or a fatal one is a refusal, which stops it, and the read returns
+// it. A record without a severity counts as fatal outside the reader's own category.
 TEST(ReadPartReports, AHandlersRecordKeepsItsOwnSeverity) {
     struct Case {
         uint64_t category, severity;
         const char* words;
         const char* reports;
         bool failed;
+        uint64_t returned;  // the severity of the read's record when it failed
     } cases[] = {
-        {2, 1, "2 224 1 5 6 202", "3/1", false},
-        // An error: the root's start was not done, so its children are refused.
-        {2, 2, "2 224 1 1 1 202", "3/2 17/2 20/2", false},
-        {2, 3, "2 224 1", "3/3", true},
-        {2, 0, "2 224 1", "3/3", true},
-        {0, 7, "2 224 1", "3/3", true},  // no severity of the scale: fatal
+        {2, 1, "2 224 1 5 6 202", "3/1", false, 0},
+        {2, 2, "2 224 1", "3/2", true, 2},
+        {2, 3, "2 224 1", "3/3", true, 3},
+        {2, 0, "2 224 1", "3/3", true, 3},
+        {0, 7, "2 224 1", "3/3", true, 3},  // no severity of the scale: fatal
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.category) + "/" + std::to_string(c.severity));
@@ -445,7 +445,7 @@ TEST(ReadPartReports, AHandlersRecordKeepsItsOwnSeverity) {
         if (c.failed) {
             EXPECT_EQ(out.result.category, c.category);
             EXPECT_EQ(out.result.code, 3);
-            EXPECT_EQ(out.result.severity, 3u);
+            EXPECT_EQ(out.result.severity, c.returned);
         }
     }
 }
@@ -467,7 +467,8 @@ TEST(ReadPartReports, AFailedEndOperationNamesTheEndTag) {
 }
 
 // TLF markup inside a document: the TLF parser's reports and the TLF table's results reach
-// the document handler as the reader's own do, and a fatal one is what the read returns.
+// the document handler as the reader's own do, and a fatal one, or the table's refusal, is
+// what the read returns.
 TEST(ReadPartReports, TLFMarkupReportsLikeTheDocument) {
     const std::string head = "<DOMTLFText xmlns=\"" + kNs + "\"><markup><tlfTextObject><TextFlow xmlns=\"" +
                              zent::kTLFNamespace + "\">";
@@ -488,7 +489,7 @@ TEST(ReadPartReports, TLFMarkupReportsLikeTheDocument) {
         {"<p textAlign=\"bogus\"/><p/>", 0, 0, "12/1", false, 0, "textAlign", "bogus"},
         {"<p><a>x</a></p><p/>", 0, 0, "3/3", true, 3, "href", ""},
         // The table's: its own severity; at a start with the message, at an end without.
-        {"<p>x</p>", zent::kTLFWord_StartP, 2, "77/2", false, 0, "p", "m"},
+        {"<p>x</p><p/>", zent::kTLFWord_StartP, 2, "77/2", true, 77, "p", "m"},
         {"<p>x</p><p/>", zent::kTLFWord_StartP, 3, "77/3", true, 77, "p", "m"},
         {"<p>x</p><p/>", zent::kTLFWord_EndP, 3, "77/3", true, 77, "p", ""},
     };

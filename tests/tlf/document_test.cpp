@@ -101,7 +101,7 @@ TEST_F(TLFDocumentTest, TablesAreChecked) {
     host::KVDRecorder doc;
     host::TLFRecorder big(30);
     EXPECT_EQ(kvdt::R(readWithTLF("t.xml", doc.table(), doc.context(), big.table(), big.context())),
-              (kvdt::Rec{4, 3, 0}));
+              (kvdt::Rec{4, 3, 3}));
     EXPECT_EQ(kvdt::CC(readWithTLF("t.xml", doc.table(), doc.context(), nullptr, nullptr)), (kvdt::Rec{4, 4, 0}));
     EXPECT_TRUE(doc.calls.empty());
 }

@@ -272,20 +272,19 @@ TEST(TLFRead, FatalReportStopsTheReadWithARecord) {
     EXPECT_EQ(rec.find(kTLFWord_StartSpan, 1), nullptr);
 }
 
-// Text the table refuses (an error) at an end tag: reported as 23, and the element still ends,
-// so that what follows is read as without the refusal. At a start tag the element is passed
-// over, and its end tag then has no start to end (14).
-TEST(TLFRead, TextTheTableRefusesAtAnEndTag) {
+// Text the table refuses (an error) is reported as 23, and the refusal ends the read, which
+// returns it: at an end tag the element still ends first; at a start tag the element is
+// passed over.
+TEST(TLFRead, TextTheTableRefusesEndsTheRead) {
     ZentrovaError refusal = host::AnswerRecord(2, 9, 2);
     struct Case {
         const char* body;
         const char* calls;
         const char* reports;
     } cases[] = {
-        {"<p>a</p><p><span>c</span></p>", "3 7 9 25:text=a 10 8 7 9 25:text=c 10 8 4", "23"},
-        {"<p>a<span>c</span></p>", "3 7 9 25:text=a 25:text=c 10 8 4", "23 14"},
-        // A section whose text is refused at its end still ends: the text after it is none.
-        {"<p><![CDATA[a]]>b</p>", "3 7 9 26:text=a 25:text=b 10 8 4", "23"},
+        {"<p>a</p><p><span>c</span></p>", "3 7 9 25:text=a 10 8", "23"},
+        {"<p>a<span>c</span></p>", "3 7 9 25:text=a", "23"},
+        {"<p><![CDATA[a]]>b</p>", "3 7 9 26:text=a", "23"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
@@ -295,7 +294,11 @@ TEST(TLFRead, TextTheTableRefusesAtAnEndTag) {
             const bool text = call.word == kTLFWord_Characters || call.word == kTLFWord_Cdata;
             return text && call.arg("text") == "a" ? &refusal : nullptr;
         };
-        EXPECT_EQ(pkg.read(kOpen + c.body + "</TextFlow>", rec.table(), rec.context()), nullptr);
+        const ZentrovaError* read = pkg.read(kOpen + c.body + "</TextFlow>", rec.table(), rec.context());
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->category, 2u);
+        EXPECT_EQ(read->code, 9);
+        EXPECT_EQ(read->severity, 2u);
         std::string calls, reports;
         for (const host::RecordedCall& call : rec.calls) {
             if (call.word == kTLFWord_SetParser) continue;

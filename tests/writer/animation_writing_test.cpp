@@ -100,7 +100,7 @@ TEST(AnimationWriting, FramesWriteTheirIndexAlwaysAndClampAcceleration) {
         {"motionTweenRotate", 1, "<DOMFrame index=\"0\"", kOk},
         {"outPoint44", 1073741823, "<DOMFrame index=\"0\"", kOk},
         {"motionTweenScale", 2, "<DOMFrame index=\"0\" motionTweenScale=\"true\"", kOk},
-        {"soundEffect", 8, "<DOMFrame index=\"0\"", W(9, 3)},
+        {"soundEffect", 8, "", W(9, 3)},  // refused: nothing of the tag
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arg);

@@ -175,15 +175,17 @@ TEST(DOMDocument, Refusals) {
     }
 }
 
-// A code outside its table stops the element after its start tag; a null real is an
-// unexpected failure.
+// A code outside its table refuses the element though its rows come after the start tag's
+// first attributes: nothing of the tag is written, and the writer stays failed. A null real
+// is an unexpected failure.
 TEST(DOMDocument, FailuresAfterTheStartTag) {
     Writer w;
     FlatArgs a = DocumentArgs(21, "2.2");
     a.number("gridSnapAccuracy", 4);
     EXPECT_EQ(R(CallWith<21>(w, a)), W(9, 3));
-    EXPECT_EQ(w.out(), kOpen + " kvdVersion=\"2.2\"");
-    EXPECT_EQ(w.state->elementStack.size(), 1u);
+    EXPECT_EQ(w.out(), "");
+    EXPECT_EQ(R(w.call<5>(static_cast<int32_t>(prop::folders))), W(9, 3));
+    EXPECT_EQ(w.out(), "");
 
     Writer v;
     FlatArgs b = DocumentArgs(21, "2.2");
@@ -231,7 +233,8 @@ TEST(DOMDocument, EndOfAnotherForm) {
     EXPECT_EQ(v.out(), kOpen + " kvdVersion=\"2.1\"/>");
 }
 
-// A failure inside the accessibility group is recorded and shows in the element's result.
+// A failure inside the accessibility group is recorded and shows in the element's result;
+// nothing of the refused element is written.
 TEST(DOMDocument, GroupFailureShowsInTheResult) {
     Writer w;
     FlatArgs a = DocumentArgs(21, "2.2");
@@ -239,7 +242,7 @@ TEST(DOMDocument, GroupFailureShowsInTheResult) {
     ZentrovaError* e = CallWith<21>(w, a);
     ASSERT_NE(e, nullptr);
     EXPECT_GE(e->severity, 2u);
-    EXPECT_EQ(w.out(), kOpen + " kvdVersion=\"2.2\"");
+    EXPECT_EQ(w.out(), "");
 }
 
 }  // namespace

@@ -206,7 +206,7 @@ TEST(Instances, CodesOfSymbolTypeAndLoop) {
     for (int64_t bad : {-1, 4}) {
         FlatArgs a = InstanceArgs(53);
         a.number("symbolType", bad);
-        EXPECT_EQ(Written<53>(a, 0, 0, W(9, 3)), ">\n  <DOMSymbolInstance libraryItemName=\"s\"");
+        EXPECT_EQ(Written<53>(a, 0, 0, W(9, 3)), "");
     }
     FlatArgs l = InstanceArgs(51);
     l.number("loop", 4);
@@ -224,8 +224,8 @@ TEST(Instances, UnknownBlendModeSkipsOnlyItself) {
     EXPECT_EQ(Written<53>(symbol, 0, 0, W(7, 1)), ">\n  <DOMSymbolInstance libraryItemName=\"s\" firstFrame=\"3\"");
 }
 
-// A failure inside a shared group ends the group, the element goes on, and its result shows
-// the failure.
+// A failure inside a shared group ends the group and the element's result shows the
+// failure; nothing of the refused element is written.
 TEST(Instances, GroupFailureIsCarriedIntoTheResult) {
     ElementsWriter w;
     FlatArgs clip = InstanceArgs(49);
@@ -234,8 +234,7 @@ TEST(Instances, GroupFailureIsCarriedIntoTheResult) {
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->category, 2u);
     EXPECT_GE(e->severity, 2u);
-    // Nothing of the common group after the bad name; the element's other attributes follow.
-    EXPECT_EQ(w.out(), ">\n  <DOMCompiledClipInstance libraryItemName=\"s\" accName=\"a\" uniqueID=\"4\"");
+    EXPECT_EQ(w.out(), "");
     // The writer is failed now.
     EXPECT_EQ(w.call<50>(), e);
 }

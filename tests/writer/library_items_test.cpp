@@ -166,8 +166,7 @@ TEST(LibraryItemsWriter, ItemGroups) {
         // sixteen sound formats: 15 is the last, 16 is no code
         {"sound format 15", Start<41>([](FlatArgs& a) { a.number("format", 15); }),
          "<DOMSoundItem name=\"n\" format=\"44kHz 16bit Stereo\""},
-        {"sound format 16", Start<41>([](FlatArgs& a) { a.number("format", 16); }, W(9, 3)),
-         "<DOMSoundItem name=\"n\""},
+        {"sound format 16", Start<41>([](FlatArgs& a) { a.number("format", 16); }, W(9, 3)), ""},
         // fonts: the name, then the font, are checked before anything is written
         {"font without font", Start<197>([](FlatArgs& a) { a.text("font", ""); }, W(2, 3)), ""},
         {"font without name", Start<39>([](FlatArgs& a) { a.text("name", nullptr).text("font", "f"); }, W(2, 3)), ""},
@@ -191,8 +190,8 @@ TEST(LibraryItemsWriter, SwatchesAndBitmaps) {
         {"depth 3", Start<132>([](FlatArgs&) {}), "<Bitmap"},
         {"depth 5", Start<170>([](FlatArgs& a) { a.number("colorDepth", 5); }), "<CustomIcon colorDepth=\"32\""},
         // a code equal to the table's size is no code
-        {"depth 6", Start<132>([](FlatArgs& a) { a.number("colorDepth", 6); }, W(9, 3)), "<Bitmap"},
-        {"depth 7", Start<132>([](FlatArgs& a) { a.number("colorDepth", 7); }, W(9, 3)), "<Bitmap"},
+        {"depth 6", Start<132>([](FlatArgs& a) { a.number("colorDepth", 6); }, W(9, 3)), ""},
+        {"depth 7", Start<132>([](FlatArgs& a) { a.number("colorDepth", 7); }, W(9, 3)), ""},
     });
 }
 
@@ -211,7 +210,7 @@ TEST(LibraryItemsWriter, Settings) {
         {"encoder numbers", Start<134>([](FlatArgs& a) { a.number("importAudio", 5).number("syncVideo", 0); }, kClamped),
          "<EncoderSettings importAudio=\"1\" syncVideo=\"0\""},
         {"PD t 5", Start<126>([](FlatArgs& a) { a.number("t", 5); }), "<PD t=\"B\"/>"},
-        {"PD t 6", Start<126>([](FlatArgs& a) { a.number("t", 6); }, W(9, 3)), "<PD"},
+        {"PD t 6", Start<126>([](FlatArgs& a) { a.number("t", 6); }, W(9, 3)), ""},
         {"pin at the origin", Start<186>([](FlatArgs&) {}), "<Pin/>"},
         {"data point clamped",
          Start<187>([](FlatArgs& a) { a.number("integerPoint.x", 30000000); }, kClamped),

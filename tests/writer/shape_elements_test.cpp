@@ -155,7 +155,7 @@ TEST(ShapeElementsWriter, Gradients) {
          kClamped},
         {"a spread code outside its table",
          [&](PartWriter& w) { return Start<72, LinearGradientDesc>(w, [](FlatArgs& a) { a.number("spreadMethod", 3); }); },
-         "<LinearGradient", W(9, 3)},
+         "", W(9, 3)},
     });
 }
 
@@ -266,11 +266,11 @@ TEST(ShapeElementsWriter, Strokes) {
              });
          },
          "<StippleStroke weight=\"2\" dotSize=\"large\" density=\"very dense\"", kOk},
-        {"a ragged pattern outside its table fails after the settings",
+        {"a ragged pattern outside its table is refused though it comes after the settings",
          [](PartWriter& w) {
              return Start<93, RaggedStrokeDesc>(w, [](FlatArgs& a) { a.number("pattern", 9).number("caps", 2); });
          },
-         "<RaggedStroke caps=\"none\"", W(9, 3)},
+         "", W(9, 3)},
         {"a stroke style's index is always written",
          [](PartWriter& w) { return Start<121, StrokeStyleDesc>(w, [](FlatArgs& a) { a.number("index", 4); }); },
          "<StrokeStyle index=\"4\"", kOk},
@@ -413,7 +413,7 @@ TEST(ShapeElementsWriter, PointsCountTowardsTheEase) {
     EXPECT_EQ(w.state->customEasePointCount, 2u);
     EXPECT_EQ((Start<66, PointDesc>(w, [](FlatArgs& a) { a.nullPointer("x"); })), W(11, 2));
     EXPECT_EQ(w.state->customEasePointCount, 2u);
-    EXPECT_EQ(w.text(), "<CustomEase>\n  <Point/>\n  <Point y=\"115200\"/>\n  <Point");
+    EXPECT_EQ(w.text(), "<CustomEase>\n  <Point/>\n  <Point y=\"115200\"/>");
 }
 
 TEST(ShapeElementsWriter, OvalsAndRectangles) {

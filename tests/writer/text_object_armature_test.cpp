@@ -117,14 +117,14 @@ TEST(TextFieldsWritten, SelectableFlags) {
     fixed.number("isSelectable", 2);
     EXPECT_EQ(Written<199>(dynamic), kOpen + "<DOMDynamicText autoExpand=\"true\"");
     EXPECT_EQ(Written<200>(fixed), kOpen + "<DOMStaticText autoExpand=\"true\" isSelectable=\"false\"");
-    // A code past its names: 9 after the start tag, the element left open. Inside the shared
-    // group the failure ends the group and the field goes on with its own attributes.
+    // A code past its names: 9, found after the start tag's first attributes, and nothing of
+    // the tag is written; the same for a failure inside the shared group.
     FlatArgs vertical = FieldArgs(200);
     vertical.number("orientation", 3);
-    EXPECT_EQ(Written<200>(vertical, W(9, 3)), kOpen + "<DOMStaticText autoExpand=\"true\"");
+    EXPECT_EQ(Written<200>(vertical, W(9, 3)), "");
     FlatArgs rendering = FieldArgs(200);
     rendering.number("fontRenderingMode", 5).number("isSelectable", 0).text("accName", "a");
-    EXPECT_EQ(Written<200>(rendering, W(9, 3)), kOpen + "<DOMStaticText isSelectable=\"false\" accName=\"a\"");
+    EXPECT_EQ(Written<200>(rendering, W(9, 3)), "");
 }
 
 TEST(TextFieldsWritten, RunSettings) {
@@ -133,7 +133,7 @@ TEST(TextFieldsWritten, RunSettings) {
         const char* name;
         void (*set)(FlatArgs&);
         Rec result;
-        std::string attributes;  // written; the tag closed only without a failure
+        std::string attributes;  // written; nothing at all for a refusal
     } cases[] = {
         {"channels", [](FlatArgs& a) { a.colour("fillColor", 0x1FF, 0, 0); }, kOk, " fillColor=\"#FF0000\"/>"},
         {"size", [](FlatArgs& a) { a.real("size", -1); }, W(3, 1), " size=\"0\"/>"},
@@ -150,7 +150,7 @@ TEST(TextFieldsWritten, RunSettings) {
         SCOPED_TRACE(c.name);
         FlatArgs a = RunArgs();
         c.set(a);
-        EXPECT_EQ(Written<63>(a, c.result), kBare + "<DOMTextAttrs" + c.attributes);
+        EXPECT_EQ(Written<63>(a, c.result), c.result.severity >= 2 ? "" : kBare + "<DOMTextAttrs" + c.attributes);
     }
 }
 
@@ -211,7 +211,7 @@ TEST(ArmaturesWritten, TreesContoursAndStates) {
     contour.number("orientation", 1);
     EXPECT_EQ(Written<182>(contour), kBare + "<IKContainedContour rectBottom=\"4\"");
     contour.number("orientation", 3);
-    EXPECT_EQ(Written<176>(contour, W(9, 3)), kBare + "<IKContour");
+    EXPECT_EQ(Written<176>(contour, W(9, 3)), "");
 
     EXPECT_EQ(Written<184>(StateArgs()), kBare + "<IKState/>");
     FlatArgs state = StateArgs();
