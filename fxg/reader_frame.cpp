@@ -732,7 +732,7 @@ xqvs::QVSError* ReadFXGDocument(const uint64_t* fxgTable, void* fxgContext, cons
     PrivateZentrovaIQVSInputStream input(streamContext, stream, false);
     if (fxgTable && fxgTable[0] >= kFXGTableWords + 1) {
         gTableTooLarge.clear();
-        gTableTooLarge.set(kCategoryGeneral, 3, 0);
+        SetError(gTableTooLarge, kCategoryGeneral, 3, 0);
         return &gTableTooLarge;
     }
     s.handlers = fxgTable;

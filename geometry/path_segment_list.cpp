@@ -23,7 +23,7 @@ constexpr uint32_t kAddSegmentCountMaximum = 1625;
 
 xqvs::QVSError* PathSegmentList::invalidParam() {
     errorRecord.clear();
-    errorRecord.set(5, 4, 3);
+    SetError(errorRecord, 5, 4, 3);
     return &errorRecord;
 }
 

@@ -38,11 +38,11 @@ void Percent(DigestStream& s, const char* name, const CTLFDoublePercentUnion& va
     const double v = value.value.value;
     if (std::isnan(v)) return;
     if (reference && !std::isnan(reference->value.value) && v == reference->value.value &&
-        value.percent == reference->percent)
+        value.isPercent == reference->isPercent)
         return;
     Name(s, name);
     s.writeDouble(v);
-    s.writeBool(value.percent);
+    s.writeBool(value.isPercent);
 }
 void Colour(DigestStream& s, const char* name, const CZTColor& c) {
     Name(s, name);

@@ -27,7 +27,7 @@ struct Packer {
         if (!OutsideBlock(f)) out.putReal(v);
     }
     void operator()(const RecordField& f, const uint32_t& v) {
-        if (leaf && IsBaselineShift(f) && v == 0 && leaf->baselineShift.percent)
+        if (leaf && IsBaselineShift(f) && v == 0 && leaf->baselineShift.isPercent)
             out.putCode(kTLFPercentNumberKind);
         else
             out.putCode(v);
@@ -42,7 +42,7 @@ struct Packer {
     }
     void operator()(const RecordField& f, const CTLFDoublePercentUnion& v) {
         out.putReal(v.value);
-        if (!IsBaselineShift(f)) out.putCode(v.percent ? 1 : 0);
+        if (!IsBaselineShift(f)) out.putCode(v.isPercent ? 1 : 0);
     }
 };
 
@@ -73,7 +73,7 @@ struct Unpacker {
     }
     void operator()(const RecordField& f, CTLFDoublePercentUnion& v) {
         v.value = in.real();
-        v.percent = IsBaselineShift(f) ? baselinePercent : in.flag();
+        v.isPercent = IsBaselineShift(f) ? baselinePercent : in.flag();
     }
 };
 

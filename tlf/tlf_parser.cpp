@@ -162,7 +162,7 @@ int32_t KeywordOrNumber(Work& w, const char* v) {
 // A number-or-percent: the number test with an optional '%', no source text.
 bool ReadPercent(const char* v, CTLFDoublePercentUnion& out) {
     if (!IsNumberText(v, 0, true)) return false;
-    out = CTLFDoublePercentUnion(v);
+    out = PercentFromText(v);
     return true;
 }
 
@@ -178,7 +178,7 @@ int32_t LineHeight(Work& w, const char* v) {
     CTLFDoublePercentUnion p;
     if (!ReadPercent(v, p)) return 12;
     w.leaf.lineHeight = p;
-    const double bound = p.percent ? 1000 : 720;
+    const double bound = p.isPercent ? 1000 : 720;
     return p.value.value < -bound || p.value.value > bound ? 12 : 0;
 }
 
@@ -670,10 +670,10 @@ ZentrovaError* ParseTLFStartElement(ZentrovaTLFReaderData& state, const char** a
             if (tag == tlf_id::img) {
                 args.putCode(w.widthKind);
                 args.putReal(w.width.value);
-                args.putCode(w.width.percent ? 1 : 0);
+                args.putCode(w.width.isPercent ? 1 : 0);
                 args.putCode(w.heightKind);
                 args.putReal(w.height.value);
-                args.putCode(w.height.percent ? 1 : 0);
+                args.putCode(w.height.isPercent ? 1 : 0);
                 args.putText(w.source);
             }
             PutPrivate(args, priv);

@@ -254,10 +254,10 @@ void WriteStartLeafElement(State& s, TLFFlatReader& in, int32_t tag) {
     if (tag == tlf_id::img) {
         widthKind = in.code();
         width.value = in.real();
-        width.percent = in.flag();
+        width.isPercent = in.flag();
         heightKind = in.code();
         height.value = in.real();
-        height.percent = in.flag();
+        height.isPercent = in.flag();
         source = in.text();
     }
     RNPrivAttrs* priv = PrivateSet(in);

@@ -113,7 +113,7 @@ void DigestGroupAttributes(const CFXGGroupAttributes& record, DigestStream& stre
     Real(stream, "y", record.y, d.y.value);
     Code(stream, "blendMode", record.blendMode, d.blendMode);
     Real(stream, "alpha", record.alpha, d.alpha.value);
-    if (record.hasId()) {
+    if (HasGroupId(record)) {
         stream.writeString("id");
         stream.writeString(record.id);
     }
@@ -136,7 +136,7 @@ void DigestMatrixAttributes(const CZTMatrix& record, DigestStream& stream) {
     Real(stream, "ty", record.ty, 0.0);
 }
 
-void DigestGradientAttributes(const CZTGradient& record, DigestStream& stream) {
+void DigestGradientAttributes(const CRNGradient& record, DigestStream& stream) {
     RealIfSet(stream, "x", record.x);
     RealIfSet(stream, "y", record.y);
     RealIfSet(stream, "scaleX", record.scaleX);
@@ -170,10 +170,10 @@ void DigestPercentValue(const CTLFDoublePercentUnion& value, DigestStream& strea
                         double defaultValue, bool defaultPercent) {
     const double v = value.value.value;
     if (std::isnan(v)) return;
-    if (!std::isnan(defaultValue) && v == defaultValue && value.percent == defaultPercent) return;
+    if (!std::isnan(defaultValue) && v == defaultValue && value.isPercent == defaultPercent) return;
     stream.writeString(name);
     stream.writeDouble(v);
-    stream.writeBool(value.percent);
+    stream.writeBool(value.isPercent);
 }
 
 void DigestTLFContainerAttributes(const CTLFTextFlowAttrs& record, DigestStream& stream,

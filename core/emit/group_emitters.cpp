@@ -180,7 +180,7 @@ void EmitRow(ZentrovaWriterUserData& state, const Row<R>& row, const R& record, 
             break;
         case RowKind::lineHeight: {
             const CTLFDoublePercentUnion& value = record.*row.percent;
-            const double bound = value.percent ? 1000.0 : 720.0, lowest = -bound;
+            const double bound = value.isPercent ? 1000.0 : 720.0, lowest = -bound;
             EmitPercentAttribute(state, row.name, value, &(reference.*row.percent), &bound, &lowest);
             break;
         }
@@ -356,7 +356,7 @@ const Row<Group> kGroupRows[] = {
 };
 #undef GROUP_NAME
 
-using Gradient = CZTGradient;
+using Gradient = CRNGradient;
 #define GRADIENT_NAME(n) kGradientAttributeNames[attr::Gradient::n]
 const Row<Gradient> kGradientRows[] = {
     RealRow<Gradient>(GRADIENT_NAME(x), &Gradient::x),
@@ -406,7 +406,7 @@ void EmitFXGGroupAttributes(ZentrovaWriterUserData& state, const CFXGGroupAttrib
     EmitRows(state, kGroupRows, record, defaults, !gridOnly);
 }
 
-void EmitFXGGradientAttributes(ZentrovaWriterUserData& state, const CZTGradient& record) {
+void EmitFXGGradientAttributes(ZentrovaWriterUserData& state, const CRNGradient& record) {
     const CRNGradient defaults;
     EmitRows<Gradient>(state, kGradientRows, record, defaults);
 }

@@ -614,7 +614,7 @@ xqvs::QVSError* ParserCreationRecord() {
 
 void XmlParser::fillErrorRecord(xqvs::QVSError& record) const {
     record.clear();
-    record.set(kCategoryParser, errorCode_, 3);
+    SetError(record, kCategoryParser, errorCode_, 3);
     record.line = static_cast<int64_t>(line());
     record.column = column();
 }

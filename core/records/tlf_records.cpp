@@ -7,12 +7,12 @@
 
 namespace zent {
 
-CTLFDoublePercentUnion::CTLFDoublePercentUnion(const char* text) {
-    if (!text) return;
+CTLFDoublePercentUnion PercentFromText(const char* text) {
+    if (!text) return CTLFDoublePercentUnion();
     // The number before the first '%' is the text's leading number: no number holds a '%'.
     bool hasPercent = false;
-    value = CZTReal(ParseLeadingNumber(text, &hasPercent));
-    percent = hasPercent;
+    const double value = ParseLeadingNumber(text, &hasPercent);
+    return CTLFDoublePercentUnion(value, hasPercent);
 }
 
 void CompTLFParagraphAttrs::copyFrom(const CTLFParagraphAttrs& plain) {

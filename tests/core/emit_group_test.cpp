@@ -290,14 +290,20 @@ TEST(EmitGroupTest, DigestFeedersWriteOnlyWhatDiffers) {
          [](DigestStream& s) { DigestKVDStrokeAttributes(CRNStrokeAttr(), s); }, std::string("scaleMode\x01", 10)},
         {"gradient with x unset",
          [](DigestStream& s) {
-             CZTGradient g;
+             CRNGradient g;
              g.y = 1.0;
              g.spreadMethod = 1;
              DigestGradientAttributes(g, s);
          },
          "y" + F(1) + "spreadMethod\x01"},
         {"matrix identity", [](DigestStream& s) { DigestMatrixAttributes(CZTMatrix(), s); }, ""},
-        {"matrix tx", [](DigestStream& s) { DigestMatrixAttributes(CZTMatrix(1, 0, 0, 1, 5, 0), s); }, "tx" + F(5)},
+        {"matrix tx",
+         [](DigestStream& s) {
+             CZTMatrix m;
+             m.tx = 5.0;
+             DigestMatrixAttributes(m, s);
+         },
+         "tx" + F(5)},
         {"filter quality and knockout",
          [](DigestStream& s) {
              CZTFilterCommon f;
