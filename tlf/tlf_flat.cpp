@@ -15,7 +15,7 @@ namespace {
 
 // Fields of the records that have no place in the blocks.
 bool OutsideBlock(const RecordField& f) {
-    return std::strncmp(f.field, "scaleGrid", 9) == 0 || std::strcmp(f.field, "spareReal") == 0;
+    return std::strncmp(f.field, "scaleGrid", 9) == 0 || std::strcmp(f.field, "lineHeightReal") == 0;
 }
 bool IsBaselineShift(const RecordField& f) { return std::strncmp(f.field, "baselineShift", 13) == 0; }
 

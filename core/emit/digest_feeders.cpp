@@ -71,15 +71,15 @@ struct FlowRow {
 };
 const FlowRow kFlowRows[] = {
     {attr::TLFFlow::blockProgression, &Flow::blockProgression, nullptr, nullptr},
-    {attr::TLFFlow::paddingLeft, &Flow::paddingLeftKind, &Flow::paddingLeft, nullptr},
-    {attr::TLFFlow::paddingRight, &Flow::paddingRightKind, &Flow::paddingRight, nullptr},
-    {attr::TLFFlow::paddingTop, &Flow::paddingTopKind, &Flow::paddingTop, nullptr},
-    {attr::TLFFlow::paddingBottom, &Flow::paddingBottomKind, &Flow::paddingBottom, nullptr},
+    {attr::TLFFlow::paddingLeft, &Flow::paddingLeftKeyword, &Flow::paddingLeft, nullptr},
+    {attr::TLFFlow::paddingRight, &Flow::paddingRightKeyword, &Flow::paddingRight, nullptr},
+    {attr::TLFFlow::paddingTop, &Flow::paddingTopKeyword, &Flow::paddingTop, nullptr},
+    {attr::TLFFlow::paddingBottom, &Flow::paddingBottomKeyword, &Flow::paddingBottom, nullptr},
     {attr::TLFFlow::lineBreak, &Flow::lineBreak, nullptr, nullptr},
-    {attr::TLFFlow::columnGap, &Flow::columnGapKind, &Flow::columnGap, nullptr},
-    {attr::TLFFlow::columnCount, &Flow::columnCountKind, nullptr, &Flow::columnCount},
-    {attr::TLFFlow::columnWidth, &Flow::columnWidthKind, &Flow::columnWidth, nullptr},
-    {attr::TLFFlow::firstBaselineOffset, &Flow::firstBaselineOffsetKind, &Flow::firstBaselineOffset, nullptr},
+    {attr::TLFFlow::columnGap, &Flow::columnGapKeyword, &Flow::columnGap, nullptr},
+    {attr::TLFFlow::columnCount, &Flow::columnCountKeyword, nullptr, &Flow::columnCount},
+    {attr::TLFFlow::columnWidth, &Flow::columnWidthKeyword, &Flow::columnWidth, nullptr},
+    {attr::TLFFlow::firstBaselineOffset, &Flow::firstBaselineOffsetKeyword, &Flow::firstBaselineOffset, nullptr},
     {attr::TLFFlow::verticalAlign, &Flow::verticalAlign, nullptr, nullptr},
 };
 

@@ -223,28 +223,28 @@ using Flow = CTLFTextFlowAttrs;
 
 constexpr Row<Flow> KindIntRow(const char* name) {
     Row<Flow> r{RowKind::kindInt, name, GetTLFColumnCountName};
-    r.code = &Flow::columnCountKind;
+    r.code = &Flow::columnCountKeyword;
     r.integer = &Flow::columnCount;
     return Ranged(r, 50.0, 0.0);
 }
 
 const Row<Flow> kFlowRows[] = {
     CodeRow<Flow>(FLOW_NAME(blockProgression), &Flow::blockProgression, GetTLFBlockProgressionName),
-    KindRealRow<Flow>(FLOW_NAME(paddingLeft), &Flow::paddingLeftKind, &Flow::paddingLeft, GetTLFNumberOrInheritName,
+    KindRealRow<Flow>(FLOW_NAME(paddingLeft), &Flow::paddingLeftKeyword, &Flow::paddingLeft, GetTLFNumberOrInheritName,
                       1000, 0),
-    KindRealRow<Flow>(FLOW_NAME(paddingRight), &Flow::paddingRightKind, &Flow::paddingRight,
+    KindRealRow<Flow>(FLOW_NAME(paddingRight), &Flow::paddingRightKeyword, &Flow::paddingRight,
                       GetTLFNumberOrInheritName, 1000, 0),
-    KindRealRow<Flow>(FLOW_NAME(paddingTop), &Flow::paddingTopKind, &Flow::paddingTop, GetTLFNumberOrInheritName, 1000,
+    KindRealRow<Flow>(FLOW_NAME(paddingTop), &Flow::paddingTopKeyword, &Flow::paddingTop, GetTLFNumberOrInheritName, 1000,
                       0),
-    KindRealRow<Flow>(FLOW_NAME(paddingBottom), &Flow::paddingBottomKind, &Flow::paddingBottom,
+    KindRealRow<Flow>(FLOW_NAME(paddingBottom), &Flow::paddingBottomKeyword, &Flow::paddingBottom,
                       GetTLFNumberOrInheritName, 1000, 0),
     CodeRow<Flow>(FLOW_NAME(lineBreak), &Flow::lineBreak, GetTLFLineBreakName),
-    KindRealRow<Flow>(FLOW_NAME(columnGap), &Flow::columnGapKind, &Flow::columnGap, GetTLFNumberOrInheritName, 1000,
+    KindRealRow<Flow>(FLOW_NAME(columnGap), &Flow::columnGapKeyword, &Flow::columnGap, GetTLFNumberOrInheritName, 1000,
                       0),
     KindIntRow(FLOW_NAME(columnCount)),
-    KindRealRow<Flow>(FLOW_NAME(columnWidth), &Flow::columnWidthKind, &Flow::columnWidth,
+    KindRealRow<Flow>(FLOW_NAME(columnWidth), &Flow::columnWidthKeyword, &Flow::columnWidth,
                       GetTLFNumberAutoInheritName, 8000, 0),
-    KindRealRow<Flow>(FLOW_NAME(firstBaselineOffset), &Flow::firstBaselineOffsetKind, &Flow::firstBaselineOffset,
+    KindRealRow<Flow>(FLOW_NAME(firstBaselineOffset), &Flow::firstBaselineOffsetKeyword, &Flow::firstBaselineOffset,
                       GetTLFFirstBaselineOffsetName, 1000, 0),
     CodeRow<Flow>(FLOW_NAME(verticalAlign), &Flow::verticalAlign, GetTLFVerticalAlignName),
 };
@@ -279,13 +279,13 @@ Row<Leaf> LeafWhiteSpaceRow() {
 }
 Row<Leaf> LeafBackgroundColorRow() {
     Row<Leaf> r{RowKind::kindColour, LEAF_NAME(backgroundColor), GetTLFBackgroundColorName};
-    r.code = &Leaf::backgroundColorKind;
+    r.code = &Leaf::backgroundColorKeyword;
     r.colour = &Leaf::backgroundColor;
     return r;
 }
 Row<Leaf> LeafBaselineShiftRow() {
     Row<Leaf> r{RowKind::kindPercent, LEAF_NAME(baselineShift), GetTLFBaselineShiftName};
-    r.code = &Leaf::baselineShiftKind;
+    r.code = &Leaf::baselineShiftKeyword;
     r.percent = &Leaf::baselineShift;
     return Ranged(r, 1000, -1000);
 }
@@ -307,7 +307,7 @@ const Row<Leaf> kLeafRows[] = {
     LeafColourRow(),
     RealRow<Leaf>(LEAF_NAME(textAlpha), &Leaf::textAlpha, 1, 0),
     LeafWhiteSpaceRow(),
-    KindRealRow<Leaf>(LEAF_NAME(backgroundAlpha), &Leaf::backgroundAlphaKind, &Leaf::backgroundAlpha,
+    KindRealRow<Leaf>(LEAF_NAME(backgroundAlpha), &Leaf::backgroundAlphaKeyword, &Leaf::backgroundAlpha,
                       GetTLFNumberOrInheritName, 1, 0),
     LeafBackgroundColorRow(),
     LeafBaselineShiftRow(),

@@ -118,7 +118,7 @@ TEST(RecordsTest, EveryRecordStartsWithItsDefaults) {
          "antiAliasThickness=0 element={name=null locked=false selected=false isInBackground=false "
          "cacheAsBitmap=false referenceID=null privateDataID=0} localizationStringID=null includeOutlines=false"},
         {"CKVTLFTextObject", Describe(CKVTLFTextObject()),
-         "columnCount=1 columnGap=20 verticalAlign=0 firstBaselineOffsetKind=0 firstBaselineOffset=0 "
+         "columnCount=1 columnGap=20 verticalAlign=0 firstBaselineOffset=0 firstBaselineOffsetValue=0 "
          "paddingLeft=2 paddingTop=2 paddingRight=2 paddingBottom=2 type=0 background=false "
          "backgroundColor=255/255/255 backgroundAlpha=1 border=false borderColor=0/0/0 borderAlpha=1 "
          "borderWidth=1 paddingLock=false multiline=true editPolicy=1 antiAliasType=0 embedFonts=false "
@@ -143,18 +143,18 @@ TEST(RecordsTest, EveryRecordStartsWithItsDefaults) {
          "luminosityInvert=false luminosityClip=false scaleGridLeft=0 scaleGridRight=0 scaleGridTop=0 "
          "scaleGridBottom=0"},
         {"CTLFTextFlowAttrs", Describe(CTLFTextFlowAttrs()),
-         "blockProgression=0 paddingLeftKind=0 paddingLeft=0 paddingRightKind=0 paddingRight=0 paddingTopKind=0 "
-         "paddingTop=0 paddingBottomKind=0 paddingBottom=0 lineBreak=0 columnGapKind=0 columnGap=20 "
-         "columnCountKind=1 columnCount=0 columnWidthKind=1 columnWidth=0 firstBaselineOffsetKind=1 "
+         "blockProgression=0 paddingLeftKeyword=0 paddingLeft=0 paddingRightKeyword=0 paddingRight=0 paddingTopKeyword=0 "
+         "paddingTop=0 paddingBottomKeyword=0 paddingBottom=0 lineBreak=0 columnGapKeyword=0 columnGap=20 "
+         "columnCountKeyword=1 columnCount=0 columnWidthKeyword=1 columnWidth=0 firstBaselineOffsetKeyword=1 "
          "firstBaselineOffset=0 verticalAlign=0"},
         {"CompTLFParagraphAttrs", Describe(CompTLFParagraphAttrs()),
          "textAlign=0 textAlignLast=0 textIndent=0 paragraphStartIndent=0 paragraphEndIndent=0 "
          "paragraphSpaceBefore=0 paragraphSpaceAfter=0 direction=0 justificationRule=0 justificationStyle=0 "
          "textJustify=0 leadingModel=0 tabStops=\"\""},
         {"CompTLFTextLeafAttrs", Describe(CompTLFTextLeafAttrs()),
-         "fontFamily=\"Arial\" fontSize=12 fontStyle=0 fontWeight=0 kerning=2 spareReal=0 lineHeight=120% "
-         "textDecoration=0 lineThrough=false color=0/0/0 textAlpha=1 whiteSpaceCollapse=2 backgroundAlphaKind=0 "
-         "backgroundAlpha=1 backgroundColorKind=1 backgroundColor=0/0/0 baselineShiftKind=0 baselineShift=0 "
+         "fontFamily=\"Arial\" fontSize=12 fontStyle=0 fontWeight=0 kerning=2 lineHeightReal=0 lineHeight=120% "
+         "textDecoration=0 lineThrough=false color=0/0/0 textAlpha=1 whiteSpaceCollapse=2 backgroundAlphaKeyword=0 "
+         "backgroundAlpha=1 backgroundColorKeyword=1 backgroundColor=0/0/0 baselineShiftKeyword=0 baselineShift=0 "
          "breakOpportunity=0 digitCase=0 digitWidth=0 dominantBaseline=0 alignmentBaseline=0 ligatureLevel=1 "
          "locale=\"en\" typographicCase=0 trackingLeft=0 trackingRight=0 textRotation=0"},
     };
@@ -304,9 +304,9 @@ TEST(RecordsTest, PercentUnionFromText) {
 
 TEST(RecordsTest, LeafCopyFromKeepsBackgroundAndCarriesLineHeight) {
     CTLFTextLeafAttrs parent;
-    parent.backgroundColorKind = 0;
+    parent.backgroundColorKeyword = 0;
     parent.backgroundColor = CZTColor(255, 0, 0);
-    parent.backgroundAlphaKind = 1;
+    parent.backgroundAlphaKeyword = 1;
     parent.backgroundAlpha = 0.5;
     parent.lineHeight = CTLFDoublePercentUnion(150.0, false);
     parent.fontSize = 30.0;
@@ -316,9 +316,9 @@ TEST(RecordsTest, LeafCopyFromKeepsBackgroundAndCarriesLineHeight) {
 
     CompTLFTextLeafAttrs child;
     child.copyFrom(parent);
-    EXPECT_EQ(child.backgroundColorKind, 1u);
+    EXPECT_EQ(child.backgroundColorKeyword, 1u);
     EXPECT_EQ(child.backgroundColor, CZTColor(0, 0, 0));
-    EXPECT_EQ(child.backgroundAlphaKind, 0u);
+    EXPECT_EQ(child.backgroundAlphaKeyword, 0u);
     EXPECT_EQ(child.backgroundAlpha.value, 1.0);
     EXPECT_EQ(child.lineHeight, CTLFDoublePercentUnion(150.0, false));
     EXPECT_EQ(child.fontSize.value, 30.0);
@@ -365,7 +365,7 @@ TEST(RecordsTest, OwningRecordsKeepTheirTextsThroughCopiesAndMoves) {
 TEST(RecordsTest, TopOfAnEmptyFlowStackIsTheDefault) {
     const CTLFTextFlowAttrs top = TopTLFTextFlowAttrs(std::vector<CTLFTextFlowAttrs>{});
     EXPECT_EQ(top.columnGap.value, 20.0);
-    EXPECT_EQ(top.columnWidthKind, 1u);
+    EXPECT_EQ(top.columnWidthKeyword, 1u);
     std::vector<CTLFTextFlowAttrs> stack(2);
     stack.back().blockProgression = 1;
     EXPECT_EQ(TopTLFTextFlowAttrs(stack).blockProgression, 1u);
