@@ -165,4 +165,18 @@ public:
 
 }  // namespace zent
 
+// One segment of a path-geometry list (suite 7), laid out as ZentrovaPathSegment: eight value
+// objects (start point, first control, second control, end point, each x then y) and two flag
+// bytes. Both flags 0: a quadratic; unused control points are (0, 0) in segments the library
+// builds.
+struct PathSegment {
+    zent::CZTReal startPoint[2];
+    zent::CZTReal control1[2];
+    zent::CZTReal control2[2];
+    zent::CZTReal endPoint[2];
+    uint8_t isStraight = 0;  // 1: straight from startPoint to endPoint
+    uint8_t isCubic = 0;     // 1: cubic
+};
+static_assert(sizeof(PathSegment) == sizeof(ZentrovaPathSegment), "a segment is passed as ZentrovaPathSegment");
+
 #endif  // ZENTROVA_VALUES_HPP
