@@ -18,6 +18,7 @@
 #include <string>
 
 #include "zentrova.h"
+#include "zentrova_handlers.hpp"
 #include "zentrova_records.hpp"
 #include "zentrova_values.hpp"
 

@@ -386,8 +386,8 @@ public:
     const char* symbolDescription = nullptr;
     int32_t editFrameIndex = 0;
     const char* requiredMinimumPlayerVersionName = nullptr;
-    int32_t requiredMinimumPlayerVersion = 1;
-    int32_t requiredMinimumDVVersion = 1;
+    uint32_t requiredMinimumPlayerVersion = 1;
+    uint32_t requiredMinimumDVVersion = 1;
     bool parametersAreLocked = false;
     bool parametersAreNew = false;
 };

@@ -2,7 +2,9 @@
 //   - the C view of each handler shape: an enum of its word numbers and a typedef of each
 //     word's procedure type, from the shape's operation list, into include/zentrova_<shape>_ops.h;
 //   - the C++ record classes, from the record lists (core/records/*.def), into
-//     include/zentrova_records.hpp.
+//     include/zentrova_records.hpp;
+//   - the four handler interfaces, from the interface lists (binding/*_interface.def), into
+//     include/zentrova_handlers.hpp.
 //
 //   zentrova-ops-header DIR          writes the headers into DIR
 //   zentrova-ops-header --check DIR  fails (and says which) when a header in DIR differs
@@ -26,6 +28,11 @@
 #include "core/ops/tlf_ops.h"
 #include "core/records/records.def"
 #include "core/records/tlf_records.def"
+
+#include "binding/kvd_interface.def"
+#include "binding/fxg_interface.def"
+#include "binding/tlf_interface.def"
+#include "binding/jsx_interface.def"
 
 namespace {
 
@@ -279,6 +286,159 @@ std::string RecordsHeaderText() {
     return o.str();
 }
 
+// ---- Handler interfaces --------------------------------------------------------------------
+
+struct ParamText {
+    const char* kind;    // list kind, or "R" for a record
+    const char* name;
+    const char* record;  // the record's class
+};
+struct InterfaceOpText {
+    const char* name;
+    const char* form;
+    int32_t word, otherWord;
+    const ParamText* params;  // ended by a null kind
+};
+
+#define ZT_P(K, n) ParamText{#K, #n, nullptr},
+#define ZT_R(C, n) ParamText{"R", #n, #C},
+#define ZT_NONE(...)
+#define ZT_END ParamText{nullptr, nullptr, nullptr}
+#define ZT_KVD_PARAMS(name, form, w, w2, params, exceptions) const ParamText kKVDParams_##name[] = {params ZT_END};
+#define ZT_FXG_PARAMS(name, form, w, w2, params, exceptions) const ParamText kFXGParams_##name[] = {params ZT_END};
+#define ZT_TLF_PARAMS(name, form, w, w2, params, exceptions) const ParamText kTLFParams_##name[] = {params ZT_END};
+#define ZT_JSX_PARAMS(name, form, w, w2, params, exceptions) const ParamText kJSXParams_##name[] = {params ZT_END};
+ZENTROVA_KVD_INTERFACE(ZT_KVD_PARAMS, ZT_P, ZT_R, ZT_NONE, ZT_NONE, ZT_NONE)
+ZENTROVA_FXG_INTERFACE(ZT_FXG_PARAMS, ZT_P, ZT_R, ZT_NONE, ZT_NONE, ZT_NONE)
+ZENTROVA_TLF_INTERFACE(ZT_TLF_PARAMS, ZT_P, ZT_R, ZT_NONE, ZT_NONE, ZT_NONE)
+ZENTROVA_JSX_INTERFACE(ZT_JSX_PARAMS, ZT_NONE, ZT_P, ZT_R, ZT_NONE, ZT_NONE, ZT_NONE)
+#define ZT_KVD_OP(name, form, w, w2, params, exceptions) InterfaceOpText{#name, #form, w, w2, kKVDParams_##name},
+#define ZT_FXG_OP(name, form, w, w2, params, exceptions) InterfaceOpText{#name, #form, w, w2, kFXGParams_##name},
+#define ZT_TLF_OP(name, form, w, w2, params, exceptions) InterfaceOpText{#name, #form, w, w2, kTLFParams_##name},
+#define ZT_JSX_OP(name, form, w, w2, params, exceptions) InterfaceOpText{#name, #form, w, w2, kJSXParams_##name},
+// A JSX operation with the document operation's parameters.
+#define ZT_JSX_SAME(name, form, w, w2) InterfaceOpText{#name, #form, w, w2, kKVDParams_##name},
+const InterfaceOpText kKVDOpsText[] = {ZENTROVA_KVD_INTERFACE(ZT_KVD_OP, ZT_P, ZT_R, ZT_NONE, ZT_NONE, ZT_NONE)};
+const InterfaceOpText kFXGOpsText[] = {ZENTROVA_FXG_INTERFACE(ZT_FXG_OP, ZT_P, ZT_R, ZT_NONE, ZT_NONE, ZT_NONE)};
+const InterfaceOpText kTLFOpsText[] = {ZENTROVA_TLF_INTERFACE(ZT_TLF_OP, ZT_P, ZT_R, ZT_NONE, ZT_NONE, ZT_NONE)};
+const InterfaceOpText kJSXOpsText[] = {
+    ZENTROVA_JSX_INTERFACE(ZT_JSX_OP, ZT_JSX_SAME, ZT_P, ZT_R, ZT_NONE, ZT_NONE, ZT_NONE)};
+#undef ZT_P
+#undef ZT_R
+#undef ZT_NONE
+#undef ZT_END
+#undef ZT_KVD_PARAMS
+#undef ZT_FXG_PARAMS
+#undef ZT_TLF_PARAMS
+#undef ZT_JSX_PARAMS
+#undef ZT_KVD_OP
+#undef ZT_FXG_OP
+#undef ZT_TLF_OP
+#undef ZT_JSX_OP
+#undef ZT_JSX_SAME
+
+// The C++ type of a parameter: every kind of the lists, once.
+std::string ParamType(const ParamText& p) {
+    const std::string k = p.kind;
+    if (k == "R") return "const " + std::string(p.record) + "&";
+    if (k == "TEXT") return "const char*";
+    if (k == "FLAG") return "bool";
+    if (k == "U16") return "uint16_t";
+    if (k == "U32") return "uint32_t";
+    if (k == "I32" || k == "ENUM") return "int32_t";
+    if (k == "REAL") return "const CZTReal&";
+    if (k == "COLOR") return "const CZTColor&";
+    if (k == "COORD") return "const FixedCoordinate&";
+    if (k == "OPTCOORD") return "const FixedCoordinate*";
+    if (k == "POINT") return "const IntegerPoint&";
+    if (k == "MATRIX3D") return "const CZTMatrix3D*";
+    if (k == "CMATRIX") return "const CRNColorMatrix&";
+    if (k == "PERCENT") return "const CTLFDoublePercentUnion&";
+    if (k == "ATTRS") return "CRNPrivAttrs*";
+    if (k == "ERROR") return "xqvs::QVSError*";
+    if (k == "PTR") return "void*";
+    if (k == "CPTR") return "const void*";
+    return "?" + k;
+}
+
+std::string WordsText(const InterfaceOpText& op) {
+    const std::string form = op.form;
+    const std::string w = std::to_string(op.word);
+    if (form == "WHOLE") return "words " + w + " and " + std::to_string(op.otherWord) + ": the whole element";
+    if (form == "OLDNEW") return "word " + w + ", and the older word " + std::to_string(op.otherWord);
+    if (form == "NOWORD") return "no word: the start operation, then its end operation";
+    if (form == "NOTFWD") return "word " + w + "; a writer proxy returns null without calling it";
+    return "word " + w;
+}
+
+struct InterfaceText {
+    const char* name;  // IKVDHandler
+    const char* doc;
+    const InterfaceOpText* ops;
+    size_t count;
+};
+
+void WriteInterface(std::ostringstream& o, const InterfaceText& in) {
+    o << in.doc << "class " << in.name << " {\npublic:\n    virtual ~" << in.name << "() {}\n";
+    for (size_t k = 0; k < in.count; ++k) {
+        const InterfaceOpText& op = in.ops[k];
+        o << "\n    // " << WordsText(op) << "\n";
+        std::string line = "    virtual xqvs::QVSError* " + std::string(op.name) + "(";
+        const size_t indent = line.size();
+        bool first = true;
+        for (const ParamText* p = op.params; p->kind; ++p) {
+            const std::string parameter = ParamType(*p) + " " + p->name;
+            if (!first && line.size() + 2 + parameter.size() + 6 > 110) {
+                o << line << ",\n";
+                line = std::string(indent, ' ') + parameter;
+            } else {
+                line += (first ? "" : ", ") + parameter;
+            }
+            first = false;
+        }
+        o << line << ") = 0;\n";
+    }
+    o << "};\n\n";
+}
+
+std::string HandlersHeaderText() {
+    const InterfaceText interfaces[] = {
+        {"IKVDHandler",
+         "// The document handler: the object form of the document handler table (suite 6 and the\n"
+         "// tables the document reader calls), one operation per word, with records and value\n"
+         "// objects for the flat arguments.\n",
+         kKVDOpsText, sizeof(kKVDOpsText) / sizeof(kKVDOpsText[0])},
+        {"IFXGHandler",
+         "// The FXG handler: the object form of the FXG handler table (suite 3 and the tables the FXG\n"
+         "// reader calls).\n",
+         kFXGOpsText, sizeof(kFXGOpsText) / sizeof(kFXGOpsText[0])},
+        {"ITLFHandler",
+         "// The TLF handler: the object form of the TLF handler table (suite 10 and the tables the TLF\n"
+         "// parser calls), in word order.\n",
+         kTLFOpsText, sizeof(kTLFOpsText) / sizeof(kTLFOpsText[0])},
+        {"IJSXHandler",
+         "// The JSX handler: the object form of the JSX writer (suite 14); the document handler's\n"
+         "// operations with the JSX writer's differences. Its layout is its own: an implementation of\n"
+         "// IKVDHandler is not one of IJSXHandler, even for operations of the same name.\n",
+         kJSXOpsText, sizeof(kJSXOpsText) / sizeof(kJSXOpsText[0])},
+    };
+    std::ostringstream o;
+    o << "// Zentrova for C++ clients: the four handler interfaces a client implements to receive what\n"
+      << "// the readers report, or calls to write through the writer proxies. Every operation returns\n"
+      << "// an error record, null for success (for reportError: null asks the reader to go on).\n"
+      << "// Records, reals and colours are passed by reference and belong to the caller for the call;\n"
+      << "// values that may be absent (private attributes, optional coordinates, 3-D matrices) by\n"
+      << "// pointer, null for none.\n"
+      << "//\n"
+      << "// Written by tools/ops_header.cpp from the interface lists; do not edit. C++17.\n"
+      << "#ifndef ZENTROVA_HANDLERS_HPP\n#define ZENTROVA_HANDLERS_HPP\n\n"
+      << "#include <cstdint>\n\n#include \"zentrova_records.hpp\"\n#include \"zentrova_values.hpp\"\n\n"
+      << "namespace zent {\n\nclass CRNPrivAttrs;\n\n";
+    for (const InterfaceText& in : interfaces) WriteInterface(o, in);
+    o << "}  // namespace zent\n\n#endif  // ZENTROVA_HANDLERS_HPP\n";
+    return o.str();
+}
+
 std::string FileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::string();
@@ -299,6 +459,7 @@ int main(int argc, char** argv) {
     std::vector<std::pair<std::string, std::string>> headers;  // file name, text
     for (const ShapeText& shape : kShapes) headers.emplace_back(HeaderFileName(shape), HeaderText(shape));
     headers.emplace_back("zentrova_records.hpp", RecordsHeaderText());
+    headers.emplace_back("zentrova_handlers.hpp", HandlersHeaderText());
     int status = 0;
     for (const auto& [name, text] : headers) {
         const std::string path = dir + "/" + name;

@@ -25,12 +25,23 @@ namespace zent {
 // `record` an embedded record, whose class the row's default names.
 enum class FieldType : uint8_t { text, boolean, u32, i32, code, kind, real, colour, point, percent, record };
 
+struct RecordShape;
+
 // One row of a record list.
 struct RecordField {
     const char* field;        // member name
     FieldType type;
     const char* attribute;    // attribute name ("" for none)
     int32_t attributeIndex;   // position in the element's attribute-name array, -1 for none
+    const RecordShape* embedded;  // the embedded record's shape for a `record` field, else null
+};
+
+// A record's rows for compile-time walks: its own fields and its base's shape (null for none).
+struct RecordShape {
+    const char* name;
+    const RecordField* fields;
+    std::size_t count;
+    const RecordShape* base;
 };
 
 // Position of a name in a null-ended name array, for the descriptors. Evaluated at compile
@@ -88,8 +99,19 @@ constexpr int32_t RecordAttributeIndex(const char* const* names, const char* nam
 #define ZR_INIT_record(d) ::zent::d()
 
 // Descriptor rows; `names` is the traits' attribute-name array.
-#define ZR_DESC_F(T, f, d, a) {#f, ::zent::FieldType::T, #a, ::zent::RecordAttributeIndex(names, #a)},
-#define ZR_DESC_N(T, f, d) {#f, ::zent::FieldType::T, "", -1},
+#define ZR_DESC_F(T, f, d, a) {#f, ::zent::FieldType::T, #a, ::zent::RecordAttributeIndex(names, #a), ZR_EMBED_##T(d)},
+#define ZR_DESC_N(T, f, d) {#f, ::zent::FieldType::T, "", -1, ZR_EMBED_##T(d)},
+#define ZR_EMBED_text(d) nullptr
+#define ZR_EMBED_boolean(d) nullptr
+#define ZR_EMBED_u32(d) nullptr
+#define ZR_EMBED_i32(d) nullptr
+#define ZR_EMBED_code(d) nullptr
+#define ZR_EMBED_kind(d) nullptr
+#define ZR_EMBED_real(d) nullptr
+#define ZR_EMBED_colour(d) nullptr
+#define ZR_EMBED_point(d) nullptr
+#define ZR_EMBED_percent(d) nullptr
+#define ZR_EMBED_record(d) &::zent::RecordTraits<::zent::d>::kShape
 
 // Visitor calls; `r`, `v` and `k` are the visit function's record, callable and row.
 #define ZR_VISIT_F(T, f, d, a) v(fields[k++], r.f);
@@ -107,6 +129,7 @@ struct NoRecordBase {};
 template <>
 struct RecordTraits<NoRecordBase> {
     static constexpr std::size_t kCount = 0;
+    static constexpr const RecordShape* kShapeOrNull = nullptr;
     template <class R, class V>
     static void visit(R&, V&&) {}
 };
@@ -123,6 +146,8 @@ struct RecordTraits<NoRecordBase> {
         static constexpr std::size_t kCount = RecordTraits<Base>::kCount + kOwnCount;   \
         static constexpr RecordField fields[kOwnCount] = {ZR_FIELDS_##Record(ZR_DESC_F, ZR_DESC_N)}; \
         static constexpr const char* kName = #Record;                                   \
+        static constexpr RecordShape kShape{#Record, fields, kOwnCount, RecordTraits<Base>::kShapeOrNull}; \
+        static constexpr const RecordShape* kShapeOrNull = &kShape;                      \
         template <class R, class V>                                                     \
         static void visit(R& r, V&& v) {                                                \
             RecordTraits<Base>::visit(r, v);                                            \
