@@ -131,18 +131,15 @@ constexpr int32_t CountBeforeEnd(const NameException (&)[N]) {
 #define ZB_EXCEPTION_END ::zent::binding::NameException{::zent::binding::Deviation::kEnd, "", ""}
 
 // Per operation: its parameter and exception arrays, k<S>Params_<name> and k<S>Exceptions_<name>.
-#define ZB_KVD_ARRAYS(name, form, w, w2, params, exceptions)                              \
-    inline constexpr Param kKVDParams_##name[] = {params ZB_PARAM_END};                   \
-    inline constexpr NameException kKVDExceptions_##name[] = {exceptions ZB_EXCEPTION_END};
-#define ZB_FXG_ARRAYS(name, form, w, w2, params, exceptions)                              \
-    inline constexpr Param kFXGParams_##name[] = {params ZB_PARAM_END};                   \
-    inline constexpr NameException kFXGExceptions_##name[] = {exceptions ZB_EXCEPTION_END};
-#define ZB_TLF_ARRAYS(name, form, w, w2, params, exceptions)                              \
-    inline constexpr Param kTLFParams_##name[] = {params ZB_PARAM_END};                   \
-    inline constexpr NameException kTLFExceptions_##name[] = {exceptions ZB_EXCEPTION_END};
-#define ZB_JSX_ARRAYS(name, form, w, w2, params, exceptions)                              \
-    inline constexpr Param kJSXParams_##name[] = {params ZB_PARAM_END};                   \
-    inline constexpr NameException kJSXExceptions_##name[] = {exceptions ZB_EXCEPTION_END};
+// The expanded parameters hold commas, so they travel in parentheses.
+#define ZB_UNPAREN(...) __VA_ARGS__
+#define ZB_ARRAYS(S, name, params, exceptions)                                                \
+    inline constexpr Param k##S##Params_##name[] = {ZB_UNPAREN params ZB_PARAM_END};         \
+    inline constexpr NameException k##S##Exceptions_##name[] = {ZB_UNPAREN exceptions ZB_EXCEPTION_END};
+#define ZB_KVD_ARRAYS(name, form, w, w2, params, exceptions) ZB_ARRAYS(KVD, name, (params), (exceptions))
+#define ZB_FXG_ARRAYS(name, form, w, w2, params, exceptions) ZB_ARRAYS(FXG, name, (params), (exceptions))
+#define ZB_TLF_ARRAYS(name, form, w, w2, params, exceptions) ZB_ARRAYS(TLF, name, (params), (exceptions))
+#define ZB_JSX_ARRAYS(name, form, w, w2, params, exceptions) ZB_ARRAYS(JSX, name, (params), (exceptions))
 #define ZB_ENTRY_OF(S, P, name, form, w, w2)                                                   \
     InterfaceOp{#name, ZB_FORM_##form, w, w2, k##P##Params_##name, CountBeforeEnd(k##P##Params_##name), \
                 k##P##Exceptions_##name, CountBeforeEnd(k##P##Exceptions_##name)},
@@ -189,6 +186,26 @@ enum : int32_t { ZENTROVA_JSX_INTERFACE(ZB_INDEX, ZB_INDEX, ZB_P, ZB_R, ZB_ZERO,
 #undef ZB_FORM_OLDNEW
 #undef ZB_FORM_NOWORD
 #undef ZB_FORM_NOTFWD
+#undef ZB_KIND_TEXT
+#undef ZB_KIND_FLAG
+#undef ZB_KIND_U16
+#undef ZB_KIND_U32
+#undef ZB_KIND_I32
+#undef ZB_KIND_ENUM
+#undef ZB_KIND_REAL
+#undef ZB_KIND_COLOR
+#undef ZB_KIND_COORD
+#undef ZB_KIND_OPTCOORD
+#undef ZB_KIND_POINT
+#undef ZB_KIND_MATRIX3D
+#undef ZB_KIND_CMATRIX
+#undef ZB_KIND_PERCENT
+#undef ZB_KIND_ATTRS
+#undef ZB_KIND_ERROR
+#undef ZB_KIND_PTR
+#undef ZB_KIND_CPTR
+#undef ZB_CAT_
+#undef ZB_CAT
 #undef ZB_P
 #undef ZB_R
 #undef ZB_ZERO
@@ -206,6 +223,8 @@ enum : int32_t { ZENTROVA_JSX_INTERFACE(ZB_INDEX, ZB_INDEX, ZB_P, ZB_R, ZB_ZERO,
 #undef ZB_JSX_ENTRY
 #undef ZB_JSX_SAME_ENTRY
 #undef ZB_ENTRY_OF
+#undef ZB_ARRAYS
+#undef ZB_UNPAREN
 #undef ZB_INDEX
 #undef ZB_NO_SAME
 
