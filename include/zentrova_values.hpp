@@ -129,22 +129,22 @@ public:
 class CRNColorMatrix {
 public:
     CRNColorMatrix() {
-        for (int k = 0; k < 20; ++k) values[k] = (k % 6 == 0 && k < 19) ? 1.0 : 0.0;
+        for (int k = 0; k < 20; ++k) matrix[k] = (k % 6 == 0 && k < 19) ? 1.0 : 0.0;
     }
     // From 20 doubles; a null address keeps the identity.
     explicit CRNColorMatrix(const double* v) : CRNColorMatrix() {
         if (v)
-            for (int k = 0; k < 20; ++k) values[k] = v[k];
+            for (int k = 0; k < 20; ++k) matrix[k] = v[k];
     }
     virtual ~CRNColorMatrix() {}
     bool isIdentity() const {
         const CRNColorMatrix identity;
         for (int k = 0; k < 20; ++k)
-            if (!(values[k] == identity.values[k])) return false;
+            if (!(matrix[k] == identity.matrix[k])) return false;
         return true;
     }
 
-    double values[20];
+    double matrix[20];
 };
 
 // A number with a percent flag (TLF line heights, baseline shifts, tracking, image sizes).

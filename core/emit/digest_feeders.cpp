@@ -159,7 +159,7 @@ void DigestKVDStrokeAttributes(const CRNStrokeAttr& record, DigestStream& stream
 
 void DigestColorMatrixValues(const CRNColorMatrix& record, DigestStream& stream) {
     if (record.isIdentity()) return;
-    for (double v : record.values) stream.writeDouble(v);
+    for (double v : record.matrix) stream.writeDouble(v);
 }
 
 void DigestRealArray(const CZTMatrix3D& record, DigestStream& stream) {

@@ -323,7 +323,7 @@ TEST(EmitGroupTest, DigestFeedersWriteOnlyWhatDiffers) {
         {"colour matrix changed",
          [](DigestStream& s) {
              CRNColorMatrix m;
-             m.values[19] = 2;
+             m.matrix[19] = 2;
              DigestColorMatrixValues(m, s);
          },
          [] {

@@ -164,7 +164,7 @@ TEST(RecordsTest, EveryRecordStartsWithItsDefaults) {
 // The value classes written by hand.
 TEST(RecordsTest, HandWrittenValueClassesStartWithTheirDefaults) {
     const CRNColorMatrix colorMatrix;
-    for (int k = 0; k < 20; ++k) EXPECT_EQ(colorMatrix.values[k], (k == 0 || k == 6 || k == 12 || k == 18) ? 1 : 0);
+    for (int k = 0; k < 20; ++k) EXPECT_EQ(colorMatrix.matrix[k], (k == 0 || k == 6 || k == 12 || k == 18) ? 1 : 0);
     EXPECT_TRUE(colorMatrix.isIdentity());
     const CZTMatrix3D matrix3D;
     for (double v : matrix3D.values) EXPECT_TRUE(std::isnan(v));
