@@ -308,7 +308,7 @@ constexpr ParamKind KindOfField(FieldType t) {
 
 // A record's fields, its base's first; an embedded record's fields in its place.
 constexpr void AddRecordLeaves(Leaves& out, const RecordShape& shape, int32_t param) {
-    if (shape.base) AddRecordLeaves(out, *shape.base, param);
+    if (shape.hasBase) AddRecordLeaves(out, *shape.base, param);
     for (std::size_t k = 0; k < shape.count; ++k) {
         const RecordField& f = shape.fields[k];
         if (f.type == FieldType::record)
@@ -516,7 +516,7 @@ constexpr bool SameParams(const InterfaceOp& a, const InterfaceOp& b) {
     if (a.paramCount != b.paramCount) return false;
     for (int32_t p = 0; p < a.paramCount; ++p)
         if (a.params[p].kind != b.params[p].kind || !SameText(a.params[p].name, b.params[p].name) ||
-            a.params[p].record != b.params[p].record)
+            (a.params[p].kind == ParamKind::kRecord && !SameText(a.params[p].record->name, b.params[p].record->name)))
             return false;
     return true;
 }

@@ -36,12 +36,15 @@ struct RecordField {
     const RecordShape* embedded;  // the embedded record's shape for a `record` field, else null
 };
 
-// A record's rows for compile-time walks: its own fields and its base's shape (null for none).
+// A record's rows for compile-time walks: its own fields and its base's shape. (hasBase says
+// whether there is one: compilers that keep null checks of addresses cannot fold the test of
+// the pointer itself.)
 struct RecordShape {
     const char* name;
     const RecordField* fields;
     std::size_t count;
     const RecordShape* base;
+    bool hasBase;
 };
 
 // Position of a name in a null-ended name array, for the descriptors. Evaluated at compile
@@ -130,6 +133,7 @@ template <>
 struct RecordTraits<NoRecordBase> {
     static constexpr std::size_t kCount = 0;
     static constexpr const RecordShape* kShapeOrNull = nullptr;
+    static constexpr bool kHasShape = false;
     template <class R, class V>
     static void visit(R&, V&&) {}
 };
@@ -146,8 +150,10 @@ struct RecordTraits<NoRecordBase> {
         static constexpr std::size_t kCount = RecordTraits<Base>::kCount + kOwnCount;   \
         static constexpr RecordField fields[kOwnCount] = {ZR_FIELDS_##Record(ZR_DESC_F, ZR_DESC_N)}; \
         static constexpr const char* kName = #Record;                                   \
-        static constexpr RecordShape kShape{#Record, fields, kOwnCount, RecordTraits<Base>::kShapeOrNull}; \
+        static constexpr RecordShape kShape{#Record, fields, kOwnCount, RecordTraits<Base>::kShapeOrNull, \
+                                            RecordTraits<Base>::kHasShape};             \
         static constexpr const RecordShape* kShapeOrNull = &kShape;                      \
+        static constexpr bool kHasShape = true;                                         \
         template <class R, class V>                                                     \
         static void visit(R& r, V&& v) {                                                \
             RecordTraits<Base>::visit(r, v);                                            \
