@@ -2,30 +2,6 @@
 
 #include <cstddef>
 
-namespace xqvs {
-
-void QVSError::clear() {
-    category = 0;
-    code = 0;
-    line = 0;
-    column = 0;
-    severity = 0;
-    message = nullptr;
-    elementName = nullptr;
-    attributeName = nullptr;
-    attributeValue = nullptr;
-    reserved[0] = reserved[1] = reserved[2] = 0;
-}
-
-void QVSError::set(uint64_t cat, int64_t c, uint64_t sev) {
-    category = cat;
-    code = c;
-    severity = sev;
-    message = zent::GetErrorText(static_cast<uint32_t>(cat), static_cast<int32_t>(c));
-}
-
-}  // namespace xqvs
-
 namespace zent {
 namespace {
 
@@ -290,6 +266,13 @@ const char* GetErrorText(uint32_t category, int32_t code) {
     Table t = TableOf(category);
     if (code >= t.size) return nullptr;
     return t.texts[code];
+}
+
+void SetError(xqvs::QVSError& record, uint64_t category, int64_t code, uint64_t severity) {
+    record.category = category;
+    record.code = code;
+    record.severity = severity;
+    record.message = GetErrorText(static_cast<uint32_t>(category), static_cast<int32_t>(code));
 }
 
 namespace {

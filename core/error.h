@@ -5,38 +5,7 @@
 #include <exception>
 
 #include "zentrova.h"
-
-namespace xqvs {
-
-// The record every API procedure returns on failure (null means success). Owned by the
-// library: a static record per operation or one embedded in a handle's object.
-class QVSError {
-public:
-    QVSError() = default;
-    virtual ~QVSError() {}
-    virtual void clear();
-
-    uint64_t category = 0;
-    int64_t code = 0;
-    int64_t line = 0;
-    uint64_t column = 0;
-    uint64_t severity = 0;
-    const char* message = nullptr;
-    const char* elementName = nullptr;
-    const char* attributeName = nullptr;
-    const char* attributeValue = nullptr;
-    uint64_t reserved[3] = {0, 0, 0};
-
-    // Fill category/code/severity and the code's message; the other fields are left alone.
-    void set(uint64_t cat, int64_t c, uint64_t sev);
-};
-
-}  // namespace xqvs
-
-static_assert(sizeof(xqvs::QVSError) == sizeof(ZentrovaError), "error record layout");
-static_assert(sizeof(ZentrovaError) == 13 * 8, "vtable pointer then twelve words");
-static_assert(offsetof(ZentrovaError, category) == 8 && offsetof(ZentrovaError, reserved) == 80,
-              "error record field offsets");
+#include "zentrova_values.hpp"
 
 namespace zent {
 
@@ -70,6 +39,10 @@ enum : uint64_t {
 
 // The constant text of (category, code), or null for an unknown pair.
 const char* GetErrorText(uint32_t category, int32_t code);
+
+// Fill a record's category, code and severity and the code's message; the other fields are
+// left alone.
+void SetError(xqvs::QVSError& record, uint64_t category, int64_t code, uint64_t severity);
 
 // Record an error in a writer's record. Among warnings the first is kept and later ones
 // are counted; an error of severity 2 or 3 replaces a held warning (keeping the repeat

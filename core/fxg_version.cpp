@@ -63,7 +63,7 @@ xqvs::QVSError* ReadFXGVersion(void* streamContext, const ZentrovaInputStreamPro
     }
     if (end == ParseEnd::kComplete && state.documentVersion == 0.0) {
         gVersionRecord.clear();
-        gVersionRecord.set(kCategoryParser, kParseNoElements, 3);
+        SetError(gVersionRecord, kCategoryParser, kParseNoElements, 3);
         gVersionRecord.line = static_cast<int64_t>(parser->line());
         gVersionRecord.column = parser->column();
         return &gVersionRecord;

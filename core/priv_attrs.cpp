@@ -104,7 +104,7 @@ xqvs::QVSError* RNPrivAttrs::add(std::string ns, std::string pre, std::string lo
     // The attribute is not taken; the set goes on as it was.
     auto refuse = [this](int64_t code) {
         error_.clear();
-        error_.set(kCategoryWriter, code, 2);
+        SetError(error_, kCategoryWriter, code, 2);
         return &error_;
     };
     if (local.empty()) return refuse(6);

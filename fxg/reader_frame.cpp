@@ -752,7 +752,7 @@ xqvs::QVSError* ReadFXGDocument(const uint64_t* fxgTable, void* fxgContext, cons
     PrivateZentrovaIQVSInputStream input(streamContext, stream, false);
     if (fxgTable && fxgTable[0] >= kFXGTableWords + 1) {
         gTableTooLarge.clear();
-        gTableTooLarge.set(kCategoryGeneral, 3, 3);
+        SetError(gTableTooLarge, kCategoryGeneral, 3, 3);
         return &gTableTooLarge;
     }
     s.handlers = fxgTable;

@@ -285,9 +285,9 @@ constexpr FXGRow kRichTextRows[] = {
     // text flow
     Enum("blockProgression", kBlockProgressions), Num("paddingLeft", 0, 0, 1000), Num("paddingRight", 0, 0, 1000),
     Num("paddingTop", 0, 0, 1000), Num("paddingBottom", 0, 0, 1000), Enum("lineBreak", kLineBreaks),
-    Num("columnGap", 20, 0, 1000), Kinded("columnCount", "columnCountKind", kAutoInherit, -kInf, 50, FK::kCount),
-    Kinded("columnWidth", "columnWidthKind", kAutoInherit, 0, 8000),
-    Kinded("firstBaselineOffset", "firstBaselineOffsetKind", kBaselineOffsets, 0, 1000),
+    Num("columnGap", 20, 0, 1000), Kinded("columnCount", "columnCountKeyword", kAutoInherit, -kInf, 50, FK::kCount),
+    Kinded("columnWidth", "columnWidthKeyword", kAutoInherit, 0, 8000),
+    Kinded("firstBaselineOffset", "firstBaselineOffsetKeyword", kBaselineOffsets, 0, 1000),
     Enum("verticalAlign", kVerticalAligns),
     // paragraph
     Enum("textAlign", kTextAligns), Enum("textAlignLast", kTextAligns), Num("textIndent", 0, -1000, 1000),
@@ -302,8 +302,8 @@ constexpr FXGRow kRichTextRows[] = {
     Bool("lineThrough"), Row("color", FK::kColor0x, kPass, "color"), Num("textAlpha", 1, 0, 1),
     Row("whiteSpaceCollapse", FK::kWhiteSpace, kPass, "whiteSpaceCollapse", 2), Num("backgroundAlpha", 1, 0, 1),
     Row("backgroundColor", FK::kBackground, kPass, "backgroundColor", 0, -kInf, kInf, nullptr,
-        "backgroundColorKind", 1),
-    Row("baselineShift", FK::kBaseline, kPass, "baselineShift", 0, -1000, 1000, nullptr, "baselineShiftKind", 0),
+        "backgroundColorKeyword", 1),
+    Row("baselineShift", FK::kBaseline, kPass, "baselineShift", 0, -1000, 1000, nullptr, "baselineShiftKeyword", 0),
     Enum("breakOpportunity", kBreakOpportunities), Enum("digitCase", kDigitCases), Enum("digitWidth", kDigitWidths),
     Enum("dominantBaseline", kDominantBaselines), Enum("alignmentBaseline", kAlignmentBaselines),
     Enum("ligatureLevel", kLigatureLevels, 1),

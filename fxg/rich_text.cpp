@@ -65,7 +65,7 @@ CZTColor C(const uint64_t* a, int k) {
 CTLFTextFlowAttrs FlowFrom(const uint64_t* a) {
     CTLFTextFlowAttrs f;
     f.blockProgression = U(a, kBlockProgression);
-    uint32_t* kinds[4] = {&f.paddingLeftKind, &f.paddingRightKind, &f.paddingTopKind, &f.paddingBottomKind};
+    uint32_t* kinds[4] = {&f.paddingLeftKeyword, &f.paddingRightKeyword, &f.paddingTopKeyword, &f.paddingBottomKeyword};
     CZTReal* values[4] = {&f.paddingLeft, &f.paddingRight, &f.paddingTop, &f.paddingBottom};
     for (int k = 0; k < 4; ++k) {
         if (U(a, kPaddingLeft + 2 * k) == 1) continue;  // not given
@@ -73,11 +73,11 @@ CTLFTextFlowAttrs FlowFrom(const uint64_t* a) {
         *values[k] = R(a, kPaddingLeft + 2 * k + 1);
     }
     if (U(a, kLineBreak) != 2) f.lineBreak = U(a, kLineBreak);
-    if (U(a, kColumnGap) != 1) f.columnGapKind = U(a, kColumnGap), f.columnGap = R(a, kColumnGap + 1);
+    if (U(a, kColumnGap) != 1) f.columnGapKeyword = U(a, kColumnGap), f.columnGap = R(a, kColumnGap + 1);
     if (U(a, kColumnCount) != 2)
-        f.columnCountKind = U(a, kColumnCount), f.columnCount = static_cast<int32_t>(U(a, kColumnCount + 1));
-    if (U(a, kColumnWidth) != 2) f.columnWidthKind = U(a, kColumnWidth), f.columnWidth = R(a, kColumnWidth + 1);
-    f.firstBaselineOffsetKind = U(a, kFirstBaselineOffset);
+        f.columnCountKeyword = U(a, kColumnCount), f.columnCount = static_cast<int32_t>(U(a, kColumnCount + 1));
+    if (U(a, kColumnWidth) != 2) f.columnWidthKeyword = U(a, kColumnWidth), f.columnWidth = R(a, kColumnWidth + 1);
+    f.firstBaselineOffsetKeyword = U(a, kFirstBaselineOffset);
     f.firstBaselineOffset = R(a, kFirstBaselineOffset + 1);
     if (U(a, kVerticalAlign) != 4) f.verticalAlign = U(a, kVerticalAlign);
     return f;
@@ -115,11 +115,11 @@ CompTLFTextLeafAttrs LeafFrom(const uint64_t* a) {
     l.textAlpha = R(a, kTextAlpha);
     l.whiteSpaceCollapse = U(a, kWhiteSpaceCollapse) == 0 ? 2 : U(a, kWhiteSpaceCollapse);
     if (U(a, kBackgroundAlpha) != 1)
-        l.backgroundAlphaKind = U(a, kBackgroundAlpha), l.backgroundAlpha = R(a, kBackgroundAlpha + 1);
+        l.backgroundAlphaKeyword = U(a, kBackgroundAlpha), l.backgroundAlpha = R(a, kBackgroundAlpha + 1);
     if (U(a, kBackgroundColor) != 2)
-        l.backgroundColorKind = U(a, kBackgroundColor), l.backgroundColor = C(a, kBackgroundColor + 1);
+        l.backgroundColorKeyword = U(a, kBackgroundColor), l.backgroundColor = C(a, kBackgroundColor + 1);
     const uint32_t shiftKind = U(a, kBaselineShift);
-    l.baselineShiftKind = shiftKind == kPercentKind ? 0 : shiftKind;
+    l.baselineShiftKeyword = shiftKind == kPercentKind ? 0 : shiftKind;
     l.baselineShift = CTLFDoublePercentUnion(R(a, kBaselineShift + 1), shiftKind == kPercentKind);
     uint32_t* codes[6] = {&l.breakOpportunity, &l.digitCase,         &l.digitWidth,
                           &l.dominantBaseline, &l.alignmentBaseline, &l.ligatureLevel};
@@ -162,7 +162,7 @@ void StartFXGRichText(FXGWriter& s, const uint64_t* a) {
     EmitStartTagNS(s, PrivAttrsOf(reinterpret_cast<void*>(static_cast<uintptr_t>(a[kAttributes]))), nullptr, false);
     CTLFTextFlowAttrs context;
     context.blockProgression = flow.blockProgression;
-    context.firstBaselineOffsetKind = flow.firstBaselineOffsetKind;
+    context.firstBaselineOffsetKeyword = flow.firstBaselineOffsetKeyword;
     context.firstBaselineOffset = flow.firstBaselineOffset;
     s.tlf.flowStack.push_back(context);
     s.tlf.paragraphStack.push_back(paragraph);

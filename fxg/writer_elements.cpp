@@ -47,7 +47,7 @@ CFXGGroupAttributes FXGGroupFromArgs(const uint64_t* a, int k) {
     g.y = Real(a, k + 4);
     g.blendMode = static_cast<uint32_t>(I32At(a, k + 5));
     g.alpha = Real(a, k + 6);
-    g.id = TextAt(a, k + 7) ? TextAt(a, k + 7) : CFXGGroupAttributes::kNoId;
+    g.id = TextAt(a, k + 7) ? TextAt(a, k + 7) : kFXGNoGroupId;
     g.maskType = static_cast<uint32_t>(I32At(a, k + 8));
     g.visible = FlagAt(a, k + 9);
     g.luminosityInvert = FlagAt(a, k + 10);

@@ -1,5 +1,6 @@
-// The segment record of the path-geometry suite, in the form a C++ client builds it: eight
-// value objects and two flag bytes, laid out exactly as the C view ZentrovaPathSegment.
+// The segment record of the path-geometry suite: the C view ZentrovaPathSegment, and the form
+// a C++ client builds it in (PathSegment, public: eight value objects and two flag bytes),
+// laid out exactly alike; reading and writing their values.
 #pragma once
 
 #include <array>
@@ -9,15 +10,7 @@
 
 #include "core/records/real.h"
 #include "zentrova.h"
-
-struct PathSegment {
-    zent::CZTReal startPoint[2];  // x, then y
-    zent::CZTReal control1[2];    // quadratic control, first cubic control; (0, 0) when straight
-    zent::CZTReal control2[2];    // second cubic control; (0, 0) otherwise
-    zent::CZTReal endPoint[2];
-    uint8_t isStraight = 0;
-    uint8_t isCubic = 0;
-};
+#include "zentrova_values.hpp"
 
 static_assert(sizeof(zent::CZTReal) == sizeof(ZentrovaPathReal), "a value object is header, value, text");
 static_assert(sizeof(PathSegment) == 200, "PathSegment is 200 bytes");

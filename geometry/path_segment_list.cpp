@@ -23,7 +23,7 @@ constexpr uint32_t kAddSegmentCountMaximum = 1625;
 
 xqvs::QVSError* PathSegmentList::invalidParam() {
     errorRecord.clear();
-    errorRecord.set(5, 4, 3);
+    SetError(errorRecord, 5, 4, 3);
     return &errorRecord;
 }
 
@@ -200,7 +200,7 @@ xqvs::QVSError* PathSegmentList::addSegmentCount(const SegmentValues& segment, u
     if (maxPieces <= kAddSegmentCountMaximum) return nullptr;
     // The host's limit was lowered: the pieces stand, with the warning of a clamped value.
     errorRecord.clear();
-    errorRecord.set(kCategoryWriter, 3, 1);
+    SetError(errorRecord, kCategoryWriter, 3, 1);
     return &errorRecord;
 }
 

@@ -90,7 +90,7 @@ KVDFile::~KVDFile() {
 
 xqvs::QVSError* KVDFile::fail(uint64_t category, int64_t code) {
     error.clear();
-    error.set(category, code, 3);
+    SetError(error, category, code, 3);
     return &error;
 }
 
@@ -109,7 +109,7 @@ void KVDFile::own(std::unique_ptr<IZTItem> item) {
 xqvs::QVSError* NullPackageRecord() {
     static xqvs::QVSError record;
     record.clear();
-    record.set(kCategoryGeneral, 4, 3);
+    SetError(record, kCategoryGeneral, 4, 3);
     return &record;
 }
 

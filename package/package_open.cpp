@@ -18,7 +18,7 @@ constexpr const char* kStandardFolders[] = {"LIBRARY/", "META-INF/", "publishtem
 
 xqvs::QVSError* StaticRecord(xqvs::QVSError& record, uint64_t category, int64_t code, uint64_t severity) {
     record.clear();
-    record.set(category, code, severity);
+    SetError(record, category, code, severity);
     return &record;
 }
 

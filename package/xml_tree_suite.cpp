@@ -12,7 +12,7 @@ namespace {
 xqvs::QVSError* InvalidParam() {
     static xqvs::QVSError record;
     record.clear();
-    record.set(kCategoryGeneral, 4, 3);
+    SetError(record, kCategoryGeneral, 4, 3);
     return &record;
 }
 
@@ -23,7 +23,7 @@ ZTXmlTree* Tree(void* handle) {
 
 xqvs::QVSError* InvalidAttribute(ZTXmlTree* tree) {
     tree->error.clear();
-    tree->error.set(kCategoryDocument, 15, 3);
+    SetError(tree->error, kCategoryDocument, 15, 3);
     return &tree->error;
 }
 
@@ -99,7 +99,7 @@ ZentrovaError* ZTXmlTree_GetElement(void* handle, uint32_t index, const char** n
             for (const auto& a : e.attributes) callback(context, a.first.c_str(), a.second.c_str());
         } catch (...) {
             tree->error.clear();
-            tree->error.set(kCategoryDocument, 13, 3);
+            SetError(tree->error, kCategoryDocument, 13, 3);
             return &tree->error;
         }
         return nullptr;

@@ -17,7 +17,7 @@ constexpr int64_t kCodeUnreadableEntry = 9;    // document: the stream failed
 
 xqvs::QVSError* Fail(xqvs::QVSError& record, uint64_t category, int64_t code, uint64_t severity) {
     record.clear();
-    record.set(category, code, severity);
+    SetError(record, category, code, severity);
     return &record;
 }
 

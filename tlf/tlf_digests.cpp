@@ -38,11 +38,11 @@ void Percent(DigestStream& s, const char* name, const CTLFDoublePercentUnion& va
     const double v = value.value.value;
     if (std::isnan(v)) return;
     if (reference && !std::isnan(reference->value.value) && v == reference->value.value &&
-        value.percent == reference->percent)
+        value.isPercent == reference->isPercent)
         return;
     Name(s, name);
     s.writeDouble(v);
-    s.writeBool(value.percent);
+    s.writeBool(value.isPercent);
 }
 void Colour(DigestStream& s, const char* name, const CZTColor& c) {
     Name(s, name);
@@ -111,27 +111,27 @@ void DigestTLFLeafAttributes(const CTLFTextLeafAttrs& record, DigestStream& stre
         Name(stream, "whiteSpaceCollapse");
         stream.writeByte(static_cast<uint8_t>(r.whiteSpaceCollapse == 0 ? 2 : r.whiteSpaceCollapse & 0xFFu));
     }
-    if (r.backgroundAlphaKind != ref.backgroundAlphaKind ||
-        (r.backgroundAlphaKind == 0 && !(r.backgroundAlpha.value == ref.backgroundAlpha.value))) {
+    if (r.backgroundAlphaKeyword != ref.backgroundAlphaKeyword ||
+        (r.backgroundAlphaKeyword == 0 && !(r.backgroundAlpha.value == ref.backgroundAlpha.value))) {
         Name(stream, "backgroundAlpha");
-        if (r.backgroundAlphaKind != 0)
-            stream.writeByte(static_cast<uint8_t>(r.backgroundAlphaKind & 0xFFu));
+        if (r.backgroundAlphaKeyword != 0)
+            stream.writeByte(static_cast<uint8_t>(r.backgroundAlphaKeyword & 0xFFu));
         else
             stream.writeDouble(r.backgroundAlpha.value);
     }
-    if (r.backgroundColorKind != 0) {
-        if (r.backgroundColorKind != ref.backgroundColorKind) {
+    if (r.backgroundColorKeyword != 0) {
+        if (r.backgroundColorKeyword != ref.backgroundColorKeyword) {
             Name(stream, "backgroundColor");
-            stream.writeByte(static_cast<uint8_t>(r.backgroundColorKind & 0xFFu));
+            stream.writeByte(static_cast<uint8_t>(r.backgroundColorKeyword & 0xFFu));
         }
     } else if (r.backgroundColor != ref.backgroundColor) {
         Colour(stream, "backgroundColor", r.backgroundColor);
     }
-    if (r.baselineShiftKind == ref.baselineShiftKind) {
-        if (r.baselineShiftKind == 0) Percent(stream, "baselineShift", r.baselineShift, &ref.baselineShift);
-    } else if (r.baselineShiftKind != 0) {
+    if (r.baselineShiftKeyword == ref.baselineShiftKeyword) {
+        if (r.baselineShiftKeyword == 0) Percent(stream, "baselineShift", r.baselineShift, &ref.baselineShift);
+    } else if (r.baselineShiftKeyword != 0) {
         Name(stream, "baselineShift");
-        stream.writeByte(static_cast<uint8_t>(r.baselineShiftKind & 0xFFu));
+        stream.writeByte(static_cast<uint8_t>(r.baselineShiftKeyword & 0xFFu));
     } else {
         Percent(stream, "baselineShift", r.baselineShift, nullptr);
     }

@@ -15,7 +15,7 @@ namespace {
 
 // Fields of the records that have no place in the blocks.
 bool OutsideBlock(const RecordField& f) {
-    return std::strncmp(f.field, "scaleGrid", 9) == 0 || std::strcmp(f.field, "spareReal") == 0;
+    return std::strncmp(f.field, "scaleGrid", 9) == 0 || std::strcmp(f.field, "lineHeightReal") == 0;
 }
 bool IsBaselineShift(const RecordField& f) { return std::strncmp(f.field, "baselineShift", 13) == 0; }
 
@@ -27,7 +27,7 @@ struct Packer {
         if (!OutsideBlock(f)) out.putReal(v);
     }
     void operator()(const RecordField& f, const uint32_t& v) {
-        if (leaf && IsBaselineShift(f) && v == 0 && leaf->baselineShift.percent)
+        if (leaf && IsBaselineShift(f) && v == 0 && leaf->baselineShift.isPercent)
             out.putCode(kTLFPercentNumberKind);
         else
             out.putCode(v);
@@ -42,7 +42,7 @@ struct Packer {
     }
     void operator()(const RecordField& f, const CTLFDoublePercentUnion& v) {
         out.putReal(v.value);
-        if (!IsBaselineShift(f)) out.putCode(v.percent ? 1 : 0);
+        if (!IsBaselineShift(f)) out.putCode(v.isPercent ? 1 : 0);
     }
 };
 
@@ -72,7 +72,7 @@ struct Unpacker {
     }
     void operator()(const RecordField& f, CTLFDoublePercentUnion& v) {
         v.value = in.real();
-        v.percent = IsBaselineShift(f) ? baselinePercent : in.flag();
+        v.isPercent = IsBaselineShift(f) ? baselinePercent : in.flag();
     }
 };
 

@@ -34,7 +34,7 @@ struct Work {
     const char* href = nullptr;
     const char* target = "";
     const char* source = "";
-    uint32_t widthKind = 1, heightKind = 1;
+    uint32_t widthKeyword = 1, heightKeyword = 1;
     CTLFDoublePercentUnion width, height;
 };
 
@@ -131,13 +131,13 @@ int32_t Padding(Work& w, const char* v) {
 
 int32_t ColumnCount(Work& w, const char* v) {
     if (std::strcmp(v, "auto") == 0 || std::strcmp(v, "inherit") == 0) {
-        w.container.columnCountKind = v[0] == 'a' ? 1 : 2;
+        w.container.columnCountKeyword = v[0] == 'a' ? 1 : 2;
         w.container.columnCount = 0;
         return 0;
     }
     if (!IsNumber(v)) return 12;
     const int32_t n = ReadLeadingInt32(v);
-    w.container.columnCountKind = 0;
+    w.container.columnCountKeyword = 0;
     w.container.columnCount = n;
     return n < 0 || n > 50 ? 12 : 0;
 }
@@ -162,7 +162,7 @@ int32_t KeywordOrNumber(Work& w, const char* v) {
 // A number-or-percent: the number test with an optional '%', no source text.
 bool ReadPercent(const char* v, CTLFDoublePercentUnion& out) {
     if (!IsNumberText(v, 0, true)) return false;
-    out = CTLFDoublePercentUnion(v);
+    out = PercentFromText(v);
     return true;
 }
 
@@ -178,7 +178,7 @@ int32_t LineHeight(Work& w, const char* v) {
     CTLFDoublePercentUnion p;
     if (!ReadPercent(v, p)) return 12;
     w.leaf.lineHeight = p;
-    const double bound = p.percent ? 1000 : 720;
+    const double bound = p.isPercent ? 1000 : 720;
     return p.value.value < -bound || p.value.value > bound ? 12 : 0;
 }
 
@@ -191,39 +191,39 @@ int32_t LeafColor(Work& w, const char* v) {
 
 int32_t BackgroundAlpha(Work& w, const char* v) {
     if (std::strcmp(v, "inherit") == 0) {
-        w.leaf.backgroundAlphaKind = 1;
+        w.leaf.backgroundAlphaKeyword = 1;
         w.leaf.backgroundAlpha = CZTReal(1.0);
         return 0;
     }
     if (!IsNumber(v)) return 12;
     const double d = ParseNumberText(v);
-    w.leaf.backgroundAlphaKind = 0;
+    w.leaf.backgroundAlphaKeyword = 0;
     w.leaf.backgroundAlpha = CZTReal(d, Owned(w.state, v));
     return d < 0 || d > 1 ? 12 : 0;
 }
 
 int32_t BackgroundColor(Work& w, const char* v) {
     if (std::strcmp(v, "transparent") == 0 || std::strcmp(v, "inherit") == 0) {
-        w.leaf.backgroundColorKind = v[0] == 't' ? 1 : 2;
+        w.leaf.backgroundColorKeyword = v[0] == 't' ? 1 : 2;
         w.leaf.backgroundColor = CZTColor();
         return 0;
     }
     uint16_t r = 0, g = 0, b = 0;
     if (!ParseColorText(v, r, g, b, true)) return 12;
-    w.leaf.backgroundColorKind = 0;
+    w.leaf.backgroundColorKeyword = 0;
     w.leaf.backgroundColor = CZTColor(r, g, b);
     return 0;
 }
 
 int32_t BaselineShift(Work& w, const char* v) {
     if (std::strcmp(v, "superscript") == 0 || std::strcmp(v, "subscript") == 0) {
-        w.leaf.baselineShiftKind = v[1] == 'u' && v[2] == 'p' ? 1 : 2;
+        w.leaf.baselineShiftKeyword = v[1] == 'u' && v[2] == 'p' ? 1 : 2;
         w.leaf.baselineShift = CTLFDoublePercentUnion(0.0, false);
         return 0;
     }
     CTLFDoublePercentUnion p;
     if (!ReadPercent(v, p)) return 12;
-    w.leaf.baselineShiftKind = 0;
+    w.leaf.baselineShiftKeyword = 0;
     w.leaf.baselineShift = p;
     return p.value.value < -1000 || p.value.value > 1000 ? 12 : 0;
 }
@@ -242,7 +242,7 @@ int32_t Source(Work& w, const char* v) {
 }
 template <bool Width>
 int32_t ImgSize(Work& w, const char* v) {
-    uint32_t& kind = Width ? w.widthKind : w.heightKind;
+    uint32_t& kind = Width ? w.widthKeyword : w.heightKeyword;
     CTLFDoublePercentUnion& size = Width ? w.width : w.height;
     if (std::strcmp(v, "auto") == 0) {
         kind = 1;
@@ -293,18 +293,18 @@ constexpr Row kGroupRows[] = {
 
 constexpr Row kContainerRows[] = {
     {"blockProgression", &Code<&C::blockProgression, GetTLFBlockProgressionName, kTLFBlockProgressionCount>},
-    {"paddingLeft", &Padding<&C::paddingLeftKind, &C::paddingLeft>},
-    {"paddingRight", &Padding<&C::paddingRightKind, &C::paddingRight>},
-    {"paddingTop", &Padding<&C::paddingTopKind, &C::paddingTop>},
-    {"paddingBottom", &Padding<&C::paddingBottomKind, &C::paddingBottom>},
+    {"paddingLeft", &Padding<&C::paddingLeftKeyword, &C::paddingLeft>},
+    {"paddingRight", &Padding<&C::paddingRightKeyword, &C::paddingRight>},
+    {"paddingTop", &Padding<&C::paddingTopKeyword, &C::paddingTop>},
+    {"paddingBottom", &Padding<&C::paddingBottomKeyword, &C::paddingBottom>},
     {"lineBreak", &Code<&C::lineBreak, GetTLFLineBreakName, kTLFLineBreakCount>},
-    {"columnGap", &Padding<&C::columnGapKind, &C::columnGap, true>},
+    {"columnGap", &Padding<&C::columnGapKeyword, &C::columnGap, true>},
     {"columnCount", &ColumnCount},
     {"columnWidth",
-     &KeywordOrNumber<&C::columnWidthKind, &C::columnWidth, GetTLFNumberAutoInheritName, kTLFNumberAutoInheritCount,
+     &KeywordOrNumber<&C::columnWidthKeyword, &C::columnWidth, GetTLFNumberAutoInheritName, kTLFNumberAutoInheritCount,
                       8000>},
     {"firstBaselineOffset",
-     &KeywordOrNumber<&C::firstBaselineOffsetKind, &C::firstBaselineOffset, GetTLFFirstBaselineOffsetName,
+     &KeywordOrNumber<&C::firstBaselineOffsetKeyword, &C::firstBaselineOffset, GetTLFFirstBaselineOffsetName,
                       kTLFFirstBaselineOffsetCount, 1000>},
     {"verticalAlign", &Code<&C::verticalAlign, GetTLFVerticalAlignName, kTLFVerticalAlignCount>},
 };
@@ -461,8 +461,8 @@ void DigestStart(State& s, int32_t tag, const Work& w, const CTLFTextFlowAttrs& 
         }
     }
     if (groups & kImg) {
-        if (w.widthKind == 0) DigestPercentValue(w.width, d, "width", 0.0, false);
-        if (w.heightKind == 0) DigestPercentValue(w.height, d, "height", 0.0, false);
+        if (w.widthKeyword == 0) DigestPercentValue(w.width, d, "width", 0.0, false);
+        if (w.heightKeyword == 0) DigestPercentValue(w.height, d, "height", 0.0, false);
         if (w.source && *w.source) {
             d.writeString("source");
             d.writeString(w.source);
@@ -594,15 +594,15 @@ ZentrovaError* ParseTLFStartElement(ZentrovaTLFReaderData& state, const char** a
         inheritedLeaf = TopTLFLeaf(s.tlf);
     }
     w.container.blockProgression = inheritedContainer.blockProgression;
-    w.container.firstBaselineOffsetKind = inheritedContainer.firstBaselineOffsetKind;
+    w.container.firstBaselineOffsetKeyword = inheritedContainer.firstBaselineOffsetKeyword;
     w.container.firstBaselineOffset = inheritedContainer.firstBaselineOffset;
     w.paragraph = inheritedParagraph;
     {
         const CTLFTextLeafAttrs fresh;
         w.leaf = inheritedLeaf;
-        w.leaf.backgroundAlphaKind = fresh.backgroundAlphaKind;
+        w.leaf.backgroundAlphaKeyword = fresh.backgroundAlphaKeyword;
         w.leaf.backgroundAlpha = fresh.backgroundAlpha;
-        w.leaf.backgroundColorKind = fresh.backgroundColorKind;
+        w.leaf.backgroundColorKeyword = fresh.backgroundColorKeyword;
         w.leaf.backgroundColor = fresh.backgroundColor;
     }
     RNPrivAttrs priv;
@@ -689,12 +689,12 @@ ZentrovaError* ParseTLFStartElement(ZentrovaTLFReaderData& state, const char** a
                 args.putText(w.target);
             }
             if (tag == tlf_id::img) {
-                args.putCode(w.widthKind);
+                args.putCode(w.widthKeyword);
                 args.putReal(w.width.value);
-                args.putCode(w.width.percent ? 1 : 0);
-                args.putCode(w.heightKind);
+                args.putCode(w.width.isPercent ? 1 : 0);
+                args.putCode(w.heightKeyword);
                 args.putReal(w.height.value);
-                args.putCode(w.height.percent ? 1 : 0);
+                args.putCode(w.height.isPercent ? 1 : 0);
                 args.putText(w.source);
             }
             PutPrivate(args, priv);
@@ -736,7 +736,7 @@ ZentrovaError* ParseTLFStartElement(ZentrovaTLFReaderData& state, const char** a
     if (push && TLFResultPasses(result)) {
         CTLFTextFlowAttrs container = inheritedContainer;
         container.blockProgression = w.container.blockProgression;
-        container.firstBaselineOffsetKind = w.container.firstBaselineOffsetKind;
+        container.firstBaselineOffsetKeyword = w.container.firstBaselineOffsetKeyword;
         container.firstBaselineOffset = w.container.firstBaselineOffset;
         if (push & kPushContainer) s.tlf.flowStack.push_back(container);
         if (push & kPushParagraph) s.tlf.paragraphStack.emplace_back(w.paragraph);

@@ -223,7 +223,7 @@ void TLFReader_Comment(void*, const char*) {}
 
 xqvs::QVSError* Fail(xqvs::QVSError& record, uint64_t category, int64_t code) {
     record.clear();
-    record.set(category, code, 3);
+    SetError(record, category, code, 3);
     return &record;
 }
 

@@ -110,7 +110,7 @@ ZentrovaError* Entry(void* handle, Body&& body) noexcept {
 // What the container stack carries of a record: blockProgression and firstBaselineOffset.
 CTLFTextFlowAttrs CarriedContainer(CTLFTextFlowAttrs onto, const CTLFTextFlowAttrs& from) {
     onto.blockProgression = from.blockProgression;
-    onto.firstBaselineOffsetKind = from.firstBaselineOffsetKind;
+    onto.firstBaselineOffsetKeyword = from.firstBaselineOffsetKeyword;
     onto.firstBaselineOffset = from.firstBaselineOffset;
     return onto;
 }
@@ -149,21 +149,21 @@ void ResolveRootInherits(CTLFTextFlowAttrs& c, CTLFTextLeafAttrs& l) {
             value = dv;
         }
     };
-    pair(c.paddingLeftKind, c.paddingLeft, 1, dc.paddingLeftKind, dc.paddingLeft);
-    pair(c.paddingRightKind, c.paddingRight, 1, dc.paddingRightKind, dc.paddingRight);
-    pair(c.paddingTopKind, c.paddingTop, 1, dc.paddingTopKind, dc.paddingTop);
-    pair(c.paddingBottomKind, c.paddingBottom, 1, dc.paddingBottomKind, dc.paddingBottom);
-    pair(c.columnGapKind, c.columnGap, 1, dc.columnGapKind, dc.columnGap);
-    pair(c.columnWidthKind, c.columnWidth, 2, dc.columnWidthKind, dc.columnWidth);
+    pair(c.paddingLeftKeyword, c.paddingLeft, 1, dc.paddingLeftKeyword, dc.paddingLeft);
+    pair(c.paddingRightKeyword, c.paddingRight, 1, dc.paddingRightKeyword, dc.paddingRight);
+    pair(c.paddingTopKeyword, c.paddingTop, 1, dc.paddingTopKeyword, dc.paddingTop);
+    pair(c.paddingBottomKeyword, c.paddingBottom, 1, dc.paddingBottomKeyword, dc.paddingBottom);
+    pair(c.columnGapKeyword, c.columnGap, 1, dc.columnGapKeyword, dc.columnGap);
+    pair(c.columnWidthKeyword, c.columnWidth, 2, dc.columnWidthKeyword, dc.columnWidth);
     if (c.lineBreak == 2) c.lineBreak = dc.lineBreak;
-    if (c.columnCountKind == 2) {
-        c.columnCountKind = dc.columnCountKind;
+    if (c.columnCountKeyword == 2) {
+        c.columnCountKeyword = dc.columnCountKeyword;
         c.columnCount = dc.columnCount;
     }
     if (c.verticalAlign == 4) c.verticalAlign = dc.verticalAlign;
-    pair(l.backgroundAlphaKind, l.backgroundAlpha, 1, dl.backgroundAlphaKind, dl.backgroundAlpha);
-    if (l.backgroundColorKind == 2) {
-        l.backgroundColorKind = dl.backgroundColorKind;
+    pair(l.backgroundAlphaKeyword, l.backgroundAlpha, 1, dl.backgroundAlphaKeyword, dl.backgroundAlpha);
+    if (l.backgroundColorKeyword == 2) {
+        l.backgroundColorKeyword = dl.backgroundColorKeyword;
         l.backgroundColor = dl.backgroundColor;
     }
 }
@@ -251,16 +251,16 @@ void WriteStartLeafElement(State& s, TLFFlatReader& in, int32_t tag) {
         CheckWriterCondition(!s.tlf.aOpen, &s.error, 13);
     }
     if (tag == tlf_id::tcy) CheckWriterCondition(!s.tlf.tcyOpen, &s.error, 13);
-    uint32_t widthKind = 0, heightKind = 0;
+    uint32_t widthKeyword = 0, heightKeyword = 0;
     CTLFDoublePercentUnion width, height;
     const char* source = nullptr;
     if (tag == tlf_id::img) {
-        widthKind = in.code();
+        widthKeyword = in.code();
         width.value = in.real();
-        width.percent = in.flag();
-        heightKind = in.code();
+        width.isPercent = in.flag();
+        heightKeyword = in.code();
         height.value = in.real();
-        height.percent = in.flag();
+        height.isPercent = in.flag();
         source = in.text();
     }
     RNPrivAttrs* priv = PrivateSet(in);
@@ -280,8 +280,8 @@ void WriteStartLeafElement(State& s, TLFFlatReader& in, int32_t tag) {
                 EmitPercentAttribute(s, name, value, nullptr, nullptr, nullptr);
             }
         };
-        size(kTLFImgAttributeNames[attr::TLFImg::width], widthKind, width);
-        size(kTLFImgAttributeNames[attr::TLFImg::height], heightKind, height);
+        size(kTLFImgAttributeNames[attr::TLFImg::width], widthKeyword, width);
+        size(kTLFImgAttributeNames[attr::TLFImg::height], heightKeyword, height);
         if (source && *source) EmitEscapedAttribute(s, kTLFImgAttributeNames[attr::TLFImg::source], source, nullptr, false);
     }
     EmitStartTagNS(s, priv, nullptr, false);

@@ -119,12 +119,14 @@ static_assert(ElementFits<DOMDocumentDesc>(), "DOMDocument rows agree with its t
 static_assert(JSXElementFits<DOMDocumentDesc>(), "DOMDocument rows agree with its JSX word");
 
 namespace document_records {
+constexpr RecordDefault kHeader[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVCoreDocAttributes);
 constexpr RecordDefault kDocument[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVDocumentAttributes);
 constexpr RecordDefault kDocument2[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVDocumentAttributes2);
 constexpr RecordDefault kDocument3[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVDocumentAttributes3);
 constexpr RecordDefault kAccess[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVAccessAttribGroup);
 }  // namespace document_records
-static_assert(RecordAgrees<DOMDocumentDesc>(document_records::kDocument) &&
+static_assert(RecordAgrees<DOMDocumentDesc>(document_records::kHeader) &&
+                  RecordAgrees<DOMDocumentDesc>(document_records::kDocument) &&
                   RecordAgrees<DOMDocumentDesc>(document_records::kDocument2) &&
                   RecordAgrees<DOMDocumentDesc>(document_records::kDocument3) &&
                   RecordAgrees<DOMDocumentDesc>(document_records::kAccess),

@@ -71,15 +71,15 @@ struct FlowRow {
 };
 const FlowRow kFlowRows[] = {
     {attr::TLFFlow::blockProgression, &Flow::blockProgression, nullptr, nullptr},
-    {attr::TLFFlow::paddingLeft, &Flow::paddingLeftKind, &Flow::paddingLeft, nullptr},
-    {attr::TLFFlow::paddingRight, &Flow::paddingRightKind, &Flow::paddingRight, nullptr},
-    {attr::TLFFlow::paddingTop, &Flow::paddingTopKind, &Flow::paddingTop, nullptr},
-    {attr::TLFFlow::paddingBottom, &Flow::paddingBottomKind, &Flow::paddingBottom, nullptr},
+    {attr::TLFFlow::paddingLeft, &Flow::paddingLeftKeyword, &Flow::paddingLeft, nullptr},
+    {attr::TLFFlow::paddingRight, &Flow::paddingRightKeyword, &Flow::paddingRight, nullptr},
+    {attr::TLFFlow::paddingTop, &Flow::paddingTopKeyword, &Flow::paddingTop, nullptr},
+    {attr::TLFFlow::paddingBottom, &Flow::paddingBottomKeyword, &Flow::paddingBottom, nullptr},
     {attr::TLFFlow::lineBreak, &Flow::lineBreak, nullptr, nullptr},
-    {attr::TLFFlow::columnGap, &Flow::columnGapKind, &Flow::columnGap, nullptr},
-    {attr::TLFFlow::columnCount, &Flow::columnCountKind, nullptr, &Flow::columnCount},
-    {attr::TLFFlow::columnWidth, &Flow::columnWidthKind, &Flow::columnWidth, nullptr},
-    {attr::TLFFlow::firstBaselineOffset, &Flow::firstBaselineOffsetKind, &Flow::firstBaselineOffset, nullptr},
+    {attr::TLFFlow::columnGap, &Flow::columnGapKeyword, &Flow::columnGap, nullptr},
+    {attr::TLFFlow::columnCount, &Flow::columnCountKeyword, nullptr, &Flow::columnCount},
+    {attr::TLFFlow::columnWidth, &Flow::columnWidthKeyword, &Flow::columnWidth, nullptr},
+    {attr::TLFFlow::firstBaselineOffset, &Flow::firstBaselineOffsetKeyword, &Flow::firstBaselineOffset, nullptr},
     {attr::TLFFlow::verticalAlign, &Flow::verticalAlign, nullptr, nullptr},
 };
 
@@ -113,7 +113,7 @@ void DigestGroupAttributes(const CFXGGroupAttributes& record, DigestStream& stre
     Real(stream, "y", record.y, d.y.value);
     Code(stream, "blendMode", record.blendMode, d.blendMode);
     Real(stream, "alpha", record.alpha, d.alpha.value);
-    if (record.hasId()) {
+    if (HasGroupId(record)) {
         stream.writeString("id");
         stream.writeString(record.id);
     }
@@ -136,7 +136,7 @@ void DigestMatrixAttributes(const CZTMatrix& record, DigestStream& stream) {
     Real(stream, "ty", record.ty, 0.0);
 }
 
-void DigestGradientAttributes(const CZTGradient& record, DigestStream& stream) {
+void DigestGradientAttributes(const CRNGradient& record, DigestStream& stream) {
     RealIfSet(stream, "x", record.x);
     RealIfSet(stream, "y", record.y);
     RealIfSet(stream, "scaleX", record.scaleX);
@@ -159,7 +159,7 @@ void DigestKVDStrokeAttributes(const CRNStrokeAttr& record, DigestStream& stream
 
 void DigestColorMatrixValues(const CRNColorMatrix& record, DigestStream& stream) {
     if (record.isIdentity()) return;
-    for (double v : record.values) stream.writeDouble(v);
+    for (double v : record.matrix) stream.writeDouble(v);
 }
 
 void DigestRealArray(const CZTMatrix3D& record, DigestStream& stream) {
@@ -170,10 +170,10 @@ void DigestPercentValue(const CTLFDoublePercentUnion& value, DigestStream& strea
                         double defaultValue, bool defaultPercent) {
     const double v = value.value.value;
     if (std::isnan(v)) return;
-    if (!std::isnan(defaultValue) && v == defaultValue && value.percent == defaultPercent) return;
+    if (!std::isnan(defaultValue) && v == defaultValue && value.isPercent == defaultPercent) return;
     stream.writeString(name);
     stream.writeDouble(v);
-    stream.writeBool(value.percent);
+    stream.writeBool(value.isPercent);
 }
 
 void DigestTLFContainerAttributes(const CTLFTextFlowAttrs& record, DigestStream& stream,

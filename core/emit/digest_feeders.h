@@ -31,7 +31,7 @@ void DigestGroupAttributes(const CFXGGroupAttributes& record, DigestStream& stre
 // a, b, c, d, tx, ty against the identity.
 void DigestMatrixAttributes(const CZTMatrix& record, DigestStream& stream);
 // x, y, scaleX, scaleY whenever set, rotation (0), then the method attributes.
-void DigestGradientAttributes(const CZTGradient& record, DigestStream& stream);
+void DigestGradientAttributes(const CRNGradient& record, DigestStream& stream);
 // spreadMethod (0), interpolationMethod (0), focalPointRatio (0).
 void DigestGradientMethodAttributes(const CZTGradient& record, DigestStream& stream);
 // weight (1.0), scaleMode (1), caps (0), pixelHinting (false), joints (0), miterLimit (3.0).

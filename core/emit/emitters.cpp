@@ -162,17 +162,17 @@ void EmitPercentAttribute(ZentrovaWriterUserData& state, const char* name, const
     double number = 0.0, readBack = 0.0;
     bool isDefault = false;
     const double* defaultNumber = defaultValue ? &defaultValue->value.value : nullptr;
-    const bool flagsEqual = defaultValue && defaultValue->percent == value.percent;
+    const bool flagsEqual = defaultValue && defaultValue->isPercent == value.isPercent;
     if (!ResolveReal(state, value.value, maximum, minimum, &source, &number)) return;
     AttributeText a = BeginAttribute(state, name, false);
     if (!AppendReal(state, a, source, number, defaultNumber, flagsEqual, maximum, minimum, &readBack, &isDefault))
         return;
-    if (value.percent) a.out.push_back('%');
+    if (value.isPercent) a.out.push_back('%');
     a.write();
     if (!isDefault) {
         state.digestStream.writeString(name);
         state.digestStream.writeDouble(readBack);
-        state.digestStream.writeBool(value.percent);
+        state.digestStream.writeBool(value.isPercent);
     }
 }
 

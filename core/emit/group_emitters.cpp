@@ -171,7 +171,7 @@ void EmitRow(ZentrovaWriterUserData& state, const Row<R>& row, const R& record, 
             break;
         case RowKind::lineHeight: {
             const CTLFDoublePercentUnion& value = record.*row.percent;
-            const double bound = value.percent ? 1000.0 : 720.0, lowest = -bound;
+            const double bound = value.isPercent ? 1000.0 : 720.0, lowest = -bound;
             EmitPercentAttribute(state, row.name, value, &(reference.*row.percent), &bound, &lowest);
             break;
         }
@@ -214,28 +214,28 @@ using Flow = CTLFTextFlowAttrs;
 
 constexpr Row<Flow> KindIntRow(const char* name) {
     Row<Flow> r{RowKind::kindInt, name, GetTLFColumnCountName};
-    r.code = &Flow::columnCountKind;
+    r.code = &Flow::columnCountKeyword;
     r.integer = &Flow::columnCount;
     return Ranged(r, 50.0, 0.0);
 }
 
 const Row<Flow> kFlowRows[] = {
     CodeRow<Flow>(FLOW_NAME(blockProgression), &Flow::blockProgression, GetTLFBlockProgressionName),
-    KindRealRow<Flow>(FLOW_NAME(paddingLeft), &Flow::paddingLeftKind, &Flow::paddingLeft, GetTLFNumberOrInheritName,
+    KindRealRow<Flow>(FLOW_NAME(paddingLeft), &Flow::paddingLeftKeyword, &Flow::paddingLeft, GetTLFNumberOrInheritName,
                       1000, 0),
-    KindRealRow<Flow>(FLOW_NAME(paddingRight), &Flow::paddingRightKind, &Flow::paddingRight,
+    KindRealRow<Flow>(FLOW_NAME(paddingRight), &Flow::paddingRightKeyword, &Flow::paddingRight,
                       GetTLFNumberOrInheritName, 1000, 0),
-    KindRealRow<Flow>(FLOW_NAME(paddingTop), &Flow::paddingTopKind, &Flow::paddingTop, GetTLFNumberOrInheritName, 1000,
+    KindRealRow<Flow>(FLOW_NAME(paddingTop), &Flow::paddingTopKeyword, &Flow::paddingTop, GetTLFNumberOrInheritName, 1000,
                       0),
-    KindRealRow<Flow>(FLOW_NAME(paddingBottom), &Flow::paddingBottomKind, &Flow::paddingBottom,
+    KindRealRow<Flow>(FLOW_NAME(paddingBottom), &Flow::paddingBottomKeyword, &Flow::paddingBottom,
                       GetTLFNumberOrInheritName, 1000, 0),
     CodeRow<Flow>(FLOW_NAME(lineBreak), &Flow::lineBreak, GetTLFLineBreakName),
-    KindRealRow<Flow>(FLOW_NAME(columnGap), &Flow::columnGapKind, &Flow::columnGap, GetTLFNumberOrInheritName, 1000,
+    KindRealRow<Flow>(FLOW_NAME(columnGap), &Flow::columnGapKeyword, &Flow::columnGap, GetTLFNumberOrInheritName, 1000,
                       0),
     KindIntRow(FLOW_NAME(columnCount)),
-    KindRealRow<Flow>(FLOW_NAME(columnWidth), &Flow::columnWidthKind, &Flow::columnWidth,
+    KindRealRow<Flow>(FLOW_NAME(columnWidth), &Flow::columnWidthKeyword, &Flow::columnWidth,
                       GetTLFNumberAutoInheritName, 8000, 0),
-    KindRealRow<Flow>(FLOW_NAME(firstBaselineOffset), &Flow::firstBaselineOffsetKind, &Flow::firstBaselineOffset,
+    KindRealRow<Flow>(FLOW_NAME(firstBaselineOffset), &Flow::firstBaselineOffsetKeyword, &Flow::firstBaselineOffset,
                       GetTLFFirstBaselineOffsetName, 1000, 0),
     CodeRow<Flow>(FLOW_NAME(verticalAlign), &Flow::verticalAlign, GetTLFVerticalAlignName),
 };
@@ -265,13 +265,13 @@ using Leaf = CTLFTextLeafAttrs;
 
 Row<Leaf> LeafBackgroundColorRow() {
     Row<Leaf> r{RowKind::kindColour, LEAF_NAME(backgroundColor), GetTLFBackgroundColorName};
-    r.code = &Leaf::backgroundColorKind;
+    r.code = &Leaf::backgroundColorKeyword;
     r.colour = &Leaf::backgroundColor;
     return r;
 }
 Row<Leaf> LeafBaselineShiftRow() {
     Row<Leaf> r{RowKind::kindPercent, LEAF_NAME(baselineShift), GetTLFBaselineShiftName};
-    r.code = &Leaf::baselineShiftKind;
+    r.code = &Leaf::baselineShiftKeyword;
     r.percent = &Leaf::baselineShift;
     return Ranged(r, 1000, -1000);
 }
@@ -296,7 +296,7 @@ const Row<Leaf> kLeafRows[] = {
     // the text under it is delivered as it stands, and a copy that dropped it would have
     // the text collapsed on the next read.
     CodeRow<Leaf>(LEAF_NAME(whiteSpaceCollapse), &Leaf::whiteSpaceCollapse, GetTLFWhiteSpaceCollapseName),
-    KindRealRow<Leaf>(LEAF_NAME(backgroundAlpha), &Leaf::backgroundAlphaKind, &Leaf::backgroundAlpha,
+    KindRealRow<Leaf>(LEAF_NAME(backgroundAlpha), &Leaf::backgroundAlphaKeyword, &Leaf::backgroundAlpha,
                       GetTLFNumberOrInheritName, 1, 0),
     LeafBackgroundColorRow(),
     LeafBaselineShiftRow(),
@@ -345,7 +345,7 @@ const Row<Group> kGroupRows[] = {
 };
 #undef GROUP_NAME
 
-using Gradient = CZTGradient;
+using Gradient = CRNGradient;
 #define GRADIENT_NAME(n) kGradientAttributeNames[attr::Gradient::n]
 const Row<Gradient> kGradientRows[] = {
     RealRow<Gradient>(GRADIENT_NAME(x), &Gradient::x),
@@ -395,7 +395,7 @@ void EmitFXGGroupAttributes(ZentrovaWriterUserData& state, const CFXGGroupAttrib
     EmitRows(state, kGroupRows, record, defaults, !gridOnly);
 }
 
-void EmitFXGGradientAttributes(ZentrovaWriterUserData& state, const CZTGradient& record) {
+void EmitFXGGradientAttributes(ZentrovaWriterUserData& state, const CRNGradient& record) {
     const CRNGradient defaults;
     EmitRows<Gradient>(state, kGradientRows, record, defaults);
 }

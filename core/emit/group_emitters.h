@@ -35,7 +35,7 @@ void EmitTLFCharacterAttributes(ZentrovaWriterUserData& state, const CTLFTextLea
 void EmitFXGGroupAttributes(ZentrovaWriterUserData& state, const CFXGGroupAttributes& record, bool gridOnly);
 // Against a default CRNGradient: x, y, scaleX, scaleY (only when set), rotation,
 // spreadMethod, interpolationMethod, focalPointRatio.
-void EmitFXGGradientAttributes(ZentrovaWriterUserData& state, const CZTGradient& record);
+void EmitFXGGradientAttributes(ZentrovaWriterUserData& state, const CRNGradient& record);
 // Against a default CRNStrokeAttr: weight, scaleMode, caps, pixelHinting, joints,
 // miterLimit.
 void EmitFXGStrokeAttributes(ZentrovaWriterUserData& state, const CRNStrokeAttr& record);

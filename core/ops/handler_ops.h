@@ -39,7 +39,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/records/real.h"
+#include "core/records/flat_real.h"
 #include "zentrova.h"
 
 namespace zent {

@@ -607,13 +607,13 @@ uint64_t XmlParser::column() const noexcept { return ended_ ? endColumn_ : XML_G
 xqvs::QVSError* ParserCreationRecord() {
     static xqvs::QVSError record;
     record.clear();
-    record.set(kCategoryReader, 5, 3);
+    SetError(record, kCategoryReader, 5, 3);
     return &record;
 }
 
 void XmlParser::fillErrorRecord(xqvs::QVSError& record) const {
     record.clear();
-    record.set(kCategoryParser, errorCode_, 3);
+    SetError(record, kCategoryParser, errorCode_, 3);
     record.line = static_cast<int64_t>(line());
     record.column = column();
 }

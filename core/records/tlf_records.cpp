@@ -7,12 +7,12 @@
 
 namespace zent {
 
-CTLFDoublePercentUnion::CTLFDoublePercentUnion(const char* text) {
-    if (!text) return;
+CTLFDoublePercentUnion PercentFromText(const char* text) {
+    if (!text) return CTLFDoublePercentUnion();
     // The number before the first '%' is the text's leading number: no number holds a '%'.
     bool hasPercent = false;
-    value = CZTReal(ParseLeadingNumber(text, &hasPercent));
-    percent = hasPercent;
+    const double value = ParseLeadingNumber(text, &hasPercent);
+    return CTLFDoublePercentUnion(value, hasPercent);
 }
 
 void CompTLFParagraphAttrs::copyFrom(const CTLFParagraphAttrs& plain) {
@@ -40,14 +40,14 @@ CompTLFTextLeafAttrs& CompTLFTextLeafAttrs::operator=(const CompTLFTextLeafAttrs
 
 void CompTLFTextLeafAttrs::copyFrom(const CTLFTextLeafAttrs& plain) {
     if (static_cast<const CTLFTextLeafAttrs*>(this) == &plain) return;
-    const uint32_t alphaKind = backgroundAlphaKind;
+    const uint32_t alphaKind = backgroundAlphaKeyword;
     const CZTReal alpha = backgroundAlpha;
-    const uint32_t colorKind = backgroundColorKind;
+    const uint32_t colorKind = backgroundColorKeyword;
     const CZTColor colour = backgroundColor;
     CTLFTextLeafAttrs::operator=(plain);
-    backgroundAlphaKind = alphaKind;
+    backgroundAlphaKeyword = alphaKind;
     backgroundAlpha = alpha;
-    backgroundColorKind = colorKind;
+    backgroundColorKeyword = colorKind;
     backgroundColor = colour;
     ownTexts(plain);
 }

@@ -1,6 +1,6 @@
-// The TLF format records: container (TextFlow), paragraph and character formats, their
-// owning companions and the number-or-percent value. Members and defaults come from
-// tlf_records.def.
+// The TLF format records: container (TextFlow), paragraph and character formats (the public
+// classes, written from tlf_records.def), their owning companions and the number-or-percent
+// value read from a text.
 //
 // The plain records hold borrowed text pointers; the owning companions (Comp...) keep
 // copies of their texts, and their pointers always point at those copies, also after a
@@ -17,43 +17,10 @@
 
 namespace zent {
 
-// A number with a percent flag. Its real keeps a source text only where a caller sets one.
-class CTLFDoublePercentUnion {
-public:
-    CTLFDoublePercentUnion() = default;
-    CTLFDoublePercentUnion(double v, bool isPercent) : value(v), percent(isPercent) {}
-    CTLFDoublePercentUnion(const CZTReal& v, bool isPercent) : value(v), percent(isPercent) {}
-    // From a text: with a '%', the decimal value of the text before the first '%' and the
-    // flag set; otherwise the value of the whole text. A text that starts with no number
-    // gives 0. No source text is kept. A null text gives 0 without the flag.
-    explicit CTLFDoublePercentUnion(const char* text);
-    virtual ~CTLFDoublePercentUnion() {}
-
-    bool operator==(const CTLFDoublePercentUnion& o) const {
-        return value.value == o.value.value && percent == o.percent;
-    }
-
-    CZTReal value = 0.0;
-    bool percent = false;
-};
-
-class CTLFTextFlowAttrs {
-public:
-    virtual ~CTLFTextFlowAttrs() {}
-    ZR_FIELDS_CTLFTextFlowAttrs(ZR_MEMBER_F, ZR_MEMBER_N)
-};
-
-class CTLFParagraphAttrs {
-public:
-    virtual ~CTLFParagraphAttrs() {}
-    ZR_FIELDS_CTLFParagraphAttrs(ZR_MEMBER_F, ZR_MEMBER_N)
-};
-
-class CTLFTextLeafAttrs {
-public:
-    virtual ~CTLFTextLeafAttrs() {}
-    ZR_FIELDS_CTLFTextLeafAttrs(ZR_MEMBER_F, ZR_MEMBER_N)
-};
+// A number-or-percent from a text: with a '%', the decimal value of the text before the
+// first '%' and the flag set; otherwise the value of the whole text. A text that starts with
+// no number gives 0. No source text is kept. A null text gives 0 without the flag.
+CTLFDoublePercentUnion PercentFromText(const char* text);
 
 // A paragraph record that owns its tabStops text.
 class CompTLFParagraphAttrs : public CTLFParagraphAttrs {

@@ -8,15 +8,15 @@
 #include <cstdint>
 #include <string>
 
+#include "zentrova_values.hpp"
+
 namespace zent {
 
 // v / 256; 24 integer bits, 8 fraction bits, two's complement.
-using FixedCoordinate = int32_t;
+using FixedCoordinate = ::FixedCoordinate;
 
-struct FixedPoint {
-    FixedCoordinate x;
-    FixedCoordinate y;
-};
+// A point: the public IntegerPoint.
+using FixedPoint = ::IntegerPoint;
 
 // One coordinate from position (separators skipped first), never at or past end. Decimal
 // text must lie strictly between -8388608 and 8388608 and is truncated toward zero to

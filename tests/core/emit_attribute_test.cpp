@@ -204,7 +204,7 @@ TEST(EmitAttributeTest, PercentAttribute) {
         EmitPercentAttribute(h.state, "n", c.value, c.hasDefault ? &c.defaultValue : nullptr, nullptr, nullptr);
         EXPECT_EQ(h.sink.data, c.written) << c.what;
         const std::string bytes =
-            c.digested ? "n" + FloatBytes(static_cast<float>(c.value.value.value)) + (c.value.percent ? "\x01" : std::string(1, '\0'))
+            c.digested ? "n" + FloatBytes(static_cast<float>(c.value.value.value)) + (c.value.isPercent ? "\x01" : std::string(1, '\0'))
                        : "";
         EXPECT_EQ(h.digest(), Md5Hex(bytes)) << c.what;
         h.parsed();

@@ -150,20 +150,20 @@ TEST(EmitGroupTest, TLFParagraphAndContainer) {
         const char* written;
         int64_t code;
     } cases[] = {
-        {"padding keyword against a number", [](auto& r) { r.paddingLeftKind = 1; }, [](auto&) {},
+        {"padding keyword against a number", [](auto& r) { r.paddingLeftKeyword = 1; }, [](auto&) {},
          " paddingLeft=\"inherit\"", 0},
-        {"padding number against a keyword", [](auto&) {}, [](auto& r) { r.paddingLeftKind = 1; },
+        {"padding number against a keyword", [](auto&) {}, [](auto& r) { r.paddingLeftKeyword = 1; },
          " paddingLeft=\"0\"", 0},
         {"columnCount auto against auto", [](auto&) {}, [](auto&) {}, "", 0},
-        {"columnCount inherit", [](auto& r) { r.columnCountKind = 2; }, [](auto&) {}, " columnCount=\"inherit\"", 0},
-        {"columnCount 3", [](auto& r) { r.columnCountKind = 0, r.columnCount = 3; }, [](auto&) {},
+        {"columnCount inherit", [](auto& r) { r.columnCountKeyword = 2; }, [](auto&) {}, " columnCount=\"inherit\"", 0},
+        {"columnCount 3", [](auto& r) { r.columnCountKeyword = 0, r.columnCount = 3; }, [](auto&) {},
          " columnCount=\"3\"", 0},
-        {"columnCount 51", [](auto& r) { r.columnCountKind = 0, r.columnCount = 51; }, [](auto&) {},
+        {"columnCount 51", [](auto& r) { r.columnCountKeyword = 0, r.columnCount = 51; }, [](auto&) {},
          " columnCount=\"51\"", 3},
         {"columnGap over its range", [](auto& r) { r.columnGap = 2000.0; }, [](auto&) {}, " columnGap=\"2000\"", 3},
         {"keywords of codes", [](auto& r) { r.blockProgression = 1, r.lineBreak = 1, r.verticalAlign = 2; },
          [](auto&) {}, " blockProgression=\"rl\" lineBreak=\"explicit\" verticalAlign=\"bottom\"", 0},
-        {"firstBaselineOffset number against auto", [](auto& r) { r.firstBaselineOffsetKind = 0; }, [](auto&) {},
+        {"firstBaselineOffset number against auto", [](auto& r) { r.firstBaselineOffsetKeyword = 0; }, [](auto&) {},
          " firstBaselineOffset=\"0\"", 0},
     };
     for (const Case& c : cases) {
@@ -214,15 +214,15 @@ TEST(EmitGroupTest, TLFCharacterFormats) {
          " fontFamily=\"Arial\" whiteSpaceCollapse=\"preserve\"", 0},
         {"collapse against the empty value", [](auto&) {}, [](auto& r) { r.whiteSpaceCollapse = 0; },
          " fontFamily=\"Arial\" whiteSpaceCollapse=\"collapse\"", 0},
-        {"black background against transparent", [](auto& r) { r.backgroundColorKind = 0; }, [](auto&) {},
+        {"black background against transparent", [](auto& r) { r.backgroundColorKeyword = 0; }, [](auto&) {},
          " fontFamily=\"Arial\" backgroundColor=\"#000000\"", 0},
         {"background colour against the same colour",
-         [](auto& r) { r.backgroundColorKind = 0, r.backgroundColor = CZTColor(1, 2, 3); },
-         [](auto& r) { r.backgroundColorKind = 0, r.backgroundColor = CZTColor(1, 2, 3); }, " fontFamily=\"Arial\"",
+         [](auto& r) { r.backgroundColorKeyword = 0, r.backgroundColor = CZTColor(1, 2, 3); },
+         [](auto& r) { r.backgroundColorKeyword = 0, r.backgroundColor = CZTColor(1, 2, 3); }, " fontFamily=\"Arial\"",
          0},
-        {"backgroundAlpha inherit", [](auto& r) { r.backgroundAlphaKind = 1; }, [](auto&) {},
+        {"backgroundAlpha inherit", [](auto& r) { r.backgroundAlphaKeyword = 1; }, [](auto&) {},
          " fontFamily=\"Arial\" backgroundAlpha=\"inherit\"", 0},
-        {"baselineShift superscript", [](auto& r) { r.baselineShiftKind = 1; }, [](auto&) {},
+        {"baselineShift superscript", [](auto& r) { r.baselineShiftKeyword = 1; }, [](auto&) {},
          " fontFamily=\"Arial\" baselineShift=\"superscript\"", 0},
         {"baselineShift percentage", [](auto& r) { r.baselineShift = {20, true}; }, [](auto&) {},
          " fontFamily=\"Arial\" baselineShift=\"20%\"", 0},
@@ -296,14 +296,20 @@ TEST(EmitGroupTest, DigestFeedersWriteOnlyWhatDiffers) {
          [](DigestStream& s) { DigestKVDStrokeAttributes(CRNStrokeAttr(), s); }, std::string("scaleMode\x01", 10)},
         {"gradient with x unset",
          [](DigestStream& s) {
-             CZTGradient g;
+             CRNGradient g;
              g.y = 1.0;
              g.spreadMethod = 1;
              DigestGradientAttributes(g, s);
          },
          "y" + F(1) + "spreadMethod\x01"},
         {"matrix identity", [](DigestStream& s) { DigestMatrixAttributes(CZTMatrix(), s); }, ""},
-        {"matrix tx", [](DigestStream& s) { DigestMatrixAttributes(CZTMatrix(1, 0, 0, 1, 5, 0), s); }, "tx" + F(5)},
+        {"matrix tx",
+         [](DigestStream& s) {
+             CZTMatrix m;
+             m.tx = 5.0;
+             DigestMatrixAttributes(m, s);
+         },
+         "tx" + F(5)},
         {"filter quality and knockout",
          [](DigestStream& s) {
              CZTFilterCommon f;
@@ -323,7 +329,7 @@ TEST(EmitGroupTest, DigestFeedersWriteOnlyWhatDiffers) {
         {"colour matrix changed",
          [](DigestStream& s) {
              CRNColorMatrix m;
-             m.values[19] = 2;
+             m.matrix[19] = 2;
              DigestColorMatrixValues(m, s);
          },
          [] {
@@ -349,7 +355,7 @@ TEST(EmitGroupTest, DigestFeedersWriteOnlyWhatDiffers) {
         {"container same keyword, different numbers",
          [](DigestStream& s) {
              CTLFTextFlowAttrs a, b;
-             a.paddingLeftKind = b.paddingLeftKind = 1;
+             a.paddingLeftKeyword = b.paddingLeftKeyword = 1;
              a.paddingLeft = 4.0;
              DigestTLFContainerAttributes(a, s, b);
          },
@@ -358,8 +364,8 @@ TEST(EmitGroupTest, DigestFeedersWriteOnlyWhatDiffers) {
          [](DigestStream& s) {
              CTLFTextFlowAttrs a, b;
              a.paddingTop = 4.0;
-             a.columnGapKind = 1;
-             a.columnCountKind = 0;
+             a.columnGapKeyword = 1;
+             a.columnCountKeyword = 0;
              a.columnCount = 3;
              a.verticalAlign = 2;
              DigestTLFContainerAttributes(a, s, b);

@@ -52,11 +52,11 @@ TEST(FXGOpsList, RichTextPositions) {
     const zent::ops::OpInfo& op = kFXGOps[zent::kFXGWord_StartRichText];
     const std::pair<int, const char*> cases[] = {
         {1, "rotation"},       {8, "id"},          {12, "luminosityClip"},     {13, "blockProgression"},
-        {14, "paddingLeftKind"}, {22, "lineBreak"}, {25, "columnCountKind"},   {31, "verticalAlign"},
+        {14, "paddingLeftKeyword"}, {22, "lineBreak"}, {25, "columnCountKeyword"},   {31, "verticalAlign"},
         {32, "textAlign"},     {44, "tabStops"},   {45, "spare"},              {46, "fontFamily"},
         {51, "lineHeight"},    {52, "lineHeightPercent"}, {55, "color.red"},   {57, "color.blue"},
-        {59, "whiteSpaceCollapse"}, {62, "backgroundColorKind"}, {65, "backgroundColor.blue"},
-        {66, "baselineShiftKind"}, {74, "locale"}, {78, "trackingRight"},     {80, "textRotation"},
+        {59, "whiteSpaceCollapse"}, {62, "backgroundColorKeyword"}, {65, "backgroundColor.blue"},
+        {66, "baselineShiftKeyword"}, {74, "locale"}, {78, "trackingRight"},     {80, "textRotation"},
         {81, "width"},         {82, "height"},     {83, "attributes"},
     };
     for (const auto& c : cases) EXPECT_STREQ(op.argNames[c.first - 1], c.second) << c.first;

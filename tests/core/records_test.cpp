@@ -1,5 +1,6 @@
-// Attribute records: every default of every record against the lists they are built to,
-// the flat real record, and the owning TLF records' copy rules.
+// Attribute records: the public classes against the lists they are written from (every
+// field, type, order and default), every default of every record, the flat real record, and
+// the owning TLF records' copy rules.
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -41,11 +42,17 @@ struct Describer {
     void operator()(const RecordField& f, const CZTColor& v) {
         word(f, std::to_string(v.red) + "/" + std::to_string(v.green) + "/" + std::to_string(v.blue));
     }
-    void operator()(const RecordField& f, const FixedPoint& v) {
+    void operator()(const RecordField& f, const IntegerPoint& v) {
         word(f, "(" + std::to_string(v.x) + "," + std::to_string(v.y) + ")");
     }
+    template <class Record, class = decltype(RecordTraits<Record>::kName)>
+    void operator()(const RecordField& f, const Record& v) {
+        Describer inner;
+        VisitRecordFields(v, inner);
+        word(f, "{" + inner.out + "}");
+    }
     void operator()(const RecordField& f, const CTLFDoublePercentUnion& v) {
-        word(f, Number(v.value.value) + (v.percent ? "%" : "") + (v.value.text ? "[text]" : ""));
+        word(f, Number(v.value.value) + (v.isPercent ? "%" : "") + (v.value.text ? "[text]" : ""));
     }
 };
 
@@ -67,6 +74,24 @@ struct DefaultsCase {
 // compile time instead (core/elements/record_check.h).
 TEST(RecordsTest, EveryRecordStartsWithItsDefaults) {
     const DefaultsCase cases[] = {
+        {"CZTMatrix", Describe(CZTMatrix()), "a=1 b=0 c=0 d=1 tx=0 ty=0"},
+        {"CRNGradient", Describe(CRNGradient()),
+         "spreadMethod=0 interpolationMethod=0 focalPointRatio=0 x=nan y=nan scaleX=nan scaleY=nan rotation=0"},
+        {"CRNCornerRadii", Describe(CRNCornerRadii()),
+         "topLeftRadiusX=nan topLeftRadiusY=nan topRightRadiusX=nan topRightRadiusY=nan bottomRightRadiusX=nan "
+         "bottomRightRadiusY=nan bottomLeftRadiusX=nan bottomLeftRadiusY=nan"},
+        {"CZTFilterCommon", Describe(CZTFilterCommon()), "blurX=4 blurY=4 quality=1 knockout=false strength=1"},
+        {"CKVDFilterCommon", Describe(CKVDFilterCommon()),
+         "blurX=5 blurY=5 quality=1 knockout=false strength=1 isEnabled=true"},
+        {"CKVGradientFilterExtras", Describe(CKVGradientFilterExtras()), "angle=45 distance=5 type=0"},
+        {"CKVDStrokeAttr", Describe(CKVDStrokeAttr()),
+         "weight=1 scaleMode=1 caps=0 pixelHinting=false joints=0 miterLimit=3 sharpCorners=false"},
+        {"HatchedStrokeParams", Describe(HatchedStrokeParams()),
+         "curve=0 hatchThickness=0 jiggle=0 length=0 rotate=0 space=3"},
+        {"CZTTransform", Describe(CZTTransform()), "x=0 y=0 scaleX=1 scaleY=1 rotation=0 skewX=0 skewY=0"},
+        {"CKVDocumentAttributes header", Describe(CKVCoreDocAttributes("2.2")),
+         "kvdVersion=\"2.2\" creatorInfo=null platform=null versionInfo=null majorVersion=0 minorVersion=0 "
+         "buildNumber=0"},
         {"CKVFrameAttributes", Describe(CKVFrameAttributes()),
          "index=0 duration=1 name=\"\" labelType=0 isMotionObject=false visibleAnimationKeyframes=0 "
          "tweenInstanceName=\"\" tweenType=0 motionTweenScale=true motionTweenRotate=1 motionTweenRotateTimes=0 "
@@ -90,9 +115,10 @@ TEST(RecordsTest, EveryRecordStartsWithItsDefaults) {
          "parametersAreLocked=false parametersAreNew=false"},
         {"CKVDDOMTextAbstract", Describe(CKVDDOMTextAbstract()),
          "top=0 left=0 width=0 height=0 autoExpand=false fontRenderingMode=3 antiAliasSharpness=0 "
-         "antiAliasThickness=0"},
+         "antiAliasThickness=0 element={name=null locked=false selected=false isInBackground=false "
+         "cacheAsBitmap=false referenceID=null privateDataID=0} localizationStringID=null includeOutlines=false"},
         {"CKVTLFTextObject", Describe(CKVTLFTextObject()),
-         "columnCount=1 columnGap=20 verticalAlign=0 firstBaselineOffsetKind=0 firstBaselineOffset=0 "
+         "columnCount=1 columnGap=20 verticalAlign=0 firstBaselineOffset=0 firstBaselineOffsetValue=0 "
          "paddingLeft=2 paddingTop=2 paddingRight=2 paddingBottom=2 type=0 background=false "
          "backgroundColor=255/255/255 backgroundAlpha=1 border=false borderColor=0/0/0 borderAlpha=1 "
          "borderWidth=1 paddingLock=false multiline=true editPolicy=1 antiAliasType=0 embedFonts=false "
@@ -117,62 +143,112 @@ TEST(RecordsTest, EveryRecordStartsWithItsDefaults) {
          "luminosityInvert=false luminosityClip=false scaleGridLeft=0 scaleGridRight=0 scaleGridTop=0 "
          "scaleGridBottom=0"},
         {"CTLFTextFlowAttrs", Describe(CTLFTextFlowAttrs()),
-         "blockProgression=0 paddingLeftKind=0 paddingLeft=0 paddingRightKind=0 paddingRight=0 paddingTopKind=0 "
-         "paddingTop=0 paddingBottomKind=0 paddingBottom=0 lineBreak=0 columnGapKind=0 columnGap=20 "
-         "columnCountKind=1 columnCount=0 columnWidthKind=1 columnWidth=0 firstBaselineOffsetKind=1 "
+         "blockProgression=0 paddingLeftKeyword=0 paddingLeft=0 paddingRightKeyword=0 paddingRight=0 paddingTopKeyword=0 "
+         "paddingTop=0 paddingBottomKeyword=0 paddingBottom=0 lineBreak=0 columnGapKeyword=0 columnGap=20 "
+         "columnCountKeyword=1 columnCount=0 columnWidthKeyword=1 columnWidth=0 firstBaselineOffsetKeyword=1 "
          "firstBaselineOffset=0 verticalAlign=0"},
         {"CompTLFParagraphAttrs", Describe(CompTLFParagraphAttrs()),
          "textAlign=0 textAlignLast=0 textIndent=0 paragraphStartIndent=0 paragraphEndIndent=0 "
          "paragraphSpaceBefore=0 paragraphSpaceAfter=0 direction=0 justificationRule=0 justificationStyle=0 "
          "textJustify=0 leadingModel=0 tabStops=\"\""},
         {"CompTLFTextLeafAttrs", Describe(CompTLFTextLeafAttrs()),
-         "fontFamily=\"Arial\" fontSize=12 fontStyle=0 fontWeight=0 kerning=2 spareReal=0 lineHeight=120% "
-         "textDecoration=0 lineThrough=false color=0/0/0 textAlpha=1 whiteSpaceCollapse=2 backgroundAlphaKind=0 "
-         "backgroundAlpha=1 backgroundColorKind=1 backgroundColor=0/0/0 baselineShiftKind=0 baselineShift=0 "
+         "fontFamily=\"Arial\" fontSize=12 fontStyle=0 fontWeight=0 kerning=2 lineHeightReal=0 lineHeight=120% "
+         "textDecoration=0 lineThrough=false color=0/0/0 textAlpha=1 whiteSpaceCollapse=2 backgroundAlphaKeyword=0 "
+         "backgroundAlpha=1 backgroundColorKeyword=1 backgroundColor=0/0/0 baselineShiftKeyword=0 baselineShift=0 "
          "breakOpportunity=0 digitCase=0 digitWidth=0 dominantBaseline=0 alignmentBaseline=0 ligatureLevel=1 "
          "locale=\"en\" typographicCase=0 trackingLeft=0 trackingRight=0 textRotation=0"},
     };
     for (const DefaultsCase& c : cases) EXPECT_EQ(c.actual, c.expected) << c.record;
 }
 
-// The value classes are written by hand; their defaults in the same form.
-TEST(RecordsTest, ValueClassesStartWithTheirDefaults) {
-    auto reals = [](std::initializer_list<CZTReal> values) {
-        std::string s;
-        for (const CZTReal& v : values) s += (s.empty() ? "" : " ") + Number(v.value);
-        return s;
-    };
-    const CZTMatrix m;
-    EXPECT_EQ(reals({m.a, m.b, m.c, m.d, m.tx, m.ty}), "1 0 0 1 0 0");
-    const CZTGradient g;
-    EXPECT_EQ(g.spreadMethod, 0u);
-    EXPECT_EQ(g.interpolationMethod, 0u);
-    EXPECT_EQ(reals({g.focalPointRatio, g.x, g.y, g.scaleX, g.scaleY, g.rotation}), "0 nan nan nan nan 0");
-    const CRNCornerRadii radii;
-    EXPECT_EQ(reals({radii.topLeftRadiusX, radii.topLeftRadiusY, radii.topRightRadiusX, radii.topRightRadiusY,
-                     radii.bottomRightRadiusX, radii.bottomRightRadiusY, radii.bottomLeftRadiusX,
-                     radii.bottomLeftRadiusY}),
-              "nan nan nan nan nan nan nan nan");
-    const CZTFilterCommon fxgFilter;
-    EXPECT_EQ(reals({fxgFilter.blurX, fxgFilter.blurY, fxgFilter.strength}), "4 4 1");
-    EXPECT_EQ(fxgFilter.quality, 1u);
-    EXPECT_FALSE(fxgFilter.knockout);
-    const CKVDFilterCommon kvdFilter;
-    EXPECT_EQ(reals({kvdFilter.blurX, kvdFilter.blurY, kvdFilter.strength}), "5 5 1");
-    EXPECT_TRUE(kvdFilter.isEnabled);
-    const CRNStrokeAttr stroke;
-    EXPECT_EQ(reals({stroke.weight, stroke.miterLimit}), "1 3");
-    EXPECT_EQ(stroke.scaleMode, 1u);
-    EXPECT_EQ(stroke.caps, 0u);
-    EXPECT_EQ(stroke.joints, 0u);
-    EXPECT_FALSE(stroke.pixelHinting);
+// The value classes written by hand.
+TEST(RecordsTest, HandWrittenValueClassesStartWithTheirDefaults) {
     const CRNColorMatrix colorMatrix;
-    for (int k = 0; k < 20; ++k) EXPECT_EQ(colorMatrix.values[k], (k == 0 || k == 6 || k == 12 || k == 18) ? 1 : 0);
+    for (int k = 0; k < 20; ++k) EXPECT_EQ(colorMatrix.matrix[k], (k == 0 || k == 6 || k == 12 || k == 18) ? 1 : 0);
     EXPECT_TRUE(colorMatrix.isIdentity());
     const CZTMatrix3D matrix3D;
     for (double v : matrix3D.values) EXPECT_TRUE(std::isnan(v));
     EXPECT_TRUE(std::isnan(CZTReal().getValue()));
+    const CTLFDoublePercentUnion percent;
+    EXPECT_EQ(percent.value.value, 0.0);
+    EXPECT_FALSE(percent.isPercent);
 }
+
+// The public classes are written from the lists (include/zentrova_records.hpp, checked
+// against them by zentrova-ops-header --check); here each list row is held to its class:
+// the member's type at compile time, its place and its default at run time.
+template <class T>
+bool SameDefault(const T& a, const T& b) {
+    if constexpr (std::is_same_v<T, const char*>) {
+        return (a == nullptr) == (b == nullptr) && (a == nullptr || std::strcmp(a, b) == 0);
+    } else if constexpr (std::is_same_v<T, CZTReal>) {
+        const bool bothNaN = std::isnan(a.value) && std::isnan(b.value);
+        return (bothNaN || a.value == b.value) && a.text == b.text;
+    } else if constexpr (std::is_same_v<T, IntegerPoint>) {
+        return a.x == b.x && a.y == b.y;
+    } else if constexpr (std::is_same_v<T, CTLFDoublePercentUnion>) {
+        return a == b && a.value.text == b.value.text;
+    } else if constexpr (std::is_class_v<T> && !std::is_same_v<T, CZTColor>) {
+        return true;  // an embedded record: held to its own list
+    } else {
+        return a == b;
+    }
+}
+
+struct RowCheck {
+    std::string record;
+    std::vector<std::string> failures;
+    const char* previous = nullptr;  // address of the row before
+    template <class T>
+    void row(const char* field, const T& member, const T& listDefault) {
+        const char* at = reinterpret_cast<const char*>(&member);
+        if (previous && at <= previous) failures.push_back(record + "::" + field + " is out of list order");
+        previous = at;
+        if (!SameDefault(member, listDefault)) failures.push_back(record + "::" + field + " does not start at its default");
+    }
+};
+
+#define ZR_TIE_TYPE_F(T, f, d, a) ZR_TIE_TYPE_N(T, f, d)
+#define ZR_TIE_TYPE_N(T, f, d) \
+    static_assert(std::is_same_v<decltype(Record::f), ZR_FIELD_TYPE(T, d)>, "member type of the list row");
+#define ZR_TIE_ROW_F(T, f, d, a) ZR_TIE_ROW_N(T, f, d)
+#define ZR_TIE_ROW_N(T, f, d) check.row(#f, r.f, static_cast<ZR_FIELD_TYPE(T, d)>(ZR_INIT_##T(d)));
+// Own rows only: a base's rows are checked on the base, whose defaults a record may change
+// (ZR_BASE_DEFAULTS).
+#define ZR_TIE(Record_, Base, Form, Names, Doc)                      \
+    [] {                                                            \
+        using Record = Record_;                                     \
+        ZR_FIELDS_##Record_(ZR_TIE_TYPE_F, ZR_TIE_TYPE_N)           \
+        const Record r{};                                           \
+        RowCheck check{#Record_, {}, nullptr};                      \
+        ZR_FIELDS_##Record_(ZR_TIE_ROW_F, ZR_TIE_ROW_N)             \
+        return check.failures;                                      \
+    }(),
+
+TEST(RecordsTest, PublicClassesAreTheirLists) {
+    const std::vector<std::string> results[] = {ZR_VALUE_RECORDS(ZR_TIE) ZR_DOCUMENT_RECORDS(ZR_TIE)
+                                                    ZR_TLF_RECORDS(ZR_TIE)};
+    size_t records = 0;
+    for (const std::vector<std::string>& failures : results) {
+        ++records;
+        for (const std::string& f : failures) ADD_FAILURE() << f;
+    }
+    EXPECT_EQ(records, 32u);
+    static_assert(std::is_base_of_v<CZTGradient, CRNGradient> && std::is_base_of_v<CZTFilterCommon, CKVDFilterCommon> &&
+                      std::is_base_of_v<CRNStrokeAttr, CKVDStrokeAttr> &&
+                      std::is_base_of_v<CKVCoreDocAttributes, CKVDocumentAttributes3> &&
+                      std::is_base_of_v<CKVDDOMItem, CKVDDOMMediaItem>,
+                  "the bases of the record tables");
+    static_assert(std::is_polymorphic_v<CKVElementAttrs> && !std::is_polymorphic_v<CZTTransform> &&
+                      !std::is_polymorphic_v<HatchedStrokeParams>,
+                  "records have a virtual destructor, the plain structures none");
+}
+
+#undef ZR_TIE
+#undef ZR_TIE_TYPE_F
+#undef ZR_TIE_TYPE_N
+#undef ZR_TIE_ROW_F
+#undef ZR_TIE_ROW_N
 
 TEST(RecordsTest, FlatRealCarriesTextOnlyWithBothTags) {
     static_assert(sizeof(ZTRealRecord) == 24);
@@ -219,18 +295,18 @@ TEST(RecordsTest, PercentUnionFromText) {
     } cases[] = {{"50%", 50, true}, {"12", 12, false}, {"120%", 120, true}, {"-2.5%", -2.5, true},
                  {"abc", 0, false}, {" 7", 7, false},  {"%", 0, true},      {nullptr, 0, false}};
     for (const Case& c : cases) {
-        const CTLFDoublePercentUnion u(c.text);
+        const CTLFDoublePercentUnion u = PercentFromText(c.text);
         EXPECT_EQ(u.value.value, c.value) << (c.text ? c.text : "null");
-        EXPECT_EQ(u.percent, c.percent) << (c.text ? c.text : "null");
+        EXPECT_EQ(u.isPercent, c.percent) << (c.text ? c.text : "null");
         EXPECT_EQ(u.value.text, nullptr);
     }
 }
 
 TEST(RecordsTest, LeafCopyFromKeepsBackgroundAndCarriesLineHeight) {
     CTLFTextLeafAttrs parent;
-    parent.backgroundColorKind = 0;
+    parent.backgroundColorKeyword = 0;
     parent.backgroundColor = CZTColor(255, 0, 0);
-    parent.backgroundAlphaKind = 1;
+    parent.backgroundAlphaKeyword = 1;
     parent.backgroundAlpha = 0.5;
     parent.lineHeight = CTLFDoublePercentUnion(150.0, false);
     parent.fontSize = 30.0;
@@ -240,9 +316,9 @@ TEST(RecordsTest, LeafCopyFromKeepsBackgroundAndCarriesLineHeight) {
 
     CompTLFTextLeafAttrs child;
     child.copyFrom(parent);
-    EXPECT_EQ(child.backgroundColorKind, 1u);
+    EXPECT_EQ(child.backgroundColorKeyword, 1u);
     EXPECT_EQ(child.backgroundColor, CZTColor(0, 0, 0));
-    EXPECT_EQ(child.backgroundAlphaKind, 0u);
+    EXPECT_EQ(child.backgroundAlphaKeyword, 0u);
     EXPECT_EQ(child.backgroundAlpha.value, 1.0);
     EXPECT_EQ(child.lineHeight, CTLFDoublePercentUnion(150.0, false));
     EXPECT_EQ(child.fontSize.value, 30.0);
@@ -289,7 +365,7 @@ TEST(RecordsTest, OwningRecordsKeepTheirTextsThroughCopiesAndMoves) {
 TEST(RecordsTest, TopOfAnEmptyFlowStackIsTheDefault) {
     const CTLFTextFlowAttrs top = TopTLFTextFlowAttrs(std::vector<CTLFTextFlowAttrs>{});
     EXPECT_EQ(top.columnGap.value, 20.0);
-    EXPECT_EQ(top.columnWidthKind, 1u);
+    EXPECT_EQ(top.columnWidthKeyword, 1u);
     std::vector<CTLFTextFlowAttrs> stack(2);
     stack.back().blockProgression = 1;
     EXPECT_EQ(TopTLFTextFlowAttrs(stack).blockProgression, 1u);

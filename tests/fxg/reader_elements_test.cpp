@@ -116,19 +116,19 @@ TEST(FXGReaderElements, RichTextAttributes) {
     RunCases({
         {"<RichText/>", 23, "",
          {{"fontFamily", "Arial"}, {"fontSize", "12"}, {"lineHeight", "120"}, {"lineHeightPercent", "1"},
-          {"locale", "en"}, {"kerning", "2"}, {"whiteSpaceCollapse", "2"}, {"backgroundColorKind", "1"},
-          {"columnCountKind", "1"}, {"columnWidthKind", "1"}, {"firstBaselineOffsetKind", "1"},
+          {"locale", "en"}, {"kerning", "2"}, {"whiteSpaceCollapse", "2"}, {"backgroundColorKeyword", "1"},
+          {"columnCountKeyword", "1"}, {"columnWidthKeyword", "1"}, {"firstBaselineOffsetKeyword", "1"},
           {"columnGap", "20"}, {"ligatureLevel", "1"}, {"id", "undefined"}}},
         {"<RichText color=\"0x00FF00\" fontSize=\"0\" lineHeight=\"150%\" baselineShift=\"10%\"/>", 23, "{1,12,1}",
          {{"color.green", "255"}, {"fontSize", "0 [0]"}, {"lineHeight", "150"}, {"lineHeightPercent", "1"},
-          {"baselineShift", "10"}, {"baselineShiftKind", "1073741823"}}},
+          {"baselineShift", "10"}, {"baselineShiftKeyword", "1073741823"}}},
         {"<RichText lineHeight=\"800\" columnCount=\"60\" baselineShift=\"superscript\"/>", 23, "{1,12,1} {1,12,1}",
-         {{"lineHeight", "800"}, {"lineHeightPercent", "0"}, {"columnCount", "60"}, {"columnCountKind", "0"},
-          {"baselineShiftKind", "1"}}},
+         {{"lineHeight", "800"}, {"lineHeightPercent", "0"}, {"columnCount", "60"}, {"columnCountKeyword", "0"},
+          {"baselineShiftKeyword", "1"}}},
         {"<RichText winding=\"evenOdd\" includeIn=\"a\" textAlign=\"Center\" columnWidth=\"auto\"/>", 23,
-         "{1,9,1} {1,9,1} {1,12,1}", {{"textAlign", "0"}, {"columnWidthKind", "1"}}},
+         "{1,9,1} {1,9,1} {1,12,1}", {{"textAlign", "0"}, {"columnWidthKeyword", "1"}}},
         {"<RichText backgroundColor=\"#102030\" whiteSpaceCollapse=\"preserve\"/>", 23, "",
-         {{"backgroundColorKind", "0"}, {"backgroundColor.red", "16"}, {"whiteSpaceCollapse", "1"}}},
+         {{"backgroundColorKeyword", "0"}, {"backgroundColor.red", "16"}, {"whiteSpaceCollapse", "1"}}},
     });
 }
 

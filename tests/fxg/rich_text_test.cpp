@@ -15,11 +15,11 @@ using namespace fxgt;
 // The values a reader passes for a RichText without attributes.
 Args RichText() {
     Args a(zent::kFXGWord_StartRichText);
-    for (const char* kind : {"paddingLeftKind", "paddingRightKind", "paddingTopKind", "paddingBottomKind",
-                             "columnGapKind", "firstBaselineOffsetKind", "backgroundAlphaKind"})
+    for (const char* kind : {"paddingLeftKeyword", "paddingRightKeyword", "paddingTopKeyword", "paddingBottomKeyword",
+                             "columnGapKeyword", "firstBaselineOffsetKeyword", "backgroundAlphaKeyword"})
         a.num(kind, 1);
-    a.num("lineBreak", 2).num("columnCountKind", 2).num("columnWidthKind", 2).num("verticalAlign", 4);
-    a.num("backgroundColorKind", 2).num("kerning", 2).num("ligatureLevel", 1);
+    a.num("lineBreak", 2).num("columnCountKeyword", 2).num("columnWidthKeyword", 2).num("verticalAlign", 4);
+    a.num("backgroundColorKeyword", 2).num("kerning", 2).num("ligatureLevel", 1);
     a.real("fontSize", 12).real("lineHeight", 120).num("lineHeightPercent", 1).real("textAlpha", 1);
     a.real("trackingLeft", 0).real("trackingRight", 0).real("baselineShift", 0);
     for (const char* r : {"textIndent", "paragraphStartIndent", "paragraphEndIndent", "paragraphSpaceBefore",

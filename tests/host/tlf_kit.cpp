@@ -41,7 +41,7 @@ const Defaults& BlockDefaults() {
         Take(out, kCharacter, character);
         // Texts are passed absent, as a reader passes a default.
         out.words["fontFamily"] = out.words["locale"] = out.words["tabStops"] = out.words["id"] = 0;
-        out.words["widthKind"] = out.words["heightKind"] = 1;
+        out.words["widthKeyword"] = out.words["heightKeyword"] = 1;
         return out;
     }();
     return d;

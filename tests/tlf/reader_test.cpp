@@ -91,14 +91,14 @@ TEST(TLFRead, AttributeValues) {
         {"<p lineHeight=\"-5\"/>", kTLFWord_StartP, "lineHeight", "-5", 0, 0},
         {"<p color=\"red\"/>", kTLFWord_StartP, "colorRed", "0", 4, 1},
         {"<p color=\"#FF8000\"/>", kTLFWord_StartP, "colorGreen", "128", 0, 0},
-        {"<p backgroundColor=\"red\"/>", kTLFWord_StartP, "backgroundColorKind", "1", 12, 1},
+        {"<p backgroundColor=\"red\"/>", kTLFWord_StartP, "backgroundColorKeyword", "1", 12, 1},
         {"<div columnCount=\"51\"/>", kTLFWord_StartDiv, "columnCount", "51", 12, 1},
         {"<div columnCount=\"2.9\"/>", kTLFWord_StartDiv, "columnCount", "2", 0, 0},
-        {"<div columnCount=\"auto\"/>", kTLFWord_StartDiv, "columnCountKind", "1", 0, 0},
-        {"<div paddingLeft=\"inherit\"/>", kTLFWord_StartDiv, "paddingLeftKind", "1", 0, 0},
+        {"<div columnCount=\"auto\"/>", kTLFWord_StartDiv, "columnCountKeyword", "1", 0, 0},
+        {"<div paddingLeft=\"inherit\"/>", kTLFWord_StartDiv, "paddingLeftKeyword", "1", 0, 0},
         {"<p fontSize=\"14.50\"/>", kTLFWord_StartP, "fontSize", "14.5 [14.50]", 0, 0},
-        {"<p baselineShift=\"20%\"/>", kTLFWord_StartP, "baselineShiftKind", "1073741823", 0, 0},
-        {"<p baselineShift=\"subscript\"/>", kTLFWord_StartP, "baselineShiftKind", "2", 0, 0},
+        {"<p baselineShift=\"20%\"/>", kTLFWord_StartP, "baselineShiftKeyword", "1073741823", 0, 0},
+        {"<p baselineShift=\"subscript\"/>", kTLFWord_StartP, "baselineShiftKeyword", "2", 0, 0},
         {"<p textAlign=\"middle\"/>", kTLFWord_StartP, "textAlign", "0", 12, 1},
         {"<p viewWidth=\"3\"/>", kTLFWord_StartP, "textAlign", "0", 9, 1},
         {"<p><img width=\"50%\" source=\"a.png\"/></p>", kTLFWord_AddImg, "widthPercent", "1", 0, 0},
@@ -144,7 +144,7 @@ TEST(TLFRead, InheritanceFollowsTheStacks) {
     const host::RecordedCall* span = r.rec.find(kTLFWord_StartSpan, 1);
     ASSERT_NE(span, nullptr);
     EXPECT_EQ(span->arg("fontSize"), "20 [20]");
-    EXPECT_EQ(span->arg("backgroundColorKind"), "1");
+    EXPECT_EQ(span->arg("backgroundColorKeyword"), "1");
 }
 
 TEST(TLFRead, PrivateAttributesAndUnknownElements) {

@@ -73,7 +73,7 @@ TEST(TLFDigests, OnlyWhatDiffersFromTheReference) {
 
     CTLFTextLeafAttrs tall;
     tall.lineHeight = CTLFDoublePercentUnion(150.0, true);
-    tall.baselineShiftKind = 1;
+    tall.baselineShiftKeyword = 1;
     EXPECT_EQ(Md5Of([&](auto& s) { DigestTLFLeafAttributes(tall, s, leaf); }), Md5Of([](auto& s) {
                   s.writeString("fontFamily"), s.writeString("Arial");
                   s.writeString("lineSpacing"), s.writeDouble(150.0), s.writeBool(true);

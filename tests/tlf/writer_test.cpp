@@ -101,7 +101,7 @@ TEST(TLFWriter, ChildrenWriteOnlyWhatDiffersFromTheirParent) {
 TEST(TLFWriter, OutOfRangeValueIsWrittenWithWarningThree) {
     TLFWriter w;
     w.call(kTLFWord_StartTextFlow);
-    ZentrovaError* r = w.call(TLFCall(kTLFWord_StartDiv).set("columnCountKind", 0).set("columnCount", 51));
+    ZentrovaError* r = w.call(TLFCall(kTLFWord_StartDiv).set("columnCountKeyword", 0).set("columnCount", 51));
     EXPECT_EQ(CodeOf(r), "2/3/1");
     EXPECT_NE(w.out().find("<div columnCount=\"51\""), std::string::npos) << w.out();
     // A warning lasts one call; the div was pushed, so its end matches.
@@ -111,10 +111,10 @@ TEST(TLFWriter, OutOfRangeValueIsWrittenWithWarningThree) {
 
 TEST(TLFWriter, KeywordPairsAndRootInheritRule) {
     TLFWriter w;
-    w.call(TLFCall(kTLFWord_StartTextFlow).set("paddingLeftKind", 1).set("columnCountKind", 2));
-    w.call(TLFCall(kTLFWord_StartDiv).set("paddingLeftKind", 1).set("columnCountKind", 2));
-    w.call(TLFCall(kTLFWord_StartP).set("baselineShiftKind", 0x3FFFFFFF).real("baselineShift", 20));
-    w.call(TLFCall(kTLFWord_AddImg).set("widthKind", 0).real("width", 50).set("widthPercent", 1));
+    w.call(TLFCall(kTLFWord_StartTextFlow).set("paddingLeftKeyword", 1).set("columnCountKeyword", 2));
+    w.call(TLFCall(kTLFWord_StartDiv).set("paddingLeftKeyword", 1).set("columnCountKeyword", 2));
+    w.call(TLFCall(kTLFWord_StartP).set("baselineShiftKeyword", 0x3FFFFFFF).real("baselineShift", 20));
+    w.call(TLFCall(kTLFWord_AddImg).set("widthKeyword", 0).real("width", 50).set("widthPercent", 1));
     w.call(kTLFWord_EndP);
     w.call(kTLFWord_EndDiv);
     w.call(kTLFWord_EndTextFlow);
@@ -172,7 +172,7 @@ TEST(TLFWriter, ErrorsAndWhatFollowsThem) {
          TLFCall(kTLFWord_StartUnknownElement).text("name", "note"), "2/13/2"},
         {"code outside its table", {TLFCall(kTLFWord_StartTextFlow)}, TLFCall(kTLFWord_StartP).set("direction", 7),
          "2/9/3"},
-        {"img width kind 2", {TLFCall(kTLFWord_StartTextFlow)}, TLFCall(kTLFWord_AddImg).set("widthKind", 2), "2/9/3"},
+        {"img width kind 2", {TLFCall(kTLFWord_StartTextFlow)}, TLFCall(kTLFWord_AddImg).set("widthKeyword", 2), "2/9/3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

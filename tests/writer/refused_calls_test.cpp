@@ -133,11 +133,11 @@ TEST(RefusedCalls, LeaveTheOutputAsItWas) {
         {"TLF", "a TextFlow inside a paragraph (nesting)", W(13, 2),
          Over<ttlf::TLFWriter>(TLFParagraph, [](ttlf::TLFWriter& t) { return t.call(zent::kTLFWord_StartTextFlow); },
                                [](ttlf::TLFWriter& t) { return t.call(zent::kTLFWord_EndP); })},
-        {"TLF", "an img width kind outside its table, after the img's tag", W(9, 3),
+        {"TLF", "an img width keyword outside its table, after the img's tag", W(9, 3),
          Over<ttlf::TLFWriter>(TLFParagraph,
                                [](ttlf::TLFWriter& t) {
                                    return t.call(host::TLFCall(zent::kTLFWord_AddImg).text("source", "a.png").set(
-                                       "widthKind", 2));
+                                       "widthKeyword", 2));
                                },
                                [](ttlf::TLFWriter& t) { return t.call(zent::kTLFWord_EndP); })},
     };
