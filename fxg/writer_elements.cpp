@@ -291,7 +291,7 @@ void StartFXGPlaceObject(FXGWriter& s, const uint64_t* a) {
         if (!s.preserveSpace) t += s.newline;
     }
     if (s.preserveSpace) AppendPendingWhiteSpace(s, t); else {
-        for (int32_t k = 0; k < s.depth; ++k) t += s.indentUnit;
+        for (int32_t k = IndentLevels(s.depth); k > 0; --k) t += s.indentUnit;
         s.depth += 1;
     }
     t.append(1, '<').append(name);

@@ -67,7 +67,7 @@ bool TakesLineBreak(const FXGWriter& s, int32_t id, bool endTag) {
 }
 
 void AppendIndentTimes(const FXGWriter& s, std::string& t) {
-    for (int32_t k = 0; k < s.depth; ++k) t += s.indentUnit;
+    for (int32_t k = IndentLevels(s.depth); k > 0; --k) t += s.indentUnit;
 }
 
 }  // namespace

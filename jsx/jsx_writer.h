@@ -23,11 +23,6 @@ namespace zent {
 // around it, which its end tag closes. Raises 6 for ids out of range, 9 for a name missing.
 void WriteTypedStartTag(ZentrovaKVDWriterData& state, int32_t typeId, int32_t id);
 
-// Foreign elements: start tag with prefix, private attributes and the declarations they
-// need (raises 9 for a missing or malformed name, 8 for a prefix bound twice), and its end
-// (12 unless it is the innermost open element).
-void WriteForeignStart(ZentrovaKVDWriterData& state, const char* localName, void* attributes, const char* prefix,
-                       const char* uri);
-void WriteForeignEnd(ZentrovaKVDWriterData& state, const char* localName, const char* prefix, const char* uri);
+// Foreign elements are written by the shared tag engine (writer/kvd_writer.h).
 
 }  // namespace zent

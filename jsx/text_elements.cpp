@@ -15,9 +15,8 @@ namespace zent {
 namespace {
 
 // The element-stack mark of an open tlfTextObject that keeps the raw-XML flag of its start
-// (the JSX output checks no content model, so the content marks are free; the last mark is
-// the Fill wrapper's).
-constexpr int kSavedRawXmlMark = kWrapperMark - 1;
+// (the JSX output checks no content model, so the content marks are free).
+constexpr int kSavedRawXmlMark = ElementStackEntry::kMarkCount - 2;
 
 // Every text-field start, older and current, has the box and autoExpand at the same places.
 constexpr int kWidth = JSXSlot<kJSXWord_StartDOMInputTextV2>("width");

@@ -176,14 +176,14 @@ ZentrovaError* JSXWriter_RawXMLText(void* handle, const char* text, int32_t leng
 ZentrovaError* JSXWriter_StartForeignElement(void* handle, const char* localName, void* attributes,
                                              const char* prefix, const char* uri) {
     return Entry9(handle, [&](ZentrovaKVDWriterData& state) -> xqvs::QVSError* {
-        WriteForeignStart(state, localName, attributes, prefix, uri);
+        WriteForeignStartTag(state, localName, static_cast<const RNPrivAttrs*>(attributes), prefix, uri);
         return RecordIfSet(state);
     });
 }
 
 ZentrovaError* JSXWriter_EndForeignElement(void* handle, const char* localName, const char* prefix, const char* uri) {
     return Entry9(handle, [&](ZentrovaKVDWriterData& state) -> xqvs::QVSError* {
-        WriteForeignEnd(state, localName, prefix, uri);
+        WriteForeignEndTag(state, localName, prefix, uri);
         return RecordIfSet(state);
     });
 }

@@ -4,10 +4,14 @@
 //   CreateKVDWriter / DestroyKVDWriter   the writer state over a host output-stream table
 //                                        (the document package makes its writers this way)
 //   GetKVDWriterSuite                    the 236-word constant table KVDWriterSuite
-//   WriteStartTag / WriteEndTag          tags by element id, with the content-model check,
-//                                        indentation, root declarations and element stack
-//                                        (also the tag writers of a TLF writer on a
-//                                        document handle, and of the JSX writer)
+//   OpenTag / CloseTag                   the steps of every tag of the document and JSX
+//                                        writers: indentation, pending geometry, element
+//                                        stack
+//   WriteStartTag / WriteEndTag          tags by element id, with the content-model check
+//                                        and root declarations (also the tag writers of a
+//                                        TLF writer on a document handle, and of the JSX
+//                                        writer)
+//   WriteForeignStartTag / ...EndTag     foreign elements of both writers
 //   DeclareNamespacePrefix, WriteNamespaceDecls
 //                                        namespace declarations of foreign start tags
 //   CheckVersionGate, SetDocumentVersion the writer's document version
@@ -18,6 +22,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/emit/output_text.h"
@@ -53,8 +58,8 @@ bool KVDWriterSuiteComplete();
 
 // What sets one XML output apart from another that shares the tag engine: the element-name
 // table, the line-break rules, when and with which namespace the root declarations go out,
-// whether the content model is checked, and what closes a wrapper opened around an element
-// (an element-stack entry whose kWrapperMark is set).
+// whether the content model is checked, and the element a wrapped start tag opens around
+// its element (which the element's end tag closes).
 struct TagDialect {
     const char* (*name)(int32_t id);  // raises 9 for an id without a name
     int32_t lastId;                   // ids from 1 to this one are in range (else 6)
@@ -63,29 +68,73 @@ struct TagDialect {
     bool (*rootDue)(const ZentrovaKVDWriterData& state, int32_t id);
     const char* rootNamespace;
     bool checkContent;
-    void (*closeWrapper)(ZentrovaKVDWriterData& state);  // null: no wrappers
+    const char* wrapperName;  // null: no wrappers
 };
-constexpr int kWrapperMark = ElementStackEntry::kMarkCount - 1;
 
 // The document's line-break rules: TLF inline elements follow the white-space mode, nothing
-// breaks inside a paragraph, and end tags after character data or inside raw XML stay put.
+// breaks inside a paragraph, inside raw XML or directly inside an element that holds text,
+// and end tags after character data stay put. They read counts the tag steps keep, so that
+// a tag costs the same at any depth.
 bool StartTakesLineBreak(const ZentrovaKVDWriterData& state, int32_t id);
 bool EndTakesLineBreak(const ZentrovaKVDWriterData& state, int32_t id);
 
-// The text in front of a start tag's "<" into out (cleared by the caller): an open parent's
-// start tag closed (its pending path data first), then the line break and indentation.
-void AppendStartLead(ZentrovaKVDWriterData& state, std::string& out, bool lineBreak);
 // A URI escaped in attribute mode between the quotes the escaping asks for, appended to out;
 // text that cannot be escaped raises 8.
 void AppendQuotedUri(ZentrovaKVDWriterData& state, std::string& out, const char* uri);
 
-// Raise zent::error on failure (through CheckWriterCondition: 6 id outside 1..380, 13 child
-// refused by the content model, 12 end tag not matching the open element).
+// The steps of every start tag and every end tag of both dialects, once their own checks
+// are made. A start tag: the id its element-stack entry gets (kOutsideVocabulary for a
+// foreign element, with its stack name), its name and prefix, whether a line break and
+// indentation go in front, whether the root declarations follow the name, whether it stands
+// in the dialect's wrapper element, and attribute text that follows the name in the same
+// write.
+struct TagOpening {
+    int32_t id = 0;
+    std::string_view prefix;
+    std::string_view name;
+    const char* stackName = nullptr;
+    bool lineBreak = true;
+    bool rootDeclarations = false;
+    bool wrapped = false;
+    std::string_view attributes;
+};
+// The path phase back to 0, an open parent's pending geometry into its tag, the lead (the
+// parent's tag closed, the line break and indentation: a line break after the parent's tag
+// takes its content one level deeper), "<", the name and the attributes in one write, tag
+// state 1, the root declarations, the element entry. Returns the entry.
+ElementStackEntry& OpenTag(ZentrovaKVDWriterData& state, const TagOpening& tag);
+
+// The end tag of the innermost element (the caller checked that it is this one).
+struct TagClosing {
+    int32_t id = 0;
+    std::string_view prefix;
+    std::string_view name;
+    bool lineBreak = true;
+};
+// The level the element's content took given back, an open Path's pending data, "/>" or the
+// lead and the end tag in one write, the entry popped, tag state 2, the newest namespace
+// scope dropped, the wrapper element closed.
+void CloseTag(ZentrovaKVDWriterData& state, const TagClosing& tag);
+
+// Tags by element id, with the dialect's names and rules. Raise zent::error on failure
+// (through CheckWriterCondition: 6 id outside 1..380, 13 child refused by the content model,
+// 12 end tag not matching the open element).
 void WriteStartTag(ZentrovaKVDWriterData& state, int32_t id);
 void WriteEndTag(ZentrovaKVDWriterData& state, int32_t id);
 // The same as tag-writer procedures (the state must be a document writer).
 void KVDStartTagWriter(ZentrovaTLFWriterData* state, int32_t id);
 void KVDEndTagWriter(ZentrovaTLFWriterData* state, int32_t id);
+
+// Foreign elements of both dialects, on the element stack as kOutsideVocabulary under the
+// name URI + prefix + local name. The start tag carries its prefix, the private attributes
+// that can be placed (the others are left out with warning 7) and the declarations they
+// need, and undeclares a default namespace in force for an element without namespace.
+// Raises 9 for a name that is no XML name or a prefix that cannot stand for the URI, 8 for a
+// prefix bound to two URIs, 13 after the part's top element (where the content is checked);
+// the end raises 9 for an empty name, 12 unless the element is the innermost open one.
+void WriteForeignStartTag(ZentrovaKVDWriterData& state, const char* localName, const RNPrivAttrs* attributes,
+                          const char* prefix, const char* uri);
+void WriteForeignEndTag(ZentrovaKVDWriterData& state, const char* localName, const char* prefix, const char* uri);
 
 // ---- Namespaces of foreign start tags -----------------------------------------------------
 
@@ -94,10 +143,11 @@ void KVDEndTagWriter(ZentrovaTLFWriterData* state, int32_t id);
 // namespace.
 void DeclareNamespacePrefix(ZentrovaKVDWriterData& state, NamespaceScope& declarations, const std::string& prefix,
                             const std::string& uri);
-// Writes the attributes of the set (xmlns ones become declarations), pushes the element's
-// scope, then writes a declaration for each new binding in byte order of its prefix. With
-// defer everything goes to pendingAttributes instead of the output. Answers whether the set
-// held any attribute.
+// Writes the attributes of the set that can be placed (PrivateAttributePlaceable; the others
+// are left out with warning 7; xmlns ones become declarations), pushes the element's scope,
+// then writes a declaration for each new binding in byte order of its prefix. With defer
+// everything goes to pendingAttributes instead of the output. Answers whether the set held
+// any attribute.
 bool WriteNamespaceDecls(ZentrovaKVDWriterData& state, const RNPrivAttrs* attributes,
                          const NamespaceScope* initialDeclarations, bool defer);
 

@@ -45,20 +45,6 @@ void AppendContentLead(const ZentrovaKVDWriterData& state, std::string& out) {
     if (state.preserveSpace) out.append(state.pendingText);
 }
 
-// The default namespace an element without prefix inherits: the nearest foreign scope that
-// binds the empty prefix, else the document namespace while a document element (which the
-// part's first element declares it on) is open.
-std::string InheritedDefaultNamespace(const ZentrovaKVDWriterData& state) {
-    if (const std::string* bound = state.namespaceScopes.find("")) return *bound;
-    for (const ElementStackEntry& e : state.elementStack)
-        if (e.id != kForeignId) return kKVDNamespace;
-    return std::string();
-}
-
-std::string ForeignName(const char* prefix, const char* localName, const char* uri) {
-    return std::string(uri ? uri : "") + (prefix ? prefix : "") + localName;
-}
-
 }  // namespace
 
 ZentrovaError* KVDWriter_Characters(void* handle, const char* text, int32_t length) {
@@ -113,64 +99,7 @@ ZentrovaError* KVDWriter_RawXMLText(void* handle, const char* text, int32_t leng
 ZentrovaError* KVDWriter_StartForeignElement(void* handle, const char* localName, void* attributes,
                                              const char* prefix, const char* namespaceURI) {
     return WriterEntry(handle, kKVDWord_StartForeignElement, [&](ZentrovaKVDWriterData& state) -> xqvs::QVSError* {
-        const std::string local = localName ? localName : "", ownPrefix = prefix ? prefix : "",
-                          uri = namespaceURI ? namespaceURI : "";
-        CheckWriterCondition(IsXmlNameWithoutColon(state, local.c_str()) && IsOptionalXmlName(state, ownPrefix.c_str()),
-                             &state.error, 9);
-        // After the part's root element has closed there is no place for another element.
-        CheckWriterCondition(!TopLevelEnded(state), &state.error, 13);
-        const auto* set = static_cast<const RNPrivAttrs*>(attributes);
-        if (set) {
-            for (const auto& entry : set->attributes()) {
-                const PrivAttr& a = entry.second;
-                CheckWriterCondition(IsXmlNameWithoutColon(state, a.localName.c_str()) && IsOptionalXmlName(state, a.prefix.c_str()),
-                                     &state.error, 9);
-                // A namespaced attribute needs a prefix: unprefixed attributes have no namespace.
-                CheckWriterCondition(a.namespaceURI == kXmlnsNamespace || a.namespaceURI.empty() || !a.prefix.empty(),
-                                     &state.error, 9);
-            }
-        }
-
-        // Without prefix and namespace under a default namespace, the element undeclares it.
-        const bool undeclare = ownPrefix.empty() && uri.empty() && !InheritedDefaultNamespace(state).empty();
-        NamespaceScope own;
-        DeclareNamespacePrefix(state, own, ownPrefix, uri);
-
-        // Inside text or another foreign element a line break would become content.
-        const bool layout = !state.preserveSpace && !TextAllowedHere(state);
-        // A Path's data or an Edge's strings still pending go into their open tag first; edge
-        // pieces after this child are refused.
-        if (state.tagState == 1) FlushPendingGeometry(state);
-        OutputText text(state);
-        std::string& tag = text.buffer();
-        if (state.tagState == 1) {
-            tag.push_back('>');
-            if (layout) tag.append(state.newline);
-            ++state.depth;
-        }
-        if (state.preserveSpace) {
-            tag.append(state.pendingText);
-            state.pendingText.clear();
-        } else if (layout) {
-            AppendIndent(state, tag);
-        }
-        tag.push_back('<');
-        if (!ownPrefix.empty()) tag.append(ownPrefix).push_back(':');
-        tag.append(local);
-
-        // Attributes and declarations go to the pending text; nothing is written before the
-        // whole tag is known, so a refused value leaves no trace.
-        WriteNamespaceDecls(state, set, &own, true);
-        if (undeclare) {
-            state.pendingAttributes.append(" xmlns=\"\"");
-            state.namespaceScopes.bindInBack("", "");
-        }
-        tag.append(state.pendingAttributes);
-        state.pendingAttributes.clear();
-        if (state.elementStack.empty()) state.topElementWritten = true;
-        text.write();
-        state.tagState = 1;
-        StartElementEntry(state, kForeignId, ForeignName(prefix, local.c_str(), namespaceURI).c_str());
+        WriteForeignStartTag(state, localName, static_cast<const RNPrivAttrs*>(attributes), prefix, namespaceURI);
         return RecordIfSet(state);
     });
 }
@@ -178,25 +107,7 @@ ZentrovaError* KVDWriter_StartForeignElement(void* handle, const char* localName
 ZentrovaError* KVDWriter_EndForeignElement(void* handle, const char* localName, const char* prefix,
                                            const char* namespaceURI) {
     return WriterEntry(handle, kKVDWord_EndForeignElement, [&](ZentrovaKVDWriterData& state) -> xqvs::QVSError* {
-        CheckWriterCondition(localName && *localName, &state.error, 9);
-        const ElementStackEntry* top = InnermostElement(state);
-        CheckWriterCondition(top && top->id == kForeignId && top->name == ForeignName(prefix, localName, namespaceURI),
-                             &state.error, 12);
-        OutputText text(state);
-        std::string& out = text.buffer();
-        if (state.tagState == 1) {
-            out.append("/>");
-        } else {
-            out.append("</");
-            if (prefix && *prefix) out.append(prefix).push_back(':');
-            out.append(localName).push_back('>');
-        }
-        PopElement(state);
-        // No line break while preserving space, nor where it would become text content.
-        if (!state.preserveSpace && !TextAllowedHere(state)) out.append(state.newline);
-        text.write();
-        state.tagState = 2;
-        if (!state.namespaceScopes.empty()) state.namespaceScopes.pop_back();
+        WriteForeignEndTag(state, localName, prefix, namespaceURI);
         return RecordIfSet(state);
     });
 }

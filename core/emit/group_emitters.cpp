@@ -438,6 +438,25 @@ bool DeclareScopedNamespace(ZentrovaUserData& block, NamespaceScope& scope, cons
     return false;
 }
 
+bool NamespaceBindingAllowed(const std::string& prefix, const std::string& uri) {
+    if (prefix.empty()) return uri != kXmlNamespace && uri != kXmlnsNamespace;
+    if (uri.empty() || prefix == "xmlns" || uri == kXmlnsNamespace) return false;
+    return (prefix == "xml") == (uri == kXmlNamespace);
+}
+
+bool PrivateAttributePlaceable(ZentrovaUserData& block, const PrivAttr& a, bool unprefixedAllowed) {
+    // A name that is no XML name (a host's set may hold any text) cannot be placed either:
+    // written, it would make the tag no XML.
+    auto name = [&](const std::string& text) { return IsXmlNameWithoutColon(block, text.c_str()); };
+    if (!name(a.localName) || (!a.prefix.empty() && !name(a.prefix))) return false;
+    if (a.namespaceURI == kXmlnsNamespace) {
+        // A declaration of the prefix a.localName for the URI a.value.
+        return a.localName != "xmlns" && !a.value.empty() && NamespaceBindingAllowed(a.localName, a.value);
+    }
+    if (a.prefix.empty()) return unprefixedAllowed && a.namespaceURI.empty() && a.localName != "xmlns";
+    return NamespaceBindingAllowed(a.prefix, a.namespaceURI);
+}
+
 bool EmitPrivateAttributes(ZentrovaTLFWriterData& state, const RNPrivAttrs* set, const NamespaceScope* declarations,
                            bool toScratch) {
     NamespaceScope scope;
@@ -448,29 +467,20 @@ bool EmitPrivateAttributes(ZentrovaTLFWriterData& state, const RNPrivAttrs* set,
     std::string qualified;
     if (set) {
         const bool unprefixedAllowed = state.fxgNestingMode == 1 || state.tlfContentState == 1;
-        // A name that is no XML name (a host's set may hold any text) cannot be placed
-        // either: written, it would make the tag no XML.
-        auto name = [&](const std::string& text) { return IsXmlNameWithoutColon(state, text.c_str()); };
         for (const auto& entry : set->attributes()) {
             const PrivAttr& a = entry.second;
             if (a.localName.empty()) break;
-            if (!name(a.localName) || (!a.prefix.empty() && !name(a.prefix))) {
+            if (!PrivateAttributePlaceable(state, a, unprefixedAllowed)) {
                 skipped = true;
-                continue;
-            }
-            if (a.prefix.empty()) {
-                // An unprefixed attribute is in no namespace; one with a namespace cannot be
-                // written without a prefix.
-                if (!unprefixedAllowed || !a.namespaceURI.empty()) {
-                    skipped = true;
-                    continue;
-                }
-                WriteEscapedAttribute(state, a.localName, a.value.c_str(), toScratch);
-                wrote = true;
                 continue;
             }
             if (a.namespaceURI == kXmlnsNamespace) {
                 DeclareScopedNamespace(state, scope, a.localName, a.value);
+                continue;
+            }
+            if (a.prefix.empty()) {
+                WriteEscapedAttribute(state, a.localName, a.value.c_str(), toScratch);
+                wrote = true;
                 continue;
             }
             DeclareScopedNamespace(state, scope, a.prefix, a.namespaceURI);

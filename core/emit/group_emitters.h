@@ -67,7 +67,20 @@ bool DeclareScopedNamespace(ZentrovaUserData& block, NamespaceScope& scope, cons
 // The innermost scope that binds the prefix binds it to uri.
 bool FindScopedPrefix(const ZentrovaUserData& block, const std::string& prefix, const std::string& uri);
 
-// The URI reserved for xmlns attributes.
+// The URI reserved for xmlns attributes, and the one the xml prefix is bound to.
 constexpr const char* kXmlnsNamespace = "http://www.w3.org/2000/xmlns/";
+constexpr const char* kXmlNamespace = "http://www.w3.org/XML/1998/namespace";
+
+// Whether a name may be written with this prefix for this namespace: a prefix needs a
+// namespace; xml stands for its own namespace and nothing else does; xmlns and its
+// namespace are for declarations only. The empty prefix with the empty URI is no namespace.
+bool NamespaceBindingAllowed(const std::string& prefix, const std::string& uri);
+
+// Whether a private attribute can be placed in a start tag, as every writer decides it: its
+// names are XML names, its prefix may stand for its namespace, and a declaration (the xmlns
+// namespace: local name the prefix, value the URI) declares what may be declared. An
+// unprefixed attribute stands in no namespace, and only where unprefixed is allowed; it is
+// never named xmlns.
+bool PrivateAttributePlaceable(ZentrovaUserData& block, const PrivAttr& a, bool unprefixedAllowed);
 
 }  // namespace zent

@@ -15,7 +15,7 @@ int32_t AppendIndent(const ZentrovaWriterUserData& state, std::string& text) {
     if (state.preserveSpace) return 0;
     if (state.depth <= 0) return state.depth;
     const std::string& unit = state.indentUnit;
-    const auto count = static_cast<std::size_t>(state.depth);
+    const auto count = static_cast<std::size_t>(IndentLevels(state.depth));
     // A unit of blanks (as SetIndentSpaces builds it) is one run of blanks, appended at once.
     if (unit.find_first_not_of(' ') == std::string::npos) {
         text.append(count * unit.size(), ' ');

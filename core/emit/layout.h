@@ -13,8 +13,17 @@ namespace zent {
 // rebuilt as that many blanks, empty for 0 or less. A null width changes nothing.
 void SetIndentSpaces(ZentrovaWriterUserData& state, const int32_t* width);
 
-// Appends indentUnit depth times (nothing for a depth of 0 or less) and returns depth;
-// while preserving space appends nothing and returns 0.
+// Indentation stops growing at this many levels: what lies between elements is white space
+// that readers skip, and at two blanks a level a document nested 100,000 deep would
+// otherwise be written as gigabytes of blanks.
+constexpr int32_t kIndentLevelCap = 32;
+// The levels of indentation a depth gets: the depth, at most kIndentLevelCap, none below 1.
+inline int32_t IndentLevels(int32_t depth) {
+    return depth <= 0 ? 0 : depth < kIndentLevelCap ? depth : kIndentLevelCap;
+}
+
+// Appends indentUnit IndentLevels(depth) times and returns depth; while preserving space
+// appends nothing and returns 0.
 int32_t AppendIndent(const ZentrovaWriterUserData& state, std::string& text);
 
 // ">" while preserving space or when lineBreak is false, else tagClose (">" and newline).

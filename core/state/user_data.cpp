@@ -175,6 +175,9 @@ bool PeekElement(const ZentrovaUserData& block, ElementStackEntry& out) {
     out.id = top.id;
     out.name = top.name;
     std::memcpy(out.marks, top.marks, sizeof out.marks);
+    out.contentIndented = top.contentIndented;
+    out.wrapped = top.wrapped;
+    out.countedChildren = top.countedChildren;
     out.digest = top.digest;
     return true;
 }

@@ -31,6 +31,14 @@ struct ElementStackEntry {
     int32_t id = -1;
     std::string name;
     uint8_t marks[kMarkCount] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    // The writers' layout: whether a child's start tag took the element's content onto lines
+    // of their own, one level deeper (its end tag takes that level back), and whether its
+    // start tag opened a wrapper element that its end tag closes.
+    bool contentIndented = false;
+    bool wrapped = false;
+    // Children the element must hold enough of, as the writers count them (width markers);
+    // it stops counting at its largest value.
+    uint8_t countedChildren = 0;
     xqvs::MD5BinBufferedOutputStream digest;
 
     // Back to a default entry (id -1, no name, mark 0 set, fresh digest), keeping the
@@ -40,6 +48,8 @@ struct ElementStackEntry {
         name.clear();
         std::memset(marks, 0, sizeof marks);
         marks[0] = 1;
+        contentIndented = wrapped = false;
+        countedChildren = 0;
         if (digest.started()) digest.reset();  // a stream that never started is fresh already
     }
 };

@@ -150,6 +150,10 @@ public:
     // The element names, line breaks and root declarations of the output; null: the
     // document's.
     const TagDialect* tagDialect = nullptr;
+    // What the line-break rules ask of the open elements, counted as tags open and close so
+    // that a tag costs the same at any depth: open TLF paragraphs, open foreign elements.
+    uint32_t openParagraphs = 0;
+    uint32_t openForeignElements = 0;
     bool inGradient = false;
     bool fineWeight = false;  // a stroke's weight may go down to its fine minimum
     ZTRealRecord weightRecord = {0.0, 0, 0, nullptr};  // a weight written from its value alone

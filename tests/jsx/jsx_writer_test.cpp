@@ -190,7 +190,7 @@ TEST(JSXForeign, InsideAGroup) {
     ASSERT_EQ(j.call<kJSXWord_StartForeignElement>("x", nullptr, "p", "urn:a"), nullptr);
     ASSERT_EQ(j.call<kJSXWord_EndForeignElement>("x", "p", "urn:a"), nullptr);
     ASSERT_EQ(j.call<kJSXWord_EndDOMGroup>(), nullptr);
-    EXPECT_EQ(j.out(), "<DOMGroup>\n  <p:x xmlns:p=\"urn:a\"/>\n\n</DOMGroup>");
+    EXPECT_EQ(j.out(), "<DOMGroup>\n  <p:x xmlns:p=\"urn:a\"/>\n</DOMGroup>");
     EXPECT_REPARSES(j.out());
 }
 

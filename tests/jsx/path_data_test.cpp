@@ -154,7 +154,7 @@ TEST(JSXPathData, HostDataIsEscapedAndFlushedBeforeChildren) {
     ASSERT_EQ(f.call<kJSXWord_StartForeignElement>("x", nullptr, "p", "urn:a"), nullptr);
     ASSERT_EQ(f.call<kJSXWord_EndForeignElement>("x", "p", "urn:a"), nullptr);
     ASSERT_EQ(f.call<kJSXWord_EndPath>(), nullptr);
-    EXPECT_EQ(f.out(), "<Path data=\"AAAAA\">\n  <p:x xmlns:p=\"urn:a\"/>\n\n</Path>");
+    EXPECT_EQ(f.out(), "<Path data=\"AAAAA\">\n  <p:x xmlns:p=\"urn:a\"/>\n</Path>");
     EXPECT_REPARSES(f.out());
 }
 

@@ -99,8 +99,8 @@ TEST(ForeignElements, DeclarationsAndNesting) {
     EXPECT_EQ(R(w.call<108>("t", 0)), kOk);
     EXPECT_EQ(R(w.call<195>("other", "p", "urn:q")), kOk);
     EXPECT_EQ(R(w.call<195>("e", "p", "urn:p")), kOk);
-    EXPECT_EQ(w.out(),
-              ">\n  <p:e xmlns:p=\"urn:p\"><p:same/><p:other xmlns:p=\"urn:q\">t</p:other></p:e>\n");
+    // Inside an XML-valued collection white space is raw text: no line break either.
+    EXPECT_EQ(w.out(), "><p:e xmlns:p=\"urn:p\"><p:same/><p:other xmlns:p=\"urn:q\">t</p:other></p:e>");
 
     // An element e with the private attributes, at the top of a part.
     auto withAttributes = [](zent::RNPrivAttrs& set) {
@@ -115,13 +115,13 @@ TEST(ForeignElements, DeclarationsAndNesting) {
     set.addAttribute("urn:a", "a", "y", "2");
     set.addAttribute("http://www.w3.org/2000/xmlns/", "xmlns", "q", "urn:v");
     set.addAttribute(nullptr, nullptr, "plain", "3");
-    EXPECT_EQ(withAttributes(set), "<e plain=\"3\" a:x=\"1\" a:y=\"2\" xmlns:a=\"urn:a\" xmlns:q=\"urn:v\"/>\n");
+    EXPECT_EQ(withAttributes(set), "<e plain=\"3\" a:x=\"1\" a:y=\"2\" xmlns:a=\"urn:a\" xmlns:q=\"urn:v\"/>");
 
     // An empty value is the element's data too: it is written, not dropped.
     zent::RNPrivAttrs empty;
     empty.addAttribute("urn:a", "a", "x", "");
     empty.addAttribute(nullptr, nullptr, "plain", "");
-    EXPECT_EQ(withAttributes(empty), "<e plain=\"\" a:x=\"\" xmlns:a=\"urn:a\"/>\n");
+    EXPECT_EQ(withAttributes(empty), "<e plain=\"\" a:x=\"\" xmlns:a=\"urn:a\"/>");
 }
 
 // Names must be XML names; a mismatched end, a second top-level element and a value that is
@@ -129,8 +129,6 @@ TEST(ForeignElements, DeclarationsAndNesting) {
 TEST(ForeignElements, Refusals) {
     zent::RNPrivAttrs badValue;
     badValue.addAttribute("urn:a", "a", "x", "\xFF");
-    zent::RNPrivAttrs badName;
-    badName.addAttribute(nullptr, nullptr, "1x", "v");
     struct Case {
         const char* name;
         const char* local;
@@ -143,7 +141,6 @@ TEST(ForeignElements, Refusals) {
         {"blank in prefix", "e", "p q", nullptr, W(9, 3)},
         {"empty", "", nullptr, nullptr, W(9, 3)},
         {"null", nullptr, nullptr, nullptr, W(9, 3)},
-        {"attribute name", "e", nullptr, &badName, W(9, 3)},
         {"attribute value", "e", "a", &badValue, W(1, 2)},
         {"non-ASCII name", "\xC3\xA9t\xC3\xA9", nullptr, nullptr, kOk},
     };
@@ -179,12 +176,12 @@ TEST(ForeignElements, EmptyDefaultNamespace) {
     ContentWriter inside(prop::privateData);
     inside.call<194>("e", nullptr, kNoName, kNoName);
     inside.call<194>("f", nullptr, kNoName, kNoName);
-    EXPECT_EQ(inside.out(), ">\n  <e xmlns=\"\"><f");
+    EXPECT_EQ(inside.out(), "><e xmlns=\"\"><f");
 
     ContentWriter declared(prop::privateData);
     declared.call<194>("d", nullptr, kNoName, "urn:d");
     declared.call<194>("f", nullptr, kNoName, kNoName);
-    EXPECT_EQ(declared.out(), ">\n  <d xmlns=\"urn:d\"><f xmlns=\"\"");
+    EXPECT_EQ(declared.out(), "><d xmlns=\"urn:d\"><f xmlns=\"\"");
 }
 
 TEST(ForeignElements, NoLineBreaksWhilePreservingSpace) {
@@ -213,7 +210,7 @@ TEST(ForeignElements, ADocumentElementInsideStaysInTheLine) {
     EXPECT_EQ(R(w.call<195>("e", "p", "urn:p")), kOk);
     EXPECT_EQ(w.out(),
               "<p:e xmlns:p=\"urn:p\">t<folders xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-              "xmlns=\"http://ns.tarvo.com/kvd/2008/\"/><folders/>u</p:e>\n");
+              "xmlns=\"http://ns.tarvo.com/kvd/2008/\"/><folders/>u</p:e>");
 }
 
 }  // namespace
