@@ -313,6 +313,14 @@ xqvs::QVSError* SetWriterError(xqvs::QVSError* record, int32_t code, uint32_t se
     return RecordWriterError(record, code, fixed >= 0 ? static_cast<uint32_t>(fixed) : severity);
 }
 
+xqvs::QVSError* SetWriterWarning(xqvs::QVSError* record, int32_t code, const char* text) {
+    if (!record) return record;
+    const bool first = record->severity == 0;
+    RecordWriterError(record, code, 1);
+    if (first) record->message = text;
+    return record;
+}
+
 xqvs::QVSError* SetWriterFailure(xqvs::QVSError* record, int32_t code) {
     const int fixed = FixedWriterSeverity(code);
     return RecordWriterError(record, code, fixed >= 2 ? static_cast<uint32_t>(fixed) : 3u);

@@ -49,6 +49,11 @@ void SetError(xqvs::QVSError& record, uint64_t category, int64_t code, uint64_t 
 // count); once an error of severity 2 or 3 is held, later ones are only counted.
 xqvs::QVSError* SetWriterError(xqvs::QVSError* record, int32_t code, uint32_t severity);
 
+// A warning (severity 1) under a code that otherwise always refuses, with its own text (a
+// constant of the library's): a write that went on where the code would have stopped it.
+// Kept and counted as SetWriterError keeps and counts warnings.
+xqvs::QVSError* SetWriterWarning(xqvs::QVSError* record, int32_t code, const char* text);
+
 // The same for a call that an exception ended: never below severity 2 (3 where the code
 // has no severity of its own above 1), since the call stopped somewhere in its work and the
 // writer cannot go on from there; a held warning is replaced.

@@ -95,7 +95,8 @@ struct JSXFormTables {
                                        S::afterEnd,
                                        S::rowHook,
                                        E::kJSXTagId ? &WriteJSXTypedStart : nullptr,
-                                       E::kJSXTagId ? kJSXOps[W].elementId : 0};
+                                       E::kJSXTagId ? kJSXOps[W].elementId : 0,
+                                       true};
 };
 
 constexpr bool StartsWithEnd(const char* s) { return s[0] == 'E' && s[1] == 'n' && s[2] == 'd'; }

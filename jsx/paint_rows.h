@@ -20,10 +20,9 @@ void CountJSXGradientEntry(ZentrovaKVDWriterData& state, ArgSlot* values);
 // A solid stroke's weight is written from its value alone, down to 0.05 for a hairline.
 void PrepareJSXSolidStroke(ZentrovaKVDWriterData& state, ArgSlot* values);
 // The width elements need a 2.2 document, the paint-brush definition a 2.6 one (5); a
-// variable point width resets its marker count before its gate and needs two at its end.
+// variable point width needs two markers of its own at its end.
 void CheckJSXWidthGate(ZentrovaKVDWriterData& state);
 void CheckJSXBrushGate(ZentrovaKVDWriterData& state);
-void StartJSXPointWidth(ZentrovaKVDWriterData& state);
 void EndJSXPointWidth(ZentrovaKVDWriterData& state);
 
 // A filter writes every attribute whatever its default: suppression is off for its start
@@ -80,7 +79,7 @@ struct WidthJSX : JSXElementRow<E> {
     static constexpr WriterEndHook beforeEnd = &CheckJSXWidthGate;
 };
 struct VariablePointWidthJSX : JSXElementRow<VariablePointWidthDesc> {
-    static constexpr WriterEndHook onEntry = &StartJSXPointWidth;
+    static constexpr WriterEndHook onEntry = &CheckJSXWidthGate;
     static constexpr WriterEndHook beforeEnd = &EndJSXPointWidth;
 };
 struct WidthMarkerJSX : WidthJSX<WidthMarkerDesc> {

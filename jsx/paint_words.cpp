@@ -37,11 +37,6 @@ void CheckJSXWidthGate(ZentrovaKVDWriterData& state) {
 
 void CheckJSXBrushGate(ZentrovaKVDWriterData& state) { CheckVersionGate(state, kBrushMajor, kBrushMinor); }
 
-void StartJSXPointWidth(ZentrovaKVDWriterData& state) {
-    ResetWidthMarkers(state);  // also when the gate then refuses the element
-    CheckJSXWidthGate(state);
-}
-
 void EndJSXPointWidth(ZentrovaKVDWriterData& state) {
     CheckJSXWidthGate(state);
     CheckWidthMarkers(state);

@@ -71,16 +71,12 @@ __attribute__((always_inline)) inline bool Convert(ZentrovaKVDReaderData& state,
         return true;
     case AttrKind::text: {
         if (value[0] == '\0') {
-            // A text the writer requires is never passed on empty, so that whatever the reader
-            // passes a writer takes: missing where the reader requires it too, unless the row
-            // reports an empty one (18); otherwise the element is passed over (a row the reader
-            // does not require leaves the report to its element's rule).
-            const bool writerRefuses = row().has(AttrDesc::kWriteRequired);
-            if (r.has(AttrDesc::kEmptyIsMissing) ||
-                (writerRefuses && r.has(AttrDesc::kRequired) && !r.has(AttrDesc::kEmptyIs18)))
-                return false;
+            // An empty text is passed on as it is (reported where the row says so): a writer
+            // that requires the text takes it empty with a warning, and the element keeps what
+            // it holds.
+            if (r.has(AttrDesc::kEmptyIsMissing)) return false;
             if (r.readFlags & (AttrDesc::kEmptyIs18 | AttrDesc::kEmptyIs18NoCall)) report(kCodeBadValue);
-            if (r.has(AttrDesc::kEmptyIs18NoCall) || writerRefuses) walk.refuseCall = true;
+            if (r.has(AttrDesc::kEmptyIs18NoCall)) walk.refuseCall = true;
         }
         const char* copy = r.has(AttrDesc::kCopied) ? walk.addCopy(value) : nullptr;
         s->text = copy ? copy : value;

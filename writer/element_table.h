@@ -16,14 +16,15 @@
 // moves its flat arguments to the descriptor's storage places (by argument name) and runs
 // the element operation pattern:
 //
-//   checks before anything is written: required texts (2), the referenceID form (9), the
-//   version gate (5: the gate of the oldest form, since a newer form is accepted at every
-//   version its older form accepts), then the writer row's hook; the start tag by id; the
-//   rows in order, each through its value writer (rows that the word does not carry are
-//   skipped; rows that only a form gated above the document's version carries are left
-//   out, a non-default value with the severity-1 record 7); the end tag for a whole element.
-//   The result is the writer's record when a row left a warning (first clamp, unknown blend
-//   mode) or a shared group recorded a failure, else null.
+//   checks before anything is written: required texts (2 when missing; given empty, the
+//   text is written as "" with warning 7), the referenceID form (9), then the writer row's
+//   hook; the start tag by id; the rows in order, each through its value writer (rows that
+//   the word does not carry are skipped); the end tag for a whole element. An element whose
+//   gate (its oldest form's) the document's version does not pass, or a value other than
+//   the default in a row that only a form gated above that version carries, is written as
+//   given with one warning for the element (NoteNewerForm): what a reader passes, a copy
+//   keeps. The result is the writer's record when a row left a warning (first clamp,
+//   unknown blend mode, a newer form) or a shared group recorded a failure, else null.
 //
 // The element and accessibility groups (rows of WriteGroup::element / accessibility) record
 // their own failures: a failure ends the group, the element goes on.
@@ -102,6 +103,8 @@ struct WrittenForm {
     // A writer of its own start tag (null: the tag of elementId); typeId is what it may name.
     void (*startTag)(ZentrovaKVDWriterData& state, const WrittenForm& form) = nullptr;
     int32_t typeId = 0;
+    // A required text given empty is refused (2) rather than written with warning 7.
+    bool refusesEmptyRequired = false;
 };
 
 namespace writer_detail {

@@ -14,8 +14,8 @@ namespace zent {
 
 namespace {
 
-// An attribute left out, as an unknown blend mode is: "Invalid attribute value", severity 1.
-constexpr int32_t kCodeLeftOut = 7;
+// A required text the call left empty: "Invalid attribute value", severity 1.
+constexpr int32_t kCodeEmptyRequired = 7;
 
 inline uint16_t Channel(const ArgSlot& a) { return static_cast<uint16_t>(a.u32); }
 
@@ -47,6 +47,12 @@ void WriteRow(ZentrovaKVDWriterData& state, const AttrDesc& row, const ArgSlot* 
         case AttrKind::text:
         case AttrKind::identifier:
             if (!v->text) break;  // absent: nothing (the common case, decided here)
+            if (!*v->text && row.has(AttrDesc::kWriteRequired)) {
+                // A required text left empty is written as it is: the element holds it.
+                WriteEscapedAttribute(state, name, "", false);
+                state.digestStream.writeStringPair(name, "");
+                break;
+            }
             EmitEscapedAttribute(state, name, v->text, row.writeDefaultText, false);
             break;
         case AttrKind::colour:
@@ -174,11 +180,6 @@ void WriteRows(ZentrovaKVDWriterData& state, const WrittenForm& form, ArgSlot* v
                     continue;
                 }
                 const ArgSlot* v = &values[form.storage[k]];
-                if (!Admits(state, form.rowGates[k])) {
-                    // Only a form newer than the document carries it: left out, and said so.
-                    if (!AtDefault(row, v) && state.error.severity == 0) SetWriterError(&state.error, kCodeLeftOut, 1);
-                    continue;
-                }
                 if (DefaultApplies(form, row, values)) {
                     WriteRow(state, row, v);
                 } else {
@@ -207,17 +208,31 @@ void WriteRows(ZentrovaKVDWriterData& state, const WrittenForm& form, ArgSlot* v
 
 xqvs::QVSError* WriteElementStart(ZentrovaKVDWriterData& state, const WrittenForm& form, ArgSlot* values) {
     if (form.onEntry) form.onEntry(state);
+    bool emptyRequired = false;
     for (int32_t i = 0; i < form.rowCount; ++i) {
         if (!form.rows[i].has(AttrDesc::kWriteRequired) || form.rowGates[i] == kNotCarried) continue;
         const char* text = values[form.storage[i]].text;
-        CheckWriterCondition(text && *text, &state.error, 2);
+        // Empty, it is taken where a reader passes it so (a reader that counts an empty text
+        // as missing never does).
+        const bool takesEmpty = !form.refusesEmptyRequired && !form.rows[i].has(AttrDesc::kEmptyIsMissing);
+        CheckWriterCondition(text && (*text || takesEmpty), &state.error, 2);
+        if (!*text) emptyRequired = true;
     }
     for (int32_t i = 0; i < form.rowCount; ++i)
         if (form.rows[i].defaultFlag && form.rowGates[i] != kNotCarried && !DefaultApplies(form, form.rows[i], values))
             CheckWriterCondition(values[form.storage[i]].real != nullptr, &state.error, 2);
-    if (form.gate) CheckVersionGate(state, form.gate >> 8, form.gate & 255);  // before the referenceID form
     if (form.guidPlace >= 0) CheckWriterCondition(IsGuidText(values[form.guidPlace].text), &state.error, 9);
-    if (form.beforeStart) form.beforeStart(state, values);
+    if (form.beforeStart) form.beforeStart(state, values);  // the document's sets the version
+    // An element, or a value of an attribute, newer than the document's version: written as
+    // given, since what a reader passed a copy keeps, and said so once.
+    bool newer = !Admits(state, form.gate);
+    for (int32_t i = 0; i < form.rowCount && !newer; ++i) {
+        const uint16_t gate = form.rowGates[i];
+        newer = gate != kNotCarried && !Admits(state, gate) && !form.rows[i].has(AttrDesc::kNotWritten) &&
+                !AtDefault(form.rows[i], &values[form.storage[i]]);
+    }
+    if (newer) NoteNewerForm(state);
+    if (emptyRequired) SetWriterError(&state.error, kCodeEmptyRequired, 1);
 
     if (form.startTag)
         form.startTag(state, form);
@@ -233,7 +248,6 @@ xqvs::QVSError* WriteElementStart(ZentrovaKVDWriterData& state, const WrittenFor
 }
 
 xqvs::QVSError* WriteElementEnd(ZentrovaKVDWriterData& state, const WrittenForm& form) {
-    if (form.gate) CheckVersionGate(state, form.gate >> 8, form.gate & 255);
     if (form.beforeEnd) form.beforeEnd(state);
     WriteEndTag(state, form.elementId);
     if (form.afterEnd) form.afterEnd(state);

@@ -143,17 +143,19 @@ ZentrovaError* KVDWriter_GetExportProperty(void* handle, const char* key, void* 
 ZentrovaError* KVDWriter_StartCollection(void* handle, int32_t id) {
     return WriterEntry(handle, 5, [&](ZentrovaKVDWriterData& state) -> xqvs::QVSError* {
         CheckWriterCondition(id > 0, &state.error, 5);
-        if (IsGatedCollection(id)) CheckVersionGate(state, 2, 1);
+        // Newer than the document: written as given, and said so.
+        const bool newer = IsGatedCollection(id) && !VersionAdmits(state, 2, 1);
         WriteStartTag(state, id);
         if (IsRawXmlCollection(id)) state.rawXml = true;
-        return nullptr;
+        if (!newer) return nullptr;
+        NoteNewerForm(state);
+        return &state.error;
     });
 }
 
 ZentrovaError* KVDWriter_EndCollection(void* handle, int32_t id) {
     return WriterEntry(handle, 6, [&](ZentrovaKVDWriterData& state) -> xqvs::QVSError* {
         CheckWriterCondition(id >= 1 && id <= 1073741823, &state.error, 5);
-        if (IsGatedCollection(id)) CheckVersionGate(state, 2, 1);
         WriteEndTag(state, id);
         if (IsRawXmlCollection(id)) state.rawXml = false;
         return nullptr;

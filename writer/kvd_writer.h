@@ -157,9 +157,14 @@ bool IsRawXmlCollection(int32_t id);
 // ---- Versions -----------------------------------------------------------------------------
 
 // Passes when the writer's (major, minor) is at least (major, minor), compared in order;
-// else raises 5 ("Invalid element tag").
+// else raises 5 ("Invalid element tag"). The JSX writer's gates refuse this way.
 void CheckVersionGate(ZentrovaKVDWriterData& state, int major, int minor);
 bool VersionAdmits(const ZentrovaKVDWriterData& state, int major, int minor);
+// The document writer's gates: what a gate does not admit is written as given (a reader
+// accepts it at every version, and a copy keeps what the reader accepted), and the call
+// says so with a warning: code 5 at severity 1, "element or attribute newer than the
+// document version".
+void NoteNewerForm(ZentrovaKVDWriterData& state);
 // From a kvdVersion text with decimal arithmetic: one number floor(v * 100) / 100, major its
 // integer part, minor floor(fraction * 100) / 10 ("2.3" gives 2.3, 2 and 3).
 void SetDocumentVersion(ZentrovaKVDWriterData& state, const char* kvdVersion);

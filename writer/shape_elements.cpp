@@ -60,12 +60,16 @@ void CheckObjectBox(ZentrovaKVDWriterData& state, const ZTRealRecord* width, con
     CheckWriterCondition(given, &state.error, kCodeRequiredMissing);
 }
 
-void ResetWidthMarkers(ZentrovaKVDWriterData& state) { state.widthMarkerCount = 0; }
-
+// Each variable point width counts its own markers, in its element-stack entry: one inside
+// another neither takes nor lends any.
 void CheckWidthMarkers(ZentrovaKVDWriterData& state) {
-    CheckWriterCondition(state.widthMarkerCount >= kFewestWidthMarkers, &state.error, kCodeMissingChild);
+    const ElementStackEntry* width = InnermostElement(state);
+    CheckWriterCondition(width && width->countedChildren >= kFewestWidthMarkers, &state.error, kCodeMissingChild);
 }
 
-void CountWidthMarker(ZentrovaKVDWriterData& state) { ++state.widthMarkerCount; }
+void CountWidthMarker(ZentrovaKVDWriterData& state) {
+    ElementStackEntry* parent = InnermostElement(state);  // the marker's end tag is written
+    if (parent && parent->countedChildren < UINT8_MAX) ++parent->countedChildren;
+}
 
 }  // namespace zent

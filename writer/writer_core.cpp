@@ -124,6 +124,10 @@ void CheckVersionGate(ZentrovaKVDWriterData& state, int major, int minor) {
     CheckWriterCondition(VersionAdmits(state, major, minor), &state.error, 5);
 }
 
+void NoteNewerForm(ZentrovaKVDWriterData& state) {
+    SetWriterWarning(&state.error, 5, "element or attribute newer than the document version");
+}
+
 void SetDocumentVersion(ZentrovaKVDWriterData& state, const char* kvdVersion) {
     const VersionNumbers v = ParseDecimalVersion(kvdVersion, true);
     state.documentVersion = v.value;

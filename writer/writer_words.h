@@ -63,9 +63,8 @@ void PrepareSolidStrokeWeight(ZentrovaKVDWriterData& state, ArgSlot* values);
 void PrepareSolidStrokeWeightOf(ZentrovaKVDWriterData& state, ArgSlot& weight, int32_t solidStyle);
 // The size of an oval or rectangle must be given and finite (2).
 void CheckObjectBox(ZentrovaKVDWriterData& state, const ZTRealRecord* width, const ZTRealRecord* height);
-// A variable point width resets the marker count (before its gate) and needs 2 markers at
-// its end (36); each marker counts once its end tag is written.
-void ResetWidthMarkers(ZentrovaKVDWriterData& state);
+// A variable point width needs 2 markers of its own at its end (36); each marker counts
+// towards the element it stands in once its end tag is written.
 void CheckWidthMarkers(ZentrovaKVDWriterData& state);
 void CountWidthMarker(ZentrovaKVDWriterData& state);
 
@@ -103,7 +102,6 @@ struct ObjectBoxWriting : WriteElementRow<E> {
     static constexpr WriterStartHook beforeStart = &check;
 };
 struct VariablePointWidthWriting : WriteElementRow<VariablePointWidthDesc> {
-    static constexpr WriterEndHook onEntry = &ResetWidthMarkers;
     static constexpr WriterEndHook beforeEnd = &CheckWidthMarkers;
 };
 struct WidthMarkerWriting : WriteElementRow<WidthMarkerDesc> {

@@ -18,8 +18,9 @@ namespace {
 struct DOMDocumentDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::DOMDocument;
     static constexpr const char* const* kNames = kDOMDocumentAttributeNames;
-    static constexpr ElementForm kForms[] = {kKVDWord_StartDOMDocument, kKVDWord_StartDOMDocumentV2,
-                                             kKVDWord_StartDOMDocumentV3};
+    static constexpr ElementForm kForms[] = {kKVDWord_StartDOMDocument,
+                                             ElementForm(kKVDWord_StartDOMDocumentV2).Gate(2, 1),
+                                             ElementForm(kKVDWord_StartDOMDocumentV3).Gate(2, 2)};
     // The constant empty text that follows currentTimeline.
     static constexpr FixedArg kFixed[] = {{"ignoredText", ""}};
     static constexpr std::size_t kFixedCount = 1;

@@ -127,7 +127,6 @@ public:
     uint32_t customEasePointCount = 0;
     uint32_t soundEnvelopePointCount = 8;
     uint32_t gradientEntryCount = 0;
-    uint32_t widthMarkerCount = 0;
     uint64_t elementCount = 0;
     std::string pendingAttributes;
     // Edge path text and its writing state.

@@ -84,12 +84,9 @@ TEST(JSXWidths, GatesOfANewWriter) {
                                                              static_cast<const void*>(&on)),
                           nullptr);
             }
-            j.state->widthMarkerCount = 3;
             FlatArgs a(kJSXOps[w]);
             EXPECT_EQ(testw::R(testj::CallWord(j, w, a)), W(5, 2)) << w << " " << version21;
             EXPECT_EQ(j.out(), "") << w;
-            // A variable point width resets the marker count before its gate refuses it.
-            EXPECT_EQ(j.state->widthMarkerCount, w == kJSXWord_StartVariablePointWidth ? 0u : 3u) << w;
         }
     }
     const std::vector<Sequence> brush = {
@@ -128,6 +125,13 @@ TEST(JSXWidths, AtVersion22) {
           {kJSXWord_StartWidthMarker, Marker}, {kJSXWord_EndVariablePointWidth, nullptr, W(36, 2)}},
          ">\n  <VariablePointWidth>\n    <WidthMarker position=\"0\" left=\"0.5\" right=\"0.5\"/>\n"
          "    <WidthMarker position=\"0\" left=\"0.5\" right=\"0.5\"", false},
+        {"nested: each keeps its own count, an outer one without markers of its own is refused",
+         {{kJSXWord_StartVariablePointWidth}, {kJSXWord_StartVariablePointWidth}, {kJSXWord_StartWidthMarker, Marker},
+          {kJSXWord_EndWidthMarker}, {kJSXWord_StartWidthMarker, Corner}, {kJSXWord_EndWidthMarker},
+          {kJSXWord_EndVariablePointWidth}, {kJSXWord_EndVariablePointWidth, nullptr, W(36, 2)}},
+         ">\n  <VariablePointWidth>\n    <VariablePointWidth>\n      <WidthMarker position=\"0\" left=\"0.5\" "
+         "right=\"0.5\"/>\n      <WidthMarker position=\"1\" left=\"0.5\" right=\"0.5\" type=\"corner\"/>\n"
+         "    </VariablePointWidth>", false},
         {"a paint-brush definition needs 2.6",
          {{kJSXWord_Startpaintbrushdefinition, nullptr, W(5, 2)}}, "", false},
         {"constant width: a value clamped, a NaN left out",

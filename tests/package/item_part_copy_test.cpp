@@ -87,18 +87,14 @@ TEST_F(ItemPartCopy, NewerFormsOfAnItemAreCopiedWhole) {
 }
 
 // A document older than an item's element: the item writer, at the document's version,
-// refuses the element, the read of the item returns the refusal, and the copy fails.
-TEST_F(ItemPartCopy, AnElementNewerThanTheDocumentFailsTheCopy) {
+// writes the element as given and says so; the copy is whole.
+TEST_F(ItemPartCopy, AnElementNewerThanTheDocumentIsCopiedWithAWarning) {
     mem.putFile("DOMDocument.xml", "<DOMDocument xmlns=\"" + kNs + "\" kvdVersion=\"2.1\"/>");
     mem.putFile("LIBRARY/Spinner.xml", kCases[2].item);
     host::MemoryContainer out;
-    EXPECT_THROW(kvdcopy::Copy(api, "in", "out", {mem.context(), mem.procs()}, {out.context(), out.procs()}, true),
-                 kvdcopy::Failure);
-    EXPECT_FALSE(out.isFile("LIBRARY/Spinner.xml"));
-    mem.putFile("LIBRARY/Spinner.xml", kCases[0].item);
-    host::MemoryContainer again;
-    EXPECT_EQ(kvdcopy::Copy(api, "in", "out", {mem.context(), mem.procs()}, {again.context(), again.procs()}, true),
-              0);
+    EXPECT_EQ(kvdcopy::Copy(api, "in", "out", {mem.context(), mem.procs()}, {out.context(), out.procs()}, true), 0);
+    EXPECT_NE(out.fileData("LIBRARY/Spinner.xml").find(kCases[2].kept), std::string::npos);
+    EXPECT_EQ(readItem(out), readItem(mem));
 }
 
 // What word 1 of a copying table received: {category, code, severity}.
@@ -108,38 +104,29 @@ ZentrovaError* CollectReport(void*, int32_t severity, ZentrovaError* e) {
     return nullptr;
 }
 
-// Why the version is set: an item writer left at the version it starts at takes the newer
-// forms but leaves out what only they carry, with its warning, or refuses an element only
-// newer documents have, which fails the writer: the read and the close return the refusal
-// and the part it was to replace stays.
-TEST_F(ItemPartCopy, AnItemWriterLeftAtItsStartVersionLosesTheNewerForms) {
-    const Rec kLeftOut{2, 7, 1}, kRefused{2, 5, 2};
-    const Rec expected[] = {kLeftOut, kLeftOut, kRefused};
-    static_assert(sizeof expected / sizeof expected[0] == sizeof kCases / sizeof kCases[0], "one per case");
+// An item writer left at the version it starts at (1.0) still takes every newer form whole:
+// what only they carry is written as given, with the warning that says so, and the part is
+// whole.
+TEST_F(ItemPartCopy, AnItemWriterLeftAtItsStartVersionKeepsTheNewerForms) {
+    const Rec kNewer{2, 5, 1};
     openOver(1);
     uint64_t table[ZENTROVA_KVD_TABLE_WORDS];
     for (uint64_t w = 0; w < ZENTROVA_KVD_TABLE_WORDS; ++w) table[w] = s.writer[w];
     table[ZENTROVA_KVD_WORD_ReportError] = reinterpret_cast<uint64_t>(&CollectReport);
-    for (size_t k = 0; k < sizeof kCases / sizeof kCases[0]; ++k) {
-        const Case& c = kCases[k];
+    for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         mem.putFile("LIBRARY/Spinner.xml", c.item);
         gReports.clear();
-        const std::string before = mem.fileData("LIBRARY/copy.xml");  // the case before's part
         void* writer = nullptr;
         ASSERT_EQ(R(openWriter("copy.xml", &writer)), kOk);
-        const Rec whole = expected[k].severity >= 2 ? expected[k] : kOk;
         EXPECT_EQ(R(P<KVDFile_ReadDocumentProc>(s.pkg, ZENTROVA_KVDFILE_READ_DOCUMENT)(package, table, "Spinner.xml",
                                                                                       writer)),
-                  whole);
-        EXPECT_EQ(R(closeWriter(writer)), whole);
+                  kOk);
+        EXPECT_EQ(R(closeWriter(writer)), kOk);
         const std::string written = mem.fileData("LIBRARY/copy.xml");
-        if (!(whole == kOk)) {
-            EXPECT_EQ(written, before);  // the part it was to replace stays
-        }
-        EXPECT_EQ(written.find(c.kept), std::string::npos) << written;
+        EXPECT_NE(written.find(c.kept), std::string::npos) << written;
         ASSERT_FALSE(gReports.empty());
-        EXPECT_EQ(gReports.front(), expected[k]);
+        EXPECT_EQ(gReports.front(), kNewer);
     }
 }
 

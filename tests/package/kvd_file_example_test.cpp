@@ -171,23 +171,23 @@ TEST_F(KvdCopy, ReportsAndFails) {
     EXPECT_EQ(copy(kSample, "", &text), 1) << text;
 }
 
-// A document the writer refuses part of (a 2.0 document holding an element that only later
-// versions have): the read of the part stops at the refusal, kvdcopy names the part and exits
+// A document the writer refuses part of (a gradient with one entry, which the reader reports
+// and passes on): the read of the part stops at the refusal, kvdcopy names the part and exits
 // non-zero, and the target is as it was.
 TEST_F(KvdCopy, AWriterRefusalFailsTheCopyAndKeepsTheTarget) {
     const std::string in = dir + "/in";
     fs::copy(kSampleFolder, in, fs::copy_options::recursive);
     std::ofstream(in + "/DOMDocument.xml", std::ios::trunc)
-        << "<DOMDocument xmlns=\"http://ns.tarvo.com/kvd/2008/\" kvdVersion=\"2.0\">\n<timelines><DOMTimeline "
-           "name=\"s\"><layers><DOMLayer name=\"l\"><frames><DOMFrame index=\"0\"><elements>\n"
-           "<DOMThreeDObject name=\"t\"/></elements></DOMFrame></frames></DOMLayer></layers></DOMTimeline>"
-           "</timelines></DOMDocument>";
+        << "<DOMDocument xmlns=\"http://ns.tarvo.com/kvd/2008/\" kvdVersion=\"2.2\">\n<timelines><DOMTimeline "
+           "name=\"s\"><layers><DOMLayer name=\"l\"><frames><DOMFrame index=\"0\"><elements><DOMShape><fills>"
+           "<FillStyle index=\"1\">\n<LinearGradient><GradientEntry ratio=\"0\"/></LinearGradient></FillStyle>"
+           "</fills></DOMShape></elements></DOMFrame></frames></DOMLayer></layers></DOMTimeline></timelines>"
+           "</DOMDocument>";
     const std::string target = dir + "/old.kvd";
     std::ofstream(target) << "the old target";
     std::string text;
     EXPECT_NE(copy(in, target, &text), 0);
-    EXPECT_NE(text.find("DOMDocument.xml:3:0: error: Invalid element tag (category 2, code 5)"), std::string::npos)
-        << text;
+    EXPECT_NE(text.find("DOMDocument.xml:3:42: error: (no text) (category 2, code 36)"), std::string::npos) << text;
     EXPECT_NE(text.find("failed: read DOMDocument.xml"), std::string::npos) << text;
     std::ifstream kept(target);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the old target");

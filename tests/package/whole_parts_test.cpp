@@ -158,17 +158,18 @@ TEST_F(WholeParts, ARefusedCallLeavesThePartAsItWas) {
     EXPECT_FALSE(part("LIBRARY/new.xml", bytes));
 }
 
-// Case 2: a 2.0 document holding an element that only later versions have, read straight into
-// a writer of the document's part (the writer's own report word, which answers 0, gets the
-// reports): the writer refuses the element, the read ends there and returns the refusal, and
-// so does the close.
+// Case 2: a document holding a gradient with one entry (which the reader reports and passes
+// on), read straight into a writer of the document's part (the writer's own report word,
+// which answers 0, gets the reports): the writer refuses the gradient's end, the read ends
+// there and returns the refusal, and so does the close.
 TEST_F(WholeParts, AReadIntoAWriterThatRefusesFailsAndLeavesThePart) {
     host::MemoryContainer source;
     source.putFolder("LIBRARY/");
-    source.putFile("DOMDocument.xml", "<DOMDocument xmlns=\"" + kNs + "\" kvdVersion=\"2.0\"><timelines><DOMTimeline "
+    source.putFile("DOMDocument.xml", "<DOMDocument xmlns=\"" + kNs + "\" kvdVersion=\"2.2\"><timelines><DOMTimeline "
                                       "name=\"s\"><layers><DOMLayer name=\"l\"><frames><DOMFrame index=\"0\"><elements>"
-                                      "<DOMThreeDObject name=\"t\"/></elements></DOMFrame></frames></DOMLayer></layers>"
-                                      "</DOMTimeline></timelines></DOMDocument>");
+                                      "<DOMShape><fills><FillStyle index=\"1\"><LinearGradient><GradientEntry "
+                                      "ratio=\"0\"/></LinearGradient></FillStyle></fills></DOMShape></elements>"
+                                      "</DOMFrame></frames></DOMLayer></layers></DOMTimeline></timelines></DOMDocument>");
     void* in = nullptr;
     ASSERT_EQ(R(P<Zentrova_OpenKVDFileFromContainerProc>(s.main, ZENTROVA_MAIN_OPEN_KVD_FILE_FROM_CONTAINER)(
                   source.context(), source.procs(), ZENTROVA_OPEN_READ, &in, nullptr)),
@@ -181,10 +182,10 @@ TEST_F(WholeParts, AReadIntoAWriterThatRefusesFailsAndLeavesThePart) {
             in, s.writer, nullptr, w);
         ASSERT_NE(read, nullptr);
         EXPECT_EQ(read->category, 2u);
-        EXPECT_EQ(read->code, 5);  // the version gate: "Invalid element tag"
+        EXPECT_EQ(read->code, 36);  // "Required child element missing."
         EXPECT_EQ(read->severity, 2u);
         EXPECT_GE(read->line, 1);
-        EXPECT_EQ(R(closeWriter(w)), (Rec{2, 5, 2}));
+        EXPECT_EQ(R(closeWriter(w)), (Rec{2, 36, 2}));
     }
     EXPECT_EQ(R(P<Zentrova_CloseKVDFileProc>(s.main, ZENTROVA_MAIN_CLOSE_KVD_FILE)(in)), kOk);
     finish();

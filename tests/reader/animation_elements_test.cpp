@@ -53,8 +53,9 @@ TEST(AnimationElements, TimelinesLayersAndFrames) {
          "StartDOMTimelineV2(name=Scene 1, currentFrame=0, guides=, hrefDataBindingsFile=)"},
         {"<DOMTimeline currentFrame=\"3\"/>", "2 1", "6/3", ""},
         {"<DOMTimeline/>", "2 1", "6/3", ""},
-        // an empty name is reported, and the timeline passed over: no writer takes it
-        {"<DOMTimeline name=\"\"/>", "2 1", "18/1", ""},
+        // an empty name is reported and passed: the timeline keeps what it holds
+        {"<DOMTimeline name=\"\"/>", "2 1 203 204", "18/1",
+         "StartDOMTimelineV2(name=, currentFrame=0, guides=, hrefDataBindingsFile=)"},
         {"<DOMTimeline name=\"a\" currentFrame=\"-1\"/>", "2 1 203 204", "18/1", ""},
         // a layer without attributes: every default
         {"<DOMLayer/>", "2 25 26", "",

@@ -122,12 +122,17 @@ TEST(DocumentRoot, ReportsNameTheAttributeAndTheRoot) {
     EXPECT_EQ(reports[1]->error.severity, 2u);
 }
 
-// No writer takes a document without a version: an empty one is missing.
-TEST(DocumentRoot, EmptyVersionCountsAsMissing) {
-    const Outcome out = Read(Root(" kvdVersion=\"\"") + "</DOMDocument>");
-    EXPECT_EQ(out.words(), "2 1");
-    EXPECT_EQ(out.reports(), "6/3");
-    EXPECT_EQ(out.only(1).error.attributeName, "kvdVersion");
+// An empty version counts as present: the document is passed with the empty text (and the
+// version numbers 0); only a missing one stops the read.
+TEST(DocumentRoot, EmptyVersionCountsAsPresent) {
+    const Outcome empty = Read(Root(" kvdVersion=\"\"") + "</DOMDocument>");
+    EXPECT_EQ(empty.words(), "2 224 202");
+    EXPECT_EQ(empty.reports(), "");
+    EXPECT_EQ(empty.only(224).arg("kvdVersion"), "");
+    const Outcome missing = Read(Root("") + "</DOMDocument>");
+    EXPECT_EQ(missing.words(), "2 1");
+    EXPECT_EQ(missing.reports(), "6/3");
+    EXPECT_EQ(missing.only(1).error.attributeName, "kvdVersion");
 }
 
 // The version the root records in the reader state, on the decimal value of its text.
@@ -137,7 +142,7 @@ TEST(DocumentRoot, VersionNumbersAreDecimal) {
         double value, major, minor;
         bool read = true;  // the read goes to its end
     } cases[] = {{"2.4", 2.4, 2, 4}, {"2.1", 2.1, 2, 1},    {"2.2", 2.2, 2, 2}, {"2.15", 2.15, 2, 1.5},
-                 {"2.157", 2.157, 2, 1.5}, {"10", 10, 10, 0}, {"abc", 0, 0, 0}, {"", 0, 0, 0, false}};
+                 {"2.157", 2.157, 2, 1.5}, {"10", 10, 10, 0}, {"abc", 0, 0, 0}, {"", 0, 0, 0}};
     for (const V& c : cases) {
         SCOPED_TRACE(c.text);
         host::KVDRecorder recorder;

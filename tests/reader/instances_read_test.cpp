@@ -76,9 +76,9 @@ TEST(InstancesRead, LibraryItemName) {
         const Outcome empty = ReadElement(element, " libraryItemName=\"\"");
         EXPECT_EQ(empty.reports(), "18/1");
     }
-    // An empty name is reported and the instance passed over: no writer takes it.
+    // An empty name is reported and passed: the instance keeps what it holds.
     const Outcome empty = ReadElement("DOMSymbolInstance", " libraryItemName=\"\"");
-    EXPECT_EQ(empty.words(), "2 1");
+    EXPECT_EQ(empty.words(), "2 1 211 212");
 }
 
 // The newer forms are called once the table's word 0 exceeds their word.

@@ -56,10 +56,9 @@ void Check(const std::vector<Case>& cases) {
 
 TEST(LibraryItems, RequiredAttributesAndTheirReportOrder) {
     Check({
-        // a folder needs its name; an empty one is reported and the folder passed over (no
-        // writer takes it)
+        // a folder needs its name; an empty one is reported and passed
         {"DOMFolderItem isExpanded=\"true\"", 236, "6:name", 0, {}},
-        {"DOMFolderItem name=\"\"", 236, "18:name", 0, {}},
+        {"DOMFolderItem name=\"\"", 236, "18:name", 37, {{"name", ""}, {"linkageExportInFirstFrame", "1"}}},
         // a name in another namespace is no attribute of the element
         {"DOMFolderItem xmlns:x=\"urn:x\" name=\"f\" x:isExpanded=\"true\"", 236, "15:urn:x^isExpanded^x", 37,
          {{"isExpanded", "0"}}},
@@ -153,9 +152,9 @@ TEST(LibraryItems, ValuesChecksAndCodes) {
         // bitmap instance: the identifier form is checked
         {"DOMBitmapInstance libraryItemName=\"b\" referenceID=\"0123abcd-0123-4567-89AB-0123456789a\"", 236,
          "18:referenceID", 47, {{"libraryItemName", "b"}, {"referenceID", "(null)"}}},
-        // an empty name is reported, and the instance passed over: no writer takes it
+        // an empty name is reported and passed
         {"DOMBitmapInstance libraryItemName=\"\" referenceID=\"0123abcd-0123-4567-89AB-0123456789a\"", 236,
-         "18:libraryItemName 18:referenceID", 0, {}},
+         "18:libraryItemName 18:referenceID", 47, {{"libraryItemName", ""}, {"referenceID", "(null)"}}},
         // settings
         {"PrinterSettings", 236, "", 127,
          {{"pageMarginLeft", "360"}, {"storyBoardMargin", "180"}, {"centerHorizontal", "1"}, {"scale", "100"},

@@ -116,7 +116,7 @@ TEST(AnimationWriting, FramesWriteTheirIndexAlwaysAndClampAcceleration) {
 }
 
 // The newer timeline form is written at every version the older one is; what only it
-// carries is left out below 2.1, with a warning when it holds anything.
+// carries is written below 2.1 too, with the warning of a newer form when it holds anything.
 TEST(AnimationWriting, TimelineForms) {
     struct Case {
         int32_t version;
@@ -125,7 +125,7 @@ TEST(AnimationWriting, TimelineForms) {
         Rec result;
     } cases[] = {
         {20, nullptr, "<DOMTimeline name=\"Scene 1\"", kOk},
-        {20, "b.xml", "<DOMTimeline name=\"Scene 1\"", W(7, 1)},
+        {20, "b.xml", "<DOMTimeline name=\"Scene 1\" hrefDataBindingsFile=\"b.xml\"", W(5, 1)},
         {21, "b.xml", "<DOMTimeline name=\"Scene 1\" hrefDataBindingsFile=\"b.xml\"", kOk},
     };
     for (const Case& c : cases) {
@@ -146,10 +146,15 @@ TEST(AnimationWriting, TimelineForms) {
     EXPECT_EQ(R(newer.call<24>()), kOk);
     EXPECT_EQ(older.out(), newer.out());
 
-    // A missing name fails before anything is written, at any version.
+    // A missing name fails before anything is written, at any version; an empty one is
+    // written as it is, with a warning.
     PartWriter w(20);
-    EXPECT_EQ(R(CallWith<203>(w, Defaults<zent::DOMTimelineDesc>(203).text("name", ""))), W(2, 3));
+    EXPECT_EQ(R(CallWith<203>(w, Defaults<zent::DOMTimelineDesc>(203).text("name", nullptr))), W(2, 3));
     EXPECT_EQ(w.out(), "");
+    PartWriter empty(20);
+    EXPECT_EQ(R(CallWith<203>(empty, Defaults<zent::DOMTimelineDesc>(203).text("name", ""))), W(7, 1));
+    EXPECT_EQ(R(empty.call<204>()), kOk);
+    EXPECT_EQ(Tag(empty.out()), "<DOMTimeline name=\"\"/>");
 }
 
 // A path's pieces become its data attribute: with EndPathData written with its blank, without

@@ -161,7 +161,6 @@ TEST(DOMDocument, Refusals) {
     };
     const Case cases[] = {
         {"no version", [](FlatArgs& a) { a.text("kvdVersion", nullptr); }, W(2, 3), false},
-        {"empty version", [](FlatArgs& a) { a.text("kvdVersion", ""); }, W(2, 3), false},
         {"GUID of four digits", [](FlatArgs& a) { a.text("postProcessorGUID", "1234"); }, W(9, 3), true},
     };
     for (const Case& c : cases) {
@@ -173,6 +172,13 @@ TEST(DOMDocument, Refusals) {
         EXPECT_EQ(w.out(), "");
         EXPECT_EQ(w.state->minorVersion, c.versionSet ? 2.0 : 0.0);
     }
+    // An empty version is the document's as a reader passes it: written, with a warning, and
+    // the version numbers 0.
+    Writer w;
+    FlatArgs a = DocumentArgs(21, "");
+    EXPECT_EQ(R(CallWith<21>(w, a)), W(7, 1));
+    EXPECT_NE(w.out().find(" kvdVersion=\"\""), std::string::npos) << w.out();
+    EXPECT_EQ(w.state->majorVersion, 0.0);
 }
 
 // A code outside its table refuses the element though its rows come after the start tag's

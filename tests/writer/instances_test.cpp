@@ -153,13 +153,10 @@ TEST(Instances, ChecksBeforeTheStartTag) {
     const std::string noDash = "0123abcd0-123-4567-89AB-0123456789ab";
     const Case cases[] = {
         {"no library item", 53, [](FlatArgs& a) { a.text("libraryItemName", nullptr); }, 0, W(2, 3)},
-        {"empty library item", 47, [](FlatArgs& a) { a.text("libraryItemName", ""); }, 0, W(2, 3)},
         {"reference without a dash at 8", 47, [&](FlatArgs& a) { a.text("referenceID", noDash.c_str()); }, 0,
          W(9, 3)},
         {"reference of 35 characters", 49,
          [](FlatArgs& a) { a.text("referenceID", "0123abcd-0123-4567-89AB-0123456789a"); }, 0, W(9, 3)},
-        {"sound instance at 2.0", 207, [](FlatArgs&) {}, 20, W(5, 2)},
-        {"font instance at 1.0", 208, [](FlatArgs&) {}, 0, W(5, 2)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,6 +183,28 @@ TEST(Instances, ChecksBeforeTheStartTag) {
     FlatArgs bitmap = InstanceArgs(47);
     bitmap.text("referenceID", "");
     EXPECT_EQ(Written<47>(bitmap), ">\n  <DOMBitmapInstance libraryItemName=\"s\"");
+}
+
+// What a reader passes the checks let through, saying so: an empty library item name, and
+// an instance newer than the document's version.
+TEST(Instances, TakenWithAWarning) {
+    {
+        ElementsWriter w(0);
+        FlatArgs a = InstanceArgs(47);
+        a.text("libraryItemName", "");
+        EXPECT_EQ(R(CallWith<47>(w, a)), W(7, 1));
+        EXPECT_EQ(w.out(), ">\n  <DOMBitmapInstance libraryItemName=\"\"");
+    }
+    {
+        ElementsWriter w(20);
+        EXPECT_EQ(R(CallWith<207>(w, InstanceArgs(207))), W(5, 1));
+        EXPECT_EQ(w.out(), ">\n  <DOMSoundInstance libraryItemName=\"s\"/>");
+    }
+    {
+        ElementsWriter w(0);
+        EXPECT_EQ(R(CallWith<208>(w, InstanceArgs(208))), W(5, 1));
+        EXPECT_EQ(w.out(), ">\n  <DOMFontInstance libraryItemName=\"s\"/>");
+    }
 }
 
 TEST(Instances, SoundAndFontInstancesAreWholeElements) {
@@ -259,10 +278,12 @@ TEST(Instances, LaterFormsBelowTheirVersion) {
     };
     const Case cases[] = {
         {"symbol at 2.0, defaults", 211, 20, true, ">\n  <DOMSymbolInstance libraryItemName=\"s\"", kOk},
-        {"symbol at 2.0, hidden", 211, 20, false, ">\n  <DOMSymbolInstance libraryItemName=\"s\"", W(7, 1)},
+        {"symbol at 2.0, hidden", 211, 20, false, ">\n  <DOMSymbolInstance libraryItemName=\"s\" isVisible=\"false\"",
+         W(5, 1)},
         {"symbol at 2.1, hidden", 211, 21, false, ">\n  <DOMSymbolInstance libraryItemName=\"s\" isVisible=\"false\"",
          kOk},
-        {"component at 1.0, hidden", 213, 0, false, ">\n  <DOMComponentInstance libraryItemName=\"s\"", W(7, 1)},
+        {"component at 1.0, hidden", 213, 0, false,
+         ">\n  <DOMComponentInstance libraryItemName=\"s\" isVisible=\"false\"", W(5, 1)},
         {"component at 3.0, hidden", 213, 30, false,
          ">\n  <DOMComponentInstance libraryItemName=\"s\" isVisible=\"false\"", kOk},
     };

@@ -168,7 +168,9 @@ TEST(LibraryItemsWriter, ItemGroups) {
          "<DOMSoundItem name=\"n\" format=\"44kHz 16bit Stereo\""},
         {"sound format 16", Start<41>([](FlatArgs& a) { a.number("format", 16); }, W(9, 3)), ""},
         // fonts: the name, then the font, are checked before anything is written
-        {"font without font", Start<197>([](FlatArgs& a) { a.text("font", ""); }, W(2, 3)), ""},
+        {"font without font", Start<197>([](FlatArgs& a) { a.text("font", nullptr); }, W(2, 3)), ""},
+        {"font with an empty font", Start<197>([](FlatArgs& a) { a.text("font", ""); }, W(7, 1)),
+         "<DOMFontItem name=\"n\" font=\"\" id=\"0\""},
         {"font without name", Start<39>([](FlatArgs& a) { a.text("name", nullptr).text("font", "f"); }, W(2, 3)), ""},
         {"first font form", Start<39>([](FlatArgs& a) { a.text("font", "f"); }),
          "<DOMFontItem name=\"n\" font=\"f\" id=\"0\""},
@@ -216,7 +218,9 @@ TEST(LibraryItemsWriter, Settings) {
          Start<187>([](FlatArgs& a) { a.number("integerPoint.x", 30000000); }, kClamped),
          "<DataPoint integerPoint=\"115200, 0\"/>"},
         {"state angle", Start<185>([](FlatArgs& a) { a.real("angle", 8); }, kClamped), "<State angle=\"7\"/>"},
-        {"external without href", Start<191>([](FlatArgs& a) { a.text("href", ""); }, W(2, 3)), ""},
+        {"external without href", Start<191>([](FlatArgs& a) { a.text("href", nullptr); }, W(2, 3)), ""},
+        {"external with an empty href", Start<191>([](FlatArgs& a) { a.text("href", ""); }, W(7, 1)),
+         "<External href=\"\""},
         {"first include form", Start<98>([](FlatArgs& a) { a.text("href", "h"); }), "<Include href=\"h\"/>"},
         {"include with an empty href", Start<98>([](FlatArgs& a) { a.text("href", ""); }), "<Include/>"},
         {"include icon -1", Start<196>([](FlatArgs& a) { a.number("itemIcon", -1).number("loadImmediate", 1); }),
@@ -286,12 +290,13 @@ TEST(LibraryItemsWriter, FirstFontFormStandsForTheLater) {
     EXPECT_NE(out[0].find(" bitmapSize=\"-1\""), std::string::npos) << out[0];
 }
 
-// A matte colour needs version 2.1.
+// A matte colour is of version 2.1: in an older document it is written as given, with the
+// warning of a newer form.
 TEST(LibraryItemsWriter, MatteColorGate) {
     {
         ItemWriter w(20);
-        EXPECT_EQ(R(CallWith<217>(w, ItemArgs(217))), W(5, 2));
-        EXPECT_EQ(w.out(), "");
+        EXPECT_EQ(R(CallWith<217>(w, ItemArgs(217))), W(5, 1));
+        EXPECT_EQ(Plain(w.out()), "<MatteColor color=\"#000000\"/>");
     }
     ItemWriter w(21);
     FlatArgs a = ItemArgs(217);
@@ -305,7 +310,7 @@ TEST(LibraryItemsWriter, MatteColorGate) {
 TEST(LibraryItemsWriter, EntryRuleAfterAFatalFailure) {
     ItemWriter w;
     FlatArgs font = ItemArgs(197);
-    font.text("font", "");
+    font.text("font", nullptr);
     ASSERT_EQ(R(CallWith<197>(w, font)), W(2, 3));
     EXPECT_EQ(R(CallWith<188>(w, ItemArgs(188))), W(2, 3));
     EXPECT_EQ(R(CallWith<185>(w, ItemArgs(185))), W(2, 3));

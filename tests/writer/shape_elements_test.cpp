@@ -376,30 +376,27 @@ TEST(ShapeElementsWriter, WidthsAndBrushes) {
     });
 }
 
-// The width elements need a 2.2 document at start and end; a refused variable width still
-// resets the marker count.
+// The width elements are of version 2.2: in a 2.1 document they are written as given, with the
+// warning of a newer form; their ends say nothing.
 TEST(ShapeElementsWriter, WidthVersionGate) {
-    const int words[] = {226, 228, 230};
-    for (int word : words) {
-        SCOPED_TRACE(word);
-        PartWriter w(21);
-        FlatArgs a(word);
-        for (const char* r : {"left", "right", "position"})
-            if (a.has(r)) a.real(r, 0.5);
-        Rec r;
-        if (word == 226) r = R(CallWith<226>(w, a));
-        if (word == 228) r = R(CallWith<228>(w, a));
-        if (word == 230) r = R(CallWith<230>(w, a));
-        EXPECT_EQ(r, W(5, 2));
-        EXPECT_EQ(w.out(), "");
+    PartWriter constant(21);
+    FlatArgs width(226);
+    width.real("left", 0.5).real("right", 0.5);
+    EXPECT_EQ(R(CallWith<226>(constant, width)), W(5, 1));
+    EXPECT_EQ(R(constant.call<227>()), kOk);
+    EXPECT_EQ(constant.text(), "<ConstantWidth left=\"0.5\" right=\"0.5\"/>");
+
+    PartWriter points(21);
+    FlatArgs marker(230);
+    marker.real("position", 0.5).real("left", 0.5).real("right", 0.5);
+    EXPECT_EQ(R(points.call<228>()), W(5, 1));
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(R(CallWith<230>(points, marker)), W(5, 1));
+        EXPECT_EQ(R(points.call<231>()), kOk);
     }
-    PartWriter w(21);
-    w.state->widthMarkerCount = 5;
-    EXPECT_EQ(R(w.call<228>()), W(5, 2));
-    EXPECT_EQ(w.state->widthMarkerCount, 0u);
-    PartWriter ends(21);
-    EXPECT_EQ(R(ends.call<231>()), W(5, 2));
-    EXPECT_EQ(ends.out(), "");
+    EXPECT_EQ(R(points.call<229>()), kOk);
+    EXPECT_EQ(points.text(), "<VariablePointWidth>\n  <WidthMarker position=\"0.5\" left=\"0.5\" right=\"0.5\"/>\n"
+                             "  <WidthMarker position=\"0.5\" left=\"0.5\" right=\"0.5\"/>\n</VariablePointWidth>");
 }
 
 // Each point written whole counts towards the points of the custom ease it belongs to; a

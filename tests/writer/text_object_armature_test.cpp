@@ -159,17 +159,18 @@ TEST(MeshAndObjectWritten, GatesAndChecks) {
     for (const char* r : {"rotationX", "rotationY", "rotationZ", "centerPoint3DX", "centerPoint3DY", "centerPoint3DZ"})
         object.real(r, 0);
     object.number("blendMode", 11).text("referenceID", "x");
-    EXPECT_EQ(Written<209>(object, W(5, 2), 20), "");  // the gate comes before the referenceID
+    EXPECT_EQ(Written<209>(object, W(9, 3), 20), "");  // the gate refuses nothing
     EXPECT_EQ(Written<209>(object, W(9, 3), 21), "");
     object.text("referenceID", "").real("rotationX", 400).number("blendMode", 10).number("top", 2);
     EXPECT_EQ(Written<209>(object), kOpen + "<DOMThreeDObject blendMode=\"multiply\" top=\"2\" rotationX=\"400\"");
 
     FlatArgs mesh(205);
     mesh.text("referenceID", "not an identifier").number("right", -3);
-    EXPECT_EQ(Written<205>(mesh, W(5, 2), 20), "");
+    // In an older document the mesh is written as given, with the warning of a newer form.
+    EXPECT_EQ(Written<205>(mesh, W(5, 1), 20), kOpen + "<DOMGradientMesh referenceID=\"not an identifier\" right=\"-3\"");
     EXPECT_EQ(Written<205>(mesh), kOpen + "<DOMGradientMesh referenceID=\"not an identifier\" right=\"-3\"");
     ElementsWriter w(20);
-    EXPECT_EQ(R(w.call<206>()), W(5, 2));
+    EXPECT_EQ(R(w.call<206>()), W(12, 2));  // no mesh open
     EXPECT_EQ(w.out(), "");
 }
 

@@ -146,7 +146,8 @@ TEST(WriterCore, ElementIdChecks) {
     }
 }
 
-// (major, minor) compare in order: 3.0 passes a (2, 1) gate, 2.0 does not.
+// (major, minor) compare in order: 3.0 passes a (2, 1) gate, 2.0 does not (the collection is
+// written then too, with the warning of a newer form).
 TEST(WriterCore, VersionGateComparesInOrder) {
     struct Case {
         int32_t version;  // set_kvdversion value; 0 leaves 1.0
@@ -160,8 +161,8 @@ TEST(WriterCore, VersionGateComparesInOrder) {
             EXPECT_EQ(R(SetInt(w, zent::kExportSetKVDVersionKey, c.version)), kOk);
         }
         ZentrovaError* e = w.call<5>(static_cast<int32_t>(prop::threeDSceneXML));
-        EXPECT_EQ(R(e), c.passes ? kOk : W(5, 2));
-        EXPECT_EQ(w.out().empty(), !c.passes);
+        EXPECT_EQ(R(e), c.passes ? kOk : W(5, 1));
+        EXPECT_NE(w.out(), "");
     }
 }
 
