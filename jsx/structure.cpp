@@ -48,7 +48,7 @@ void CheckJSXObjectBox(ZentrovaKVDWriterData& state, ArgSlot* values) {
                   "ovals and rectangles carry their size at the same places");
     const ZTRealRecord* w = values[kWidth].real;
     const ZTRealRecord* h = values[kHeight].real;
-    CheckWriterCondition(w && h && !std::isinf(w->value) && !std::isinf(h->value), &state.error, 2);
+    CheckWriterCondition(w && h && !std::isinf(RealValueOf(*w)) && !std::isinf(RealValueOf(*h)), &state.error, 2);
 }
 
 void WriteJSXPoint(ZentrovaKVDWriterData& state, ArgSlot* values) {

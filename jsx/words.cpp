@@ -1,5 +1,6 @@
 // Hand-written words of suite 14: export properties, collections, edge pieces, character
 // data and foreign elements.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -26,6 +27,13 @@ bool SameKey(const char* key, const char* known) { return key == known || (key &
 // more, else up to the NUL.
 std::string TextOf(const char* text, int32_t length) {
     return length >= 1 ? std::string(text, static_cast<std::size_t>(length)) : std::string(text);
+}
+
+// The same without NUL bytes, which XML cannot hold: they go, and what follows them stays.
+std::string TextWithoutNuls(const char* text, int32_t length) {
+    std::string bytes = TextOf(text, length);
+    bytes.erase(std::remove(bytes.begin(), bytes.end(), '\0'), bytes.end());
+    return bytes;
 }
 
 // Closes an open start tag before character data.
@@ -133,7 +141,7 @@ ZentrovaError* JSXWriter_CubicsSegmentPoint(void* h, int32_t x, int32_t y, int32
 ZentrovaError* JSXWriter_Characters(void* handle, const char* text, int32_t length) {
     return Entry(handle, [&](ZentrovaKVDWriterData& state) -> xqvs::QVSError* {
         if (!text) return nullptr;
-        const std::string bytes = TextOf(text, length);
+        const std::string bytes = TextWithoutNuls(text, length);
         OutputText content(state);
         // Not CloseOpenTag: a text refused by the escaping leaves the start tag open.
         if (state.tagState == 1) content.buffer().push_back('>');
@@ -149,9 +157,11 @@ ZentrovaError* JSXWriter_Cdata(void* handle, const char* text, int32_t length) {
     return Entry(handle, [&](ZentrovaKVDWriterData& state) -> xqvs::QVSError* {
         OutputText content(state);
         CloseOpenTag(state, content.buffer());
-        if (text && AppendCheckedCData(state, content.buffer(), text,
-                                       length >= 1 ? static_cast<std::size_t>(length) : std::strlen(text)))
-            throw error(static_cast<int32_t>(state.error.code));
+        if (text) {
+            const std::string bytes = TextWithoutNuls(text, length);
+            if (AppendCheckedCData(state, content.buffer(), bytes.data(), bytes.size()))
+                throw error(static_cast<int32_t>(state.error.code));
+        }
         content.write();
         return nullptr;
     });
@@ -160,12 +170,12 @@ ZentrovaError* JSXWriter_Cdata(void* handle, const char* text, int32_t length) {
 ZentrovaError* JSXWriter_RawXMLText(void* handle, const char* text, int32_t length) {
     return Entry(handle, [&](ZentrovaKVDWriterData& state) -> xqvs::QVSError* {
         if (!text || !*text) return nullptr;
+        const std::string bytes = TextOf(text, length);
+        // Written as it is, the text must be what XML holds: UTF-8 without a NUL.
+        CheckWriterCondition(IsUtf8Text(bytes.data(), bytes.size()), &state.error, 1);
         OutputText content(state);
         CloseOpenTag(state, content.buffer());
-        if (length >= 1)
-            content.buffer().append(text, static_cast<std::size_t>(length));
-        else
-            content.buffer().append(text);
+        content.buffer().append(bytes);
         content.write();
         return nullptr;
     });

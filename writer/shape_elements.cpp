@@ -3,6 +3,7 @@
 
 #include "core/error.h"
 #include "writer/kvd_writer.h"
+#include "writer/value_writers.h"
 #include "writer/writer_words.h"
 
 namespace zent {
@@ -56,7 +57,7 @@ void PrepareSolidStrokeWeightOf(ZentrovaKVDWriterData& state, ArgSlot& weight, i
 
 void CheckObjectBox(ZentrovaKVDWriterData& state, const ZTRealRecord* width, const ZTRealRecord* height) {
     // A NaN size would be left out like an unset value, and the shape read back dropped.
-    const bool given = width && height && std::isfinite(width->value) && std::isfinite(height->value);
+    const bool given = width && height && std::isfinite(RealValueOf(*width)) && std::isfinite(RealValueOf(*height));
     CheckWriterCondition(given, &state.error, kCodeRequiredMissing);
 }
 

@@ -87,6 +87,8 @@ ZentrovaError* KVDWriter_RawXMLText(void* handle, const char* text, int32_t leng
         CheckWriterCondition(state.rawXml, &state.error, 13);
         if (!text || !*text) return nullptr;
         const std::string bytes = TextBytes(state, text, length);
+        // Written as it is, the text must be what XML holds.
+        CheckWriterCondition(IsUtf8Text(bytes.data(), bytes.size()), &state.error, kCodeBadCharacter);
         if (state.tagState == 1) {
             state.output.write(">", 1);
             state.tagState = 2;

@@ -46,6 +46,12 @@ const char* RealSourceText(const ZTRealRecord& real) {
     return IsNumberText(real.text, 0, false) ? real.text : nullptr;
 }
 
+double RealValueOf(const ZTRealRecord& real) {
+    const char* source = RealSourceText(real);
+    if (!source || !NumberTextBeyondDoubleRange(source)) return real.value;
+    return ParseNumberText(source) < 0 ? -HUGE_VAL : HUGE_VAL;
+}
+
 xqvs::QVSError* RecordRangeWarning(ZentrovaKVDWriterData& state) {
     xqvs::QVSError* record = &state.error;
     if (record->severity == 1 && record->category == kCategoryWriter && record->code == 3) return record;
@@ -85,9 +91,11 @@ xqvs::QVSError* WriteUIntAttribute(ZentrovaKVDWriterData& state, const char* nam
 xqvs::QVSError* WriteDoubleAttribute(ZentrovaKVDWriterData& state, const char* name, const ZTRealRecord* value,
                                      const double* defaultValue, const double* maximum, const double* minimum) {
     if (!value) throw kExportInvalidValue;
-    double v = value->value;
+    double v = RealValueOf(*value);
     if (std::isnan(v)) return nullptr;
-    if (std::isinf(v)) return maximum ? RecordRangeWarning(state) : nullptr;
+    // Infinite: not written; said so where a range is given, or where only the text made it
+    // infinite (a copy would lose it without a word).
+    if (std::isinf(v)) return maximum || !std::isinf(value->value) ? RecordRangeWarning(state) : nullptr;
 
     // The value text: the source text as read, else the value at the writer's precision in
     // the number stream's buffer (written from there, not copied first).

@@ -48,6 +48,11 @@ void WriteBoolAttribute(ZentrovaKVDWriterData& state, const char* name, int32_t 
 // is a number (a text that is not a number is never copied into markup). Null otherwise.
 const char* RealSourceText(const ZTRealRecord& real);
 
+// The value a real stands for as written: its value, or an infinite one when its source text
+// stands for a magnitude beyond the double range (which the readers saturate): checked as
+// written, an infinite value cannot pass for a finite one by its text.
+double RealValueOf(const ZTRealRecord& real);
+
 // Records the out-of-range warning (code 3, severity 1) and returns the record. A record
 // already holding this warning is left as it is; one holding another error only counts it.
 xqvs::QVSError* RecordRangeWarning(ZentrovaKVDWriterData& state);

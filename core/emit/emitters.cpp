@@ -71,9 +71,17 @@ bool ResolveReal(ZentrovaWriterUserData& state, const CZTReal& real, const doubl
                  CZTReal* source, double* value) {
     *value = real.getValue();
     if (std::isnan(*value)) return false;
+    // A source text beyond the double range stands for an infinite value, whatever the
+    // saturated value beside it says.
+    const char* text = real.getText();
+    const bool infiniteText = text && IsNumberText(text, 0, false) && NumberTextBeyondDoubleRange(text);
+    if (infiniteText) *value = ParseNumberText(text) < 0 ? -HUGE_VAL : HUGE_VAL;
     *source = real;
     if (std::isinf(*value)) {
-        if (!maximum) return false;
+        if (!maximum) {
+            if (infiniteText) RangeWarning(state);  // a copy would lose it without a word
+            return false;
+        }
         RangeWarning(state);
         const double* bound = *value > 0 ? maximum : minimum;
         if (!bound || !std::isfinite(*bound)) return false;

@@ -248,8 +248,34 @@ xqvs::QVSError* AppendCheckedCData(ZentrovaUserData& block, std::string& out, co
         if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') kept.push_back(static_cast<char>(c));
         ++p;
     }
-    AppendCDataText(out, kept.data(), kept.size());
+    // A reader takes a carriage return inside a section for a line feed: each goes out as a
+    // character reference between two sections.
+    std::size_t from = 0;
+    for (std::size_t cr = kept.find('\r'); cr != std::string::npos; cr = kept.find('\r', from)) {
+        if (cr > from) AppendCDataText(out, kept.data() + from, cr - from);
+        out.append("&#xD;");
+        from = cr + 1;
+    }
+    if (from < kept.size() || from == 0) AppendCDataText(out, kept.data() + from, kept.size() - from);
     return nullptr;
+}
+
+bool IsUtf8Text(const char* text, std::size_t length) {
+    // A terminated copy, so that a sequence that runs past the length ends at its zero.
+    const std::string bytes(text ? text : "", text ? length : 0);
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.c_str());
+    const unsigned char* end = p + bytes.size();
+    while (p < end) {
+        if (*p == 0) return false;
+        if (*p < 0x80) {
+            ++p;
+            continue;
+        }
+        std::size_t n = 0;
+        if (CheckUtf8(p, n) != Utf8Result::kValid) return false;
+        p += n;
+    }
+    return true;
 }
 
 void BuildCDataText(std::string& out, const char* text, std::size_t length) {

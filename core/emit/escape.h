@@ -52,8 +52,12 @@ inline bool IsOptionalXmlName(ZentrovaUserData& block, const char* name) {
 // The CDATA form of a text that XML can hold, appended to out: UTF-8 is checked as the
 // escaping checks it (code 1, or 11 for a sequence cut off, in the block's record, which is
 // returned with nothing appended), and control bytes other than tab, line feed and carriage
-// return are dropped. A null text gives an empty section.
+// return are dropped. A carriage return, which a reader would take for a line feed inside a
+// section, goes out as "&#xD;" between two sections. A null text gives an empty section.
 xqvs::QVSError* AppendCheckedCData(ZentrovaUserData& block, std::string& out, const char* text, std::size_t length);
+// Whether the length bytes are UTF-8 as the escaping takes it, without a NUL: what verbatim
+// XML text may hold.
+bool IsUtf8Text(const char* text, std::size_t length);
 // The CDATA form written with one write call.
 void WriteCData(xqvs::IQVSOutputStream& stream, const char* text, std::size_t length);
 void WriteCData(xqvs::IQVSOutputStream& stream, const char* text);

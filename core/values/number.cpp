@@ -275,4 +275,19 @@ double ParseLeadingNumber(const char* text, bool* hasPercent) {
 
 bool IsInfiniteValue(double value) { return std::isinf(value); }
 
+bool NumberTextBeyondDoubleRange(const char* text) {
+    if (!text || std::fabs(ParseNumberText(text)) != DBL_MAX) return false;
+    // Only a saturated value or DBL_MAX itself reads as DBL_MAX: convert the digits again,
+    // as ParseNumberText finds them (after blanks and the sign).
+    const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
+    std::size_t i = 0;
+    while (s[i] != 0 && (s[i] <= 0x20 || s[i] >= 0x80)) ++i;
+    if (s[i] == '+' || s[i] == '-') ++i;
+    const char* first = text + i;
+    const char* last = text + std::strlen(text);
+    double value = 0.0;
+    const auto result = std::from_chars(first, last, value, std::chars_format::general);
+    return result.ec == std::errc::result_out_of_range && IsAboveDoubleRange(first, result.ptr);
+}
+
 }  // namespace zent

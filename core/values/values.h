@@ -94,6 +94,10 @@ bool ReadNumberBytes(const char* text, std::size_t length, double& value);
 // whether a '%' follows somewhere in the text. No number gives 0.0.
 double ParseLeadingNumber(const char* text, bool* hasPercent);
 bool IsInfiniteValue(double value);
+// Whether number text (IsNumberText, no percent) stands for a magnitude beyond the double
+// range: ParseNumberText saturates it to +-DBL_MAX, any other reader of doubles takes it as
+// infinite.
+bool NumberTextBeyondDoubleRange(const char* text);
 
 // ---- Path encodings ---------------------------------------------------------------------
 

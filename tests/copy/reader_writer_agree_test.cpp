@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "copy_kit.h"
+#include "core/values/values.h"
 #include "core/vocab/vocab.h"
 #include "tests/reader/reader_kit.h"
 
@@ -18,6 +19,15 @@ const char* const kOddTexts[] = {
     "nan",    "#abc",     "#aBcDeF", "true",  "1",   "0x10",  "a b",
     "0123abcd-0123-4567-89ab-0123456789ab",  "{0123abcd-0123-4567-89ab-0123456789ab}",
 };
+
+// The one thing the reader passes that the writer refuses: a size of an oval or a rectangle
+// beyond the double range. The reader takes it as the largest finite value with its text;
+// the writer checks what the text stands for, an infinite size, which no shape has (2).
+bool InfiniteBox(int32_t id, const char* attr, const char* text) {
+    const bool box = id == zent::kvd_id::DOMOvalObject || id == zent::kvd_id::DOMRectangleObject;
+    const bool size = std::string(attr) == "objectWidth" || std::string(attr) == "objectHeight";
+    return box && size && zent::NumberTextBeyondDoubleRange(text);
+}
 
 bool Stops(const std::vector<host::RecordedCall>& calls) {
     for (const auto& c : calls)
@@ -38,6 +48,10 @@ TEST(ReaderWriterAgree, EveryAttributeAtEveryShapeOfText) {
                 if (Stops(RecordedCalls(xml, root))) continue;
                 SCOPED_TRACE(std::string(zent::GetKVDElementName(e.id)) + " " + row.attr + "=\"" + text + "\"");
                 const Copied c = Copy(xml, root, v.property);
+                if (InfiniteBox(e.id, row.attr, text)) {
+                    EXPECT_EQ(c.reportList(), "2/3");
+                    continue;
+                }
                 EXPECT_FALSE(c.refused()) << c.describe();
                 ++copied;
             }
