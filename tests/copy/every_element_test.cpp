@@ -81,6 +81,45 @@ TEST(EveryElement, ForeignElementsAtEveryLevel) {
     }
 }
 
+// Documents of versions 2.0 and 2.1 holding every element and every attribute, those of the
+// later versions too: the reader reads them all, the writer writes each as given and says so
+// (a newer form, code 5 at severity 1), and the copy reads as the document and copies again
+// to the same bytes.
+void CheckOlderDocumentHoldingEverything(const Part& part, const Version& v) {
+    SCOPED_TRACE(std::string(zent::GetKVDElementName(part.root)) + " at " + v.text + ", every element");
+    const Version everything{v.text, v.property, 0xFFFE};  // generated as if every gate passed
+    std::vector<int32_t> placed;
+    const std::string xml = EveryElement(part.root, everything, &placed);
+    std::vector<int32_t> gated;
+    for (int32_t id : placed)
+        if (const ElementInfo* e = ElementOf(id))
+            if (e->gate > v.gate) gated.push_back(id);
+    EXPECT_FALSE(gated.empty());
+    for (const auto& c : RecordedCalls(xml, part.documentRoot)) EXPECT_NE(c.word, 1) << c.error.code;
+    const Copied first = Copy(xml, part.documentRoot, v.property);
+    EXPECT_FALSE(first.refused()) << first.describe();
+    std::size_t newer = 0;
+    for (const auto& r : first.reports) {
+        EXPECT_TRUE(r.category == 2 && r.code == 5 && r.severity == 1) << first.describe();
+        ++newer;
+    }
+    EXPECT_GE(newer, gated.size());
+    for (int32_t id : gated)
+        EXPECT_NE(first.out.find("<" + std::string(zent::GetKVDElementName(id))), std::string::npos)
+            << zent::GetKVDElementName(id);
+    ExpectSameCalls(Calls(first.out, part.documentRoot), Calls(xml, part.documentRoot));
+    const Copied second = Copy(first.out, part.documentRoot, v.property);
+    EXPECT_EQ(second.reportList(), first.reportList());
+    EXPECT_TRUE(second.out == first.out);
+}
+
+TEST(EveryElement, OlderDocumentsHoldingEveryElement) {
+    for (const Version* v : {&kVersions[0], &kVersions[1]}) {
+        CheckOlderDocumentHoldingEverything({zent::kvd_id::DOMDocument, true}, *v);
+        CheckOlderDocumentHoldingEverything({zent::kvd_id::DOMSymbolItem, false}, *v);
+    }
+}
+
 TEST(EveryElement, BrushDefinitionsPartAtEveryVersion) {
     for (const Version& v : kVersions) CheckCopies({zent::kvdprop_id::paintbrushdefinitions, false}, v);
 }

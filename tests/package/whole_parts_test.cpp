@@ -25,14 +25,6 @@ namespace prop = zent::kvdprop_id;
 
 const std::string kNs = "http://ns.tarvo.com/kvd/2008/";
 
-// Word W of a suite of shape Op, with a flat argument list.
-template <template <int> class Op, int W>
-ZentrovaError* With(const uint64_t* suite, void* handle, const testw::FlatArgs& a) {
-    using Proc = typename Op<W>::Proc;
-    return testw::detail::Unpack<Proc>::call(reinterpret_cast<Proc>(suite[W]), handle, a,
-                                             std::make_index_sequence<Op<W>::kFlatCount>());
-}
-
 // xmllint's verdict on the bytes, written to `file` first: empty when it takes them as
 // well-formed XML.
 std::string Xmllint(const std::string& bytes, const std::string& file) {
@@ -148,7 +140,7 @@ TEST_F(WholeParts, ARefusedCallLeavesThePartAsItWas) {
         EXPECT_EQ(R(collection(w, prop::layers)), kOk);
         testw::FlatArgs layer(ZENTROVA_KVD_WORD_StartDOMLayer);
         layer.text("name", "x").colour("color", 0x2C, 0, 0).number("autoNamed", 1).number("layerType", 7);
-        EXPECT_EQ(R(With<zent::KVDOp, ZENTROVA_KVD_WORD_StartDOMLayer>(s.writer, w, layer)), (Rec{2, 9, 3}));
+        EXPECT_EQ(R(testw::CallFlat<zent::KVDOp, ZENTROVA_KVD_WORD_StartDOMLayer>(s.writer, w, layer)), (Rec{2, 9, 3}));
         EXPECT_EQ(R(closeWriter(w)), (Rec{2, 9, 3}));
     }
     finish();
@@ -235,7 +227,7 @@ TEST_F(WholeParts, AWriterClosedWithElementsOpenLeavesNoPart) {
         SCOPED_TRACE(name ? name : "DOMDocument.xml");
         void* w = writer(name, ZENTROVA_KVDFILE_OPEN_JSX_WRITER);
         EXPECT_EQ(R(P<KVDWriter_StartCollectionProc>(jsx, ZENTROVA_JSX_WORD_StartCollection)(w, prop::elements)), kOk);
-        EXPECT_EQ(R(With<zent::JSXOp, ZENTROVA_JSX_WORD_StartDOMGroup>(
+        EXPECT_EQ(R(testw::CallFlat<zent::JSXOp, ZENTROVA_JSX_WORD_StartDOMGroup>(
                       jsx, w, testw::FlatArgs(zent::kJSXOps[ZENTROVA_JSX_WORD_StartDOMGroup]))),
                   kOk);
         const ZentrovaError* closed = closeWriter(w, ZENTROVA_KVDFILE_CLOSE_JSX_WRITER);

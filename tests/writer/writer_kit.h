@@ -159,6 +159,14 @@ ZentrovaError* CallWith(Writer& w, const FlatArgs& a) {
                                       std::make_index_sequence<zent::KVDOp<W>::kFlatCount>());
 }
 
+// Word W of a suite of shape Op (zent::KVDOp, zent::JSXOp) with a flat argument list.
+template <template <int> class Op, int W>
+ZentrovaError* CallFlat(const uint64_t* suite, void* handle, const FlatArgs& a) {
+    using Proc = typename Op<W>::Proc;
+    return detail::Unpack<Proc>::call(reinterpret_cast<Proc>(suite[W]), handle, a,
+                                      std::make_index_sequence<Op<W>::kFlatCount>());
+}
+
 // Expat with namespace processing accepts the whole text as a document.
 inline bool Reparses(const std::string& xml, std::string* message = nullptr) {
     XML_Parser p = XML_ParserCreateNS(nullptr, '^');
