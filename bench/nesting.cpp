@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "bench/memory_sink.h"
 #include "core/ops/jsx_ops.h"
 #include "core/ops/kvd_ops.h"
 #include "core/suites.h"
@@ -19,15 +20,8 @@ namespace {
 
 using namespace zent;
 
-struct Sink {
-    std::string data;
-};
-uint32_t SinkWrite(void* context, const void* bytes, uint64_t length, uint64_t* written) {
-    static_cast<Sink*>(context)->data.append(static_cast<const char*>(bytes), length);
-    *written = length;
-    return 0;
-}
-const ZentrovaOutputStreamProcs kSinkProcs = {6, nullptr, &SinkWrite, nullptr, nullptr, nullptr, nullptr};
+using bench_kit::kSinkProcs;
+using bench_kit::Sink;
 
 const char* const kNoText = nullptr;
 

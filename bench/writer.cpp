@@ -14,6 +14,7 @@
 #include <string>
 
 #include "bench/allocation_count.h"
+#include "bench/memory_sink.h"
 #include "core/ops/kvd_ops.h"
 #include "core/records/real.h"
 #include "core/records/records.h"
@@ -27,17 +28,8 @@ using bench_kit::gAllocations;
 
 using namespace zent;
 
-// ---- A host memory sink ---------------------------------------------------------------------
-
-struct Sink {
-    std::string data;
-};
-uint32_t SinkWrite(void* context, const void* bytes, uint64_t length, uint64_t* written) {
-    static_cast<Sink*>(context)->data.append(static_cast<const char*>(bytes), length);
-    *written = length;
-    return 0;
-}
-const ZentrovaOutputStreamProcs kSinkProcs = {6, nullptr, &SinkWrite, nullptr, nullptr, nullptr, nullptr};
+using bench_kit::kSinkProcs;
+using bench_kit::Sink;
 
 // ---- The document -----------------------------------------------------------------------------
 
