@@ -21,6 +21,7 @@
 #include "zentrova_handlers.hpp"
 #include "zentrova_records.hpp"
 #include "zentrova_values.hpp"
+#include "zentrova_writer_proxies.hpp"
 
 // ---- Frame ------------------------------------------------------------------------------
 
@@ -45,6 +46,11 @@ int32_t ClientBinding_GetVersion(ClientBindingVersion& version);
 // Fills the binding's copy of the main suite (suite 1, 24 words): 0, the fetch result, or 6
 // for a missing or short table (the copy then stays empty and the next call tries again).
 int32_t ClientBinding_LoadMainSuite();
+
+// The binding's own record for the failures of its operations: category, code and severity
+// of the last one, every other field zero. A writer proxy whose suite never loaded answers
+// every forwarded operation with it, set to {4, 3, 3}.
+extern xqvs::QVSError ClientBindingError;
 
 namespace zent {
 
