@@ -53,6 +53,7 @@ xqvs::QVSError* CallMember(typename S::Interface& handler, const void* const* ar
                            std::index_sequence<I...>) {
     static_assert(((ParamNamed(S::kOps[From], S::kOps[K].params[I].name) >= 0) && ...),
                   "every parameter of the called operation is one of the caller's");
+    (void)args;  // an end without parameters reads none
     return (handler.*S::template Member<K>::pointer)(
         ParamAt<P>(args[ParamNamed(S::kOps[From], S::kOps[K].params[I].name)])...);
 }
@@ -85,7 +86,7 @@ struct Forwarder {
         } else {
             constexpr const SlotMap& m = kSlotMap<S, K>;
             static_assert(MapIsWhole(m, false), "every leaf and every slot of the operation accounted for");
-            uint64_t leaves[m.leaves.count > 0 ? m.leaves.count : 1];
+            uint64_t leaves[m.leaves.count > 0 ? m.leaves.count : 1] = {};
             LeafWords out{leaves};
             PutParams(out, args, Params{}, std::make_index_sequence<Params::kCount>{});
             if constexpr (IsSizeChecked(kOp.name)) {
@@ -99,7 +100,7 @@ struct Forwarder {
             }
             const uint64_t* suite = LoadedSuite<S::kSuite>();
             if (!suite) return WithoutSuite();
-            uint64_t flat[m.slotCount > 0 ? m.slotCount : 1];
+            uint64_t flat[m.slotCount > 0 ? m.slotCount : 1] = {};
             ZTRealRecord reals[m.slotCount > 0 ? m.slotCount : 1];
             FillSlots(m, S::kWords[kOp.word].kinds, leaves, flat, reals);
             ZentrovaError* r = CallFlat<S, kOp.word>(suite, proxy.handle, flat);
