@@ -301,6 +301,7 @@ xqvs::QVSError* BuildAndCall(void* context, const uint64_t* flat, TypeList<P...>
     LeafReader reader{m, kAdapterPlan<S, K, Older>, S::kWords[W].kinds, flat};
     std::tuple<Holder<P>...> holders;
     (std::get<I>(holders).read(reader, AdapterRules<S>::WrapperForNull(W)), ...);
+    (void)reader;  // an operation without parameters reads nothing
     auto* handler = static_cast<typename S::Interface*>(context);
     return (handler->*S::template Member<K>::pointer)(std::get<I>(holders).get()...);
 }

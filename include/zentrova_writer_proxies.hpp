@@ -79,12 +79,13 @@ public:
         return forward(9, nullptr);
     }
 
-    xqvs::QVSError* startDOMLayer(const char* name, const CZTColor& color, int32_t parentLayerIndex,
-                                  bool autoNamed, int32_t layerType, int32_t animationType,
-                                  bool visible, bool locked, bool outline, bool current,
-                                  const CZTReal& heightMultiplier, const CZTReal& heightLiteral,
-                                  bool open, const char* poseLocations, bool isSelected,
-                                  bool useOutlineView, bool transparent, uint32_t alphaPercent) override {
+    xqvs::QVSError* startDOMLayer(const char* name, const CZTColor& color,
+                                  int32_t parentLayerIndex, bool autoNamed, int32_t layerType,
+                                  int32_t animationType, bool visible, bool locked, bool outline,
+                                  bool current, const CZTReal& heightMultiplier,
+                                  const CZTReal& heightLiteral, bool open,
+                                  const char* poseLocations, bool isSelected, bool useOutlineView,
+                                  bool transparent, uint32_t alphaPercent) override {
         const void* const arguments_[] = {&name, &color, &parentLayerIndex, &autoNamed, &layerType, &animationType, &visible, &locked, &outline, &current, &heightMultiplier, &heightLiteral, &open, &poseLocations, &isSelected, &useOutlineView, &transparent, &alphaPercent};
         return forward(10, arguments_);
     }
@@ -130,8 +131,8 @@ public:
                                            const CZTReal& rotationZ, const CZTReal& centerPoint3DX,
                                            const CZTReal& centerPoint3DY,
                                            const CZTReal& centerPoint3DZ, int32_t loop,
-                                           uint32_t firstFrame, bool trackAsMenu, bool isExtensible,
-                                           const char* animationSymbolMode,
+                                           uint32_t firstFrame, bool trackAsMenu,
+                                           bool isExtensible, const char* animationSymbolMode,
                                            const char* animationFrameOffset) override {
         const void* const arguments_[] = {&libraryItemName, &access, &element, &symbolType, &blendMode, &matrix3D, &rotationX, &rotationY, &rotationZ, &centerPoint3DX, &centerPoint3DY, &centerPoint3DZ, &loop, &firstFrame, &trackAsMenu, &isExtensible, &animationSymbolMode, &animationFrameOffset};
         return forward(18, arguments_);
@@ -178,8 +179,8 @@ public:
                                     const CZTMatrix3D* matrix3D, const CZTReal& rotationX,
                                     const CZTReal& rotationY, const CZTReal& rotationZ,
                                     const CZTReal& centerPoint3DX, const CZTReal& centerPoint3DY,
-                                    const CZTReal& centerPoint3DZ, const char* localizationStringID,
-                                    const char* variableName) override {
+                                    const CZTReal& centerPoint3DZ,
+                                    const char* localizationStringID, const char* variableName) override {
         const void* const arguments_[] = {&element, &top, &left, &right, &bottom, &blendMode, &matrix3D, &rotationX, &rotationY, &rotationZ, &centerPoint3DX, &centerPoint3DY, &centerPoint3DZ, &localizationStringID, &variableName};
         return forward(24, arguments_);
     }
@@ -246,10 +247,10 @@ public:
         return forward(36, nullptr);
     }
 
-    xqvs::QVSError* startDOMRectangleObject(const CZTReal& objectWidth, const CZTReal& objectHeight,
-                                            const CZTReal& x, const CZTReal& y,
-                                            const CKVElementAttrs& element, bool lockFlag,
-                                            const CZTReal& topLeftRadius,
+    xqvs::QVSError* startDOMRectangleObject(const CZTReal& objectWidth,
+                                            const CZTReal& objectHeight, const CZTReal& x,
+                                            const CZTReal& y, const CKVElementAttrs& element,
+                                            bool lockFlag, const CZTReal& topLeftRadius,
                                             const CZTReal& topRightRadius,
                                             const CZTReal& bottomLeftRadius,
                                             const CZTReal& bottomRightRadius) override {
@@ -395,7 +396,8 @@ public:
 
     xqvs::QVSError* startDOMComponentItem(const CKVDDOMItem& item,
                                           const CKVItemPropsAtts& properties, int32_t symbolType,
-                                          const CZTReal& scaleGridLeft, const CZTReal& scaleGridTop,
+                                          const CZTReal& scaleGridLeft,
+                                          const CZTReal& scaleGridTop,
                                           const CZTReal& scaleGridRight,
                                           const CZTReal& scaleGridBottom, uint32_t lastModified,
                                           bool hasValidCenterPoint, uint32_t lastUniqueIdentifier,
@@ -415,8 +417,9 @@ public:
                                             const CZTReal& scaleGridTop,
                                             const CZTReal& scaleGridRight,
                                             const CZTReal& scaleGridBottom, uint32_t lastModified,
-                                            bool hasValidCenterPoint, uint32_t lastUniqueIdentifier,
-                                            bool isQuivComponent, bool isSpriteSubclass,
+                                            bool hasValidCenterPoint,
+                                            uint32_t lastUniqueIdentifier, bool isQuivComponent,
+                                            bool isSpriteSubclass,
                                             const IntegerPoint& transformCenterPoint,
                                             const char* sourceItemID) override {
         const void* const arguments_[] = {&item, &properties, &symbolType, &scaleGridLeft, &scaleGridTop, &scaleGridRight, &scaleGridBottom, &lastModified, &hasValidCenterPoint, &lastUniqueIdentifier, &isQuivComponent, &isSpriteSubclass, &transformCenterPoint, &sourceItemID};
@@ -515,7 +518,8 @@ public:
                                       const CZTReal& fps, const CZTReal& rate, int32_t bits,
                                       const CZTReal& channels, int32_t width, int32_t height,
                                       const CZTReal& length, bool isSpecial,
-                                      bool hasBundledDeviceVideo, const char* bundledSourceFilepath,
+                                      bool hasBundledDeviceVideo,
+                                      const char* bundledSourceFilepath,
                                       const char* bundledVideoData) override {
         const void* const arguments_[] = {&item, &href, &videoDataHRef, &videoType, &fps, &rate, &bits, &channels, &width, &height, &length, &isSpecial, &hasBundledDeviceVideo, &bundledSourceFilepath, &bundledVideoData};
         return forward(77, arguments_);
@@ -638,10 +642,11 @@ public:
         return forward(100, arguments_);
     }
 
-    xqvs::QVSError* startBevelFilter(const CKVDFilterCommon& filter, const CZTColor& highlightColor,
-                                     const CZTColor& shadowColor, const CZTReal& angle,
-                                     const CZTReal& distance, const CZTReal& highlightAlpha,
-                                     const CZTReal& shadowAlpha, int32_t type) override {
+    xqvs::QVSError* startBevelFilter(const CKVDFilterCommon& filter,
+                                     const CZTColor& highlightColor, const CZTColor& shadowColor,
+                                     const CZTReal& angle, const CZTReal& distance,
+                                     const CZTReal& highlightAlpha, const CZTReal& shadowAlpha,
+                                     int32_t type) override {
         const void* const arguments_[] = {&filter, &highlightColor, &shadowColor, &angle, &distance, &highlightAlpha, &shadowAlpha, &type};
         return forward(101, arguments_);
     }
@@ -798,8 +803,9 @@ public:
         return forward(132, nullptr);
     }
 
-    xqvs::QVSError* startLinearGradientSwatchItem(int32_t spreadMethod, int32_t interpolationMethod,
-                                                  uint32_t id, const char* name) override {
+    xqvs::QVSError* startLinearGradientSwatchItem(int32_t spreadMethod,
+                                                  int32_t interpolationMethod, uint32_t id,
+                                                  const char* name) override {
         const void* const arguments_[] = {&spreadMethod, &interpolationMethod, &id, &name};
         return forward(133, arguments_);
     }
@@ -808,7 +814,8 @@ public:
         return forward(134, nullptr);
     }
 
-    xqvs::QVSError* startRadialGradientSwatchItem(int32_t spreadMethod, int32_t interpolationMethod,
+    xqvs::QVSError* startRadialGradientSwatchItem(int32_t spreadMethod,
+                                                  int32_t interpolationMethod,
                                                   const CZTReal& focalPointRatio, uint16_t id,
                                                   const char* name) override {
         const void* const arguments_[] = {&spreadMethod, &interpolationMethod, &focalPointRatio, &id, &name};
@@ -831,8 +838,9 @@ public:
         return forward(137, arguments_);
     }
 
-    xqvs::QVSError* startEncoderSettings(int32_t importAudio, int32_t syncVideo, uint32_t dropRatio,
-                                         uint32_t quality, uint32_t scale, uint32_t keyframes) override {
+    xqvs::QVSError* startEncoderSettings(int32_t importAudio, int32_t syncVideo,
+                                         uint32_t dropRatio, uint32_t quality, uint32_t scale,
+                                         uint32_t keyframes) override {
         const void* const arguments_[] = {&importAudio, &syncVideo, &dropRatio, &quality, &scale, &keyframes};
         return forward(138, arguments_);
     }
@@ -881,8 +889,8 @@ public:
     }
 
     xqvs::QVSError* startIncludesItem(const char* name, const char* implementation,
-                                      uint32_t version, bool isTopLevel, const char* intrinsicClass,
-                                      const char* intrinsicScript) override {
+                                      uint32_t version, bool isTopLevel,
+                                      const char* intrinsicClass, const char* intrinsicScript) override {
         const void* const arguments_[] = {&name, &implementation, &version, &isTopLevel, &intrinsicClass, &intrinsicScript};
         return forward(148, arguments_);
     }
@@ -1450,8 +1458,9 @@ public:
     }
 
     xqvs::QVSError* startRect(const CFXGGroupAttributes& attrs, const CZTReal& width,
-                              const CZTReal& height, const CZTReal& radiusX, const CZTReal& radiusY,
-                              const CRNCornerRadii& corners, CRNPrivAttrs* attributes) override {
+                              const CZTReal& height, const CZTReal& radiusX,
+                              const CZTReal& radiusY, const CRNCornerRadii& corners,
+                              CRNPrivAttrs* attributes) override {
         const void* const arguments_[] = {&attrs, &width, &height, &radiusX, &radiusY, &corners, &attributes};
         return forward(24, arguments_);
     }
@@ -1573,7 +1582,8 @@ public:
     }
 
     xqvs::QVSError* startLinearGradientStroke(const CRNStrokeAttr& stroke,
-                                              const CRNGradient& gradient, CRNPrivAttrs* attributes) override {
+                                              const CRNGradient& gradient,
+                                              CRNPrivAttrs* attributes) override {
         const void* const arguments_[] = {&stroke, &gradient, &attributes};
         return forward(47, arguments_);
     }
@@ -1583,7 +1593,8 @@ public:
     }
 
     xqvs::QVSError* startRadialGradientStroke(const CRNStrokeAttr& stroke,
-                                              const CRNGradient& gradient, CRNPrivAttrs* attributes) override {
+                                              const CRNGradient& gradient,
+                                              CRNPrivAttrs* attributes) override {
         const void* const arguments_[] = {&stroke, &gradient, &attributes};
         return forward(49, arguments_);
     }
@@ -1613,10 +1624,10 @@ public:
     }
 
     xqvs::QVSError* addColorTransform(const CZTReal& alphaMultiplier, const CZTReal& redMultiplier,
-                                      const CZTReal& blueMultiplier, const CZTReal& greenMultiplier,
-                                      const CZTReal& alphaOffset, const CZTReal& redOffset,
-                                      const CZTReal& blueOffset, const CZTReal& greenOffset,
-                                      CRNPrivAttrs* attributes) override {
+                                      const CZTReal& blueMultiplier,
+                                      const CZTReal& greenMultiplier, const CZTReal& alphaOffset,
+                                      const CZTReal& redOffset, const CZTReal& blueOffset,
+                                      const CZTReal& greenOffset, CRNPrivAttrs* attributes) override {
         const void* const arguments_[] = {&alphaMultiplier, &redMultiplier, &blueMultiplier, &greenMultiplier, &alphaOffset, &redOffset, &blueOffset, &greenOffset, &attributes};
         return forward(55, arguments_);
     }
@@ -1961,12 +1972,13 @@ public:
         return forward(9, nullptr);
     }
 
-    xqvs::QVSError* startDOMLayer(const char* name, const CZTColor& color, int32_t parentLayerIndex,
-                                  bool autoNamed, int32_t layerType, int32_t animationType,
-                                  bool visible, bool locked, bool outline, bool current,
-                                  const CZTReal& heightMultiplier, const CZTReal& heightLiteral,
-                                  bool open, const char* poseLocations, bool isSelected,
-                                  bool useOutlineView, bool transparent, uint32_t alphaPercent) override {
+    xqvs::QVSError* startDOMLayer(const char* name, const CZTColor& color,
+                                  int32_t parentLayerIndex, bool autoNamed, int32_t layerType,
+                                  int32_t animationType, bool visible, bool locked, bool outline,
+                                  bool current, const CZTReal& heightMultiplier,
+                                  const CZTReal& heightLiteral, bool open,
+                                  const char* poseLocations, bool isSelected, bool useOutlineView,
+                                  bool transparent, uint32_t alphaPercent) override {
         const void* const arguments_[] = {&name, &color, &parentLayerIndex, &autoNamed, &layerType, &animationType, &visible, &locked, &outline, &current, &heightMultiplier, &heightLiteral, &open, &poseLocations, &isSelected, &useOutlineView, &transparent, &alphaPercent};
         return forward(10, arguments_);
     }
@@ -2012,8 +2024,8 @@ public:
                                            const CZTReal& rotationZ, const CZTReal& centerPoint3DX,
                                            const CZTReal& centerPoint3DY,
                                            const CZTReal& centerPoint3DZ, int32_t loop,
-                                           uint32_t firstFrame, bool trackAsMenu, bool isExtensible,
-                                           const char* animationSymbolMode,
+                                           uint32_t firstFrame, bool trackAsMenu,
+                                           bool isExtensible, const char* animationSymbolMode,
                                            const char* animationFrameOffset, bool exportAsBitmap,
                                            bool bits32, bool isVisible, bool keepOnStage,
                                            uint32_t depth) override {
@@ -2062,8 +2074,9 @@ public:
                                     const CZTMatrix3D* matrix3D, const CZTReal& rotationX,
                                     const CZTReal& rotationY, const CZTReal& rotationZ,
                                     const CZTReal& centerPoint3DX, const CZTReal& centerPoint3DY,
-                                    const CZTReal& centerPoint3DZ, const char* localizationStringID,
-                                    const char* variableName, bool exportAsBitmap, bool bits32) override {
+                                    const CZTReal& centerPoint3DZ,
+                                    const char* localizationStringID, const char* variableName,
+                                    bool exportAsBitmap, bool bits32) override {
         const void* const arguments_[] = {&element, &top, &left, &right, &bottom, &blendMode, &matrix3D, &rotationX, &rotationY, &rotationZ, &centerPoint3DX, &centerPoint3DY, &centerPoint3DZ, &localizationStringID, &variableName, &exportAsBitmap, &bits32};
         return forward(24, arguments_);
     }
@@ -2130,10 +2143,10 @@ public:
         return forward(36, nullptr);
     }
 
-    xqvs::QVSError* startDOMRectangleObject(const CZTReal& objectWidth, const CZTReal& objectHeight,
-                                            const CZTReal& x, const CZTReal& y,
-                                            const CKVElementAttrs& element, bool lockFlag,
-                                            const CZTReal& topLeftRadius,
+    xqvs::QVSError* startDOMRectangleObject(const CZTReal& objectWidth,
+                                            const CZTReal& objectHeight, const CZTReal& x,
+                                            const CZTReal& y, const CKVElementAttrs& element,
+                                            bool lockFlag, const CZTReal& topLeftRadius,
                                             const CZTReal& topRightRadius,
                                             const CZTReal& bottomLeftRadius,
                                             const CZTReal& bottomRightRadius) override {
@@ -2279,7 +2292,8 @@ public:
 
     xqvs::QVSError* startDOMComponentItem(const CKVDDOMItem& item,
                                           const CKVItemPropsAtts& properties, int32_t symbolType,
-                                          const CZTReal& scaleGridLeft, const CZTReal& scaleGridTop,
+                                          const CZTReal& scaleGridLeft,
+                                          const CZTReal& scaleGridTop,
                                           const CZTReal& scaleGridRight,
                                           const CZTReal& scaleGridBottom, uint32_t lastModified,
                                           bool hasValidCenterPoint, uint32_t lastUniqueIdentifier,
@@ -2367,7 +2381,8 @@ public:
                                       const CZTReal& fps, const CZTReal& rate, int32_t bits,
                                       const CZTReal& channels, int32_t width, int32_t height,
                                       const CZTReal& length, bool isSpecial,
-                                      bool hasBundledDeviceVideo, const char* bundledSourceFilepath,
+                                      bool hasBundledDeviceVideo,
+                                      const char* bundledSourceFilepath,
                                       const char* bundledVideoData) override {
         const void* const arguments_[] = {&item, &href, &videoDataHRef, &videoType, &fps, &rate, &bits, &channels, &width, &height, &length, &isSpecial, &hasBundledDeviceVideo, &bundledSourceFilepath, &bundledVideoData};
         return forward(73, arguments_);
@@ -2495,10 +2510,11 @@ public:
         return forward(97, arguments_);
     }
 
-    xqvs::QVSError* startBevelFilter(const CKVDFilterCommon& filter, const CZTColor& highlightColor,
-                                     const CZTColor& shadowColor, const CZTReal& angle,
-                                     const CZTReal& distance, const CZTReal& highlightAlpha,
-                                     const CZTReal& shadowAlpha, int32_t type) override {
+    xqvs::QVSError* startBevelFilter(const CKVDFilterCommon& filter,
+                                     const CZTColor& highlightColor, const CZTColor& shadowColor,
+                                     const CZTReal& angle, const CZTReal& distance,
+                                     const CZTReal& highlightAlpha, const CZTReal& shadowAlpha,
+                                     int32_t type) override {
         const void* const arguments_[] = {&filter, &highlightColor, &shadowColor, &angle, &distance, &highlightAlpha, &shadowAlpha, &type};
         return forward(98, arguments_);
     }
@@ -2655,7 +2671,8 @@ public:
         return forward(129, nullptr);
     }
 
-    xqvs::QVSError* startLinearGradientSwatchItem(int32_t spreadMethod, int32_t interpolationMethod) override {
+    xqvs::QVSError* startLinearGradientSwatchItem(int32_t spreadMethod,
+                                                  int32_t interpolationMethod) override {
         const void* const arguments_[] = {&spreadMethod, &interpolationMethod};
         return forward(130, arguments_);
     }
@@ -2664,7 +2681,8 @@ public:
         return forward(131, nullptr);
     }
 
-    xqvs::QVSError* startRadialGradientSwatchItem(int32_t spreadMethod, int32_t interpolationMethod,
+    xqvs::QVSError* startRadialGradientSwatchItem(int32_t spreadMethod,
+                                                  int32_t interpolationMethod,
                                                   const CZTReal& focalPointRatio) override {
         const void* const arguments_[] = {&spreadMethod, &interpolationMethod, &focalPointRatio};
         return forward(132, arguments_);
@@ -2686,8 +2704,9 @@ public:
         return forward(134, arguments_);
     }
 
-    xqvs::QVSError* startEncoderSettings(int32_t importAudio, int32_t syncVideo, uint32_t dropRatio,
-                                         uint32_t quality, uint32_t scale, uint32_t keyframes) override {
+    xqvs::QVSError* startEncoderSettings(int32_t importAudio, int32_t syncVideo,
+                                         uint32_t dropRatio, uint32_t quality, uint32_t scale,
+                                         uint32_t keyframes) override {
         const void* const arguments_[] = {&importAudio, &syncVideo, &dropRatio, &quality, &scale, &keyframes};
         return forward(135, arguments_);
     }
@@ -2736,8 +2755,8 @@ public:
     }
 
     xqvs::QVSError* startIncludesItem(const char* name, const char* implementation,
-                                      uint32_t version, bool isTopLevel, const char* intrinsicClass,
-                                      const char* intrinsicScript) override {
+                                      uint32_t version, bool isTopLevel,
+                                      const char* intrinsicClass, const char* intrinsicScript) override {
         const void* const arguments_[] = {&name, &implementation, &version, &isTopLevel, &intrinsicClass, &intrinsicScript};
         return forward(145, arguments_);
     }

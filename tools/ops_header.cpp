@@ -379,25 +379,31 @@ struct InterfaceText {
     size_t count;
 };
 
+// An operation's declaration: head, the parameters (wrapped below 110 columns, the tail
+// included), tail.
+void WriteSignature(std::ostringstream& o, const std::string& head, const InterfaceOpText& op, const std::string& tail) {
+    std::string line = head;
+    const size_t indent = line.size();
+    const size_t reserve = tail.size() - 1;
+    for (const ParamText* p = op.params; p->kind; ++p) {
+        const bool first = p == op.params;
+        const std::string parameter = ParamType(*p) + " " + p->name;
+        if (!first && line.size() + 2 + parameter.size() + reserve > 110) {
+            o << line << ",\n";
+            line = std::string(indent, ' ') + parameter;
+        } else {
+            line += (first ? "" : ", ") + parameter;
+        }
+    }
+    o << line << tail;
+}
+
 void WriteInterface(std::ostringstream& o, const InterfaceText& in) {
     o << in.doc << "class " << in.name << " {\npublic:\n    virtual ~" << in.name << "() {}\n";
     for (size_t k = 0; k < in.count; ++k) {
         const InterfaceOpText& op = in.ops[k];
         o << "\n    // " << WordsText(op) << "\n";
-        std::string line = "    virtual xqvs::QVSError* " + std::string(op.name) + "(";
-        const size_t indent = line.size();
-        bool first = true;
-        for (const ParamText* p = op.params; p->kind; ++p) {
-            const std::string parameter = ParamType(*p) + " " + p->name;
-            if (!first && line.size() + 2 + parameter.size() + 6 > 110) {
-                o << line << ",\n";
-                line = std::string(indent, ' ') + parameter;
-            } else {
-                line += (first ? "" : ", ") + parameter;
-            }
-            first = false;
-        }
-        o << line << ") = 0;\n";
+        WriteSignature(o, "    virtual xqvs::QVSError* " + std::string(op.name) + "(", op, ") = 0;\n");
     }
     o << "};\n\n";
 }
@@ -470,21 +476,10 @@ void WriteProxy(std::ostringstream& o, const ProxyText& px) {
     for (size_t k = 0; k < px.count; ++k) {
         const InterfaceOpText& op = px.ops[k];
         o << "\n";
-        std::string line = "    xqvs::QVSError* " + std::string(op.name) + "(";
-        const size_t indent = line.size();
         std::string addresses;
-        for (const ParamText* p = op.params; p->kind; ++p) {
-            const bool first = p == op.params;
-            const std::string parameter = ParamType(*p) + " " + p->name;
-            if (!first && line.size() + 2 + parameter.size() + 11 > 110) {
-                o << line << ",\n";
-                line = std::string(indent, ' ') + parameter;
-            } else {
-                line += (first ? "" : ", ") + parameter;
-            }
-            addresses += (first ? "&" : ", &") + std::string(p->name);
-        }
-        o << line << ") override {\n";
+        for (const ParamText* p = op.params; p->kind; ++p)
+            addresses += (p == op.params ? "&" : ", &") + std::string(p->name);
+        WriteSignature(o, "    xqvs::QVSError* " + std::string(op.name) + "(", op, ") override {\n");
         if (addresses.empty())
             o << "        return forward(" << k << ", nullptr);\n    }\n";
         else

@@ -15,6 +15,7 @@
 #include "binding_kit.h"
 #include "failing_allocation.h"
 #include "proxy_fixture.h"
+#include "silent_tables.h"
 
 namespace binding_test {
 namespace {
@@ -344,28 +345,12 @@ TEST_F(Adapters, AttributeSets) {
 
 // ---- No heap use ---------------------------------------------------------------------------
 
-template <class Op, class P = typename Op::Proc>
-struct SilentProc;
-template <class Op, class... A>
-struct SilentProc<Op, ZentrovaError* (*)(void*, A...)> {
-    static ZentrovaError* proc(void*, A...) { return nullptr; }
-};
-template <int W>
-struct SilentKVD : SilentProc<zent::KVDOp<W>> {};
-template <int W>
-struct SilentFXG : SilentProc<zent::FXGOp<W>> {};
-template <int W>
-struct SilentTLF : SilentProc<zent::TLFOp<W>> {};
-
 TEST_F(BindingTest, AdapterProceduresUseNoHeap) {
-    static uint64_t kvd[zent::kKVDTableWords], fxg[zent::kFXGTableWords], tlf[zent::kTLFTableWords];
-    zent::FillKVDTable<SilentKVD>(kvd);
-    zent::FillFXGTable<SilentFXG>(fxg);
-    zent::FillTLFTable<SilentTLF>(tlf);
+    static const SilentTables silent;
     UseFakeLibrary();
-    FakeLibrary::serve(ZENTROVA_SUITE_DOCUMENT_WRITER, kvd);
-    FakeLibrary::serve(ZENTROVA_SUITE_FXG_WRITER, fxg);
-    FakeLibrary::serve(ZENTROVA_SUITE_TLF_WRITER, tlf);
+    FakeLibrary::serve(ZENTROVA_SUITE_DOCUMENT_WRITER, silent.kvd);
+    FakeLibrary::serve(ZENTROVA_SUITE_FXG_WRITER, silent.fxg);
+    FakeLibrary::serve(ZENTROVA_SUITE_TLF_WRITER, silent.tlf);
     ASSERT_EQ(zent::ZKVDWriterHandler::LoadKVDWriterSuite(), 0);
     ASSERT_EQ(zent::ZFXGWriterHandler::LoadFXGWriterSuite(), 0);
     ASSERT_EQ(zent::ZTLFWriterHandler::LoadTLFWriterSuite(), 0);

@@ -15,6 +15,7 @@
 #include "failing_allocation.h"
 #include "markers.h"
 #include "proxy_fixture.h"
+#include "silent_tables.h"
 
 namespace binding_test {
 namespace {
@@ -275,34 +276,13 @@ TEST_F(WriterProxies, SuiteLoads) {
 // ---- No heap use -----------------------------------------------------------------------------
 
 // A table whose every word answers null and records nothing.
-template <class Op, class P = typename Op::Proc>
-struct SilentProc;
-template <class Op, class... A>
-struct SilentProc<Op, ZentrovaError* (*)(void*, A...)> {
-    static ZentrovaError* proc(void*, A...) { return nullptr; }
-};
-template <int W>
-struct SilentKVD : SilentProc<zent::KVDOp<W>> {};
-template <int W>
-struct SilentFXG : SilentProc<zent::FXGOp<W>> {};
-template <int W>
-struct SilentTLF : SilentProc<zent::TLFOp<W>> {};
-template <int W>
-struct SilentJSX : SilentProc<zent::JSXOp<W>> {};
-
 TEST_F(BindingTest, ProxyOperationsUseNoHeap) {
-    static uint64_t kvd[zent::kKVDTableWords], fxg[zent::kFXGTableWords], tlf[zent::kTLFTableWords],
-        jsx[zent::kJSXTableWords];
-    zent::FillKVDTable<SilentKVD>(kvd);
-    zent::FillFXGTable<SilentFXG>(fxg);
-    zent::FillTLFTable<SilentTLF>(tlf);
-    zent::FillJSXTable<SilentJSX>(jsx);
-    jsx[0] = zent::kJSXAnnouncedWords;
+    static const SilentTables silent;
     UseFakeLibrary();
-    FakeLibrary::serve(ZENTROVA_SUITE_DOCUMENT_WRITER, kvd);
-    FakeLibrary::serve(ZENTROVA_SUITE_FXG_WRITER, fxg);
-    FakeLibrary::serve(ZENTROVA_SUITE_TLF_WRITER, tlf);
-    FakeLibrary::serve(ZENTROVA_SUITE_JSX_WRITER, jsx);
+    FakeLibrary::serve(ZENTROVA_SUITE_DOCUMENT_WRITER, silent.kvd);
+    FakeLibrary::serve(ZENTROVA_SUITE_FXG_WRITER, silent.fxg);
+    FakeLibrary::serve(ZENTROVA_SUITE_TLF_WRITER, silent.tlf);
+    FakeLibrary::serve(ZENTROVA_SUITE_JSX_WRITER, silent.jsx);
     ASSERT_EQ(zent::ZKVDWriterHandler::LoadKVDWriterSuite(), 0);
     ASSERT_EQ(zent::ZFXGWriterHandler::LoadFXGWriterSuite(), 0);
     ASSERT_EQ(zent::ZTLFWriterHandler::LoadTLFWriterSuite(), 0);
