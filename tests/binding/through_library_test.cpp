@@ -11,6 +11,7 @@
 
 #include "binding_kit.h"
 #include "flat_calls.h"
+#include "host/host.h"
 #include "host/host_container.h"
 #include "host/random_calls.h"
 
@@ -100,6 +101,47 @@ TEST_F(ThroughLibrary, DocumentPartsThroughAdapterAndProxy) {
         EXPECT_TRUE(host::WellFormedBeginning(written[1], &why)) << why;
     }
     close(source);
+}
+
+// A committed FXG document with RichText, read by the main suite into the FXG and TLF
+// adapters over a proxy pair on one FXG writer, and into the writer suites themselves.
+TEST_F(ThroughLibrary, FXGAndTLFThroughAdaptersAndProxies) {
+    const std::string fxg = FileText(std::string(ZENTROVA_SOURCE_DIR) + "/tests/binding/data/richtext.fxg");
+    ASSERT_NE(fxg.find("<RichText"), std::string::npos);
+    ASSERT_EQ(zent::ZFXGWriterHandler::LoadFXGWriterSuite(), 0);
+    ASSERT_EQ(zent::ZTLFWriterHandler::LoadTLFWriterSuite(), 0);
+    const uint64_t *fxgAdapter = nullptr, *tlfAdapter = nullptr;
+    ASSERT_EQ(GetFXGHandlerAdapter(&fxgAdapter), 0);
+    ASSERT_EQ(GetTLFHandlerAdapter(&tlfAdapter), 0);
+    const uint64_t* fxgSuite = RealSuite(ZENTROVA_SUITE_FXG_WRITER);
+    const uint64_t* tlfSuite = RealSuite(ZENTROVA_SUITE_TLF_WRITER);
+    std::string written[2];
+    for (int viaProxy = 0; viaProxy < 2; ++viaProxy) {
+        host::MemOutputSink sink;
+        void* writer = nullptr;
+        ASSERT_EQ(Word<Zentrova_CreateFXGWriterProc>(main, ZENTROVA_MAIN_CREATE_FXG_WRITER)(&writer, sink.context(),
+                                                                                           sink.procs()),
+                  nullptr);
+        host::MemInputStream in(fxg);
+        const auto read = Word<Zentrova_ReadFXGProc>(main, ZENTROVA_MAIN_READ_FXG);
+        ZentrovaError* r = nullptr;
+        if (viaProxy) {
+            zent::ZFXGWriterHandler fxgProxy(writer, 1);
+            zent::ZTLFWriterHandler tlfProxy(writer, 0);
+            r = read(fxgAdapter, static_cast<zent::IFXGHandler*>(&fxgProxy), tlfAdapter,
+                     static_cast<zent::ITLFHandler*>(&tlfProxy), in.context(), in.procs(), 0);
+        } else {
+            r = read(fxgSuite, writer, tlfSuite, writer, in.context(), in.procs(), 0);
+        }
+        EXPECT_TRUE(r == nullptr || r->severity < 2) << host::Describe(r);
+        EXPECT_EQ(Word<Zentrova_DestroyFXGWriterProc>(main, ZENTROVA_MAIN_DESTROY_FXG_WRITER)(&writer), nullptr);
+        written[viaProxy] = sink.data;
+    }
+    EXPECT_NE(written[0].find("<RichText"), std::string::npos) << written[0];
+    EXPECT_NE(written[0].find("LinearGradient"), std::string::npos) << written[0];
+    EXPECT_EQ(written[1], written[0]);
+    std::string why;
+    EXPECT_TRUE(host::WellFormedBeginning(written[1], &why)) << why;
 }
 
 // A fixed list of JSX calls, among them a foreign element inside a group and a paint-brush
