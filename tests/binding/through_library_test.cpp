@@ -144,6 +144,42 @@ TEST_F(ThroughLibrary, FXGAndTLFThroughAdaptersAndProxies) {
     EXPECT_TRUE(host::WellFormedBeginning(written[1], &why)) << why;
 }
 
+// What the RichText start's handler throws leaves the adapter unguarded; the FXG reader
+// catches it and reports a failure.
+TEST_F(ThroughLibrary, RichTextStartThrowReachesTheReader) {
+    struct Throwing : zent::ZFXGWriterHandler {
+        using ZFXGWriterHandler::ZFXGWriterHandler;
+        xqvs::QVSError* startRichText(const zent::CFXGGroupAttributes&, const zent::CTLFTextFlowAttrs&,
+                                      const zent::CTLFParagraphAttrs&, const zent::CTLFTextLeafAttrs&,
+                                      const zent::CZTReal&, const zent::CZTReal&, zent::CRNPrivAttrs*) override {
+            throw 3;
+        }
+    };
+    const std::string fxg = FileText(std::string(ZENTROVA_SOURCE_DIR) + "/tests/binding/data/richtext.fxg");
+    ASSERT_EQ(zent::ZFXGWriterHandler::LoadFXGWriterSuite(), 0);
+    ASSERT_EQ(zent::ZTLFWriterHandler::LoadTLFWriterSuite(), 0);
+    const uint64_t *fxgAdapter = nullptr, *tlfAdapter = nullptr;
+    GetFXGHandlerAdapter(&fxgAdapter);
+    GetTLFHandlerAdapter(&tlfAdapter);
+    host::MemOutputSink sink;
+    void* writer = nullptr;
+    ASSERT_EQ(Word<Zentrova_CreateFXGWriterProc>(main, ZENTROVA_MAIN_CREATE_FXG_WRITER)(&writer, sink.context(),
+                                                                                       sink.procs()),
+              nullptr);
+    host::MemInputStream in(fxg);
+    ZentrovaError* r = nullptr;
+    {
+        Throwing fxgProxy(writer, 1);
+        zent::ZTLFWriterHandler tlfProxy(writer, 0);
+        r = Word<Zentrova_ReadFXGProc>(main, ZENTROVA_MAIN_READ_FXG)(
+            fxgAdapter, static_cast<zent::IFXGHandler*>(&fxgProxy), tlfAdapter, static_cast<zent::ITLFHandler*>(&tlfProxy),
+            in.context(), in.procs(), 0);
+    }
+    ASSERT_NE(r, nullptr);
+    EXPECT_GE(r->severity, 2u) << host::Describe(r);
+    Word<Zentrova_DestroyFXGWriterProc>(main, ZENTROVA_MAIN_DESTROY_FXG_WRITER)(&writer);
+}
+
 // A fixed list of JSX calls, among them a foreign element inside a group and a paint-brush
 // stroke, made directly and through the adapter and a proxy.
 TEST_F(ThroughLibrary, JSXCallsThroughAdapterAndProxy) {
