@@ -47,8 +47,10 @@ public:
                     coords_.push_back(static_cast<int32_t>(values_.integer()));
                     w = values_.below(2) ? zent::ops::ArgBits(&coords_.back()) : 0;
                     break;
-                case ArgKind::kAttrs:
                 case ArgKind::kError:
+                    w = values_.below(2) ? zent::ops::ArgBits(&record_) : 0;
+                    break;
+                case ArgKind::kAttrs:
                 case ArgKind::kPointer:
                 case ArgKind::kConstPointer:
                     w = values_.below(2) ? zent::ops::ArgBits(&dummy_) : 0;
@@ -76,7 +78,8 @@ private:
     host::RandomArgs values_;
     std::deque<ZTRealRecord> reals_;
     std::deque<int32_t> coords_;
-    int dummy_ = 0;
+    int dummy_ = 0;  // what attribute handles and opaque pointers point at: nobody reads it
+    ZentrovaError record_{};
 };
 
 struct ShapeCase {
