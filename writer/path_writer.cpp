@@ -85,9 +85,9 @@ void CheckReals(ZentrovaKVDWriterData& state, std::initializer_list<const ZTReal
     for (const ZTRealRecord* n : numbers) CheckWriterCondition(UsableReal(n), &state.error, 9);
 }
 
-void AppendFixed(ZentrovaKVDWriterData& state, std::string& buffer, FixedCoordinate v) {
-    FormatFixedCoordinate(v, state.scratchText);
-    buffer.append(state.scratchText);
+void AppendFixed(std::string& buffer, FixedCoordinate v) {
+    char text[kFixedTextMax];
+    buffer.append(text, WriteFixedCoordinate(v, text));
 }
 
 // Coordinates with separator tokens between them.
@@ -97,7 +97,7 @@ void AppendCoordinates(ZentrovaKVDWriterData& state, std::string& buffer, Append
     int k = 0;
     for (FixedCoordinate v : values) {
         if (k) append(state, separators[k - 1]);
-        AppendFixed(state, buffer, v);
+        AppendFixed(buffer, v);
         ++k;
     }
 }
@@ -326,9 +326,9 @@ namespace {
 // "," between the anchor's coordinates, then ";".
 void AppendAnchor(ZentrovaKVDWriterData& state, const int32_t* anchorX, const int32_t* anchorY) {
     if (anchorX) {
-        AppendFixed(state, state.cubics, *anchorX);
+        AppendFixed(state.cubics, *anchorX);
         AppendCubicsToken(state, ",");
-        AppendFixed(state, state.cubics, *anchorY);
+        AppendFixed(state.cubics, *anchorY);
     }
     AppendCubicsToken(state, ";");
 }
