@@ -87,17 +87,23 @@ int64_t PieceValue(const ZTRealRecord* real) {
 
 int64_t PieceValue(const int32_t* coordinate) { return coordinate ? *coordinate : INT64_MIN; }
 
-void AppendGivenGeometry(ZentrovaKVDWriterData& state, GeometryBuffer buffer, const char* text) {
+bool AppendGivenGeometry(ZentrovaKVDWriterData& state, GeometryBuffer buffer, const char* text) {
     BufferParts parts = PartsOf(state, buffer);
-    parts.text.append(text);
     GeometryWatch& w = parts.watch;
     w.expected.clear();
     w.matched = 0;
+    w.active = false;
     const std::size_t length = std::strlen(text);
     int32_t (*parse)(const char*, std::size_t, void*, const uint64_t*) =
         buffer == GeometryBuffer::path ? &ParsePathData : buffer == GeometryBuffer::edges ? &ParseEdges : &ParseCubics;
-    parse(text, length, &w.expected, CaptureTable());
+    // One pass checks the text and takes its segments.
+    if (parse(text, length, &w.expected, CaptureTable()) != 0) {
+        w.expected.clear();
+        return false;
+    }
+    parts.text.append(text, length);
     w.active = !w.expected.empty();
+    return true;
 }
 
 void NoteGeometryPiece(ZentrovaKVDWriterData& state, GeometryBuffer buffer, int32_t word,

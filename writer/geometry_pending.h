@@ -20,8 +20,9 @@ namespace zent {
 
 enum class GeometryBuffer : uint8_t { path, edges, cubics };
 
-// Appends a start's checked text to the buffer and starts comparing the pieces with it.
-void AppendGivenGeometry(ZentrovaKVDWriterData& state, GeometryBuffer buffer, const char* text);
+// Checks a start's text; when it parses, appends it to the buffer and starts comparing the
+// pieces with it. False (nothing appended) on a syntax error.
+[[nodiscard]] bool AppendGivenGeometry(ZentrovaKVDWriterData& state, GeometryBuffer buffer, const char* text);
 
 // One piece about to be appended by word `word`: compared with the given text's segments.
 // The values are the piece's arguments as the comparison takes them.
