@@ -43,7 +43,7 @@ void TakeEnvelopePlace(ZentrovaKVDWriterData& state, ArgSlot*) {
 
 void BeginPathText(ZentrovaKVDWriterData& state, ArgSlot* values) {
     state.pathData.clear();
-    state.pathWatch = GeometryWatch();
+    state.pathWatch.reset();
     BeginPathData(state);
     const char* data = values[StorageOfArg<PathDesc>("data")].text;
     if (!data || !*data) return;

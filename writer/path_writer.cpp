@@ -116,8 +116,8 @@ void BeginEdgeStrings(ZentrovaKVDWriterData& state) {
     state.insideEdge = 1;
     state.cubicsFree = 1;
     state.segmentOpen = 0;
-    state.edgesWatch = GeometryWatch();
-    state.cubicsWatch = GeometryWatch();
+    state.edgesWatch.reset();
+    state.cubicsWatch.reset();
 }
 
 // ---- Path data ----------------------------------------------------------------------------

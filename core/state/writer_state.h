@@ -120,6 +120,14 @@ struct GeometryWatch {
     uint32_t markCommand = 0;
     uint32_t markStyle = 0;
     uint32_t markPrecision = 0;
+
+    // Back to no comparison, the segments' room kept for the next start's text.
+    void reset() {
+        std::vector<GeometryPiece> room = std::move(expected);
+        room.clear();
+        *this = GeometryWatch();
+        expected = std::move(room);
+    }
 };
 
 class ZentrovaKVDWriterData : public ZentrovaTLFWriterData {
