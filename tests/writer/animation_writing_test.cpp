@@ -254,6 +254,10 @@ TEST(AnimationWriting, EdgeStrings) {
 TEST(AnimationWriting, EdgeTextsAndPieces) {
     const int32_t* none = nullptr;
     const int32_t ax = 256, ay = 512;
+    const auto moveAndLine = [](PartWriter& w) {
+        w.call<16>(0, 0);
+        w.call<18>(2560, 2560, 0, 1u);
+    };
     struct Case {
         const char* name;
         const char* edges;
@@ -262,16 +266,10 @@ TEST(AnimationWriting, EdgeTextsAndPieces) {
         const char* written;
     } cases[] = {
         {"edges repeated", "!0 0S1|10 10", nullptr,
-         [](PartWriter& w) {
-             w.call<16>(0, 0);
-             w.call<18>(2560, 2560, 0, 1u);
-         },
+         moveAndLine,
          "<Edge edges=\"!0 0S1|10 10\"/>"},
         {"edges stopping short", "!0 0S1|10 10|20 20", nullptr,
-         [](PartWriter& w) {
-             w.call<16>(0, 0);
-             w.call<18>(2560, 2560, 0, 1u);
-         },
+         moveAndLine,
          "<Edge edges=\"!0 0S1|10 10|20 20!0 0S1|10 10\"/>"},
         {"edges differing", "!0 0S1|10 10 20 20", nullptr,
          [](PartWriter& w) {
@@ -281,10 +279,7 @@ TEST(AnimationWriting, EdgeTextsAndPieces) {
          },
          "<Edge edges=\"!0 0S1|10 10 20 20!0 0S1|10 10]10 20 1 1\"/>"},
         {"edges going past", "!0 0", nullptr,
-         [](PartWriter& w) {
-             w.call<16>(0, 0);
-             w.call<18>(2560, 2560, 0, 1u);
-         },
+         moveAndLine,
          "<Edge edges=\"!0 0!0 0S1|10 10\"/>"},
         {"cubics repeated", nullptr, "!0 0(;1 2 3 4 5 6);",
          [none](PartWriter& w) {
