@@ -1,7 +1,5 @@
 #include "package/ucf_container.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -10,6 +8,7 @@
 #include "core/streams.h"
 #include "package/bridges.h"
 #include "package/c_tables.h"
+#include "pkg/codecs.h"
 #include "pkg/errors.h"
 #include "pkg/paths.h"
 #include "pkg/zip_factory.h"
@@ -46,17 +45,6 @@ bool Usable(const char* path) { return path && *path && IsSafeContainerPath(path
 bool Listable(const std::string& path) {
     std::string normal;
     return NormalizeContainerPath(path.c_str(), &normal) && normal == path;
-}
-
-uint32_t Crc32(uint32_t crc, const char* bytes, uint64_t length) {
-    constexpr uint64_t kStep = 1u << 30;  // zlib counts in unsigned int
-    while (length > 0) {
-        const uint64_t n = std::min(length, kStep);
-        crc = static_cast<uint32_t>(crc32(crc, reinterpret_cast<const Bytef*>(bytes), static_cast<uInt>(n)));
-        bytes += n;
-        length -= n;
-    }
-    return crc;
 }
 
 constexpr uint64_t kMaxChunk = static_cast<uint64_t>(INT64_MAX);
@@ -443,7 +431,7 @@ uint64_t UCF_InputStream::read(void* buffer, uint64_t size) {
 UCF_OutputStream::UCF_OutputStream(const std::shared_ptr<pkg::IPkgFile>& file, bool keepCRC,
                                    UCFFileSystemRef fileSystem)
     : fileSystem_(std::move(fileSystem)), stream_(file->openStream(kWriteTruncate, false)), file_(file),
-      crc_(crc32(0L, Z_NULL, 0)), keepCRC_(keepCRC) {}
+      crc_(0), keepCRC_(keepCRC) {}
 
 UCF_OutputStream::~UCF_OutputStream() {
     finish();
@@ -458,7 +446,7 @@ uint64_t UCF_OutputStream::write(const void* bytes, uint64_t length) {
     uint64_t left = length;
     while (left > 0) {
         const uint64_t chunk = std::min(left, kMaxChunk);
-        if (keepCRC_) crc_ = Crc32(static_cast<uint32_t>(crc_), p, chunk);
+        if (keepCRC_) crc_ = pkg::zip::Crc32(static_cast<uint32_t>(crc_), p, chunk);
         try {
             stream_->write(p, static_cast<std::streamsize>(chunk));
         } catch (...) {

@@ -3,12 +3,9 @@
 
 #include "core/elements/geometry.h"
 
-#include <cstring>
-
 #include "core/vocab/vocab.h"
 #include "writer/geometry_pending.h"
 #include "writer/kvd_writer.h"
-#include "writer/path_strings.h"
 #include "writer/writer_words.h"
 
 namespace zent {
@@ -46,15 +43,12 @@ void TakeEnvelopePlace(ZentrovaKVDWriterData& state, ArgSlot*) {
 
 void BeginPathText(ZentrovaKVDWriterData& state, ArgSlot* values) {
     state.pathData.clear();
-    state.pathWatch = GeometryWatch();
+    state.pathWatch.reset();
     BeginPathData(state);
     const char* data = values[StorageOfArg<PathDesc>("data")].text;
     if (!data || !*data) return;
-    if (ParsePathData(data, std::strlen(data), nullptr, nullptr) != 0) {
+    if (!AppendGivenGeometry(state, GeometryBuffer::path, data))
         SetWriterError(&state.error, kCodeBadAttributeValue, 3);  // the code's own severity
-        return;
-    }
-    AppendGivenGeometry(state, GeometryBuffer::path, data);
 }
 
 void EndPathText(ZentrovaKVDWriterData& state) { state.pathState = 0; }
@@ -65,20 +59,12 @@ void BeginEdgeTexts(ZentrovaKVDWriterData& state, ArgSlot* values) {
     const char* cubics = values[StorageOfArg<EdgeDesc>("cubics")].text;
     // A string with a syntax error is left out with a warning; after a faulty edges string
     // the cubics are not looked at.
-    if (edges && *edges) {
-        if (ParseEdges(edges, std::strlen(edges), nullptr, nullptr) != 0) {
-            SetWriterError(&state.error, kCodeBadAttributeValue, 1);
-            return;
-        }
-        AppendGivenGeometry(state, GeometryBuffer::edges, edges);
+    if (edges && *edges && !AppendGivenGeometry(state, GeometryBuffer::edges, edges)) {
+        SetWriterError(&state.error, kCodeBadAttributeValue, 1);
+        return;
     }
-    if (cubics && *cubics) {
-        if (ParseCubics(cubics, std::strlen(cubics), nullptr, nullptr) != 0) {
-            SetWriterError(&state.error, kCodeBadAttributeValue, 1);
-            return;
-        }
-        AppendGivenGeometry(state, GeometryBuffer::cubics, cubics);
-    }
+    if (cubics && *cubics && !AppendGivenGeometry(state, GeometryBuffer::cubics, cubics))
+        SetWriterError(&state.error, kCodeBadAttributeValue, 1);
 }
 
 void WriteEdgeTexts(ZentrovaKVDWriterData& state) { FlushPendingEdgeStrings(state); }

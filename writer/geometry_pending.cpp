@@ -87,17 +87,23 @@ int64_t PieceValue(const ZTRealRecord* real) {
 
 int64_t PieceValue(const int32_t* coordinate) { return coordinate ? *coordinate : INT64_MIN; }
 
-void AppendGivenGeometry(ZentrovaKVDWriterData& state, GeometryBuffer buffer, const char* text) {
+bool AppendGivenGeometry(ZentrovaKVDWriterData& state, GeometryBuffer buffer, const char* text) {
     BufferParts parts = PartsOf(state, buffer);
-    parts.text.append(text);
     GeometryWatch& w = parts.watch;
     w.expected.clear();
     w.matched = 0;
+    w.active = false;
     const std::size_t length = std::strlen(text);
     int32_t (*parse)(const char*, std::size_t, void*, const uint64_t*) =
         buffer == GeometryBuffer::path ? &ParsePathData : buffer == GeometryBuffer::edges ? &ParseEdges : &ParseCubics;
-    parse(text, length, &w.expected, CaptureTable());
+    // One pass checks the text and takes its segments.
+    if (parse(text, length, &w.expected, CaptureTable()) != 0) {
+        w.expected.clear();
+        return false;
+    }
+    parts.text.append(text, length);
     w.active = !w.expected.empty();
+    return true;
 }
 
 void NoteGeometryPiece(ZentrovaKVDWriterData& state, GeometryBuffer buffer, int32_t word,
@@ -118,10 +124,55 @@ void NoteGeometryPiece(ZentrovaKVDWriterData& state, GeometryBuffer buffer, int3
         w.active = false;
 }
 
+namespace {
+
+uint32_t& LastCommandOf(ZentrovaKVDWriterData& state, GeometryBuffer buffer) {
+    return buffer == GeometryBuffer::edges ? state.lastEdgesCommand : state.lastCubicsCommand;
+}
+
+// Writes the held-back pieces of an edges or cubics buffer, as they would have been written
+// as they came, and ends the holding.
+void WriteHeldPieces(ZentrovaKVDWriterData& state, GeometryBuffer buffer, GeometryWatch& w) {
+    if (!w.active || w.matched == 0) return;
+    // From where the first of them started; they move the command and the style again as
+    // they did when they were held.
+    LastCommandOf(state, buffer) = w.markCommand;
+    if (buffer == GeometryBuffer::edges) state.edgeStyle = w.markStyle;
+    const uint32_t precision = state.precision;
+    state.precision = w.markPrecision;
+    for (std::size_t k = 0; k < w.matched; ++k) PutGeometryPiece(state, buffer, w.expected[k], true);
+    state.precision = precision;
+    w.active = false;
+}
+
+}  // namespace
+
+bool HoldGeometryPiece(ZentrovaKVDWriterData& state, GeometryBuffer buffer, const GeometryPiece& piece) {
+    GeometryWatch& w = PartsOf(state, buffer).watch;
+    if (!w.active) return false;
+    if (w.matched == 0) {
+        w.markCommand = LastCommandOf(state, buffer);
+        w.markStyle = state.edgeStyle;
+        w.markPrecision = state.precision;
+    }
+    // The held text is written with the precision it came under: a change ends the holding.
+    if (w.matched < w.expected.size() && SamePiece(w.expected[w.matched], piece) &&
+        state.precision == w.markPrecision) {
+        ++w.matched;
+        return true;
+    }
+    WriteHeldPieces(state, buffer, w);
+    w.active = false;
+    return false;
+}
+
 void SettleGeometry(ZentrovaKVDWriterData& state, GeometryBuffer buffer) {
     BufferParts parts = PartsOf(state, buffer);
     GeometryWatch& w = parts.watch;
-    if (w.active && w.matched > 0 && w.matched == w.expected.size() && w.mark <= parts.text.size()) {
+    if (buffer != GeometryBuffer::path) {
+        // Pieces that repeated the whole text were never written; fewer are kept beside it.
+        if (!(w.active && w.matched == w.expected.size())) WriteHeldPieces(state, buffer, w);
+    } else if (w.active && w.matched > 0 && w.matched == w.expected.size() && w.mark <= parts.text.size()) {
         parts.text.resize(w.mark);
         parts.lineStart = w.markLineStart;
     }

@@ -20,20 +20,29 @@ namespace zent {
 
 enum class GeometryBuffer : uint8_t { path, edges, cubics };
 
-// Appends a start's checked text to the buffer and starts comparing the pieces with it.
-void AppendGivenGeometry(ZentrovaKVDWriterData& state, GeometryBuffer buffer, const char* text);
+// Checks a start's text; when it parses, appends it to the buffer and starts comparing the
+// pieces with it. False (nothing appended) on a syntax error.
+[[nodiscard]] bool AppendGivenGeometry(ZentrovaKVDWriterData& state, GeometryBuffer buffer, const char* text);
 
 // One piece about to be appended by word `word`: compared with the given text's segments.
 // The values are the piece's arguments as the comparison takes them.
 void NoteGeometryPiece(ZentrovaKVDWriterData& state, GeometryBuffer buffer, int32_t word,
                        std::initializer_list<int64_t> values);
+// The same for an edges or cubics piece, whose text is a function of its values: true when
+// it repeats the given text so far, and its text is held back (only the last command moves);
+// false when it is to be written, the held-back pieces before it written first.
+bool HoldGeometryPiece(ZentrovaKVDWriterData& state, GeometryBuffer buffer, const GeometryPiece& piece);
+// Writes an edges or cubics piece's text and moves the last command (and the edge style) as
+// its word does; with `text` false only the last command and style move
+// (writer/path_writer.cpp).
+void PutGeometryPiece(ZentrovaKVDWriterData& state, GeometryBuffer buffer, const GeometryPiece& piece, bool text);
 // A real argument as the comparison takes it (its bits; a null record apart).
 int64_t PieceValue(const ZTRealRecord* real);
 // An optional coordinate (anchor) as the comparison takes it.
 int64_t PieceValue(const int32_t* coordinate);
 
 // Ends the comparison of a buffer about to be written: drops the pieces that repeated the
-// given text.
+// given text (writes the held-back ones when they were fewer than its segments).
 void SettleGeometry(ZentrovaKVDWriterData& state, GeometryBuffer buffer);
 
 // Writes an open Edge start tag's pending edges and cubics strings into it and empties them.

@@ -85,22 +85,11 @@ void CheckReals(ZentrovaKVDWriterData& state, std::initializer_list<const ZTReal
     for (const ZTRealRecord* n : numbers) CheckWriterCondition(UsableReal(n), &state.error, 9);
 }
 
-void AppendFixed(ZentrovaKVDWriterData& state, std::string& buffer, FixedCoordinate v) {
-    FormatFixedCoordinate(v, state.scratchText);
-    buffer.append(state.scratchText);
+void AppendFixed(std::string& buffer, FixedCoordinate v) {
+    char text[kFixedTextMax];
+    buffer.append(text, WriteFixedCoordinate(v, text));
 }
 
-// Coordinates with separator tokens between them.
-template <class Append>
-void AppendCoordinates(ZentrovaKVDWriterData& state, std::string& buffer, Append&& append,
-                       std::initializer_list<FixedCoordinate> values, const char* const* separators) {
-    int k = 0;
-    for (FixedCoordinate v : values) {
-        if (k) append(state, separators[k - 1]);
-        AppendFixed(state, buffer, v);
-        ++k;
-    }
-}
 
 constexpr const char* kBlanks[] = {" ", " ", " ", " ", " "};
 constexpr const char* kSegmentSeparators[] = {",", " ", ",", " ", ","};
@@ -127,8 +116,8 @@ void BeginEdgeStrings(ZentrovaKVDWriterData& state) {
     state.insideEdge = 1;
     state.cubicsFree = 1;
     state.segmentOpen = 0;
-    state.edgesWatch = GeometryWatch();
-    state.cubicsWatch = GeometryWatch();
+    state.edgesWatch.reset();
+    state.cubicsWatch.reset();
 }
 
 // ---- Path data ----------------------------------------------------------------------------
@@ -256,20 +245,39 @@ ZentrovaError* KVDWriter_EndPathData(void* handle) {
     });
 }
 
-// ---- Edges --------------------------------------------------------------------------------
-
-ZentrovaError* KVDWriter_EdgeMoveTo(void* handle, int32_t x, int32_t y) {
-    return WriterEntry(handle, 16, [&](ZentrovaKVDWriterData& state) {
-        if (RefuseOutside(state, state.insideEdge != 0)) return RecordIfSet(state);
-        NoteGeometryPiece(state, GeometryBuffer::edges, 16, {x, y});
-        AppendEdgesToken(state, "!");
-        state.lastEdgesCommand = 0;
-        AppendCoordinates(state, state.edges, AppendEdgesToken, {x, y}, kBlanks);
-        return RecordIfSet(state);
-    });
-}
+// ---- Edges and cubics -----------------------------------------------------------------------
+//
+// A piece's text is a function of its values and of the last command (and the edge style), so
+// the pieces that repeat an Edge's given text are held back and written only when they turn
+// out to differ from it (writer/geometry_pending.cpp).
 
 namespace {
+
+// The letter a piece takes, in kEdgeLetters or kCubicLetters.
+uint32_t PieceLetter(const GeometryPiece& piece) {
+    const int64_t* v = piece.values;
+    switch (piece.word) {
+        case 16:  // edge move
+        case 17:  // cubics move
+            return 0;
+        case 18: return v[2] == 1 ? 2 : 3;
+        case 19: return v[4] == 1 ? 4 : 5;
+        case 14: return 1;
+        case 15: return 2;
+        default: return v[3] == 1 ? (v[2] == 1 ? 5u : 6u) : (v[2] == 1 ? 3u : 4u);  // 20
+    }
+}
+
+// Coordinates with separator tokens between them.
+template <class Append>
+void AppendCoordinates(ZentrovaKVDWriterData& state, std::string& buffer, Append&& append, const int64_t* values,
+                       int count, const char* const* separators) {
+    for (int k = 0; k < count; ++k) {
+        if (k) append(state, separators[k - 1]);
+        AppendFixed(buffer, static_cast<FixedCoordinate>(values[k]));
+    }
+}
+
 // A line or curve: the style first when it changed, then the letter.
 void AppendEdgeLetter(ZentrovaKVDWriterData& state, uint32_t index, uint32_t style) {
     if (style != state.edgeStyle) {
@@ -284,15 +292,98 @@ void AppendEdgeLetter(ZentrovaKVDWriterData& state, uint32_t index, uint32_t sty
     }
     AppendLetter(state, state.lastEdgesCommand, index, kEdgeLetters, AppendEdgesToken);
 }
+
+void PutEdgePiece(ZentrovaKVDWriterData& state, const GeometryPiece& piece) {
+    const int64_t* v = piece.values;
+    if (piece.word == 16) {
+        AppendEdgesToken(state, "!");
+        state.lastEdgesCommand = 0;
+        AppendCoordinates(state, state.edges, AppendEdgesToken, v, 2, kBlanks);
+        return;
+    }
+    const int count = piece.word == 18 ? 2 : 4;
+    AppendEdgeLetter(state, PieceLetter(piece), static_cast<uint32_t>(v[count + 1]));
+    AppendCoordinates(state, state.edges, AppendEdgesToken, v, count, kBlanks);
+}
+
+// "," between the anchor's coordinates (absent: kNoAnchor), then ";".
+constexpr int64_t kNoAnchor = INT64_MIN;
+void AppendAnchor(ZentrovaKVDWriterData& state, const int64_t* anchor) {
+    if (anchor[0] != kNoAnchor) {
+        AppendFixed(state.cubics, static_cast<FixedCoordinate>(anchor[0]));
+        AppendCubicsToken(state, ",");
+        AppendFixed(state.cubics, static_cast<FixedCoordinate>(anchor[1]));
+    }
+    AppendCubicsToken(state, ";");
+}
+
+void PutCubicsPiece(ZentrovaKVDWriterData& state, const GeometryPiece& piece) {
+    const int64_t* v = piece.values;
+    switch (piece.word) {
+        case 17:
+            AppendCubicsToken(state, "!");
+            state.lastCubicsCommand = 0;
+            AppendCoordinates(state, state.cubics, AppendCubicsToken, v, 2, kBlanks);
+            break;
+        case 14:
+            AppendCubicsToken(state, "(");
+            AppendAnchor(state, v + 6);
+            state.lastCubicsCommand = 1;
+            AppendCoordinates(state, state.cubics, AppendCubicsToken, v, 6, kSegmentSeparators);
+            break;
+        case 15:
+            AppendCubicsToken(state, ")");
+            AppendAnchor(state, v);
+            state.lastCubicsCommand = 2;
+            break;
+        default:  // 20
+            AppendLetter(state, state.lastCubicsCommand, PieceLetter(piece), kCubicLetters, AppendCubicsToken);
+            AppendCoordinates(state, state.cubics, AppendCubicsToken, v, 2, kBlanks);
+            break;
+    }
+}
+
+GeometryPiece Piece(int32_t word, std::initializer_list<int64_t> values) {
+    GeometryPiece piece;
+    piece.word = word;
+    for (int64_t v : values) piece.values[piece.count++] = v;
+    return piece;
+}
+
+// A piece held back or written.
+void TakePiece(ZentrovaKVDWriterData& state, GeometryBuffer buffer, const GeometryPiece& piece) {
+    PutGeometryPiece(state, buffer, piece, !HoldGeometryPiece(state, buffer, piece));
+}
+
 }  // namespace
+
+void PutGeometryPiece(ZentrovaKVDWriterData& state, GeometryBuffer buffer, const GeometryPiece& piece, bool text) {
+    if (text) {
+        buffer == GeometryBuffer::edges ? PutEdgePiece(state, piece) : PutCubicsPiece(state, piece);
+        return;
+    }
+    const uint32_t letter = PieceLetter(piece);
+    if (buffer == GeometryBuffer::cubics) {
+        state.lastCubicsCommand = letter;
+        return;
+    }
+    state.lastEdgesCommand = letter;
+    if (piece.word != 16) state.edgeStyle = static_cast<uint32_t>(piece.values[piece.word == 18 ? 3 : 5]);
+}
+
+ZentrovaError* KVDWriter_EdgeMoveTo(void* handle, int32_t x, int32_t y) {
+    return WriterEntry(handle, 16, [&](ZentrovaKVDWriterData& state) {
+        if (RefuseOutside(state, state.insideEdge != 0)) return RecordIfSet(state);
+        TakePiece(state, GeometryBuffer::edges, Piece(16, {x, y}));
+        return RecordIfSet(state);
+    });
+}
 
 ZentrovaError* KVDWriter_EdgeLineTo(void* handle, int32_t x, int32_t y, int32_t form, uint32_t style) {
     return WriterEntry(handle, 18, [&](ZentrovaKVDWriterData& state) {
         if (RefuseOutside(state, state.insideEdge != 0)) return RecordIfSet(state);
         CheckWriterCondition(state.lastEdgesCommand != kNoCommand, &state.error, 9);
-        NoteGeometryPiece(state, GeometryBuffer::edges, 18, {x, y, form, style});
-        AppendEdgeLetter(state, form == 1 ? 2 : 3, style);
-        AppendCoordinates(state, state.edges, AppendEdgesToken, {x, y}, kBlanks);
+        TakePiece(state, GeometryBuffer::edges, Piece(18, {x, y, form, style}));
         return RecordIfSet(state);
     });
 }
@@ -302,37 +393,18 @@ ZentrovaError* KVDWriter_EdgeQuadraticCurveTo(void* handle, int32_t cx, int32_t 
     return WriterEntry(handle, 19, [&](ZentrovaKVDWriterData& state) {
         if (RefuseOutside(state, state.insideEdge != 0)) return RecordIfSet(state);
         CheckWriterCondition(state.lastEdgesCommand != kNoCommand, &state.error, 9);
-        NoteGeometryPiece(state, GeometryBuffer::edges, 19, {cx, cy, x, y, form, style});
-        AppendEdgeLetter(state, form == 1 ? 4 : 5, style);
-        AppendCoordinates(state, state.edges, AppendEdgesToken, {cx, cy, x, y}, kBlanks);
+        TakePiece(state, GeometryBuffer::edges, Piece(19, {cx, cy, x, y, form, style}));
         return RecordIfSet(state);
     });
 }
-
-// ---- Cubics -------------------------------------------------------------------------------
 
 ZentrovaError* KVDWriter_CubicsMoveTo(void* handle, int32_t x, int32_t y) {
     return WriterEntry(handle, 17, [&](ZentrovaKVDWriterData& state) {
         if (RefuseOutside(state, state.cubicsFree != 0)) return RecordIfSet(state);
-        NoteGeometryPiece(state, GeometryBuffer::cubics, 17, {x, y});
-        AppendCubicsToken(state, "!");
-        state.lastCubicsCommand = 0;
-        AppendCoordinates(state, state.cubics, AppendCubicsToken, {x, y}, kBlanks);
+        TakePiece(state, GeometryBuffer::cubics, Piece(17, {x, y}));
         return RecordIfSet(state);
     });
 }
-
-namespace {
-// "," between the anchor's coordinates, then ";".
-void AppendAnchor(ZentrovaKVDWriterData& state, const int32_t* anchorX, const int32_t* anchorY) {
-    if (anchorX) {
-        AppendFixed(state, state.cubics, *anchorX);
-        AppendCubicsToken(state, ",");
-        AppendFixed(state, state.cubics, *anchorY);
-    }
-    AppendCubicsToken(state, ";");
-}
-}  // namespace
 
 ZentrovaError* KVDWriter_StartCubicsSegment(void* handle, int32_t a0, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
                                             int32_t a5, const int32_t* anchorX, const int32_t* anchorY) {
@@ -340,14 +412,10 @@ ZentrovaError* KVDWriter_StartCubicsSegment(void* handle, int32_t a0, int32_t a1
         if (RefuseOutside(state, state.cubicsFree != 0)) return RecordIfSet(state);
         CheckWriterCondition(state.lastCubicsCommand != kNoCommand, &state.error, 9);
         CheckWriterCondition((anchorX == nullptr) == (anchorY == nullptr), &state.error, 9);
-        NoteGeometryPiece(state, GeometryBuffer::cubics, 14,
-                          {a0, a1, a2, a3, a4, a5, PieceValue(anchorX), PieceValue(anchorY)});
         state.cubicsFree = 0;
         state.segmentOpen = 1;
-        AppendCubicsToken(state, "(");
-        AppendAnchor(state, anchorX, anchorY);
-        state.lastCubicsCommand = 1;
-        AppendCoordinates(state, state.cubics, AppendCubicsToken, {a0, a1, a2, a3, a4, a5}, kSegmentSeparators);
+        TakePiece(state, GeometryBuffer::cubics,
+                  Piece(14, {a0, a1, a2, a3, a4, a5, PieceValue(anchorX), PieceValue(anchorY)}));
         return RecordIfSet(state);
     });
 }
@@ -356,12 +424,9 @@ ZentrovaError* KVDWriter_EndCubicsSegment(void* handle, const int32_t* anchorX, 
     return WriterEntry(handle, 15, [&](ZentrovaKVDWriterData& state) {
         CheckWriterCondition(state.segmentOpen != 0, &state.error, 9);
         CheckWriterCondition((anchorX == nullptr) == (anchorY == nullptr), &state.error, 9);
-        NoteGeometryPiece(state, GeometryBuffer::cubics, 15, {PieceValue(anchorX), PieceValue(anchorY)});
         state.cubicsFree = 1;
         state.segmentOpen = 0;
-        AppendCubicsToken(state, ")");
-        AppendAnchor(state, anchorX, anchorY);
-        state.lastCubicsCommand = 2;
+        TakePiece(state, GeometryBuffer::cubics, Piece(15, {PieceValue(anchorX), PieceValue(anchorY)}));
         return RecordIfSet(state);
     });
 }
@@ -369,10 +434,7 @@ ZentrovaError* KVDWriter_EndCubicsSegment(void* handle, const int32_t* anchorX, 
 ZentrovaError* KVDWriter_CubicsSegmentPoint(void* handle, int32_t x, int32_t y, int32_t upper, int32_t pointKind) {
     return WriterEntry(handle, 20, [&](ZentrovaKVDWriterData& state) {
         if (RefuseOutside(state, state.segmentOpen != 0)) return RecordIfSet(state);
-        NoteGeometryPiece(state, GeometryBuffer::cubics, 20, {x, y, upper, pointKind});
-        const uint32_t index = pointKind == 1 ? (upper == 1 ? 5u : 6u) : (upper == 1 ? 3u : 4u);
-        AppendLetter(state, state.lastCubicsCommand, index, kCubicLetters, AppendCubicsToken);
-        AppendCoordinates(state, state.cubics, AppendCubicsToken, {x, y}, kBlanks);
+        TakePiece(state, GeometryBuffer::cubics, Piece(20, {x, y, upper, pointKind}));
         return RecordIfSet(state);
     });
 }

@@ -115,6 +115,19 @@ struct GeometryWatch {
     std::size_t mark = 0;                 // the buffer's size before the first piece
     uint64_t markLineStart = 0;
     bool active = false;
+    // Edges and cubics: the matched pieces' text is held back, not written and dropped; what
+    // their text would have been written with, taken before the first of them.
+    uint32_t markCommand = 0;
+    uint32_t markStyle = 0;
+    uint32_t markPrecision = 0;
+
+    // Back to no comparison, the segments' room kept for the next start's text.
+    void reset() {
+        std::vector<GeometryPiece> room = std::move(expected);
+        room.clear();
+        *this = GeometryWatch();
+        expected = std::move(room);
+    }
 };
 
 class ZentrovaKVDWriterData : public ZentrovaTLFWriterData {

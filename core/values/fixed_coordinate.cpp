@@ -1,7 +1,6 @@
 // Fixed coordinates: text forms, parsing and ratio.
 #include "core/values/fixed_coordinate.h"
 
-#include <charconv>
 #include <cstring>
 
 #include "core/values/short_decimal.h"
@@ -18,13 +17,6 @@ bool TakeHexDigit(const char* text, std::size_t& position, std::size_t end, uint
     if (position >= end || !HexDigitValue(text[position], digit)) return false;
     ++position;
     return true;
-}
-
-// Trims trailing zeros, then a trailing '.'.
-void TrimDecimal(std::string& s) {
-    if (s.find('.') == std::string::npos) return;
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
 }
 
 // A coordinate in 1/256 units from its decimal value: strictly inside the 24-bit range,
@@ -90,10 +82,9 @@ bool ParseFixedPoint(const char* text, FixedCoordinate& x, FixedCoordinate& y) {
     return ParseFixedCoordinate(text, position, end, x) && ParseFixedCoordinate(text, position, end, y);
 }
 
-void FormatFixedHex(FixedCoordinate v, std::string& out) {
+char* WriteFixedHex(FixedCoordinate v, char* out) {
     const uint32_t bits = static_cast<uint32_t>(v);
-    char buffer[16];
-    char* p = buffer;
+    char* p = out;
     *p++ = '#';
     const uint32_t integer = bits >> 8;
     bool started = false;
@@ -107,25 +98,65 @@ void FormatFixedHex(FixedCoordinate v, std::string& out) {
     *p++ = '.';
     *p++ = kUpperHexDigits[(bits >> 4) & 0xF];
     if ((bits & 0xF) != 0) *p++ = kUpperHexDigits[bits & 0xF];
-    out.assign(buffer, p);
+    return p;
+}
+
+// v / 256 is exact in decimal with at most eight fraction digits (1/256 = 0.00390625), so the
+// text is the integer part and the fraction times 390625, trailing zeros dropped.
+char* WriteFixedDecimal(FixedCoordinate v, char* out) {
+    char* p = out;
+    uint32_t magnitude = static_cast<uint32_t>(v);
+    if (v < 0) {
+        *p++ = '-';
+        magnitude = 0u - magnitude;
+    }
+    uint32_t integer = magnitude >> 8;
+    char digits[10];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + integer % 10);
+        integer /= 10;
+    } while (integer != 0);
+    while (count > 0) *p++ = digits[--count];
+    uint32_t fraction = (magnitude & 0xFFu) * 390625u;  // eight digits
+    if (fraction == 0) return p;
+    int kept = 8;
+    while (fraction % 10 == 0) {
+        fraction /= 10;
+        --kept;
+    }
+    *p++ = '.';
+    for (int k = kept - 1; k >= 0; --k) {
+        p[k] = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+    }
+    return p + kept;
+}
+
+char* WriteFixedCoordinate(FixedCoordinate v, char* out) {
+    char hex[kFixedTextMax];
+    const std::size_t hexLength = static_cast<std::size_t>(WriteFixedHex(v, hex) - hex);
+    if (v != INT32_MIN) {  // its decimal text (-8388608) is outside what the parser accepts
+        char* end = WriteFixedDecimal(v, out);
+        if (static_cast<std::size_t>(end - out) <= hexLength) return end;
+    }
+    std::memcpy(out, hex, hexLength);
+    return out + hexLength;
+}
+
+void FormatFixedHex(FixedCoordinate v, std::string& out) {
+    char buffer[kFixedTextMax];
+    out.assign(buffer, WriteFixedHex(v, buffer));
 }
 
 void FormatFixedDecimal(FixedCoordinate v, std::string& out) {
-    char buffer[48];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, v / 256.0, std::chars_format::fixed, 15);
-    out.assign(buffer, result.ptr);
-    TrimDecimal(out);
+    char buffer[kFixedTextMax];
+    out.assign(buffer, WriteFixedDecimal(v, buffer));
 }
 
 void FormatFixedCoordinate(FixedCoordinate v, std::string& out) {
-    std::string hex;
-    FormatFixedHex(v, hex);
-    if (v == INT32_MIN) {
-        out = hex;  // its decimal text (-8388608) is outside what the parser accepts
-        return;
-    }
-    FormatFixedDecimal(v, out);
-    if (out.size() > hex.size()) out = hex;
+    char buffer[kFixedTextMax];
+    out.assign(buffer, WriteFixedCoordinate(v, buffer));
 }
 
 namespace {

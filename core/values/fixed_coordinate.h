@@ -26,9 +26,17 @@ bool ParseFixedCoordinate(const char* text, std::size_t& position, std::size_t e
 // Two coordinates separated by white space and/or commas from a zero-ended text.
 bool ParseFixedPoint(const char* text, FixedCoordinate& x, FixedCoordinate& y);
 
+// The longest text of a coordinate in either form ("-8388607.99609375"), with room to spare.
+constexpr std::size_t kFixedTextMax = 24;
+// The forms below written at out (kFixedTextMax bytes at least), no terminator; each
+// returns the end of what it wrote.
+char* WriteFixedHex(FixedCoordinate v, char* out);
+char* WriteFixedDecimal(FixedCoordinate v, char* out);
+char* WriteFixedCoordinate(FixedCoordinate v, char* out);
+
 // "#" + integer part in upper-case hex + "." + one or two fraction digits (#0.01, #1.8).
 void FormatFixedHex(FixedCoordinate v, std::string& out);
-// v / 256 with up to 15 decimals, trailing zeros and a trailing '.' removed (C locale).
+// v / 256 exactly (at most eight decimals), trailing zeros and a trailing '.' removed (C locale).
 void FormatFixedDecimal(FixedCoordinate v, std::string& out);
 // The shorter of the two (decimal on a tie; always hex for -2^31).
 void FormatFixedCoordinate(FixedCoordinate v, std::string& out);

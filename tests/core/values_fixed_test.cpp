@@ -1,8 +1,10 @@
 // Fixed coordinates (1/256 units) and the 16.16 fixed-point and matrix routines.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/fixed_point.h"
 #include "core/values/fixed_coordinate.h"
@@ -103,6 +105,30 @@ TEST(FixedCoordinate, Format) {
     EXPECT_EQ(s, "#1.8, #1.0");
     zent::FormatFixedPointDecimal({1, -256}, s);
     EXPECT_EQ(s, "0.00390625, -1");
+}
+
+// The decimal form is written digit by digit: it must be the exact value as the standard
+// library prints it, over every fraction and across the integer range.
+TEST(FixedCoordinate, DecimalMatchesExactPrinting) {
+    auto reference = [](int32_t v) {
+        char buffer[64];
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, v / 256.0, std::chars_format::fixed, 15);
+        std::string s(buffer, result.ptr);
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+        return s;
+    };
+    std::vector<int32_t> values = {INT32_MIN, INT32_MIN + 1, INT32_MAX, INT32_MAX - 255};
+    for (int32_t v = -70000; v <= 70000; ++v) values.push_back(v);
+    for (int64_t v = INT32_MIN; v <= INT32_MAX; v += 9973 * 256 + 77) values.push_back(static_cast<int32_t>(v));
+    for (int32_t v : values) {
+        std::string decimal, hex, shortest;
+        zent::FormatFixedDecimal(v, decimal);
+        ASSERT_EQ(decimal, reference(v)) << v;
+        zent::FormatFixedHex(v, hex);
+        zent::FormatFixedCoordinate(v, shortest);
+        ASSERT_EQ(shortest, v == INT32_MIN || decimal.size() > hex.size() ? hex : decimal) << v;
+    }
 }
 
 TEST(FixedCoordinate, EveryWrittenFormReadsBack) {

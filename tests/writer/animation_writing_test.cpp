@@ -3,14 +3,20 @@
 // and the checks, every output re-parsed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/elements/geometry.h"
 #include "core/elements/timelines.h"
 #include "core/vocab/vocab.h"
+#include "tests/writer/path_recorder.h"
 #include "tests/writer/writer_kit.h"
 #include "writer/export_keys.h"
 #include "writer/geometry_pending.h"
+#include "writer/path_strings.h"
 
 namespace {
 
@@ -238,6 +244,123 @@ TEST(AnimationWriting, EdgeStrings) {
         EXPECT_EQ(R(e.call<124>()), kOk);
         EXPECT_EQ(Tag(e.out()), c.written);
         EXPECT_REPARSES(e.out());
+    }
+}
+
+// An Edge's texts followed by pieces, as a copy through the reader gives them: pieces that
+// repeat a text are kept once; pieces that stop short of it, differ from it or go past it are
+// written beside it, each as it would be written alone. The edges and cubics are watched
+// apart, so pieces of one never change how the other's are written.
+TEST(AnimationWriting, EdgeTextsAndPieces) {
+    const int32_t* none = nullptr;
+    const int32_t ax = 256, ay = 512;
+    const auto moveAndLine = [](PartWriter& w) {
+        w.call<16>(0, 0);
+        w.call<18>(2560, 2560, 0, 1u);
+    };
+    struct Case {
+        const char* name;
+        const char* edges;
+        const char* cubics;
+        std::function<void(PartWriter&)> pieces;
+        const char* written;
+    } cases[] = {
+        {"edges repeated", "!0 0S1|10 10", nullptr,
+         moveAndLine,
+         "<Edge edges=\"!0 0S1|10 10\"/>"},
+        {"edges stopping short", "!0 0S1|10 10|20 20", nullptr,
+         moveAndLine,
+         "<Edge edges=\"!0 0S1|10 10|20 20!0 0S1|10 10\"/>"},
+        {"edges differing", "!0 0S1|10 10 20 20", nullptr,
+         [](PartWriter& w) {
+             w.call<16>(0, 0);
+             w.call<18>(2560, 2560, 0, 1u);
+             w.call<19>(2560, 5120, 256, 256, 1, 1u);
+         },
+         "<Edge edges=\"!0 0S1|10 10 20 20!0 0S1|10 10]10 20 1 1\"/>"},
+        {"edges going past", "!0 0", nullptr,
+         moveAndLine,
+         "<Edge edges=\"!0 0!0 0S1|10 10\"/>"},
+        {"cubics repeated", nullptr, "!0 0(;1 2 3 4 5 6);",
+         [none](PartWriter& w) {
+             w.call<17>(0, 0);
+             w.call<14>(256, 512, 768, 1024, 1280, 1536, none, none);
+             w.call<15>(none, none);
+         },
+         "<Edge cubics=\"!0 0(;1 2 3 4 5 6);\"/>"},
+        {"cubics differing in the anchor", nullptr, "!0 0(;1 2 3 4 5 6);",
+         [none, &ax, &ay](PartWriter& w) {
+             w.call<17>(0, 0);
+             w.call<14>(256, 512, 768, 1024, 1280, 1536, none, none);
+             w.call<15>(&ax, &ay);
+         },
+         "<Edge cubics=\"!0 0(;1 2 3 4 5 6);!0 0(;1,2 3,4 5,6)1,2;\"/>"},
+        {"edges written while cubics are watched", nullptr, "!0 0",
+         [](PartWriter& w) {
+             w.call<17>(0, 0);
+             w.call<16>(0, 0);
+             w.call<18>(256, 256, 0, 2u);
+             w.call<17>(256, 256);
+             w.call<18>(512, 512, 0, 2u);
+         },
+         "<Edge edges=\"!0 0S2|1 1 2 2\" cubics=\"!0 0!0 0!1 1\"/>"},
+        {"both watched, both repeated", "!0 0S2|1 1", "!0 0",
+         [](PartWriter& w) {
+             w.call<17>(0, 0);
+             w.call<16>(0, 0);
+             w.call<18>(256, 256, 0, 2u);
+         },
+         "<Edge edges=\"!0 0S2|1 1\" cubics=\"!0 0\"/>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PartWriter w;
+        EXPECT_EQ(R(w.call<123>(0u, 0u, 0u, c.edges, c.cubics)), kOk);
+        c.pieces(w);
+        EXPECT_EQ(R(w.call<124>()), kOk);
+        EXPECT_EQ(Tag(w.out()), c.written);
+    }
+}
+
+// Long runs of pieces, whose text breaks lines: the edges written read back as the given
+// text's segments, then, unless the pieces repeated it exactly, the pieces' own.
+TEST(AnimationWriting, LongEdgePiecesBesideTheirText) {
+    auto pieces = [](PartWriter& w, int count) {
+        w.call<16>(0, 0);
+        for (int k = 1; k <= count; ++k) w.call<18>(k * 257, k * 3, 0, k % 40 == 0 ? 2u : 1u);
+    };
+    auto edgesOf = [](const std::string& out) {
+        const std::string tag = Tag(out), head = "<Edge edges=\"";
+        return tag.substr(head.size(), tag.size() - head.size() - 3);
+    };
+    auto segments = [](const std::string& edges) {
+        PathRecorder parsed;
+        EXPECT_EQ(zent::ParseEdges(edges.data(), edges.size(), &parsed, parsed.table()), 0);
+        return parsed.calls;
+    };
+    PartWriter alone;
+    alone.call<123>(0u, 0u, 0u, static_cast<const char*>(nullptr), static_cast<const char*>(nullptr));
+    pieces(alone, 200);
+    alone.call<124>();
+    const std::string text = edgesOf(alone.out());
+    ASSERT_NE(text.find('\n'), std::string::npos);
+    const std::vector<std::string> given = segments(text);
+    for (int count : {200, 199, 201}) {
+        SCOPED_TRACE(count);
+        PartWriter w;
+        EXPECT_EQ(R(w.call<123>(0u, 0u, 0u, text.c_str(), static_cast<const char*>(nullptr))), kOk);
+        pieces(w, count);
+        EXPECT_EQ(R(w.call<124>()), kOk);
+        const std::string written = edgesOf(w.out());
+        if (count == 200) {
+            EXPECT_EQ(written, text);
+            continue;
+        }
+        // The pieces' segments: the first count + 1 of the text's, and one more past it.
+        std::vector<std::string> expected = given;
+        expected.insert(expected.end(), given.begin(), given.begin() + std::min(count, 200) + 1);
+        if (count == 201) expected.push_back("edgeLineTo(" + std::to_string(201 * 257) + ",603,0,1)");
+        EXPECT_EQ(segments(written), expected);
     }
 }
 
