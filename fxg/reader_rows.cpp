@@ -27,32 +27,11 @@ namespace {
 
 // ---- Elements ---------------------------------------------------------------------------------
 
-struct FXGElementRows {
-    int32_t tag;
-    int32_t word;
-    const FXGAttrDesc* rows;
-    int32_t count;
-    FXGHook hook;
-    int32_t hookFirst, hookLast;  // the rows the hook digests as a whole, -1 none
-};
+using FXGElementRows = FXGElementView;
 
-template <class E>
-constexpr int32_t RowNamed(const char* name) {
-    if (!name) return -1;
-    for (std::size_t i = 0; i < FXGRowCount<E>(); ++i)
-        if (SameText(E::kRows[i].name, name)) return static_cast<int32_t>(i);
-    return -1;
-}
-
-template <class E>
-constexpr FXGElementRows RowsOf() {
-    static_assert(RowNamed<E>(E::kHookRows[0]) <= RowNamed<E>(E::kHookRows[1]), "a hook's rows in order");
-    return FXGElementRows{E::kId, E::kWord, E::kRows, static_cast<int32_t>(FXGRowCount<E>()), E::kHook,
-                          RowNamed<E>(E::kHookRows[0]), RowNamed<E>(E::kHookRows[1])};
-}
 template <class... E>
 constexpr std::array<FXGElementRows, sizeof...(E)> MakeElements(FXGDescList<E...>) {
-    return {RowsOf<E>()...};
+    return {FXGViewOf<E>()...};
 }
 constexpr auto kElements = MakeElements(FXGElementDescs{});
 
@@ -514,8 +493,7 @@ void DigestRow(DigestStream& d, const FXGAttrDesc& row, const RowValue& v, bool 
 // element or kept for the checksum all the same.
 bool Digested(const FXGElementRows& e, int32_t k) {
     const FXGAttrDesc& row = e.rows[k];
-    for (int32_t j = 0; j < k; ++j)
-        if (!std::strcmp(e.rows[j].argument(), row.argument())) return false;
+    if (!e.firstOfArgument(k)) return false;
     if (row.use == FXGUse::kStored || row.has(FXGAttrDesc::kDigested)) return true;
     return row.passes() && FlatOf(e.word, row.argument()) != kScratch;
 }
@@ -539,7 +517,7 @@ void DigestElement(FXGReadState& state, const FXGElementRows& e, Walk& w, const 
             DigestTLFParagraphAttributes(formats.paragraph, d, CompTLFParagraphAttrs());
             DigestTLFLeafAttributes(formats.leaf, d, CompTLFTextLeafAttrs());
         }
-        if (k >= e.hookFirst && k <= e.hookLast) continue;
+        if (e.inHookRows(k)) continue;
         if (!Digested(e, k)) continue;
         const FXGAttrDesc& row = e.rows[k];
         if (row.kind == FK::kColorMatrix) {
@@ -590,7 +568,7 @@ ZentrovaError* ParseFXGElement(FXGReadState& state, int32_t tag, const char** at
         const char* value = a[1] ? a[1] : "";
         int32_t index = -1;
         for (int32_t k = 0; k < e->count; ++k)
-            if (!std::strcmp(e->rows[k].name, name)) {
+            if (e->rows[k].use != FXGUse::kUnknown && !std::strcmp(e->rows[k].name, name)) {
                 index = k;
                 break;
             }

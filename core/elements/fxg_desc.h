@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 #include "core/ops/fxg_ops.h"
 #include "core/values/values.h"
@@ -58,6 +59,8 @@ enum class FXGUse : uint8_t {
     kSilent,      // ignored without a report
     kRefused,     // 9, ignored
     kStored,      // converted for the element's checksum only, without a report
+    kUnknown,     // not the element's to the reader (a foreign attribute): a set member the
+                  // writer writes at its default (kSet)
 };
 
 // An element's own rule (the reader's and the writer's hooks switch on it).
@@ -76,6 +79,8 @@ struct FXGAttrDesc {
                            // for a Group inside a Definition
         kDigested = 8,     // kept for the checksum also where the element does not pass it
         kStates = 16,      // a state attribute, which a Group inside a Definition reports (9)
+        kSet = 32,         // a member of an attribute set the writer writes whole: at its
+                           // default where the word does not carry it
     };
     enum WriteFlag : uint8_t {
         kNotWritten = 1,     // passed to the writer but not written as an attribute
@@ -314,6 +319,58 @@ constexpr int FXGFormMismatch() {
 template <class E>
 constexpr bool FXGElementFits() {
     return FXGFormMismatch<E>() == 0;
+}
+
+// A descriptor as the reader and the writer read it at run time.
+struct FXGElementView {
+    int32_t tag;
+    int32_t word;
+    const FXGAttrDesc* rows;
+    int32_t count;
+    FXGHook hook;
+    int32_t hookFirst, hookLast;  // the rows the hook writes and digests as a whole, -1 none
+
+    bool inHookRows(int32_t k) const { return k >= hookFirst && k <= hookLast && hookFirst >= 0; }
+    // Whether row k is the first of its argument (the one that writes it and keys its
+    // checksum; a synonym after it fills the same argument).
+    bool firstOfArgument(int32_t k) const {
+        for (int32_t j = 0; j < k; ++j)
+            if (SameText(rows[j].argument(), rows[k].argument())) return false;
+        return true;
+    }
+};
+
+template <class E>
+constexpr int32_t FXGRowNamed(const char* name) {
+    if (!name) return -1;
+    for (std::size_t i = 0; i < FXGRowCount<E>(); ++i)
+        if (SameText(E::kRows[i].name, name)) return static_cast<int32_t>(i);
+    return -1;
+}
+
+template <class E>
+constexpr FXGElementView FXGViewOf() {
+    static_assert(FXGRowNamed<E>(E::kHookRows[0]) <= FXGRowNamed<E>(E::kHookRows[1]), "a hook's rows in order");
+    return FXGElementView{E::kId, E::kWord, E::kRows, static_cast<int32_t>(FXGRowCount<E>()), E::kHook,
+                          FXGRowNamed<E>(E::kHookRows[0]), FXGRowNamed<E>(E::kHookRows[1])};
+}
+
+// The descriptor of list L whose word is W (void: none).
+template <int W, class L>
+struct FXGDescOfWord {
+    using type = void;
+};
+template <int W, class E, class... R>
+struct FXGDescOfWord<W, FXGDescList<E, R...>> {
+    using type = std::conditional_t<E::kWord == W, E, typename FXGDescOfWord<W, FXGDescList<R...>>::type>;
+};
+
+// The flat slot of a named argument of word W; a name the word lacks does not compile where
+// the slot is a constant.
+template <int W>
+constexpr int FXGArg(const char* name) {
+    return ops::FlatSlotOf(kFXGOps[W], name) >= 0 ? ops::FlatSlotOf(kFXGOps[W], name)
+                                                   : throw "the word has no such argument";
 }
 
 }  // namespace zent

@@ -56,18 +56,24 @@ constexpr double kFXGNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kFXGInf = std::numeric_limits<double>::infinity();
 constexpr FXGUse kFXGPass = FXGUse::kPass, kFXGNotAllowed = FXGUse::kNotAllowed;
 
-// The twelve display attributes; ID: the kind `id` is checked as.
-#define ZF_DISPLAY(ID)                                                                                     \
-    Num("rotation").Display(), Num("scaleX", 1).Display(), Num("scaleY", 1).Display(), Num("x").Display(), \
-        Num("y").Display(), Of("blendMode", FK::kBlend).Display(), Num("alpha", 1).Range(0, 1).Display(), \
-        Text("id", ID, kFXGNoGroupId), Enum("maskType", kMaskTypeValueNames).Display(),                   \
-        Bool("visible", true).Display(), Bool("luminosityInvert").Display(), Bool("luminosityClip").Display()
-
 // The scale grid; U: its use on this element (an instance keeps it for its checksum).
-#define ZF_GRID_ROW(n, U) Num(n).Use(U).Flags(FXGAttrDesc::kGrid | FXGAttrDesc::kDigested)
+#define ZF_GRID_ROW(n, U) Num(n).Use(U).Flags(FXGAttrDesc::kGrid | FXGAttrDesc::kDigested | FXGAttrDesc::kSet)
 #define ZF_GRID(U)                                                                                            \
     ZF_GRID_ROW("scaleGridLeft", U), ZF_GRID_ROW("scaleGridRight", U), ZF_GRID_ROW("scaleGridTop", U),       \
         ZF_GRID_ROW("scaleGridBottom", U)
+
+// The group set: the twelve display attributes, then the scale grid, which the writer writes
+// whole. ID: the kind `id` is checked as; P: the use of the placement attributes (the
+// Graphic does not know them), G: the scale grid's.
+#define ZF_SET(r) r.Flags(FXGAttrDesc::kSet)
+#define ZF_PLACED(r, P) ZF_SET(r).Display().Use(P)
+#define ZF_GROUP_SET(ID, P, G)                                                                               \
+    ZF_PLACED(Num("rotation"), P), ZF_PLACED(Num("scaleX", 1), P), ZF_PLACED(Num("scaleY", 1), P),           \
+        ZF_PLACED(Num("x"), P), ZF_PLACED(Num("y"), P), ZF_PLACED(Of("blendMode", FK::kBlend), P),           \
+        ZF_PLACED(Num("alpha", 1).Range(0, 1), P), ZF_SET(Text("id", ID, kFXGNoGroupId)).Use(P),             \
+        ZF_PLACED(Enum("maskType", kMaskTypeValueNames), kFXGPass), ZF_PLACED(Bool("visible", true), P),     \
+        ZF_PLACED(Bool("luminosityInvert"), kFXGPass), ZF_PLACED(Bool("luminosityClip"), kFXGPass), ZF_GRID(G)
+#define ZF_DISPLAY(ID, G) ZF_GROUP_SET(ID, kFXGPass, G)
 
 // Stroke settings; U: their use on this element.
 #define ZF_STROKE(U)                                                                                    \
@@ -79,17 +85,18 @@ constexpr FXGUse kFXGPass = FXGUse::kPass, kFXGNotAllowed = FXGUse::kNotAllowed;
 // for its checksum all the same). The writer keeps a rotation within a turn.
 #define ZF_GRADIENT(S)                                                                                    \
     Num("x", kFXGNaN), Num("y", kFXGNaN), Num("scaleX", kFXGNaN),                                         \
-        Num("scaleY", kFXGNaN).Use(S).Flags(FXGAttrDesc::kDigested), Num("rotation").WriteRange(0, 360),  \
+        Num("scaleY", kFXGNaN).Use(S).Flags(FXGAttrDesc::kDigested | FXGAttrDesc::kSet),                  \
+        Num("rotation").WriteRange(0, 360),                                                               \
         Enum("spreadMethod", kSpreadMethodValueNames),                                                    \
         Enum("interpolationMethod", kInterpolationMethodValueNames),                                      \
-        Num("focalPointRatio").Range(-1, 1).Use(S).Flags(FXGAttrDesc::kDigested), Silent("colorReferenceID")
+        Num("focalPointRatio").Range(-1, 1).Use(S).Flags(FXGAttrDesc::kDigested | FXGAttrDesc::kSet),     \
+        Silent("colorReferenceID")
 
 struct FXGGraphicDesc : FXGElementDescBase {
     static constexpr int32_t kId = fxg_id::Graphic;
     static constexpr int kWord = kFXGWord_StartGraphic;
     static constexpr FXGAttrDesc kRows[] = {
-        Enum("maskType", kMaskTypeValueNames), Bool("luminosityInvert"), Bool("luminosityClip"),
-        Num("scaleGridLeft"), Num("scaleGridRight"), Num("scaleGridTop"), Num("scaleGridBottom"),
+        ZF_GROUP_SET(FK::kId, FXGUse::kUnknown, kFXGPass),
         Of("version", FK::kVersion).Required().Write(FXGAttrDesc::kNoWriteDefault),
         Num("viewHeight", kFXGNaN), Num("viewWidth", kFXGNaN),
     };
@@ -100,7 +107,7 @@ struct FXGGroupDesc : FXGElementDescBase {
     static constexpr int kWord = kFXGWord_StartGroup;
     static constexpr FXGHook kHook = FXGHook::kDefinitionChild;
     static constexpr FXGAttrDesc kRows[] = {
-        ZF_DISPLAY(FK::kId), ZF_GRID(kFXGPass), Refused("viewHeight"), Refused("viewWidth"),
+        ZF_DISPLAY(FK::kId, kFXGPass), Refused("viewHeight"), Refused("viewWidth"),
         Silent("includeIn").Flags(FXGAttrDesc::kStates), Silent("excludeFrom").Flags(FXGAttrDesc::kStates),
     };
 };
@@ -121,7 +128,7 @@ struct FXGDefinitionDesc : FXGElementDescBase {
 
 // The shape table: which shape refuses what.
 #define ZF_SHAPE(SIZE, RADII, ENDS, WINDING)                                                                   \
-    ZF_DISPLAY(FK::kId), Num("width").Min(0).Use(SIZE), Num("height").Min(0).Use(SIZE),                        \
+    ZF_DISPLAY(FK::kId, FXGUse::kUnknown), Num("width").Min(0).Use(SIZE), Num("height").Min(0).Use(SIZE),                        \
         Num("radiusX").Use(RADII), Num("radiusY").Use(RADII), Num("topLeftRadiusX", kFXGNaN).Use(RADII),      \
         Num("topLeftRadiusY", kFXGNaN).Use(RADII), Num("topRightRadiusX", kFXGNaN).Use(RADII),                \
         Num("topRightRadiusY", kFXGNaN).Use(RADII), Num("bottomRightRadiusX", kFXGNaN).Use(RADII),            \
@@ -280,7 +287,7 @@ struct FXGBitmapImageDesc : FXGElementDescBase {
     static constexpr int32_t kId = fxg_id::BitmapImage;
     static constexpr int kWord = kFXGWord_StartBitmapImage;
     static constexpr FXGAttrDesc kRows[] = {
-        ZF_DISPLAY(FK::kIdStrict), Text("source", FK::kEmbed).Required(), Num("width", kFXGNaN).Min(0),
+        ZF_DISPLAY(FK::kIdStrict, FXGUse::kUnknown), Text("source", FK::kEmbed).Required(), Num("width", kFXGNaN).Min(0),
         Num("height", kFXGNaN).Min(0), Enum("fillMode", kFillModeValueNames, 2), Refused("includeIn"),
         Refused("excludeFrom"),
     };
@@ -324,7 +331,7 @@ struct FXGRichTextDesc : FXGElementDescBase {
         "paddingLeftKeyword", "paddingRightKeyword", "paddingTopKeyword", "paddingBottomKeyword",
         "columnGapKeyword",   "spare",               "backgroundAlphaKeyword", nullptr};
     static constexpr FXGAttrDesc kRows[] = {
-        ZF_DISPLAY(FK::kId), ZF_GRID(FXGUse::kStored), Refused("viewHeight"), Refused("viewWidth"),
+        ZF_DISPLAY(FK::kId, FXGUse::kStored), Refused("viewHeight"), Refused("viewWidth"),
         Refused("includeIn"), Refused("excludeFrom"),
         // text flow
         Enum("blockProgression", fxg_values::kBlockProgressions), Num("paddingLeft").Range(0, 1000),
@@ -373,6 +380,9 @@ struct FXGRichTextDesc : FXGElementDescBase {
 };
 
 #undef ZF_DISPLAY
+#undef ZF_SET
+#undef ZF_PLACED
+#undef ZF_GROUP_SET
 #undef ZF_GRID
 #undef ZF_GRID_ROW
 #undef ZF_STROKE
@@ -441,6 +451,36 @@ using FXGElementDescs =
 }  // namespace
 }  // namespace fxgdesc
 
+// The descriptors by name, for the reader and the writer.
+using fxgdesc::FXGGraphicDesc;
+using fxgdesc::FXGGroupDesc;
+using fxgdesc::FXGPlaceObjectDesc;
+using fxgdesc::FXGDefinitionDesc;
+using fxgdesc::FXGShapeDesc;
+using fxgdesc::FXGRectDesc;
+using fxgdesc::FXGEllipseDesc;
+using fxgdesc::FXGLineDesc;
+using fxgdesc::FXGPathDesc;
+using fxgdesc::FXGSolidColorDesc;
+using fxgdesc::FXGSolidColorStrokeDesc;
+using fxgdesc::FXGGradientDesc;
+using fxgdesc::FXGLinearGradientDesc;
+using fxgdesc::FXGRadialGradientDesc;
+using fxgdesc::FXGLinearGradientStrokeDesc;
+using fxgdesc::FXGRadialGradientStrokeDesc;
+using fxgdesc::FXGGradientEntryDesc;
+using fxgdesc::FXGDropShadowFilterDesc;
+using fxgdesc::FXGBlurFilterDesc;
+using fxgdesc::FXGBevelFilterDesc;
+using fxgdesc::FXGGlowFilterDesc;
+using fxgdesc::FXGGradientBevelFilterDesc;
+using fxgdesc::FXGGradientGlowFilterDesc;
+using fxgdesc::FXGColorMatrixFilterDesc;
+using fxgdesc::FXGBitmapImageDesc;
+using fxgdesc::FXGBitmapFillDesc;
+using fxgdesc::FXGMatrixDesc;
+using fxgdesc::FXGColorTransformDesc;
+using fxgdesc::FXGRichTextDesc;
 using fxgdesc::FXGElementDescs;
 
 }  // namespace zent
