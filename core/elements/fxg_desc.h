@@ -10,6 +10,8 @@
 //             only the writer does
 //   kDigest[] what the element adds to the checksum of its subtree, in order ("=name":
 //             always; "*group", "*stroke", "*gradient", "*filter": the shared runs)
+//   kNames[]  the attribute-name arrays (core/vocab/attributes.def) whose names are exactly
+//             those the element knows (null-ended; none: the element has no array)
 //   kFixed[]  arguments of the word that no row fills (left at zero, or set by a hook)
 //   kHook     the element's own rule, where it has one (FXGHook)
 //
@@ -209,6 +211,7 @@ constexpr FXGAttrDesc Refused(const char* n) { return Text(n).Use(FXGUse::kRefus
 
 // Defaults of the optional members of a descriptor.
 struct FXGElementDescBase {
+    static constexpr const char* const* kNames[] = {nullptr};
     static constexpr const char* kFixed[] = {nullptr};
     static constexpr FXGHook kHook = FXGHook::kNone;
     // The first and the last of a run of rows that the element's hook writes and digests as
@@ -223,6 +226,12 @@ struct FXGDescList {
 };
 
 namespace fxg_desc_detail {
+constexpr bool InArrays(const char* const* const* arrays, const char* name) {
+    for (std::size_t a = 0; arrays[a]; ++a)
+        for (std::size_t k = 0; arrays[a][k]; ++k)
+            if (SameText(arrays[a][k], name)) return true;
+    return false;
+}
 template <std::size_t N>
 constexpr std::size_t CountOf(const FXGAttrDesc (&)[N]) {
     return N;
@@ -277,7 +286,8 @@ constexpr bool FXGSecondFits(FK k, ops::ArgKind a) {
 // The agreement of a descriptor with its word: the word writes the element, each row that
 // passes a value the word carries fits the argument at its slot (all its places), its second
 // argument likewise, and every flat argument but the trailing attribute set is filled by a
-// row or named in kFixed. Returns 0, or a number telling what failed.
+// row or named in kFixed; the names the element knows are its arrays' names. Returns 0, or a
+// number telling what failed.
 template <class E>
 constexpr int FXGFormMismatch() {
     const ops::OpInfo& op = kFXGOps[E::kWord];
@@ -313,6 +323,18 @@ constexpr int FXGFormMismatch() {
     }
     for (int s = 0; s < op.flatCount - 1; ++s)
         if (!taken[s]) return 8;
+    if (E::kNames[0]) {
+        for (std::size_t i = 0; i < FXGRowCount<E>(); ++i)
+            if (E::kRows[i].use != FXGUse::kUnknown && !fxg_desc_detail::InArrays(E::kNames, E::kRows[i].name))
+                return 9;  // a name outside the element's arrays
+        for (std::size_t a = 0; E::kNames[a]; ++a)
+            for (std::size_t k = 0; E::kNames[a][k]; ++k) {
+                bool found = false;
+                for (std::size_t i = 0; i < FXGRowCount<E>(); ++i)
+                    found = found || (E::kRows[i].use != FXGUse::kUnknown && SameText(E::kRows[i].name, E::kNames[a][k]));
+                if (!found) return 10;  // a name of the arrays without its row
+            }
+    }
     return 0;
 }
 

@@ -56,6 +56,13 @@ constexpr double kFXGNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kFXGInf = std::numeric_limits<double>::infinity();
 constexpr FXGUse kFXGPass = FXGUse::kPass, kFXGNotAllowed = FXGUse::kNotAllowed;
 
+// Rows several elements share: U is the use on the element.
+#define ZF_ALPHA(U) Num("alpha", 1).Range(0, 1).Use(U)
+#define ZF_COLOR(U, D) Color("color", D).Use(U)
+#define ZF_STATES(U) Text("includeIn").Use(U), Text("excludeFrom").Use(U)
+#define ZF_SOURCE Text("source", FK::kEmbed).Required()
+#define ZF_FILL_MODE Enum("fillMode", kFillModeValueNames, 2)
+
 // The scale grid; U: its use on this element (an instance keeps it for its checksum).
 #define ZF_GRID_ROW(n, U) Num(n).Use(U).Flags(FXGAttrDesc::kGrid | FXGAttrDesc::kDigested | FXGAttrDesc::kSet)
 #define ZF_GRID(U)                                                                                            \
@@ -70,7 +77,7 @@ constexpr FXGUse kFXGPass = FXGUse::kPass, kFXGNotAllowed = FXGUse::kNotAllowed;
 #define ZF_GROUP_SET(ID, P, G)                                                                               \
     ZF_PLACED(Num("rotation"), P), ZF_PLACED(Num("scaleX", 1), P), ZF_PLACED(Num("scaleY", 1), P),           \
         ZF_PLACED(Num("x"), P), ZF_PLACED(Num("y"), P), ZF_PLACED(Of("blendMode", FK::kBlend), P),           \
-        ZF_PLACED(Num("alpha", 1).Range(0, 1), P), ZF_SET(Text("id", ID, kFXGNoGroupId)).Use(P),             \
+        ZF_PLACED(ZF_ALPHA(kFXGPass), P), ZF_SET(Text("id", ID, kFXGNoGroupId)).Use(P),             \
         ZF_PLACED(Enum("maskType", kMaskTypeValueNames), kFXGPass), ZF_PLACED(Bool("visible", true), P),     \
         ZF_PLACED(Bool("luminosityInvert"), kFXGPass), ZF_PLACED(Bool("luminosityClip"), kFXGPass), ZF_GRID(G)
 #define ZF_DISPLAY(ID, G) ZF_GROUP_SET(ID, kFXGPass, G)
@@ -93,6 +100,7 @@ constexpr FXGUse kFXGPass = FXGUse::kPass, kFXGNotAllowed = FXGUse::kNotAllowed;
         Silent("colorReferenceID")
 
 struct FXGGraphicDesc : FXGElementDescBase {
+    static constexpr const char* const* kNames[] = {kFXGGraphicAttributeNames, nullptr};
     static constexpr int32_t kId = fxg_id::Graphic;
     static constexpr int kWord = kFXGWord_StartGraphic;
     static constexpr FXGAttrDesc kRows[] = {
@@ -103,12 +111,14 @@ struct FXGGraphicDesc : FXGElementDescBase {
 };
 
 struct FXGGroupDesc : FXGElementDescBase {
+    static constexpr const char* const* kNames[] = {kFXGGroupAttributeNames, nullptr};
     static constexpr int32_t kId = fxg_id::Group;
     static constexpr int kWord = kFXGWord_StartGroup;
     static constexpr FXGHook kHook = FXGHook::kDefinitionChild;
     static constexpr FXGAttrDesc kRows[] = {
         ZF_DISPLAY(FK::kId, kFXGPass), Refused("viewHeight"), Refused("viewWidth"),
-        Silent("includeIn").Flags(FXGAttrDesc::kStates), Silent("excludeFrom").Flags(FXGAttrDesc::kStates),
+        Text("includeIn").Use(FXGUse::kSilent).Flags(FXGAttrDesc::kStates),
+        Text("excludeFrom").Use(FXGUse::kSilent).Flags(FXGAttrDesc::kStates),
     };
 };
 
@@ -126,22 +136,24 @@ struct FXGDefinitionDesc : FXGElementDescBase {
     static constexpr FXGAttrDesc kRows[] = {Text("name", FK::kDefName).Required()};
 };
 
-// The shape table: which shape refuses what.
-#define ZF_SHAPE(SIZE, RADII, ENDS, WINDING)                                                                   \
-    ZF_DISPLAY(FK::kId, FXGUse::kUnknown), Num("width").Min(0).Use(SIZE), Num("height").Min(0).Use(SIZE),                        \
-        Num("radiusX").Use(RADII), Num("radiusY").Use(RADII), Num("topLeftRadiusX", kFXGNaN).Use(RADII),      \
-        Num("topLeftRadiusY", kFXGNaN).Use(RADII), Num("topRightRadiusX", kFXGNaN).Use(RADII),                \
-        Num("topRightRadiusY", kFXGNaN).Use(RADII), Num("bottomRightRadiusX", kFXGNaN).Use(RADII),            \
-        Num("bottomRightRadiusY", kFXGNaN).Use(RADII), Num("bottomLeftRadiusX", kFXGNaN).Use(RADII),          \
-        Num("bottomLeftRadiusY", kFXGNaN).Use(RADII), Num("xFrom").Use(ENDS), Num("yFrom").Use(ENDS),         \
-        Num("xTo").Use(ENDS), Num("yTo").Use(ENDS), Enum("winding", kWindingValueNames).Use(WINDING),         \
-        Text("data", FK::kPathData).Write(FXGAttrDesc::kNotWritten), Silent("includeIn"), Silent("excludeFrom")
+// The shape table: which shape refuses what (rich text takes its size alone).
+#define ZF_SHAPE_TABLE(SIZE, RADII, ENDS, WINDING, DATA)                                                   \
+    Num("width").Min(0).Use(SIZE), Num("height").Min(0).Use(SIZE), Num("radiusX").Use(RADII),              \
+        Num("radiusY").Use(RADII), Num("topLeftRadiusX", kFXGNaN).Use(RADII),                              \
+        Num("topLeftRadiusY", kFXGNaN).Use(RADII), Num("topRightRadiusX", kFXGNaN).Use(RADII),            \
+        Num("topRightRadiusY", kFXGNaN).Use(RADII), Num("bottomRightRadiusX", kFXGNaN).Use(RADII),        \
+        Num("bottomRightRadiusY", kFXGNaN).Use(RADII), Num("bottomLeftRadiusX", kFXGNaN).Use(RADII),      \
+        Num("bottomLeftRadiusY", kFXGNaN).Use(RADII), Num("xFrom").Use(ENDS), Num("yFrom").Use(ENDS),     \
+        Num("xTo").Use(ENDS), Num("yTo").Use(ENDS), Enum("winding", kWindingValueNames).Use(WINDING),     \
+        Text("data", FK::kPathData).Use(DATA).Write(FXGAttrDesc::kNotWritten)
 
 template <int32_t Id, int Word, FXGUse Size, FXGUse Radii, FXGUse Ends, FXGUse Winding>
 struct FXGShapeDesc : FXGElementDescBase {
+    static constexpr const char* const* kNames[] = {kFXGShapeAttributeNames, nullptr};
     static constexpr int32_t kId = Id;
     static constexpr int kWord = Word;
-    static constexpr FXGAttrDesc kRows[] = {ZF_SHAPE(Size, Radii, Ends, Winding)};
+    static constexpr FXGAttrDesc kRows[] = {ZF_DISPLAY(FK::kId, FXGUse::kUnknown),
+                                            ZF_SHAPE_TABLE(Size, Radii, Ends, Winding, kFXGPass), ZF_STATES(FXGUse::kSilent)};
 };
 using FXGRectDesc = FXGShapeDesc<fxg_id::Rect, kFXGWord_StartRect, kFXGPass, kFXGPass, kFXGNotAllowed, kFXGNotAllowed>;
 using FXGEllipseDesc =
@@ -152,16 +164,18 @@ using FXGPathDesc =
     FXGShapeDesc<fxg_id::Path, kFXGWord_StartPath, kFXGNotAllowed, kFXGNotAllowed, kFXGNotAllowed, kFXGPass>;
 
 struct FXGSolidColorDesc : FXGElementDescBase {
+    static constexpr const char* const* kNames[] = {kSolidColorAttributeNames, nullptr};
     static constexpr int32_t kId = fxg_id::SolidColor;
     static constexpr int kWord = kFXGWord_AddSolidColor;
-    static constexpr FXGAttrDesc kRows[] = {Color("color"), Num("alpha", 1).Range(0, 1), Silent("colorReferenceID")};
+    static constexpr FXGAttrDesc kRows[] = {ZF_COLOR(kFXGPass, 0), ZF_ALPHA(kFXGPass), Silent("colorReferenceID")};
 };
 
 struct FXGSolidColorStrokeDesc : FXGElementDescBase {
+    static constexpr const char* const* kNames[] = {kStrokeAttributeNames, nullptr};
     static constexpr int32_t kId = fxg_id::SolidColorStroke;
     static constexpr int kWord = kFXGWord_AddSolidColorStroke;
     static constexpr FXGAttrDesc kRows[] = {
-        ZF_STROKE(kFXGPass), Color("color"), Num("alpha", 1).Range(0, 1),
+        ZF_STROKE(kFXGPass), ZF_COLOR(kFXGPass, 0), ZF_ALPHA(kFXGPass),
         Silent("dash1"), Silent("dash2"), Silent("dotSpace"), Silent("pattern"), Silent("waveHeight"),
         Silent("waveLength"), Silent("dotSize"), Silent("variation"), Silent("density"), Silent("curve"),
         Silent("hatchThickness"), Silent("jiggle"), Silent("length"), Silent("rotate"), Silent("space"),
@@ -172,6 +186,7 @@ struct FXGSolidColorStrokeDesc : FXGElementDescBase {
 // Gradients and gradient strokes: the stroke settings (refused by a fill), then the placement.
 template <int32_t Id, int Word, FXGUse Radial, FXGUse Stroke>
 struct FXGGradientDesc : FXGElementDescBase {
+    static constexpr const char* const* kNames[] = {kGradientAttributeNames, nullptr};
     static constexpr int32_t kId = Id;
     static constexpr int kWord = Word;
     static constexpr FXGAttrDesc kRows[] = {ZF_STROKE(Stroke), ZF_GRADIENT(Radial)};
@@ -187,11 +202,12 @@ using FXGRadialGradientStrokeDesc =
 
 // The ratio must be given, and the writer writes it whatever it is.
 struct FXGGradientEntryDesc : FXGElementDescBase {
+    static constexpr const char* const* kNames[] = {kGradientEntryAttributeNames, nullptr};
     static constexpr int32_t kId = fxg_id::GradientEntry;
     static constexpr int kWord = kFXGWord_AddGradientEntry;
     static constexpr FXGAttrDesc kRows[] = {
         Num("ratio").Range(0, 1).Required().Write(FXGAttrDesc::kNoWriteDefault | FXGAttrDesc::kNoWriteRange),
-        Color("color"), Num("alpha", 1).Range(0, 1)};
+        ZF_COLOR(kFXGPass, 0), ZF_ALPHA(kFXGPass)};
 };
 
 // The filters' 21 names, each one's default and range once; U: whether this filter passes it.
@@ -208,8 +224,6 @@ struct FXGGradientEntryDesc : FXGElementDescBase {
 #define ZF_SHADOW_ALPHA(U) Num("shadowAlpha", 1).Range(0, 1).Use(U)
 #define ZF_SHADOW_COLOR(U) Color("shadowColor").Use(U)
 #define ZF_TYPE(U) Enum("type", kFilterTypeValueNames).Use(U)
-#define ZF_ALPHA(U) Num("alpha", 1).Range(0, 1).Use(U)
-#define ZF_COLOR(U, D) Color("color", D).Use(U)
 #define ZF_INNER(U) Bool("inner").Use(U)
 #define ZF_HIDE(U) Bool("hideObject").Use(U)
 #define ZF_SYNONYMS(ALPHA, COLOR, D)                                                                    \
@@ -217,6 +231,7 @@ struct FXGGradientEntryDesc : FXGElementDescBase {
         Color("colors", D).Use(COLOR).Arg("color"), Silent("isEnabled")
 
 struct FXGDropShadowFilterDesc : FXGElementDescBase {
+    static constexpr const char* const* kNames[] = {kFilterAttributeNames, nullptr};
     static constexpr int32_t kId = fxg_id::DropShadowFilter;
     static constexpr int kWord = kFXGWord_AddDropShadowFilter;
     static constexpr FXGAttrDesc kRows[] = {
@@ -226,6 +241,7 @@ struct FXGDropShadowFilterDesc : FXGElementDescBase {
         ZF_SHADOW_COLOR(kFXGNotAllowed), ZF_TYPE(kFXGNotAllowed), ZF_SYNONYMS(kFXGPass, kFXGPass, 0)};
 };
 struct FXGBlurFilterDesc : FXGElementDescBase {
+    static constexpr const char* const* kNames[] = {kFilterAttributeNames, nullptr};
     static constexpr int32_t kId = fxg_id::BlurFilter;
     static constexpr int kWord = kFXGWord_AddBlurFilter;
     static constexpr FXGAttrDesc kRows[] = {
@@ -236,6 +252,7 @@ struct FXGBlurFilterDesc : FXGElementDescBase {
         ZF_SHADOW_COLOR(kFXGNotAllowed), ZF_TYPE(kFXGNotAllowed), ZF_SYNONYMS(kFXGNotAllowed, kFXGNotAllowed, 0)};
 };
 struct FXGBevelFilterDesc : FXGElementDescBase {
+    static constexpr const char* const* kNames[] = {kFilterAttributeNames, nullptr};
     static constexpr int32_t kId = fxg_id::BevelFilter;
     static constexpr int kWord = kFXGWord_AddBevelFilter;
     static constexpr FXGAttrDesc kRows[] = {
@@ -246,6 +263,7 @@ struct FXGBevelFilterDesc : FXGElementDescBase {
         ZF_SYNONYMS(kFXGNotAllowed, kFXGNotAllowed, 0)};
 };
 struct FXGGlowFilterDesc : FXGElementDescBase {
+    static constexpr const char* const* kNames[] = {kFilterAttributeNames, nullptr};
     static constexpr int32_t kId = fxg_id::GlowFilter;
     static constexpr int kWord = kFXGWord_AddGlowFilter;
     static constexpr FXGAttrDesc kRows[] = {
@@ -256,6 +274,7 @@ struct FXGGlowFilterDesc : FXGElementDescBase {
         ZF_TYPE(kFXGNotAllowed), ZF_SYNONYMS(kFXGPass, kFXGPass, 0xFF0000)};
 };
 struct FXGGradientBevelFilterDesc : FXGElementDescBase {
+    static constexpr const char* const* kNames[] = {kFilterAttributeNames, nullptr};
     static constexpr int32_t kId = fxg_id::GradientBevelFilter;
     static constexpr int kWord = kFXGWord_StartGradientBevelFilter;
     static constexpr FXGAttrDesc kRows[] = {
@@ -266,6 +285,7 @@ struct FXGGradientBevelFilterDesc : FXGElementDescBase {
         ZF_SYNONYMS(kFXGNotAllowed, kFXGNotAllowed, 0)};
 };
 struct FXGGradientGlowFilterDesc : FXGElementDescBase {
+    static constexpr const char* const* kNames[] = {kFilterAttributeNames, nullptr};
     static constexpr int32_t kId = fxg_id::GradientGlowFilter;
     static constexpr int kWord = kFXGWord_StartGradientGlowFilter;
     static constexpr FXGAttrDesc kRows[] = {
@@ -284,31 +304,33 @@ struct FXGColorMatrixFilterDesc : FXGElementDescBase {
 };
 
 struct FXGBitmapImageDesc : FXGElementDescBase {
+    static constexpr const char* const* kNames[] = {kFXGBitmapImageAttributeNames, nullptr};
     static constexpr int32_t kId = fxg_id::BitmapImage;
     static constexpr int kWord = kFXGWord_StartBitmapImage;
     static constexpr FXGAttrDesc kRows[] = {
-        ZF_DISPLAY(FK::kIdStrict, FXGUse::kUnknown), Text("source", FK::kEmbed).Required(), Num("width", kFXGNaN).Min(0),
-        Num("height", kFXGNaN).Min(0), Enum("fillMode", kFillModeValueNames, 2), Refused("includeIn"),
-        Refused("excludeFrom"),
+        ZF_DISPLAY(FK::kIdStrict, FXGUse::kUnknown), ZF_SOURCE, Num("width", kFXGNaN).Min(0),
+        Num("height", kFXGNaN).Min(0), ZF_FILL_MODE, ZF_STATES(FXGUse::kRefused),
     };
 };
 
 struct FXGBitmapFillDesc : FXGElementDescBase {
+    static constexpr const char* const* kNames[] = {kFXGBitmapFillAttributeNames, nullptr};
     static constexpr int32_t kId = fxg_id::BitmapFill;
     static constexpr int kWord = kFXGWord_StartBitmapFill;
     static constexpr FXGAttrDesc kRows[] = {
-        Text("source", FK::kEmbed).Required(), Num("x", kFXGNaN), Num("y", kFXGNaN),
-        Enum("fillMode", kFillModeValueNames, 2), Num("rotation"), Num("scaleX", kFXGNaN), Num("scaleY", kFXGNaN),
+        ZF_SOURCE, Num("x", kFXGNaN), Num("y", kFXGNaN), ZF_FILL_MODE, Num("rotation"), Num("scaleX", kFXGNaN), Num("scaleY", kFXGNaN),
     };
 };
 
 struct FXGMatrixDesc : FXGElementDescBase {
+    static constexpr const char* const* kNames[] = {kMatrixAttributeNames, nullptr};
     static constexpr int32_t kId = fxg_id::Matrix;
     static constexpr int kWord = kFXGWord_AddMatrix;
     static constexpr FXGAttrDesc kRows[] = {Num("a", 1), Num("b"), Num("c"), Num("d", 1), Num("tx"), Num("ty")};
 };
 
 struct FXGColorTransformDesc : FXGElementDescBase {
+    static constexpr const char* const* kNames[] = {kColorTransformAttributeNames, nullptr};
     static constexpr int32_t kId = fxg_id::ColorTransform;
     static constexpr int kWord = kFXGWord_AddColorTransform;
     static constexpr FXGAttrDesc kRows[] = {
@@ -322,6 +344,7 @@ struct FXGColorTransformDesc : FXGElementDescBase {
 // its hook writes and digests as the TLF records they make), then its size. The scale grid
 // is kept for the checksum only; the other shape attributes are refused.
 struct FXGRichTextDesc : FXGElementDescBase {
+    static constexpr const char* const* kNames[] = {kFXGGroupAttributeNames, kFXGShapeAttributeNames, kTLFFlowAttributeNames, kTLFParagraphAttributeNames, kTLFLeafAttributeNames, nullptr};
     static constexpr int32_t kId = fxg_id::RichText;
     static constexpr int kWord = kFXGWord_StartRichText;
     static constexpr FXGHook kHook = FXGHook::kRichText;
@@ -332,7 +355,7 @@ struct FXGRichTextDesc : FXGElementDescBase {
         "columnGapKeyword",   "spare",               "backgroundAlphaKeyword", nullptr};
     static constexpr FXGAttrDesc kRows[] = {
         ZF_DISPLAY(FK::kId, FXGUse::kStored), Refused("viewHeight"), Refused("viewWidth"),
-        Refused("includeIn"), Refused("excludeFrom"),
+        ZF_STATES(FXGUse::kRefused),
         // text flow
         Enum("blockProgression", fxg_values::kBlockProgressions), Num("paddingLeft").Range(0, 1000),
         Num("paddingRight").Range(0, 1000), Num("paddingTop").Range(0, 1000), Num("paddingBottom").Range(0, 1000),
@@ -371,11 +394,7 @@ struct FXGRichTextDesc : FXGElementDescBase {
         Of("trackingRight", FK::kPercent).Range(-1000, 1000).Second("trackingRightPercent", 0),
         Enum("textRotation", fxg_values::kTextRotations),
         // the shape table: only width and height
-        Num("width").Min(0), Num("height").Min(0), Refused("radiusX"), Refused("radiusY"),
-        Refused("topLeftRadiusX"), Refused("topLeftRadiusY"), Refused("topRightRadiusX"), Refused("topRightRadiusY"),
-        Refused("bottomRightRadiusX"), Refused("bottomRightRadiusY"), Refused("bottomLeftRadiusX"),
-        Refused("bottomLeftRadiusY"), Refused("xFrom"), Refused("yFrom"), Refused("xTo"), Refused("yTo"),
-        Refused("data"), Refused("winding"),
+        ZF_SHAPE_TABLE(kFXGPass, FXGUse::kRefused, FXGUse::kRefused, FXGUse::kRefused, FXGUse::kRefused),
     };
 };
 
@@ -387,7 +406,10 @@ struct FXGRichTextDesc : FXGElementDescBase {
 #undef ZF_GRID_ROW
 #undef ZF_STROKE
 #undef ZF_GRADIENT
-#undef ZF_SHAPE
+#undef ZF_SHAPE_TABLE
+#undef ZF_STATES
+#undef ZF_SOURCE
+#undef ZF_FILL_MODE
 #undef ZF_BLUR_X
 #undef ZF_BLUR_Y
 #undef ZF_QUALITY
