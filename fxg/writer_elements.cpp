@@ -1,7 +1,8 @@
-// The element words of the FXG writer. Plain elements are descriptor rows (fxg/fxg_elements.h)
-// run by WriteFXGElement; the words with rules of their own (the Graphic root, the library,
-// instances, paths, bitmaps, rich text, private, foreign and unknown content, character data
-// and the path commands) are written by hand below.
+// The element words of the FXG writer. Every element's attributes are its descriptor's rows
+// (core/elements/fxg_elements.h), written by WriteFXGRows; plain elements are their rows
+// alone (WriteFXGElement). The words with rules of their own (the Graphic root, the library,
+// instances, paths, bitmaps, private, foreign and unknown content, character data and the
+// path commands) are written by hand below, their attributes by their rows.
 #include "fxg/fxg_elements.h"
 
 #include <cmath>

@@ -22,6 +22,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <type_traits>
 
@@ -232,15 +233,11 @@ constexpr bool InArrays(const char* const* const* arrays, const char* name) {
             if (SameText(arrays[a][k], name)) return true;
     return false;
 }
-template <std::size_t N>
-constexpr std::size_t CountOf(const FXGAttrDesc (&)[N]) {
-    return N;
-}
 }  // namespace fxg_desc_detail
 
 template <class E>
 constexpr std::size_t FXGRowCount() {
-    return fxg_desc_detail::CountOf(E::kRows);
+    return std::size(E::kRows);
 }
 
 // The flat slot of row i in word W, or -1 (a row the word does not carry, or one that
