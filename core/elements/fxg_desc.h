@@ -170,7 +170,9 @@ struct FXGAttrDesc {
     constexpr bool has(Flag f) const { return (flags & f) != 0; }
     constexpr bool has(WriteFlag f) const { return (writeFlags & f) != 0; }
     // The number of flat arguments the value fills at its slot.
-    constexpr int slotCount() const { return kind == FK::kColor || kind == FK::kColor0x || kind == FK::kBackground ? 3 : 1; }
+    constexpr int slotCount() const {
+        return kind == FK::kColor || kind == FK::kColor0x || kind == FK::kBackground ? 3 : 1;
+    }
 };
 
 // Row builders, one per kind: the name, then the default.
@@ -328,7 +330,8 @@ constexpr int FXGFormMismatch() {
             for (std::size_t k = 0; E::kNames[a][k]; ++k) {
                 bool found = false;
                 for (std::size_t i = 0; i < FXGRowCount<E>(); ++i)
-                    found = found || (E::kRows[i].use != FXGUse::kUnknown && SameText(E::kRows[i].name, E::kNames[a][k]));
+                    found = found ||
+                            (E::kRows[i].use != FXGUse::kUnknown && SameText(E::kRows[i].name, E::kNames[a][k]));
                 if (!found) return 10;  // a name of the arrays without its row
             }
     }

@@ -62,6 +62,7 @@ constexpr FXGUse kFXGPass = FXGUse::kPass, kFXGNotAllowed = FXGUse::kNotAllowed;
 #define ZF_STATES(U) Text("includeIn").Use(U), Text("excludeFrom").Use(U)
 #define ZF_SOURCE Text("source", FK::kEmbed).Required()
 #define ZF_FILL_MODE Enum("fillMode", kFillModeValueNames, 2)
+#define ZF_VIEW(U) Num("viewHeight", kFXGNaN).Use(U), Num("viewWidth", kFXGNaN).Use(U)
 
 // The scale grid; U: its use on this element (an instance keeps it for its checksum).
 #define ZF_GRID_ROW(n, U) Num(n).Use(U).Flags(FXGAttrDesc::kGrid | FXGAttrDesc::kDigested | FXGAttrDesc::kSet)
@@ -77,7 +78,7 @@ constexpr FXGUse kFXGPass = FXGUse::kPass, kFXGNotAllowed = FXGUse::kNotAllowed;
 #define ZF_GROUP_SET(ID, P, G)                                                                               \
     ZF_PLACED(Num("rotation"), P), ZF_PLACED(Num("scaleX", 1), P), ZF_PLACED(Num("scaleY", 1), P),           \
         ZF_PLACED(Num("x"), P), ZF_PLACED(Num("y"), P), ZF_PLACED(Of("blendMode", FK::kBlend), P),           \
-        ZF_PLACED(ZF_ALPHA(kFXGPass), P), ZF_SET(Text("id", ID, kFXGNoGroupId)).Use(P),             \
+        ZF_PLACED(ZF_ALPHA(kFXGPass), P), ZF_SET(Text("id", ID, kFXGNoGroupId)).Use(P),                      \
         ZF_PLACED(Enum("maskType", kMaskTypeValueNames), kFXGPass), ZF_PLACED(Bool("visible", true), P),     \
         ZF_PLACED(Bool("luminosityInvert"), kFXGPass), ZF_PLACED(Bool("luminosityClip"), kFXGPass), ZF_GRID(G)
 #define ZF_DISPLAY(ID, G) ZF_GROUP_SET(ID, kFXGPass, G)
@@ -106,7 +107,7 @@ struct FXGGraphicDesc : FXGElementDescBase {
     static constexpr FXGAttrDesc kRows[] = {
         ZF_GROUP_SET(FK::kId, FXGUse::kUnknown, kFXGPass),
         Of("version", FK::kVersion).Required().Write(FXGAttrDesc::kNoWriteDefault),
-        Num("viewHeight", kFXGNaN), Num("viewWidth", kFXGNaN),
+        ZF_VIEW(kFXGPass),
     };
 };
 
@@ -116,7 +117,7 @@ struct FXGGroupDesc : FXGElementDescBase {
     static constexpr int kWord = kFXGWord_StartGroup;
     static constexpr FXGHook kHook = FXGHook::kDefinitionChild;
     static constexpr FXGAttrDesc kRows[] = {
-        ZF_DISPLAY(FK::kId, kFXGPass), Refused("viewHeight"), Refused("viewWidth"),
+        ZF_DISPLAY(FK::kId, kFXGPass), ZF_VIEW(FXGUse::kRefused),
         Text("includeIn").Use(FXGUse::kSilent).Flags(FXGAttrDesc::kStates),
         Text("excludeFrom").Use(FXGUse::kSilent).Flags(FXGAttrDesc::kStates),
     };
@@ -153,7 +154,8 @@ struct FXGShapeDesc : FXGElementDescBase {
     static constexpr int32_t kId = Id;
     static constexpr int kWord = Word;
     static constexpr FXGAttrDesc kRows[] = {ZF_DISPLAY(FK::kId, FXGUse::kUnknown),
-                                            ZF_SHAPE_TABLE(Size, Radii, Ends, Winding, kFXGPass), ZF_STATES(FXGUse::kSilent)};
+                                            ZF_SHAPE_TABLE(Size, Radii, Ends, Winding, kFXGPass),
+                                            ZF_STATES(FXGUse::kSilent)};
 };
 using FXGRectDesc = FXGShapeDesc<fxg_id::Rect, kFXGWord_StartRect, kFXGPass, kFXGPass, kFXGNotAllowed, kFXGNotAllowed>;
 using FXGEllipseDesc =
@@ -318,7 +320,8 @@ struct FXGBitmapFillDesc : FXGElementDescBase {
     static constexpr int32_t kId = fxg_id::BitmapFill;
     static constexpr int kWord = kFXGWord_StartBitmapFill;
     static constexpr FXGAttrDesc kRows[] = {
-        ZF_SOURCE, Num("x", kFXGNaN), Num("y", kFXGNaN), ZF_FILL_MODE, Num("rotation"), Num("scaleX", kFXGNaN), Num("scaleY", kFXGNaN),
+        ZF_SOURCE, Num("x", kFXGNaN), Num("y", kFXGNaN), ZF_FILL_MODE, Num("rotation"), Num("scaleX", kFXGNaN),
+        Num("scaleY", kFXGNaN),
     };
 };
 
@@ -344,7 +347,9 @@ struct FXGColorTransformDesc : FXGElementDescBase {
 // its hook writes and digests as the TLF records they make), then its size. The scale grid
 // is kept for the checksum only; the other shape attributes are refused.
 struct FXGRichTextDesc : FXGElementDescBase {
-    static constexpr const char* const* kNames[] = {kFXGGroupAttributeNames, kFXGShapeAttributeNames, kTLFFlowAttributeNames, kTLFParagraphAttributeNames, kTLFLeafAttributeNames, nullptr};
+    static constexpr const char* const* kNames[] = {kFXGGroupAttributeNames, kFXGShapeAttributeNames,
+                                                    kTLFFlowAttributeNames, kTLFParagraphAttributeNames,
+                                                    kTLFLeafAttributeNames, nullptr};
     static constexpr int32_t kId = fxg_id::RichText;
     static constexpr int kWord = kFXGWord_StartRichText;
     static constexpr FXGHook kHook = FXGHook::kRichText;
@@ -354,7 +359,7 @@ struct FXGRichTextDesc : FXGElementDescBase {
         "paddingLeftKeyword", "paddingRightKeyword", "paddingTopKeyword", "paddingBottomKeyword",
         "columnGapKeyword",   "spare",               "backgroundAlphaKeyword", nullptr};
     static constexpr FXGAttrDesc kRows[] = {
-        ZF_DISPLAY(FK::kId, FXGUse::kStored), Refused("viewHeight"), Refused("viewWidth"),
+        ZF_DISPLAY(FK::kId, FXGUse::kStored), ZF_VIEW(FXGUse::kRefused),
         ZF_STATES(FXGUse::kRefused),
         // text flow
         Enum("blockProgression", fxg_values::kBlockProgressions), Num("paddingLeft").Range(0, 1000),
@@ -381,7 +386,8 @@ struct FXGRichTextDesc : FXGElementDescBase {
         Of("lineHeight", FK::kPercent, 120).Range(-720, 720).PercentRange(-1000, 1000).Second("lineHeightPercent", 1),
         Enum("textDecoration", fxg_values::kDecorations), Bool("lineThrough"), Of("color", FK::kColor0x),
         Num("textAlpha", 1).Range(0, 1), Enum("whiteSpaceCollapse", fxg_values::kWhiteSpaces, 2),
-        Num("backgroundAlpha", 1).Range(0, 1), Of("backgroundColor", FK::kBackground).Second("backgroundColorKeyword", 1),
+        Num("backgroundAlpha", 1).Range(0, 1),
+        Of("backgroundColor", FK::kBackground).Second("backgroundColorKeyword", 1),
         Valued("baselineShift", FK::kBaseline, fxg_values::kBaselineShifts)
             .Range(-1000, 1000)
             .Second("baselineShiftKeyword", 0),
@@ -410,6 +416,7 @@ struct FXGRichTextDesc : FXGElementDescBase {
 #undef ZF_STATES
 #undef ZF_SOURCE
 #undef ZF_FILL_MODE
+#undef ZF_VIEW
 #undef ZF_BLUR_X
 #undef ZF_BLUR_Y
 #undef ZF_QUALITY
