@@ -212,7 +212,8 @@ void StartFXGGraphic(FXGWriter& s, const uint64_t* a) {
     Check(s, s.elementStack.empty(), 13);
     Check(s, !s.graphicEnded, 34);
     constexpr FXGElementView e = FXGViewOf<FXGGraphicDesc>();
-    const ZTRealRecord* version = RealAt(a, FXGArg<e.word>("version"));
+    constexpr int kVersion = FXGArg<e.word>("version");
+    const ZTRealRecord* version = RealAt(a, kVersion);
     Check(s, version != nullptr, 2);
     s.depth = 0;
     FXGWriteStartTag(&s, fxg_id::Graphic);
@@ -254,7 +255,8 @@ void StartFXGLibrary(FXGWriter& s, const uint64_t* a) {
 
 void StartFXGDefinition(FXGWriter& s, const uint64_t* a) {
     constexpr FXGElementView e = FXGViewOf<FXGDefinitionDesc>();
-    const char* name = TextAt(a, FXGArg<e.word>("name"));
+    constexpr int kName = FXGArg<e.word>("name");
+    const char* name = TextAt(a, kName);
     Check(s, IsDefinitionName(name), 2);
     FXGWriteStartTag(&s, fxg_id::Definition);
     WriteFXGRows(s, e, a);
@@ -284,7 +286,8 @@ void StartFXGGroup(FXGWriter& s, const uint64_t* a) {
 // content model is not consulted (an instance stands wherever its host puts it).
 void StartFXGPlaceObject(FXGWriter& s, const uint64_t* a) {
     constexpr FXGElementView e = FXGViewOf<FXGPlaceObjectDesc>();
-    const char* name = TextAt(a, FXGArg<e.word>("name"));
+    constexpr int kName = FXGArg<e.word>("name");
+    const char* name = TextAt(a, kName);
     Check(s, s.rootOpen, 33);
     Check(s, s.privateState() != kPrivateClosed, 23);
     Check(s, name != nullptr, 2);
@@ -319,7 +322,8 @@ void StartFXGPlaceObject(FXGWriter& s, const uint64_t* a) {
 }
 
 void EndFXGPlaceObject(FXGWriter& s, const uint64_t* a) {
-    const char* name = TextAt(a, FXGArg<kFXGWord_EndPlaceObject>("name"));
+    constexpr int kName = FXGArg<kFXGWord_EndPlaceObject>("name");
+    const char* name = TextAt(a, kName);
     Check(s, name != nullptr, 2);
     Check(s, KnownDefinition(s, name), 9);
     const ElementStackEntry* top = InnermostElement(s);
@@ -332,7 +336,8 @@ void StartFXGPath(FXGWriter& s, const uint64_t* a) {
     FXGWriteStartTag(&s, fxg_id::Path);
     s.pathData.clear();
     s.pathState = 1;
-    const char* data = TextAt(a, FXGArg<e.word>("data"));
+    constexpr int kData = FXGArg<e.word>("data");
+    const char* data = TextAt(a, kData);
     bool refused = false;
     if (data && *data) {
         if (ParseFXGPathData(data, std::strlen(data), nullptr, nullptr) == 0)
@@ -389,7 +394,8 @@ bool WriteSource(FXGWriter& s, const char* source, const char* name) {
 // (26) once its start tag is whole.
 void StartFXGBitmapImage(FXGWriter& s, const uint64_t* a) {
     constexpr FXGElementView e = FXGViewOf<FXGBitmapImageDesc>();
-    const char* source = TextAt(a, FXGArg<e.word>("source"));
+    constexpr int kSource = FXGArg<e.word>("source");
+    const char* source = TextAt(a, kSource);
     Check(s, source && *source != '\0', 2);
     FXGWriteStartTag(&s, fxg_id::BitmapImage);
     const bool accepted = WriteFXGRows(s, e, a);
@@ -399,7 +405,8 @@ void StartFXGBitmapImage(FXGWriter& s, const uint64_t* a) {
 
 void StartFXGBitmapFill(FXGWriter& s, const uint64_t* a) {
     constexpr FXGElementView e = FXGViewOf<FXGBitmapFillDesc>();
-    const char* source = TextAt(a, FXGArg<e.word>("source"));
+    constexpr int kSource = FXGArg<e.word>("source");
+    const char* source = TextAt(a, kSource);
     Check(s, source && *source != '\0', 2);
     FXGWriteStartTag(&s, fxg_id::BitmapFill);
     const bool accepted = WriteFXGRows(s, e, a);
@@ -410,7 +417,8 @@ void StartFXGBitmapFill(FXGWriter& s, const uint64_t* a) {
 // The ratio is required before anything is written.
 void AddFXGGradientEntry(FXGWriter& s, const uint64_t* a) {
     constexpr FXGElementView e = FXGViewOf<FXGGradientEntryDesc>();
-    const ZTRealRecord* ratio = RealAt(a, FXGArg<e.word>("ratio"));
+    constexpr int kRatio = FXGArg<e.word>("ratio");
+    const ZTRealRecord* ratio = RealAt(a, kRatio);
     Check(s, ratio && !std::isnan(ratio->value), 2);
     WriteFXGElement(s, e, a, true);
 }

@@ -387,8 +387,8 @@ struct FXGDescOfWord<W, FXGDescList<E, R...>> {
     using type = std::conditional_t<E::kWord == W, E, typename FXGDescOfWord<W, FXGDescList<R...>>::type>;
 };
 
-// The flat slot of a named argument of word W; a name the word lacks does not compile where
-// the slot is a constant.
+// The flat slot of a named argument of word W, for a constant: a name the word lacks does not
+// compile (use it as constexpr int k = FXGArg<W>("name")).
 template <int W>
 constexpr int FXGArg(const char* name) {
     return ops::FlatSlotOf(kFXGOps[W], name) >= 0 ? ops::FlatSlotOf(kFXGOps[W], name)
