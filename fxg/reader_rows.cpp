@@ -1,15 +1,15 @@
-// The FXG reader's element parsers as data: each element is a list of attribute rows (name,
-// conversion, whether the element passes, refuses or ignores it, the operation argument it
-// fills and its default), read by one attribute walk; the element's start operation is then
-// called with the argument slots, whatever its argument list.
+// The FXG reader's element parsers as data: each element's rows are its descriptor
+// (core/elements/fxg_elements.h), read by one attribute walk; the element's start operation
+// is then called with the argument slots, whatever its argument list.
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <string>
 #include <type_traits>
 #include <utility>
 
+#include "core/elements/fxg_elements.h"
 #include "core/emit/digest_feeders.h"
 #include "core/namespaces.h"
 #include "core/ops/fxg_ops.h"
@@ -25,389 +25,15 @@
 namespace zent {
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-
-// How a value is converted.
-enum class FK : uint8_t {
-    kNumber,      // real with its source text; lo..hi, out of range: 12, kept
-    kEnum,        // one of `values`
-    kBlend,       // a blend-mode name
-    kBool,        // "true" / "false"
-    kColor,       // "#RRGGBB" or decimal; bad: 4, black
-    kColor0x,     // the same, and "0x..."
-    kText,        // taken as it is
-    kId,          // identifier; bad: 12, passed all the same
-    kIdStrict,    // identifier; bad: 12, not passed
-    kQuality,     // integer part 1..3
-    kEmbed,       // @Embed('...') or @Embed("...")
-    kVersion,     // the Graphic's version
-    kDefName,     // a Definition name; unacceptable: ignored
-    kColorMatrix, // up to twenty numbers separated by ','
-    kPercent,     // number with an optional '%': value (no source) and percent flag in arg2
-    kKinded,      // one of `values` (kind = index + 1, value 0) or a number (kind 0) lo..hi
-    kCount,       // as kKinded, the value's integer part
-    kWhiteSpace,  // "preserve" 1, "collapse" 2, "" 0
-    kBackground,  // "transparent" (kind 1) or a colour with 0x (kind 0); bad: 12
-    kBaseline,    // "superscript" 1, "subscript" 2, or a number with optional '%'
-};
-
-// What the element does with it.
-enum FU : uint8_t {
-    kPass,        // converted into its argument
-    kNotAllowed,  // 9, then converted but not passed
-    kSilent,      // ignored without a report
-    kRefused,     // 9, ignored
-    kStored,      // converted for the element's checksum only, without a report
-};
-
-enum RowFlag : uint8_t {
-    kRequired = 1,  // missing (or never accepted): 3 with the row's name, no call
-    kDisplay = 2,   // a placement attribute a Group inside a Definition refuses
-    kGrid = 4,      // a scale-grid attribute an instance does not pass
-};
-
-struct FXGRow {
-    const char* name;
-    FK kind;
-    FU use;
-    const char* arg;   // the argument filled (null: none)
-    double def;        // default value (colours 0xRRGGBB)
-    double lo, hi;     // range of numbers
-    const char* const* values;
-    const char* arg2;  // kind or percent flag argument
-    double def2;       // its default
-    const char* text;  // default text
-    uint8_t flags;
-};
-
-constexpr FXGRow Row(const char* n, FK k, FU u, const char* arg, double def = 0, double lo = -kInf,
-                     double hi = kInf, const char* const* values = nullptr, const char* arg2 = nullptr,
-                     double def2 = 0, const char* text = nullptr, uint8_t flags = 0) {
-    return FXGRow{n, k, u, arg, def, lo, hi, values, arg2, def2, text, flags};
-}
-constexpr FXGRow Num(const char* n, double def = 0, double lo = -kInf, double hi = kInf, FU u = kPass) {
-    return Row(n, FK::kNumber, u, n, def, lo, hi);
-}
-constexpr FXGRow Enum(const char* n, const char* const* values, double def = 0, FU u = kPass) {
-    return Row(n, FK::kEnum, u, n, def, -kInf, kInf, values);
-}
-constexpr FXGRow Bool(const char* n, double def = 0, FU u = kPass) { return Row(n, FK::kBool, u, n, def); }
-constexpr FXGRow Color(const char* n, const char* arg, double def = 0, FU u = kPass) {
-    return Row(n, FK::kColor, u, arg, def);
-}
-constexpr FXGRow Silent(const char* n) { return Row(n, FK::kText, kSilent, nullptr); }
-constexpr FXGRow Refused(const char* n) { return Row(n, FK::kText, kRefused, nullptr); }
-constexpr FXGRow Flagged(FXGRow r, uint8_t flags) {
-    r.flags = static_cast<uint8_t>(r.flags | flags);
-    return r;
-}
-
-// ---- Value names ----------------------------------------------------------------------------
-
-constexpr const char* kMaskTypes[] = {"clip", "alpha", "luminosity", nullptr};
-constexpr const char* kWindings[] = {"evenOdd", "nonZero", nullptr};
-constexpr const char* kScaleModes[] = {"none", "normal", "vertical", "horizontal", nullptr};
-constexpr const char* kCaps[] = {"round", "square", "none", nullptr};
-constexpr const char* kJoints[] = {"round", "miter", "bevel", nullptr};
-constexpr const char* kSpreads[] = {"pad", "reflect", "repeat", nullptr};
-constexpr const char* kInterpolations[] = {"rgb", "linearRGB", nullptr};
-constexpr const char* kFilterTypes[] = {"inner", "outer", "full", nullptr};
-constexpr const char* kFillModes[] = {"clip", "repeat", "scale", nullptr};
-constexpr const char* kBlockProgressions[] = {"tb", "rl", nullptr};
-constexpr const char* kLineBreaks[] = {"toFit", "explicit", nullptr};
-constexpr const char* kAutoInherit[] = {"auto", "inherit", nullptr};
-constexpr const char* kBaselineOffsets[] = {"auto", "ascent", "lineHeight", nullptr};
-constexpr const char* kVerticalAligns[] = {"top", "middle", "bottom", "justify", "inherit", nullptr};
-constexpr const char* kTextAligns[] = {"start", "end", "left", "center", "right", "justify", nullptr};
-constexpr const char* kDirections[] = {"ltr", "rtl", nullptr};
-constexpr const char* kJustificationRules[] = {"auto", "space", "eastAsian", nullptr};
-constexpr const char* kJustificationStyles[] = {"auto", "prioritizeLeastAdjustment", "pushInKinsoku",
-                                                "pushOutOnly", nullptr};
-constexpr const char* kTextJustify[] = {"interWord", "distribute", nullptr};
-constexpr const char* kLeadingModels[] = {"auto", "romanUp", "ideographicTopUp", "ideographicCenterUp",
-                                          "ascentDescentUp", "ideographicTopDown", "ideographicCenterDown",
-                                          "approximateTextField", nullptr};
-constexpr const char* kFontStyles[] = {"normal", "italic", nullptr};
-constexpr const char* kFontWeights[] = {"normal", "bold", nullptr};
-constexpr const char* kKernings[] = {"on", "off", "auto", nullptr};
-constexpr const char* kDecorations[] = {"none", "underline", nullptr};
-constexpr const char* kBreakOpportunities[] = {"auto", "any", "none", "all", nullptr};
-constexpr const char* kDigitCases[] = {"default", "lining", "oldStyle", nullptr};
-constexpr const char* kDigitWidths[] = {"default", "proportional", "tabular", nullptr};
-constexpr const char* kDominantBaselines[] = {"auto", "roman", "ascent", "descent", "ideographicTop",
-                                              "ideographicCenter", "ideographicBottom", nullptr};
-constexpr const char* kAlignmentBaselines[] = {"useDominantBaseline", "roman", "ascent", "descent",
-                                               "ideographicTop", "ideographicCenter", "ideographicBottom",
-                                               nullptr};
-constexpr const char* kLigatureLevels[] = {"minimum", "common", "uncommon", "exotic", nullptr};
-constexpr const char* kTypographicCases[] = {"default", "capsToSmallCaps", "uppercase", "lowercase",
-                                             "lowercaseToSmallCaps", nullptr};
-constexpr const char* kTextRotations[] = {"auto", "rotate0", "rotate90", "rotate180", "rotate270", nullptr};
-
-// ---- Rows -------------------------------------------------------------------------------------
-
-// The twelve display attributes; `id` as the element checks it.
-#define ZR_DISPLAY(ID)                                                                           \
-    Flagged(Num("rotation"), kDisplay), Flagged(Num("scaleX", 1), kDisplay),                     \
-        Flagged(Num("scaleY", 1), kDisplay), Flagged(Num("x"), kDisplay), Flagged(Num("y"), kDisplay), \
-        Flagged(Row("blendMode", FK::kBlend, kPass, "blendMode"), kDisplay),                     \
-        Flagged(Num("alpha", 1, 0, 1), kDisplay),                                                \
-        Row("id", ID, kPass, "id", 0, -kInf, kInf, nullptr, nullptr, 0, "undefined"),            \
-        Flagged(Enum("maskType", kMaskTypes), kDisplay), Flagged(Bool("visible", 1), kDisplay),  \
-        Flagged(Bool("luminosityInvert"), kDisplay), Flagged(Bool("luminosityClip"), kDisplay)
-
-#define ZR_GRID(U)                                                                                \
-    Flagged(Num("scaleGridLeft", 0, -kInf, kInf, U), kGrid),                                      \
-        Flagged(Num("scaleGridRight", 0, -kInf, kInf, U), kGrid),                                 \
-        Flagged(Num("scaleGridTop", 0, -kInf, kInf, U), kGrid),                                   \
-        Flagged(Num("scaleGridBottom", 0, -kInf, kInf, U), kGrid)
-
-// Stroke settings; U: the use on this element.
-#define ZR_STROKE(U)                                                                              \
-    Enum("scaleMode", kScaleModes, 1, U), Enum("caps", kCaps, 0, U), Num("weight", 1, 0, 255, U), \
-        Bool("pixelHinting", 0, U), Enum("joints", kJoints, 0, U), Num("miterLimit", 3, 1, 255, U)
-
-// Gradient placement; S: scaleY and focalPointRatio's use, K: the stroke settings' use.
-#define ZR_GRADIENT(S, K)                                                                         \
-    Num("x", kNaN), Num("y", kNaN), Num("scaleX", kNaN), Num("scaleY", kNaN, -kInf, kInf, S),     \
-        Num("rotation"), Enum("spreadMethod", kSpreads), Enum("interpolationMethod", kInterpolations), \
-        Num("focalPointRatio", 0, -1, 1, S), ZR_STROKE(K), Silent("colorReferenceID")
-
-// The filters' 21 names; each argument says whether this filter passes it.
-#define ZR_FILTER(ANGLE, HILITE, KNOCK, TYPE, ALPHA, COLOR, COLORDEF, INNER, HIDE)                 \
-    Num("blurX", 4), Num("blurY", 4), Row("quality", FK::kQuality, kPass, "quality", 1),           \
-        Num("angle", 45, 0, 360, ANGLE), Num("distance", 4, -32, 32, ANGLE),                      \
-        Num("highlightAlpha", 1, 0, 1, HILITE), Color("highlightColor", "highlightColor", 0xFFFFFF, HILITE), \
-        Bool("knockout", 0, KNOCK), Num("shadowAlpha", 1, 0, 1, HILITE),                          \
-        Color("shadowColor", "shadowColor", 0, HILITE), Num("strength", 1, 0, 255, KNOCK),        \
-        Enum("type", kFilterTypes, 0, TYPE), Silent("ratio"),                                     \
-        Row("alpha", FK::kNumber, ALPHA, "alpha", 1, 0, 1), Color("color", "color", COLORDEF, COLOR), \
-        Bool("inner", 0, INNER), Bool("hideObject", 0, HIDE), Silent("ratios"),                   \
-        Row("alphas", FK::kNumber, ALPHA, "alpha", 1, 0, 1), Color("colors", "color", COLORDEF, COLOR), \
-        Silent("isEnabled")
-
-constexpr FXGRow kGraphicRows[] = {
-    Num("scaleGridLeft"), Num("scaleGridRight"), Num("scaleGridTop"), Num("scaleGridBottom"),
-    Num("viewHeight", kNaN), Num("viewWidth", kNaN),
-    Row("version", FK::kVersion, kPass, "version", 0, -kInf, kInf, nullptr, nullptr, 0, nullptr, kRequired),
-    Enum("maskType", kMaskTypes), Bool("luminosityInvert"), Bool("luminosityClip"),
-};
-
-constexpr FXGRow kGroupRows[] = {
-    ZR_DISPLAY(FK::kId), ZR_GRID(kPass), Refused("viewHeight"), Refused("viewWidth"),
-    Silent("includeIn"), Silent("excludeFrom"),
-};
-
-constexpr FXGRow kDefinitionRows[] = {
-    Row("name", FK::kDefName, kPass, "name", 0, -kInf, kInf, nullptr, nullptr, 0, nullptr, kRequired),
-};
-
-// The shape table: which shape refuses what.
-#define ZR_SHAPE(SIZE, RADII, ENDS, WINDING)                                                       \
-    ZR_DISPLAY(FK::kId), Num("width", 0, 0, kInf, SIZE), Num("height", 0, 0, kInf, SIZE),           \
-        Num("radiusX", 0, -kInf, kInf, RADII), Num("radiusY", 0, -kInf, kInf, RADII),               \
-        Num("topLeftRadiusX", kNaN, -kInf, kInf, RADII), Num("topLeftRadiusY", kNaN, -kInf, kInf, RADII), \
-        Num("topRightRadiusX", kNaN, -kInf, kInf, RADII), Num("topRightRadiusY", kNaN, -kInf, kInf, RADII), \
-        Num("bottomRightRadiusX", kNaN, -kInf, kInf, RADII),                                        \
-        Num("bottomRightRadiusY", kNaN, -kInf, kInf, RADII),                                        \
-        Num("bottomLeftRadiusX", kNaN, -kInf, kInf, RADII),                                         \
-        Num("bottomLeftRadiusY", kNaN, -kInf, kInf, RADII), Num("xFrom", 0, -kInf, kInf, ENDS),     \
-        Num("yFrom", 0, -kInf, kInf, ENDS), Num("xTo", 0, -kInf, kInf, ENDS), Num("yTo", 0, -kInf, kInf, ENDS), \
-        Row("data", FK::kText, kPass, "data"), Enum("winding", kWindings, 0, WINDING), Silent("includeIn"), \
-        Silent("excludeFrom")
-
-constexpr FXGRow kRectRows[] = {ZR_SHAPE(kPass, kPass, kNotAllowed, kNotAllowed)};
-constexpr FXGRow kEllipseRows[] = {ZR_SHAPE(kPass, kNotAllowed, kNotAllowed, kNotAllowed)};
-constexpr FXGRow kLineRows[] = {ZR_SHAPE(kNotAllowed, kNotAllowed, kPass, kNotAllowed)};
-constexpr FXGRow kPathRows[] = {ZR_SHAPE(kNotAllowed, kNotAllowed, kNotAllowed, kPass)};
-
-constexpr FXGRow kSolidColorRows[] = {Color("color", "color"), Num("alpha", 1, 0, 1), Silent("colorReferenceID")};
-
-constexpr FXGRow kSolidColorStrokeRows[] = {
-    Color("color", "color"), Num("alpha", 1, 0, 1), ZR_STROKE(kPass),
-    Silent("dash1"), Silent("dash2"), Silent("dotSpace"), Silent("pattern"), Silent("waveHeight"),
-    Silent("waveLength"), Silent("dotSize"), Silent("variation"), Silent("density"), Silent("curve"),
-    Silent("hatchThickness"), Silent("jiggle"), Silent("length"), Silent("rotate"), Silent("space"),
-    Silent("solidStyle"), Silent("sharpCorners"), Silent("paintBrushDefinition"),
-};
-
-constexpr FXGRow kLinearGradientRows[] = {ZR_GRADIENT(kNotAllowed, kNotAllowed)};
-constexpr FXGRow kRadialGradientRows[] = {ZR_GRADIENT(kPass, kNotAllowed)};
-constexpr FXGRow kLinearGradientStrokeRows[] = {ZR_GRADIENT(kNotAllowed, kPass)};
-constexpr FXGRow kRadialGradientStrokeRows[] = {ZR_GRADIENT(kPass, kPass)};
-
-constexpr FXGRow kGradientEntryRows[] = {
-    Color("color", "color"), Num("alpha", 1, 0, 1),
-    Flagged(Num("ratio", 0, 0, 1), kRequired),
-};
-
-constexpr FU P = kPass, N = kNotAllowed;
-//                                        angle hilite knock type alpha color colordef inner hide
-constexpr FXGRow kBevelRows[] = {ZR_FILTER(P, P, P, P, N, N, 0, N, N)};
-constexpr FXGRow kBlurRows[] = {ZR_FILTER(N, N, N, N, N, N, 0, N, N)};
-constexpr FXGRow kDropShadowRows[] = {ZR_FILTER(P, N, P, N, P, P, 0, P, P)};
-constexpr FXGRow kGlowRows[] = {ZR_FILTER(N, N, P, N, P, P, 0xFF0000, P, N)};
-constexpr FXGRow kGradientBevelRows[] = {ZR_FILTER(P, N, P, P, N, N, 0, N, N)};
-constexpr FXGRow kGradientGlowRows[] = {ZR_FILTER(P, N, P, N, N, N, 0, P, N)};
-
-constexpr FXGRow kColorMatrixRows[] = {Row("matrix", FK::kColorMatrix, kPass, "matrix")};
-
-constexpr FXGRow kBitmapImageRows[] = {
-    ZR_DISPLAY(FK::kIdStrict), Num("width", kNaN, 0, kInf), Num("height", kNaN, 0, kInf),
-    Flagged(Row("source", FK::kEmbed, kPass, "source"), kRequired), Enum("fillMode", kFillModes, 2),
-    Refused("includeIn"), Refused("excludeFrom"),
-};
-
-constexpr FXGRow kBitmapFillRows[] = {
-    Num("x", kNaN), Num("y", kNaN), Enum("fillMode", kFillModes, 2), Num("rotation"), Num("scaleX", kNaN),
-    Num("scaleY", kNaN), Flagged(Row("source", FK::kEmbed, kPass, "source"), kRequired),
-};
-
-constexpr FXGRow kMatrixRows[] = {Num("a", 1), Num("b"), Num("c"), Num("d", 1), Num("tx"), Num("ty")};
-
-constexpr FXGRow kColorTransformRows[] = {
-    Num("alphaMultiplier", 1), Num("redMultiplier", 1), Num("blueMultiplier", 1), Num("greenMultiplier", 1),
-    Num("alphaOffset", 0, -255, 255), Num("redOffset", 0, -255, 255), Num("blueOffset", 0, -255, 255),
-    Num("greenOffset", 0, -255, 255),
-};
-
-constexpr FXGRow Percent(const char* n, const char* flag, double def, double lo, double hi, double percent = 0) {
-    return Row(n, FK::kPercent, kPass, n, def, lo, hi, nullptr, flag, percent);
-}
-constexpr FXGRow Kinded(const char* n, const char* kind, const char* const* values, double lo, double hi,
-                        FK k = FK::kKinded) {
-    return Row(n, k, kPass, n, 0, lo, hi, values, kind, 1);
-}
-
-constexpr FXGRow kRichTextRows[] = {
-    ZR_DISPLAY(FK::kId), ZR_GRID(kStored), Refused("viewHeight"),
-    Refused("viewWidth"), Refused("includeIn"), Refused("excludeFrom"),
-    // text flow
-    Enum("blockProgression", kBlockProgressions), Num("paddingLeft", 0, 0, 1000), Num("paddingRight", 0, 0, 1000),
-    Num("paddingTop", 0, 0, 1000), Num("paddingBottom", 0, 0, 1000), Enum("lineBreak", kLineBreaks),
-    Num("columnGap", 20, 0, 1000), Kinded("columnCount", "columnCountKeyword", kAutoInherit, -kInf, 50, FK::kCount),
-    Kinded("columnWidth", "columnWidthKeyword", kAutoInherit, 0, 8000),
-    Kinded("firstBaselineOffset", "firstBaselineOffsetKeyword", kBaselineOffsets, 0, 1000),
-    Enum("verticalAlign", kVerticalAligns),
-    // paragraph
-    Enum("textAlign", kTextAligns), Enum("textAlignLast", kTextAligns), Num("textIndent", 0, -1000, 1000),
-    Num("paragraphStartIndent", 0, 0, 1000), Num("paragraphEndIndent", 0, 0, 1000),
-    Num("paragraphSpaceBefore", 0, 0, 1000), Num("paragraphSpaceAfter", 0, 0, 1000), Enum("direction", kDirections),
-    Enum("justificationRule", kJustificationRules), Enum("justificationStyle", kJustificationStyles),
-    Enum("textJustify", kTextJustify), Enum("leadingModel", kLeadingModels), Row("tabStops", FK::kText, kPass, "tabStops"),
-    // character
-    Row("fontFamily", FK::kText, kPass, "fontFamily", 0, -kInf, kInf, nullptr, nullptr, 0, "Arial"),
-    Num("fontSize", 12, 1, 720), Enum("fontStyle", kFontStyles), Enum("fontWeight", kFontWeights),
-    Enum("kerning", kKernings, 2), Percent("lineHeight", "lineHeightPercent", 120, -720, 720, 1), Enum("textDecoration", kDecorations),
-    Bool("lineThrough"), Row("color", FK::kColor0x, kPass, "color"), Num("textAlpha", 1, 0, 1),
-    Row("whiteSpaceCollapse", FK::kWhiteSpace, kPass, "whiteSpaceCollapse", 2), Num("backgroundAlpha", 1, 0, 1),
-    Row("backgroundColor", FK::kBackground, kPass, "backgroundColor", 0, -kInf, kInf, nullptr,
-        "backgroundColorKeyword", 1),
-    Row("baselineShift", FK::kBaseline, kPass, "baselineShift", 0, -1000, 1000, nullptr, "baselineShiftKeyword", 0),
-    Enum("breakOpportunity", kBreakOpportunities), Enum("digitCase", kDigitCases), Enum("digitWidth", kDigitWidths),
-    Enum("dominantBaseline", kDominantBaselines), Enum("alignmentBaseline", kAlignmentBaselines),
-    Enum("ligatureLevel", kLigatureLevels, 1),
-    Row("locale", FK::kText, kPass, "locale", 0, -kInf, kInf, nullptr, nullptr, 0, "en"),
-    Enum("typographicCase", kTypographicCases), Percent("trackingLeft", "trackingLeftPercent", 0, -1000, 1000),
-    Percent("trackingRight", "trackingRightPercent", 0, -1000, 1000), Enum("textRotation", kTextRotations),
-    // the shape table: only width and height
-    Num("width", 0, 0, kInf), Num("height", 0, 0, kInf), Refused("radiusX"), Refused("radiusY"),
-    Refused("topLeftRadiusX"), Refused("topLeftRadiusY"), Refused("topRightRadiusX"), Refused("topRightRadiusY"),
-    Refused("bottomRightRadiusX"), Refused("bottomRightRadiusY"), Refused("bottomLeftRadiusX"),
-    Refused("bottomLeftRadiusY"), Refused("xFrom"), Refused("yFrom"), Refused("xTo"), Refused("yTo"),
-    Refused("data"), Refused("winding"),
-};
-
-// ---- Checksum order ---------------------------------------------------------------------------
-//
-// What an element adds to the checksums of its subtree: its attributes that differ from
-// their defaults, in the order of these lists (a row's default and kind say how). "=name":
-// always written; "*group", "*stroke", "*gradient", "*filter": the attribute groups below.
-
-constexpr const char* kGroupDigest[] = {"rotation", "scaleX", "scaleY", "x", "y", "blendMode", "alpha", "id",
-                                        "maskType", "visible", "luminosityInvert", "luminosityClip",
-                                        "scaleGridLeft", "scaleGridRight", "scaleGridTop", "scaleGridBottom", nullptr};
-constexpr const char* kStrokeDigest[] = {"weight", "scaleMode", "caps", "pixelHinting", "joints", "miterLimit", nullptr};
-constexpr const char* kGradientDigest[] = {"x", "y", "scaleX", "scaleY", "rotation", "spreadMethod",
-                                           "interpolationMethod", "focalPointRatio", nullptr};
-constexpr const char* kFilterDigest[] = {"blurX", "blurY", "quality", "knockout", "strength", nullptr};
-
-constexpr const char* kGraphicDigest[] = {"*group", "=version", "viewHeight", "viewWidth", nullptr};
-constexpr const char* kGroupOnly[] = {"*group", nullptr};
-constexpr const char* kDefinitionDigest[] = {"name", nullptr};
-constexpr const char* kRectDigest[] = {"*group", "width", "height", "radiusX", "radiusY", "topLeftRadiusX",
-                                       "topLeftRadiusY", "topRightRadiusX", "topRightRadiusY", "bottomRightRadiusX",
-                                       "bottomRightRadiusY", "bottomLeftRadiusX", "bottomLeftRadiusY", nullptr};
-constexpr const char* kEllipseDigest[] = {"*group", "width", "height", nullptr};
-constexpr const char* kLineDigest[] = {"*group", "xFrom", "yFrom", "xTo", "yTo", nullptr};
-constexpr const char* kPathDigest[] = {"*group", "winding", nullptr};
-constexpr const char* kSolidColorDigest[] = {"color", "alpha", nullptr};
-constexpr const char* kSolidColorStrokeDigest[] = {"*stroke", "color", "alpha", nullptr};
-constexpr const char* kGradientFillDigest[] = {"*gradient", nullptr};
-constexpr const char* kGradientStrokeDigest[] = {"*stroke", "*gradient", nullptr};
-constexpr const char* kGradientEntryDigest[] = {"=ratio", "color", "alpha", nullptr};
-constexpr const char* kBevelDigest[] = {"*filter", "highlightColor", "shadowColor", "angle", "distance",
-                                        "highlightAlpha", "shadowAlpha", "type", nullptr};
-constexpr const char* kBlurDigest[] = {"blurX", "blurY", "quality", nullptr};
-constexpr const char* kDropShadowDigest[] = {"*filter", "color", "alpha", "angle", "distance", "hideObject", "inner",
-                                             nullptr};
-constexpr const char* kGlowDigest[] = {"*filter", "color", "alpha", "inner", nullptr};
-constexpr const char* kGradientBevelDigest[] = {"*filter", "angle", "distance", "type", nullptr};
-constexpr const char* kGradientGlowDigest[] = {"*filter", "inner", "angle", "distance", nullptr};
-constexpr const char* kNoDigest[] = {nullptr};
-constexpr const char* kBitmapImageDigest[] = {"*group", "source", "width", "height", "fillMode", nullptr};
-constexpr const char* kBitmapFillDigest[] = {"source", "x", "y", "fillMode", "rotation", "scaleX", "scaleY", nullptr};
-constexpr const char* kMatrixDigest[] = {"a", "b", "c", "d", "tx", "ty", nullptr};
-constexpr const char* kColorTransformDigest[] = {"alphaMultiplier", "redMultiplier", "blueMultiplier",
-                                                 "greenMultiplier", "alphaOffset", "redOffset", "blueOffset",
-                                                 "greenOffset", nullptr};
-
 // ---- Elements ---------------------------------------------------------------------------------
 
-struct FXGElementRows {
-    int32_t tag;
-    int32_t word;
-    const FXGRow* rows;
-    int32_t count;
-    const char* const* digest;
-};
+using FXGElementRows = FXGElementView;
 
-template <size_t N>
-constexpr FXGElementRows Element(int32_t tag, int32_t word, const FXGRow (&rows)[N], const char* const* digest) {
-    return FXGElementRows{tag, word, rows, static_cast<int32_t>(N), digest};
+template <class... E>
+constexpr std::array<FXGElementRows, sizeof...(E)> MakeElements(FXGDescList<E...>) {
+    return {FXGViewOf<E>()...};
 }
-
-constexpr FXGElementRows kElements[] = {
-    Element(fxg_id::Graphic, kFXGWord_StartGraphic, kGraphicRows, kGraphicDigest),
-    Element(fxg_id::Group, kFXGWord_StartGroup, kGroupRows, kGroupOnly),
-    Element(fxg_id::PlaceObject, kFXGWord_StartPlaceObject, kGroupRows, kGroupOnly),
-    Element(fxg_id::Definition, kFXGWord_StartDefinition, kDefinitionRows, kDefinitionDigest),
-    Element(fxg_id::Rect, kFXGWord_StartRect, kRectRows, kRectDigest),
-    Element(fxg_id::Ellipse, kFXGWord_StartEllipse, kEllipseRows, kEllipseDigest),
-    Element(fxg_id::Line, kFXGWord_StartLine, kLineRows, kLineDigest),
-    Element(fxg_id::Path, kFXGWord_StartPath, kPathRows, kPathDigest),
-    Element(fxg_id::SolidColor, kFXGWord_AddSolidColor, kSolidColorRows, kSolidColorDigest),
-    Element(fxg_id::SolidColorStroke, kFXGWord_AddSolidColorStroke, kSolidColorStrokeRows, kSolidColorStrokeDigest),
-    Element(fxg_id::LinearGradient, kFXGWord_StartLinearGradient, kLinearGradientRows, kGradientFillDigest),
-    Element(fxg_id::RadialGradient, kFXGWord_StartRadialGradient, kRadialGradientRows, kGradientFillDigest),
-    Element(fxg_id::LinearGradientStroke, kFXGWord_StartLinearGradientStroke, kLinearGradientStrokeRows,
-            kGradientStrokeDigest),
-    Element(fxg_id::RadialGradientStroke, kFXGWord_StartRadialGradientStroke, kRadialGradientStrokeRows,
-            kGradientStrokeDigest),
-    Element(fxg_id::GradientEntry, kFXGWord_AddGradientEntry, kGradientEntryRows, kGradientEntryDigest),
-    Element(fxg_id::BevelFilter, kFXGWord_AddBevelFilter, kBevelRows, kBevelDigest),
-    Element(fxg_id::BlurFilter, kFXGWord_AddBlurFilter, kBlurRows, kBlurDigest),
-    Element(fxg_id::DropShadowFilter, kFXGWord_AddDropShadowFilter, kDropShadowRows, kDropShadowDigest),
-    Element(fxg_id::GlowFilter, kFXGWord_AddGlowFilter, kGlowRows, kGlowDigest),
-    Element(fxg_id::GradientBevelFilter, kFXGWord_StartGradientBevelFilter, kGradientBevelRows, kGradientBevelDigest),
-    Element(fxg_id::GradientGlowFilter, kFXGWord_StartGradientGlowFilter, kGradientGlowRows, kGradientGlowDigest),
-    Element(fxg_id::ColorMatrixFilter, kFXGWord_AddColorMatrixFilter, kColorMatrixRows, kNoDigest),
-    Element(fxg_id::BitmapImage, kFXGWord_StartBitmapImage, kBitmapImageRows, kBitmapImageDigest),
-    Element(fxg_id::BitmapFill, kFXGWord_StartBitmapFill, kBitmapFillRows, kBitmapFillDigest),
-    Element(fxg_id::Matrix, kFXGWord_AddMatrix, kMatrixRows, kMatrixDigest),
-    Element(fxg_id::ColorTransform, kFXGWord_AddColorTransform, kColorTransformRows, kColorTransformDigest),
-    Element(fxg_id::RichText, kFXGWord_StartRichText, kRichTextRows, kGroupOnly),
-};
+constexpr auto kElements = MakeElements(FXGElementDescs{});
 
 const FXGElementRows* FindElement(int32_t tag) {
     for (const FXGElementRows& e : kElements)
@@ -544,7 +170,7 @@ void ParseColorMatrix(FXGReadState& state, const char* value) {
 }
 
 // A number, reported with 12 when it is none (false) or out of range (kept).
-bool TakeNumber(FXGReadState& state, const FXGRow& row, const char* name, const char* value, double& out) {
+bool TakeNumber(FXGReadState& state, const FXGAttrDesc& row, const char* name, const char* value, double& out) {
     if (!IsNumberText(value, 0, false)) {
         ReportFXGError(state, 12, name, value);
         return false;
@@ -582,7 +208,7 @@ struct Walk {
 };
 
 // One attribute by its row into the walk (or the scratch slot).
-bool Convert(FXGReadState& state, const FXGRow& row, int32_t rowIndex, int32_t at, int32_t at2, const char* name,
+bool Convert(FXGReadState& state, const FXGAttrDesc& row, int32_t rowIndex, int32_t at, int32_t at2, const char* name,
              const char* value, Walk& w) {
     AttrSlot& s = w.slots[at];
     bool ok = true;
@@ -620,7 +246,8 @@ bool Convert(FXGReadState& state, const FXGRow& row, int32_t rowIndex, int32_t a
             SetColor(w.slots, at, (uint32_t(r & 0xFF) << 16) | (uint32_t(g & 0xFF) << 8) | (b & 0xFF));
             break;
         }
-        case FK::kText: s.text = value; break;
+        case FK::kText:
+        case FK::kPathData: s.text = value; break;
         case FK::kId:
         case FK::kIdStrict:
             if (!IsIdentifierText(value)) {
@@ -631,7 +258,7 @@ bool Convert(FXGReadState& state, const FXGRow& row, int32_t rowIndex, int32_t a
             break;
         case FK::kQuality: {
             const int64_t q = IsNumberText(value, 0, false) ? LeadingInteger(value) : 0;
-            if ((ok = q >= 1 && q <= 3)) s.integer = q;
+            if ((ok = q >= row.lo && q <= row.hi)) s.integer = q;
             else ReportFXGError(state, 12, name, value);
             break;
         }
@@ -667,9 +294,8 @@ bool Convert(FXGReadState& state, const FXGRow& row, int32_t rowIndex, int32_t a
         case FK::kPercent: {
             double v = 0;
             bool percent = false;
-            const bool lineHeight = row.lo != -1000;
-            if (IsNumberText(value, 0, true) && std::strchr(value, '%') && lineHeight) {
-                ok = TakePercent(state, name, value, -1000, 1000, v, percent);
+            if (row.percentRange && IsNumberText(value, 0, true) && std::strchr(value, '%')) {
+                ok = TakePercent(state, name, value, row.percentLo, row.percentHi, v, percent);
             } else {
                 ok = TakePercent(state, name, value, row.lo, row.hi, v, percent);
             }
@@ -695,12 +321,6 @@ bool Convert(FXGReadState& state, const FXGRow& row, int32_t rowIndex, int32_t a
             else s.real = ZTRealRecord{v, kZTRealTag1, kZTRealTag2, nullptr};
             break;
         }
-        case FK::kWhiteSpace:
-            if (!*value) s.integer = 0;
-            else if (!std::strcmp(value, "preserve")) s.integer = 1;
-            else if (!std::strcmp(value, "collapse")) s.integer = 2;
-            else ReportFXGError(state, 12, name, value), ok = false;
-            break;
         case FK::kBackground: {
             if (!std::strcmp(value, "transparent")) {
                 w.slots[at2].integer = 1;
@@ -718,8 +338,9 @@ bool Convert(FXGReadState& state, const FXGRow& row, int32_t rowIndex, int32_t a
             break;
         }
         case FK::kBaseline: {
-            if (!std::strcmp(value, "superscript") || !std::strcmp(value, "subscript")) {
-                w.slots[at2].integer = value[1] == 'u' && value[3] == 'e' ? 1 : 2;
+            int32_t index = 0;
+            if (FindStringIndex(row.values, value, index)) {
+                w.slots[at2].integer = index + 1;
                 s.real = ZTRealRecord{0, kZTRealTag1, kZTRealTag2, nullptr};
                 break;
             }
@@ -739,9 +360,9 @@ bool Convert(FXGReadState& state, const FXGRow& row, int32_t rowIndex, int32_t a
 // Defaults of every argument the rows fill.
 void SetDefaults(const FXGElementRows& e, Walk& w) {
     for (int32_t k = 0; k < e.count; ++k) {
-        const FXGRow& row = e.rows[k];
-        if (!row.arg || row.use != kPass) continue;
-        const int32_t at = FlatOf(e.word, row.arg);
+        const FXGAttrDesc& row = e.rows[k];
+        if (!row.passes()) continue;
+        const int32_t at = FlatOf(e.word, row.argument());
         if (at == kScratch) continue;
         AttrSlot& s = w.slots[at];
         switch (row.kind) {
@@ -753,6 +374,7 @@ void SetDefaults(const FXGElementRows& e, Walk& w) {
             case FK::kColor0x:
             case FK::kBackground: SetColor(w.slots, at, static_cast<uint32_t>(row.def)); break;
             case FK::kText:
+            case FK::kPathData:
             case FK::kId:
             case FK::kIdStrict:
             case FK::kEmbed:
@@ -794,10 +416,10 @@ struct RichTextFormats {
 // A converted value for the checksum, under the first row of its argument (so that a synonym
 // such as "colors" counts as "color").
 void Keep(const FXGElementRows& e, int32_t index, const AttrSlot* from, bool colourFits, Walk& w) {
-    const FXGRow& row = e.rows[index];
+    const FXGAttrDesc& row = e.rows[index];
     int32_t key = index;
-    for (int32_t k = 0; k < index && row.arg; ++k)
-        if (e.rows[k].arg && !std::strcmp(e.rows[k].arg, row.arg)) {
+    for (int32_t k = 0; k < index; ++k)
+        if (!std::strcmp(e.rows[k].argument(), row.argument())) {
             key = k;
             break;
         }
@@ -811,7 +433,7 @@ void Keep(const FXGElementRows& e, int32_t index, const AttrSlot* from, bool col
 
 // One attribute by its row: written when it differs from the row's default (a NaN default:
 // when set), or always.
-void DigestRow(DigestStream& d, const FXGRow& row, const RowValue& v, bool always) {
+void DigestRow(DigestStream& d, const FXGAttrDesc& row, const RowValue& v, bool always) {
     if (!v.given && !always) return;
     switch (row.kind) {
         case FK::kNumber:
@@ -867,48 +489,47 @@ void DigestRow(DigestStream& d, const FXGRow& row, const RowValue& v, bool alway
     }
 }
 
-void DigestNamed(DigestStream& d, const FXGElementRows& e, const Walk& w, const char* name, bool always) {
-    for (int32_t k = 0; k < e.count; ++k)
-        if (!std::strcmp(e.rows[k].name, name)) return DigestRow(d, e.rows[k], w.values[k], always);
+// Whether the element's checksum takes row k: the first row of its argument, passed by the
+// element or kept for the checksum all the same.
+bool Digested(const FXGElementRows& e, int32_t k) {
+    const FXGAttrDesc& row = e.rows[k];
+    if (!e.firstOfArgument(k)) return false;
+    if (row.use == FXGUse::kStored || row.has(FXGAttrDesc::kDigested)) return true;
+    return row.passes() && FlatOf(e.word, row.argument()) != kScratch;
 }
 
-const char* const* DigestGroup(const char* token) {
-    if (!std::strcmp(token, "*group")) return kGroupDigest;
-    if (!std::strcmp(token, "*stroke")) return kStrokeDigest;
-    if (!std::strcmp(token, "*gradient")) return kGradientDigest;
-    return kFilterDigest;
+bool IsIdentityMatrix(const double* m) {
+    for (int k = 0; k < 20; ++k)
+        if (m[k] != ((k % 6 == 0 && k < 19) ? 1.0 : 0.0)) return false;
+    return true;
 }
 
 // What the element adds to the checksums of its subtree (its name is in already; an
-// instance begins with the name of its Definition).
+// instance begins with the name of its Definition): its rows in order, each that differs from
+// its default (or is always written), the hook's rows as the records they make.
 void DigestElement(FXGReadState& state, const FXGElementRows& e, Walk& w, const char* placeName, const char* data) {
     DigestStream& d = state.digestStream;
-    if (e.tag == fxg_id::PlaceObject && placeName) d.writeString(placeName);
-    for (const char* const* n = e.digest; *n; ++n) {
-        if (**n == '*') {
-            for (const char* const* g = DigestGroup(*n); *g; ++g) DigestNamed(d, e, w, *g, false);
-        } else if (**n == '=') {
-            DigestNamed(d, e, w, *n + 1, true);
+    if (e.hook == FXGHook::kInstance && placeName) d.writeString(placeName);
+    for (int32_t k = 0; k < e.count; ++k) {
+        if (k == e.hookFirst && e.hook == FXGHook::kRichText) {
+            const RichTextFormats formats(state, w.slots);
+            DigestTLFContainerAttributes(formats.flow, d, CTLFTextFlowAttrs());
+            DigestTLFParagraphAttributes(formats.paragraph, d, CompTLFParagraphAttrs());
+            DigestTLFLeafAttributes(formats.leaf, d, CompTLFTextLeafAttrs());
+        }
+        if (e.inHookRows(k)) continue;
+        if (!Digested(e, k)) continue;
+        const FXGAttrDesc& row = e.rows[k];
+        if (row.kind == FK::kColorMatrix) {
+            d.writeString(row.name);
+            if (!IsIdentityMatrix(state.colorMatrix))
+                for (double v : state.colorMatrix) d.writeDouble(v);
+        } else if (row.kind == FK::kPathData) {
+            if (data) DigestFXGPathData(d, data, std::strlen(data));
         } else {
-            DigestNamed(d, e, w, *n, false);
+            DigestRow(d, row, w.values[k], row.has(FXGAttrDesc::kNoWriteDefault));
         }
     }
-    if (e.tag == fxg_id::RichText) {
-        const RichTextFormats formats(state, w.slots);
-        DigestTLFContainerAttributes(formats.flow, d, CTLFTextFlowAttrs());
-        DigestTLFParagraphAttributes(formats.paragraph, d, CompTLFParagraphAttrs());
-        DigestTLFLeafAttributes(formats.leaf, d, CompTLFTextLeafAttrs());
-        DigestNamed(d, e, w, "width", false);
-        DigestNamed(d, e, w, "height", false);
-    }
-    if (e.tag == fxg_id::ColorMatrixFilter) {
-        d.writeString("matrix");
-        bool identity = true;
-        for (int k = 0; k < 20; ++k) identity = identity && state.colorMatrix[k] == ((k % 6 == 0 && k < 19) ? 1.0 : 0.0);
-        if (!identity)
-            for (double v : state.colorMatrix) d.writeDouble(v);
-    }
-    if (e.tag == fxg_id::Path && data) DigestFXGPathData(d, data, std::strlen(data));
 }
 
 }  // namespace
@@ -926,7 +547,8 @@ ZentrovaError* ParseFXGElement(FXGReadState& state, int32_t tag, const char** at
     const FXGElementRows* e = FindElement(tag);
     if (!e) return nullptr;
     const ElementStackEntry* parent = InnermostElement(state);
-    const bool inDefinition = (tag == fxg_id::Group) && parent && parent->id == fxg_id::Definition;
+    const bool inDefinition =
+        e->hook == FXGHook::kDefinitionChild && parent && parent->id == fxg_id::Definition;
     if (inDefinition) {
         if (state.definitionHasChild) {
             ReportFXGError(state, 19, nullptr, nullptr);
@@ -935,7 +557,7 @@ ZentrovaError* ParseFXGElement(FXGReadState& state, int32_t tag, const char** at
         }
         state.definitionHasChild = true;
     }
-    const bool instance = tag == fxg_id::PlaceObject;
+    const bool instance = e->hook == FXGHook::kInstance;
 
     Walk w;
     SetDefaults(*e, w);
@@ -946,7 +568,7 @@ ZentrovaError* ParseFXGElement(FXGReadState& state, int32_t tag, const char** at
         const char* value = a[1] ? a[1] : "";
         int32_t index = -1;
         for (int32_t k = 0; k < e->count; ++k)
-            if (!std::strcmp(e->rows[k].name, name)) {
+            if (e->rows[k].use != FXGUse::kUnknown && !std::strcmp(e->rows[k].name, name)) {
                 index = k;
                 break;
             }
@@ -955,64 +577,72 @@ ZentrovaError* ParseFXGElement(FXGReadState& state, int32_t tag, const char** at
                 ReportFXGError(state, code, name, value);
             continue;
         }
-        const FXGRow& row = e->rows[index];
-        FU use = row.use;
+        const FXGAttrDesc& row = e->rows[index];
+        FXGUse use = row.use;
         if (inDefinition) {
-            if (row.flags & kDisplay) use = kRefused;
-            else if (row.kind == FK::kId || !std::strcmp(name, "includeIn") || !std::strcmp(name, "excludeFrom")) {
+            if (row.has(FXGAttrDesc::kDisplay)) use = FXGUse::kRefused;
+            else if (row.kind == FK::kId || row.has(FXGAttrDesc::kStates)) {
                 ReportFXGError(state, 9, name, value);
                 if (row.kind != FK::kId) continue;
             }
         }
-        if (instance && (row.flags & kGrid)) use = kNotAllowed;
-        if (use == kSilent) continue;
-        if (use == kRefused) {
+        if (instance && row.has(FXGAttrDesc::kGrid)) use = FXGUse::kNotAllowed;
+        if (use == FXGUse::kSilent) continue;
+        if (use == FXGUse::kRefused) {
             ReportFXGError(state, 9, name, value);
             continue;
         }
-        if (use == kNotAllowed) ReportFXGError(state, 9, name, value);
-        const int32_t at = use == kPass ? FlatOf(e->word, row.arg) : kScratch;
-        const int32_t at2 = use == kPass && row.arg2 ? FlatOf(e->word, row.arg2) : kScratch;
-        if (use != kPass) {
+        if (use == FXGUse::kNotAllowed) ReportFXGError(state, 9, name, value);
+        if (use != FXGUse::kPass) {
             // Checked (reported unless only stored) and kept for the checksum, not passed.
             if (Convert(state, row, -1, 0, 3, name, value, scratch)) Keep(*e, index, scratch.slots, true, w);
             continue;
         }
+        const int32_t at = FlatOf(e->word, row.argument());
+        const int32_t at2 = row.arg2 ? FlatOf(e->word, row.arg2) : kScratch;
         if (Convert(state, row, index, at, at2, name, value, w)) Keep(*e, index, w.slots + at, at + 2 < kScratch, w);
     }
     if (state.stopped) return nullptr;
     for (int32_t k = 0; k < e->count; ++k)
-        if ((e->rows[k].flags & kRequired) && !w.accepted[k]) {
+        if (e->rows[k].has(FXGAttrDesc::kRequired) && !w.accepted[k]) {
             ReportFXGError(state, 3, e->rows[k].name, nullptr);
             return nullptr;
         }
 
     const int32_t flatCount = kFXGOps[e->word].flatCount;
     w.slots[flatCount - 1].pointer = set.isEmpty() ? nullptr : &set;
-    if (tag == fxg_id::ColorMatrixFilter) {
-        bool given = false;
-        for (const char** a = attributes; a && a[0]; a += 2) given = given || !std::strcmp(a[0], "matrix");
-        if (!given) SetIdentityMatrix(state);
-        w.slots[FlatOf(e->word, "matrix")].pointer = state.colorMatrix;
-    }
     if (instance) w.slots[FlatOf(e->word, "name")].text = placeName;
-    if (tag == fxg_id::Definition) {
-        state.definitionNames.emplace_back(w.slots[FlatOf(e->word, "name")].text);
-        state.definitionHasChild = false;
-    }
+    // What some kinds of value mean beyond their argument.
     const char* data = nullptr;
-    if (tag == fxg_id::Path) {
-        AttrSlot& d = w.slots[FlatOf(e->word, "data")];
-        if (d.text && !*d.text) d.text = nullptr;
-        data = d.text;
+    for (int32_t k = 0; k < e->count; ++k) {
+        const FXGAttrDesc& row = e->rows[k];
+        if (!row.passes()) continue;
+        const int32_t at = FlatOf(e->word, row.argument());
+        if (at == kScratch) continue;
+        switch (row.kind) {
+            case FK::kColorMatrix:
+                if (!w.accepted[k]) SetIdentityMatrix(state);
+                w.slots[at].pointer = state.colorMatrix;
+                break;
+            case FK::kDefName:
+                state.definitionNames.emplace_back(w.slots[at].text);
+                state.definitionHasChild = false;
+                break;
+            case FK::kPathData:
+                if (w.slots[at].text && !*w.slots[at].text) w.slots[at].text = nullptr;
+                data = w.slots[at].text;
+                break;
+            default:
+                break;
+        }
     }
     if (state.digestStream.isActive()) DigestElement(state, *e, w, placeName, data);
-    if (tag == fxg_id::RichText) {
+    if (e->hook == FXGHook::kRichText) {
         RichTextFormats formats(state, w.slots);
         formats.push(state);
     }
     ZentrovaError* result = kCallers[e->word](state.handlers, state.handlerContext, w.slots);
-    if (tag == fxg_id::Path && OperationDone(result) && data) {
+    if (data && OperationDone(result)) {
         // The start's warning is reported after the commands, which the host may answer in the
         // same record.
         result = KeepHandlerResult(state, result);

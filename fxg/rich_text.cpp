@@ -6,6 +6,7 @@
 #include "core/emit/emitters.h"
 #include "core/emit/group_emitters.h"
 #include "core/vocab/vocab.h"
+#include "core/elements/fxg_elements.h"
 #include "fxg/fxg_elements.h"
 #include "fxg/fxg_words.h"
 
@@ -13,42 +14,46 @@ namespace zent {
 
 namespace {
 
-// Flat positions (0-based) of the rich text list; the group set takes 0 to 11.
-enum RichTextArg : int {
-    kBlockProgression = 12,
-    kPaddingLeft = 13,  // kind, value; right, top and bottom follow in pairs
-    kLineBreak = 21,
-    kColumnGap = 22,
-    kColumnCount = 24,
-    kColumnWidth = 26,
-    kFirstBaselineOffset = 28,
-    kVerticalAlign = 30,
-    kTextAlign = 31,
-    kTextIndent = 33,  // five reals
-    kDirection = 38,   // five codes
-    kTabStops = 43,
-    kFontFamily = 45,
-    kFontSize = 46,
-    kFontStyle = 47,
-    kLineHeight = 50,
-    kTextDecoration = 52,
-    kLineThrough = 53,
-    kColor = 54,
-    kTextAlpha = 57,
-    kWhiteSpaceCollapse = 58,
-    kBackgroundAlpha = 59,
-    kBackgroundColor = 61,
-    kBaselineShift = 65,
-    kBreakOpportunity = 67,  // six codes
-    kLocale = 73,
-    kTypographicCase = 74,
-    kTrackingLeft = 75,
-    kTrackingRight = 77,
-    kTextRotation = 79,
-    kWidth = 80,
-    kHeight = 81,
-    kAttributes = 82,
-};
+// Flat positions of the rich text list, by argument name. A keyword-or-value pair starts at
+// its keyword, the value after it; runs of codes and reals follow each other as listed.
+constexpr int Arg(const char* name) { return FXGArg<kFXGWord_StartRichText>(name); }
+constexpr int kBlockProgression = Arg("blockProgression");
+constexpr int kPaddingLeft = Arg("paddingLeftKeyword");
+constexpr int kLineBreak = Arg("lineBreak");
+constexpr int kColumnGap = Arg("columnGapKeyword");
+constexpr int kColumnCount = Arg("columnCountKeyword");
+constexpr int kColumnWidth = Arg("columnWidthKeyword");
+constexpr int kFirstBaselineOffset = Arg("firstBaselineOffsetKeyword");
+constexpr int kVerticalAlign = Arg("verticalAlign");
+constexpr int kTextAlign = Arg("textAlign");
+constexpr int kTextIndent = Arg("textIndent");
+constexpr int kDirection = Arg("direction");
+constexpr int kTabStops = Arg("tabStops");
+constexpr int kFontFamily = Arg("fontFamily");
+constexpr int kFontSize = Arg("fontSize");
+constexpr int kFontStyle = Arg("fontStyle");
+constexpr int kLineHeight = Arg("lineHeight");
+constexpr int kTextDecoration = Arg("textDecoration");
+constexpr int kLineThrough = Arg("lineThrough");
+constexpr int kColor = Arg("color");
+constexpr int kTextAlpha = Arg("textAlpha");
+constexpr int kWhiteSpaceCollapse = Arg("whiteSpaceCollapse");
+constexpr int kBackgroundAlpha = Arg("backgroundAlphaKeyword");
+constexpr int kBackgroundColor = Arg("backgroundColorKeyword");
+constexpr int kBaselineShift = Arg("baselineShiftKeyword");
+constexpr int kBreakOpportunity = Arg("breakOpportunity");
+constexpr int kLocale = Arg("locale");
+constexpr int kTypographicCase = Arg("typographicCase");
+constexpr int kTrackingLeft = Arg("trackingLeft");
+constexpr int kTrackingRight = Arg("trackingRight");
+constexpr int kTextRotation = Arg("textRotation");
+constexpr int kWidth = Arg("width");
+constexpr int kHeight = Arg("height");
+constexpr int kAttributes = FXGOp<kFXGWord_StartRichText>::kFlatCount - 1;
+static_assert(kTextIndent + 4 == Arg("paragraphSpaceAfter") && kDirection + 4 == Arg("leadingModel") &&
+                  kBreakOpportunity + 5 == Arg("ligatureLevel") && kFontStyle + 2 == Arg("kerning") &&
+                  kPaddingLeft + 1 == Arg("paddingLeft") && kBaselineShift + 1 == Arg("baselineShift"),
+              "the runs of the rich text list");
 
 constexpr uint32_t kPercentKind = 0x3fffffff;
 
@@ -57,9 +62,10 @@ CZTReal R(const uint64_t* a, int k) {
     return RealFromRecord(reinterpret_cast<const ZTRealRecord*>(static_cast<uintptr_t>(a[k])));
 }
 const char* T(const uint64_t* a, int k) { return reinterpret_cast<const char*>(static_cast<uintptr_t>(a[k])); }
-CZTColor C(const uint64_t* a, int k) {
-    return CZTColor(static_cast<uint16_t>(U(a, k) & 0xFF), static_cast<uint16_t>(U(a, k + 1) & 0xFF),
-                    static_cast<uint16_t>(U(a, k + 2) & 0xFF));
+// The three channels of a colour argument.
+CZTColor C(const uint64_t* a, int red) {
+    return CZTColor(static_cast<uint16_t>(U(a, red) & 0xFF), static_cast<uint16_t>(U(a, red + 1) & 0xFF),
+                    static_cast<uint16_t>(U(a, red + 2) & 0xFF));
 }
 
 CTLFTextFlowAttrs FlowFrom(const uint64_t* a) {
@@ -67,10 +73,13 @@ CTLFTextFlowAttrs FlowFrom(const uint64_t* a) {
     f.blockProgression = U(a, kBlockProgression);
     uint32_t* kinds[4] = {&f.paddingLeftKeyword, &f.paddingRightKeyword, &f.paddingTopKeyword, &f.paddingBottomKeyword};
     CZTReal* values[4] = {&f.paddingLeft, &f.paddingRight, &f.paddingTop, &f.paddingBottom};
+    constexpr int kPaddings[4] = {kPaddingLeft, Arg("paddingRightKeyword"), Arg("paddingTopKeyword"),
+                                  Arg("paddingBottomKeyword")};
     for (int k = 0; k < 4; ++k) {
-        if (U(a, kPaddingLeft + 2 * k) == 1) continue;  // not given
-        *kinds[k] = U(a, kPaddingLeft + 2 * k);
-        *values[k] = R(a, kPaddingLeft + 2 * k + 1);
+        const int keyword = kPaddings[k];
+        if (U(a, keyword) == 1) continue;  // not given
+        *kinds[k] = U(a, keyword);
+        *values[k] = R(a, keyword + 1);
     }
     if (U(a, kLineBreak) != 2) f.lineBreak = U(a, kLineBreak);
     if (U(a, kColumnGap) != 1) f.columnGapKeyword = U(a, kColumnGap), f.columnGap = R(a, kColumnGap + 1);
@@ -141,24 +150,30 @@ void RichTextFormatsFromArgs(const uint64_t* args, CTLFTextFlowAttrs& flow, Comp
     leaf = LeafFrom(args);
 }
 
-void StartFXGRichText(FXGWriter& s, const uint64_t* a) {
-    const CTLFTextFlowAttrs flow = FlowFrom(a);
-    const CompTLFParagraphAttrs paragraph = ParagraphFrom(a);
+namespace {
+
+// The text-flow, paragraph and character rows of the descriptor: only what differs from the
+// default records (the core writer takes any font family given, so the default family is
+// left out here).
+void WriteRichTextFormats(FXGWriter& s, const uint64_t* a) {
+    EmitTLFContainerAttributes(s, FlowFrom(a), CTLFTextFlowAttrs());
+    EmitTLFParagraphAttributes(s, ParagraphFrom(a), CompTLFParagraphAttrs());
     const CompTLFTextLeafAttrs leaf = LeafFrom(a);
-    FXGWriteStartTag(&s, fxg_id::RichText);
-    EmitFXGGroupAttributes(s, FXGGroupFromArgs(a, 0), false);  // the grid stays at its defaults
-    EmitTLFContainerAttributes(s, flow, CTLFTextFlowAttrs());
-    EmitTLFParagraphAttributes(s, paragraph, CompTLFParagraphAttrs());
-    // Only what differs from a default character record: the core writer takes any font
-    // family given, so the default family is left out here.
     const CompTLFTextLeafAttrs defaultLeaf;
     CompTLFTextLeafAttrs emitted = leaf;
     if (std::strcmp(leaf.fontFamily ? leaf.fontFamily : "", defaultLeaf.fontFamily) == 0) emitted.fontFamily = "";
     EmitTLFCharacterAttributes(s, emitted, defaultLeaf);
     s.tlf.whiteSpaceCollapse = leaf.whiteSpaceCollapse;
-    const double zero = 0.0;
-    EmitRealAttribute(s, kFXGShapeAttributeNames[attr::FXGShape::width], R(a, kWidth), &zero, nullptr, &zero);
-    EmitRealAttribute(s, kFXGShapeAttributeNames[attr::FXGShape::height], R(a, kHeight), &zero, nullptr, &zero);
+}
+
+}  // namespace
+
+void StartFXGRichText(FXGWriter& s, const uint64_t* a) {
+    const CTLFTextFlowAttrs flow = FlowFrom(a);
+    const CompTLFParagraphAttrs paragraph = ParagraphFrom(a);
+    const CompTLFTextLeafAttrs leaf = LeafFrom(a);
+    FXGWriteStartTag(&s, fxg_id::RichText);
+    WriteFXGRows(s, FXGViewOf<FXGRichTextDesc>(), a, false, &WriteRichTextFormats);  // the grid is not written
     EmitStartTagNS(s, PrivAttrsOf(reinterpret_cast<void*>(static_cast<uintptr_t>(a[kAttributes]))), nullptr, false);
     CTLFTextFlowAttrs context;
     context.blockProgression = flow.blockProgression;

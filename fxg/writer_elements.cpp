@@ -1,7 +1,8 @@
-// The element words of the FXG writer. Plain elements are descriptor rows (fxg/fxg_elements.h)
-// run by WriteFXGElement; the words with rules of their own (the Graphic root, the library,
-// instances, paths, bitmaps, rich text, private, foreign and unknown content, character data
-// and the path commands) are written by hand below.
+// The element words of the FXG writer. Every element's attributes are its descriptor's rows
+// (core/elements/fxg_elements.h), written by WriteFXGRows; plain elements are their rows
+// alone (WriteFXGElement). The words with rules of their own (the Graphic root, the library,
+// instances, paths, bitmaps, private, foreign and unknown content, character data and the
+// path commands) are written by hand below, their attributes by their rows.
 #include "fxg/fxg_elements.h"
 
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "core/values/values.h"
 #include "core/values/version.h"
 #include "core/vocab/vocab.h"
+#include "core/elements/fxg_elements.h"
 #include "fxg/fxg_words.h"
 
 namespace zent {
@@ -36,128 +38,147 @@ uint16_t ChannelAt(const uint64_t* a, int k) { return static_cast<uint16_t>(stat
 
 CZTReal Real(const uint64_t* a, int k) { return RealFromRecord(RealAt(a, k)); }
 
-}  // namespace
-
-CFXGGroupAttributes FXGGroupFromArgs(const uint64_t* a, int k) {
-    CFXGGroupAttributes g;
-    g.rotation = Real(a, k + 0);
-    g.scaleX = Real(a, k + 1);
-    g.scaleY = Real(a, k + 2);
-    g.x = Real(a, k + 3);
-    g.y = Real(a, k + 4);
-    g.blendMode = static_cast<uint32_t>(I32At(a, k + 5));
-    g.alpha = Real(a, k + 6);
-    g.id = TextAt(a, k + 7) ? TextAt(a, k + 7) : kFXGNoGroupId;
-    g.maskType = static_cast<uint32_t>(I32At(a, k + 8));
-    g.visible = FlagAt(a, k + 9);
-    g.luminosityInvert = FlagAt(a, k + 10);
-    g.luminosityClip = FlagAt(a, k + 11);
-    return g;
+const RNPrivAttrs* AttrsAt(const uint64_t* a, int k) {
+    return PrivAttrsOf(reinterpret_cast<void*>(static_cast<uintptr_t>(a[k])));
+}
+// The private attributes: the word's last flat argument.
+const RNPrivAttrs* AttrsOf(const FXGElementView& e, const uint64_t* a) {
+    return AttrsAt(a, kFXGOps[e.word].flatCount - 1);
 }
 
-namespace {
+// A finite bound, or none.
+const double* Bound(const double& v) { return std::isfinite(v) ? &v : nullptr; }
 
-CFXGGroupAttributes GroupAt(const uint64_t* a, int k) { return FXGGroupFromArgs(a, k); }
-
-void GridAt(CFXGGroupAttributes& g, const uint64_t* a, int k) {
-    g.scaleGridLeft = Real(a, k + 0);
-    g.scaleGridRight = Real(a, k + 1);
-    g.scaleGridTop = Real(a, k + 2);
-    g.scaleGridBottom = Real(a, k + 3);
+// The name of a code of the row's value table: null one past the last name, error 9 beyond.
+const char* ValueName(const FXGAttrDesc& row, int32_t code) {
+    if (code < 0 || code > row.valueCount) ThrowVocabularyRangeError();
+    return code == row.valueCount ? nullptr : row.values[code];
 }
 
-CRNStrokeAttr StrokeAt(const uint64_t* a, int k) {
-    CRNStrokeAttr r;
-    r.weight = Real(a, k + 0);
-    r.scaleMode = static_cast<uint32_t>(I32At(a, k + 1));
-    r.caps = static_cast<uint32_t>(I32At(a, k + 2));
-    r.pixelHinting = FlagAt(a, k + 3);
-    r.joints = static_cast<uint32_t>(I32At(a, k + 4));
-    r.miterLimit = Real(a, k + 5);
-    return r;
-}
+bool IsAcceptedSource(const char* source);
+bool WriteSource(FXGWriter& s, const char* source, const char* name);
 
-CRNGradient GradientAt(const uint64_t* a, int k, bool radial) {
-    CRNGradient g;
-    int p = k;
-    g.x = Real(a, p++);
-    g.y = Real(a, p++);
-    g.scaleX = Real(a, p++);
-    if (radial) g.scaleY = Real(a, p++);
-    g.rotation = Real(a, p++);
-    g.spreadMethod = static_cast<uint32_t>(I32At(a, p++));
-    g.interpolationMethod = static_cast<uint32_t>(I32At(a, p++));
-    if (radial) g.focalPointRatio = Real(a, p++);
-    return g;
-}
-
-const double* Bound(bool has, const double& v) { return has ? &v : nullptr; }
-
-void WriteRow(FXGWriter& s, const FXGAttr& row, const uint64_t* a) {
+// One row from the flat argument at slot; false for an embed source that was refused.
+bool WriteRow(FXGWriter& s, const FXGAttrDesc& row, const uint64_t* a, int slot) {
+    const double* lo = row.has(FXGAttrDesc::kWriteRange) ? &row.writeMin
+                       : row.has(FXGAttrDesc::kNoWriteRange) ? nullptr
+                                                              : Bound(row.lo);
+    const double* hi = row.has(FXGAttrDesc::kWriteRange) ? &row.writeMax
+                       : row.has(FXGAttrDesc::kNoWriteRange) ? nullptr
+                                                              : Bound(row.hi);
+    const double* def = row.has(FXGAttrDesc::kNoWriteDefault) ? nullptr : &row.def;
     switch (row.kind) {
-        case FK::kReal: {
-            const double d = row.defaultValue, lo = row.minimum, hi = row.maximum;
-            EmitRealAttribute(s, row.name, Real(a, row.slot), Bound(row.hasDefault, d),
-                              Bound(row.hasMaximum, hi), Bound(row.hasMinimum, lo));
+        case FK::kNumber:
+            EmitRealAttribute(s, row.name, Real(a, slot), def, hi, lo);
+            break;
+        case FK::kVersion:
+            if (const ZTRealRecord* r = RealAt(a, slot)) {
+                const double v = r->value;
+                EmitTwoDigitRealAttribute(s, row.name, &v);
+            }
+            break;
+        case FK::kQuality: {
+            const int32_t v = I32At(a, slot), d = static_cast<int32_t>(row.def);
+            const int32_t min = static_cast<int32_t>(row.lo), max = static_cast<int32_t>(row.hi);
+            EmitIntAttribute(s, row.name, &v, &d, &max, &min);
             break;
         }
-        case FK::kInt: {
-            const int32_t v = I32At(a, row.slot);
-            const int32_t d = static_cast<int32_t>(row.defaultValue), lo = static_cast<int32_t>(row.minimum),
-                          hi = static_cast<int32_t>(row.maximum);
-            EmitIntAttribute(s, row.name, &v, &d, row.hasMaximum ? &hi : nullptr, row.hasMinimum ? &lo : nullptr);
-            break;
-        }
-        case FK::kCode: {
-            const int32_t code = I32At(a, row.slot);
-            const char* name = row.valueName(code);  // one past the last: null; beyond: error 9
+        case FK::kEnum: {
+            const int32_t code = I32At(a, slot);
+            const char* name = ValueName(row, code);  // one past the last: null; beyond: error 9
             if (!name) break;
             EmitTextAttribute(s, row.name, name, static_cast<uint32_t>(code),
-                              row.valueName(static_cast<int32_t>(row.defaultValue)), false);
+                              ValueName(row, static_cast<int32_t>(row.def)), false);
             break;
         }
-        case FK::kFlag: {
-            const uint8_t d = row.defaultValue != 0 ? 1 : 0;
-            EmitBoolAttribute(s, row.name, FlagAt(a, row.slot) ? 1 : 0, &d);
+        case FK::kBlend:
+            EmitBlendModeAttribute(s, static_cast<uint32_t>(I32At(a, slot)), static_cast<uint32_t>(row.def));
+            break;
+        case FK::kBool: {
+            const uint8_t d = row.def != 0 ? 1 : 0;
+            EmitBoolAttribute(s, row.name, FlagAt(a, slot) ? 1 : 0, &d);
             break;
         }
-        case FK::kColour:
-            EmitColorAttribute(s, row.name, ChannelAt(a, row.slot), ChannelAt(a, row.slot + 1),
-                               ChannelAt(a, row.slot + 2), row.defaultText, false);
+        case FK::kColor:
+        case FK::kColor0x: {
+            const uint32_t rgb = static_cast<uint32_t>(row.def);
+            char d[8];
+            FormatColorHash(d, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+            EmitColorAttribute(s, row.name, ChannelAt(a, slot), ChannelAt(a, slot + 1), ChannelAt(a, slot + 2), d,
+                               false);
             break;
-        case FK::kStroke: EmitFXGStrokeAttributes(s, StrokeAt(a, row.slot)); break;
-        case FK::kLinear: EmitFXGGradientAttributes(s, GradientAt(a, row.slot, false)); break;
-        case FK::kRadial: EmitFXGGradientAttributes(s, GradientAt(a, row.slot, true)); break;
+        }
+        case FK::kId:
+        case FK::kIdStrict: {
+            const char* id = TextAt(a, slot);
+            EmitEscapedAttribute(s, row.name, id ? id : row.text, row.text, false);
+            break;
+        }
+        case FK::kText:
+        case FK::kDefName:
+            EmitEscapedAttribute(s, row.name, TextAt(a, slot), row.text, false);
+            break;
+        case FK::kEmbed:
+            return WriteSource(s, TextAt(a, slot) ? TextAt(a, slot) : "", row.name);
         case FK::kColorMatrix: {
-            const double* m = reinterpret_cast<const double*>(static_cast<uintptr_t>(a[row.slot]));
+            const double* m = reinterpret_cast<const double*>(static_cast<uintptr_t>(a[slot]));
             if (m) EmitRealListAttribute(s, row.name, m, 20, true);
             break;
         }
+        default:  // written by the element's hook, or not at all (path data)
+            break;
     }
+    return true;
 }
 
 }  // namespace
 
-void WriteFXGElement(FXGWriter& s, const FXGElement& e, const uint64_t* a, int32_t flatCount) {
-    if (e.endOnly) {
-        FXGWriteEndTag(&s, e.tag);
-        return;
+bool WriteFXGRows(FXGWriter& s, const FXGElementView& e, const uint64_t* a, bool gridOnly, FXGRowsHook hook) {
+    const ops::OpInfo& op = kFXGOps[e.word];
+    const auto slotOf = [&](int32_t k) {
+        const FXGAttrDesc& row = e.rows[k];
+        return row.passes() && e.firstOfArgument(k) ? ops::FlatSlotOf(op, row.argument()) : -1;
+    };
+    // An identifier that is not one stops the element before its attributes.
+    for (int32_t k = 0; k < e.count; ++k) {
+        const FXGAttrDesc& row = e.rows[k];
+        const int slot = slotOf(k);
+        if (slot >= 0 && (row.kind == FK::kId || row.kind == FK::kIdStrict)) {
+            const char* id = TextAt(a, slot);
+            CheckWriterCondition(IsIdentifierText(id ? id : row.text), &s.error, 7);
+        }
     }
+    bool accepted = true;
+    for (int32_t k = 0; k < e.count; ++k) {
+        if (k == e.hookFirst && hook) hook(s, a);
+        if (e.inHookRows(k)) continue;
+        const FXGAttrDesc& row = e.rows[k];
+        if (gridOnly && !row.has(FXGAttrDesc::kGrid)) continue;
+        const int slot = slotOf(k);
+        if (slot >= 0 && !row.has(FXGAttrDesc::kNotWritten)) {
+            accepted = WriteRow(s, row, a, slot) && accepted;
+        } else if (slot < 0 && row.has(FXGAttrDesc::kSet)) {
+            // A set is written whole: what the word does not carry, at its default.
+            const ZTRealRecord real{row.def, kZTRealTag1, kZTRealTag2, nullptr};
+            uint64_t value = row.kind == FK::kNumber ? reinterpret_cast<uintptr_t>(&real)
+                             : row.kind == FK::kId   ? reinterpret_cast<uintptr_t>(row.text)
+                                                     : static_cast<uint64_t>(static_cast<int64_t>(row.def));
+            WriteRow(s, row, &value, 0);
+        }
+    }
+    return accepted;
+}
+
+void WriteFXGElement(FXGWriter& s, const FXGElementView& e, const uint64_t* a, bool whole) {
     FXGWriteStartTag(&s, e.tag);
-    if (e.groupSlot >= 0) EmitFXGGroupAttributes(s, GroupAt(a, e.groupSlot), false);
-    for (std::size_t k = 0; k < e.rowCount; ++k) WriteRow(s, e.rows[k], a);
-    EmitStartTagNS(s, PrivAttrsOf(reinterpret_cast<void*>(static_cast<uintptr_t>(a[flatCount - 1]))), nullptr,
-                   false);
-    if (e.whole) FXGWriteEndTag(&s, e.tag);
+    WriteFXGRows(s, e, a);
+    EmitStartTagNS(s, AttrsOf(e, a), nullptr, false);
+    if (whole) FXGWriteEndTag(&s, e.tag);
 }
 
 // ---- Hand-written element words -----------------------------------------------------------
 
 namespace {
-
-const RNPrivAttrs* AttrsAt(const uint64_t* a, int k) {
-    return PrivAttrsOf(reinterpret_cast<void*>(static_cast<uintptr_t>(a[k])));
-}
 
 void Check(FXGWriter& s, bool condition, int32_t code) { CheckWriterCondition(condition, &s.error, code); }
 
@@ -190,26 +211,18 @@ void Write(FXGWriter& s, const std::string& t) {
 void StartFXGGraphic(FXGWriter& s, const uint64_t* a) {
     Check(s, s.elementStack.empty(), 13);
     Check(s, !s.graphicEnded, 34);
-    const ZTRealRecord* version = RealAt(a, 4);
+    constexpr FXGElementView e = FXGViewOf<FXGGraphicDesc>();
+    constexpr int kVersion = FXGArg<e.word>("version");
+    const ZTRealRecord* version = RealAt(a, kVersion);
     Check(s, version != nullptr, 2);
     s.depth = 0;
     FXGWriteStartTag(&s, fxg_id::Graphic);
-    CFXGGroupAttributes g;
-    GridAt(g, a, 0);
-    g.maskType = static_cast<uint32_t>(I32At(a, 7));
-    g.luminosityInvert = FlagAt(a, 8);
-    g.luminosityClip = FlagAt(a, 9);
-    EmitFXGGroupAttributes(s, g, false);
+    WriteFXGRows(s, e, a);
     const double v = version->value;
-    EmitTwoDigitRealAttribute(s, kFXGGraphicAttributeNames[attr::FXGGraphic::version], &v);
-    EmitRealAttribute(s, kFXGGraphicAttributeNames[attr::FXGGraphic::viewHeight], Real(a, 5), nullptr, nullptr,
-                      nullptr);
-    EmitRealAttribute(s, kFXGGraphicAttributeNames[attr::FXGGraphic::viewWidth], Real(a, 6), nullptr, nullptr,
-                      nullptr);
     // The xml prefix is bound without a declaration; the end of the Graphic drops this scope.
     s.namespaceScopes.push_back(NamespaceScope{{"xml", "http://www.w3.org/XML/1998/namespace"}});
     const NamespaceScope declarations{{"", CurrentNamespaceURI(s)}};
-    EmitStartTagNS(s, AttrsAt(a, 10), &declarations, false);
+    EmitStartTagNS(s, AttrsOf(e, a), &declarations, false);
     s.rootOpen = true;
     // The version's numbers, on its decimal digits: 2.0 gives 2 and 0, 1.5 gives 1 and 5.
     std::string text;
@@ -237,15 +250,17 @@ void EndFXGGraphic(FXGWriter& s) {
 void StartFXGLibrary(FXGWriter& s, const uint64_t* a) {
     Check(s, ParentId(s) == fxg_id::Graphic && s.startTagCount == 1, 13);
     FXGWriteStartTag(&s, fxg_id::Library);
-    EmitStartTagNS(s, AttrsAt(a, 0), nullptr, false);
+    EmitStartTagNS(s, AttrsAt(a, FXGOp<kFXGWord_StartLibrary>::kFlatCount - 1), nullptr, false);
 }
 
 void StartFXGDefinition(FXGWriter& s, const uint64_t* a) {
-    const char* name = TextAt(a, 0);
+    constexpr FXGElementView e = FXGViewOf<FXGDefinitionDesc>();
+    constexpr int kName = FXGArg<e.word>("name");
+    const char* name = TextAt(a, kName);
     Check(s, IsDefinitionName(name), 2);
     FXGWriteStartTag(&s, fxg_id::Definition);
-    EmitEscapedAttribute(s, "name", name, nullptr, false);
-    EmitStartTagNS(s, AttrsAt(a, 1), nullptr, false);
+    WriteFXGRows(s, e, a);
+    EmitStartTagNS(s, AttrsOf(e, a), nullptr, false);
     s.fxg.definitionNames.emplace_back(name);
     s.fxg.definitionGroupCount = 0;
 }
@@ -261,17 +276,18 @@ void StartFXGGroup(FXGWriter& s, const uint64_t* a) {
         Check(s, s.fxg.definitionGroupCount == 0, 27);
         s.fxg.definitionGroupCount = 1;
     }
+    constexpr FXGElementView e = FXGViewOf<FXGGroupDesc>();
     FXGWriteStartTag(&s, fxg_id::Group);
-    CFXGGroupAttributes g = GroupAt(a, 0);
-    GridAt(g, a, 12);
-    EmitFXGGroupAttributes(s, g, inDefinition);
-    EmitStartTagNS(s, AttrsAt(a, 16), nullptr, false);
+    WriteFXGRows(s, e, a, inDefinition);
+    EmitStartTagNS(s, AttrsOf(e, a), nullptr, false);
 }
 
 // Instances are named after their Definition and written without the element prefix; the
 // content model is not consulted (an instance stands wherever its host puts it).
 void StartFXGPlaceObject(FXGWriter& s, const uint64_t* a) {
-    const char* name = TextAt(a, 0);
+    constexpr FXGElementView e = FXGViewOf<FXGPlaceObjectDesc>();
+    constexpr int kName = FXGArg<e.word>("name");
+    const char* name = TextAt(a, kName);
     Check(s, s.rootOpen, 33);
     Check(s, s.privateState() != kPrivateClosed, 23);
     Check(s, name != nullptr, 2);
@@ -301,12 +317,13 @@ void StartFXGPlaceObject(FXGWriter& s, const uint64_t* a) {
     s.templateEntry.id = -1;
     s.startTagCount += 1;
     s.digestStream.writeString(name);
-    EmitFXGGroupAttributes(s, GroupAt(a, 1), false);
-    EmitStartTagNS(s, AttrsAt(a, 13), nullptr, false);
+    WriteFXGRows(s, e, a);
+    EmitStartTagNS(s, AttrsOf(e, a), nullptr, false);
 }
 
 void EndFXGPlaceObject(FXGWriter& s, const uint64_t* a) {
-    const char* name = TextAt(a, 0);
+    constexpr int kName = FXGArg<kFXGWord_EndPlaceObject>("name");
+    const char* name = TextAt(a, kName);
     Check(s, name != nullptr, 2);
     Check(s, KnownDefinition(s, name), 9);
     const ElementStackEntry* top = InnermostElement(s);
@@ -315,10 +332,12 @@ void EndFXGPlaceObject(FXGWriter& s, const uint64_t* a) {
 }
 
 void StartFXGPath(FXGWriter& s, const uint64_t* a) {
+    constexpr FXGElementView e = FXGViewOf<FXGPathDesc>();
     FXGWriteStartTag(&s, fxg_id::Path);
     s.pathData.clear();
     s.pathState = 1;
-    const char* data = TextAt(a, 13);
+    constexpr int kData = FXGArg<e.word>("data");
+    const char* data = TextAt(a, kData);
     bool refused = false;
     if (data && *data) {
         if (ParseFXGPathData(data, std::strlen(data), nullptr, nullptr) == 0)
@@ -326,11 +345,8 @@ void StartFXGPath(FXGWriter& s, const uint64_t* a) {
         else
             refused = true;
     }
-    EmitFXGGroupAttributes(s, GroupAt(a, 0), false);
-    WriteRow(s, FXGAttr{FK::kCode, kFXGShapeAttributeNames[attr::FXGShape::winding], 12, true, 0, false, 0, false, 0,
-                        nullptr, &GetWindingValueName},
-             a);
-    EmitStartTagNS(s, AttrsAt(a, 14), nullptr, false);
+    WriteFXGRows(s, e, a);
+    EmitStartTagNS(s, AttrsOf(e, a), nullptr, false);
     Check(s, !refused, 7);  // the Path is written without the data that failed the check
 }
 
@@ -374,47 +390,37 @@ bool WriteSource(FXGWriter& s, const char* source, const char* name) {
 
 }  // namespace
 
+// A source is required (2); one that is not accepted is left out, and the element then fails
+// (26) once its start tag is whole.
 void StartFXGBitmapImage(FXGWriter& s, const uint64_t* a) {
-    const char* source = TextAt(a, 12) ? TextAt(a, 12) : "";
-    Check(s, *source != '\0', 2);
+    constexpr FXGElementView e = FXGViewOf<FXGBitmapImageDesc>();
+    constexpr int kSource = FXGArg<e.word>("source");
+    const char* source = TextAt(a, kSource);
+    Check(s, source && *source != '\0', 2);
     FXGWriteStartTag(&s, fxg_id::BitmapImage);
-    EmitFXGGroupAttributes(s, GroupAt(a, 0), false);
-    const bool accepted = WriteSource(s, source, kFXGBitmapImageAttributeNames[attr::FXGBitmapImage::source]);
-    const double zero = 0.0;
-    EmitRealAttribute(s, kFXGBitmapImageAttributeNames[attr::FXGBitmapImage::width], Real(a, 13), nullptr, nullptr,
-                      &zero);
-    EmitRealAttribute(s, kFXGBitmapImageAttributeNames[attr::FXGBitmapImage::height], Real(a, 14), nullptr, nullptr,
-                      &zero);
-    WriteRow(s, FXGAttr{FK::kCode, kFXGBitmapImageAttributeNames[attr::FXGBitmapImage::fillMode], 15, true, 2, false, 0,
-                        false, 0, nullptr, &GetFillModeValueName},
-             a);
-    EmitStartTagNS(s, AttrsAt(a, 16), nullptr, false);
+    const bool accepted = WriteFXGRows(s, e, a);
+    EmitStartTagNS(s, AttrsOf(e, a), nullptr, false);
     Check(s, accepted, 26);
 }
 
 void StartFXGBitmapFill(FXGWriter& s, const uint64_t* a) {
-    const char* source = TextAt(a, 0) ? TextAt(a, 0) : "";
-    Check(s, *source != '\0', 2);
+    constexpr FXGElementView e = FXGViewOf<FXGBitmapFillDesc>();
+    constexpr int kSource = FXGArg<e.word>("source");
+    const char* source = TextAt(a, kSource);
+    Check(s, source && *source != '\0', 2);
     FXGWriteStartTag(&s, fxg_id::BitmapFill);
-    const bool accepted = WriteSource(s, source, kFXGBitmapFillAttributeNames[attr::FXGBitmapFill::source]);
-    const auto name = [](int k) { return kFXGBitmapFillAttributeNames[k]; };
-    EmitRealAttribute(s, name(attr::FXGBitmapFill::x), Real(a, 1), nullptr, nullptr, nullptr);
-    EmitRealAttribute(s, name(attr::FXGBitmapFill::y), Real(a, 2), nullptr, nullptr, nullptr);
-    WriteRow(s, FXGAttr{FK::kCode, name(attr::FXGBitmapFill::fillMode), 3, true, 2, false, 0, false, 0, nullptr,
-                        &GetFillModeValueName},
-             a);
-    const double zero = 0.0;
-    EmitRealAttribute(s, name(attr::FXGBitmapFill::rotation), Real(a, 4), &zero, nullptr, nullptr);
-    EmitRealAttribute(s, name(attr::FXGBitmapFill::scaleX), Real(a, 5), nullptr, nullptr, nullptr);
-    EmitRealAttribute(s, name(attr::FXGBitmapFill::scaleY), Real(a, 6), nullptr, nullptr, nullptr);
-    EmitStartTagNS(s, AttrsAt(a, 7), nullptr, false);
+    const bool accepted = WriteFXGRows(s, e, a);
+    EmitStartTagNS(s, AttrsOf(e, a), nullptr, false);
     Check(s, accepted, 26);
 }
 
-void AddFXGGradientEntry(FXGWriter& s, const uint64_t* a, const FXGElement& e, int32_t flatCount) {
-    const ZTRealRecord* ratio = RealAt(a, 0);
+// The ratio is required before anything is written.
+void AddFXGGradientEntry(FXGWriter& s, const uint64_t* a) {
+    constexpr FXGElementView e = FXGViewOf<FXGGradientEntryDesc>();
+    constexpr int kRatio = FXGArg<e.word>("ratio");
+    const ZTRealRecord* ratio = RealAt(a, kRatio);
     Check(s, ratio && !std::isnan(ratio->value), 2);
-    WriteFXGElement(s, e, a, flatCount);
+    WriteFXGElement(s, e, a, true);
 }
 
 // ---- Private, foreign and unknown content, character data ---------------------------------

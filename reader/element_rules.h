@@ -23,12 +23,12 @@ using StartRoutine = ZentrovaError* (*)(ZentrovaKVDReaderData& state, const char
 struct ElementRule {
     enum Flag : uint8_t {
         kDocumentRoot = 1,       // DOMDocument: rootOpen follows its start and end
-        kGradientContainer = 2,  // opens a gradient: at least 2 and at most 15 entries
+        kGradientContainer = 2,  // opens a gradient: its entries within its descriptor's counts
         kGradientEntry = 4,      // counted against the open gradient's limit
         kCustomEase = 8,         // needs at least 2 points at its end
         kTlfTextObject = 16,     // interrupts the raw capture of its markup while open
         kEnvelopePoint = 32,     // counted against the open sound envelope's limit
-        kWidthMarkers = 64,      // a variable point width: at least 2 markers at its end, as
+        kWidthMarkers = 64,      // a variable point width: its descriptor's fewest markers at its end, as
                                  // the writer requires
         kWidthMarker = 128,      // counted towards the open variable point width's markers
     };

@@ -6,6 +6,9 @@
 #include <optional>
 
 #include "core/content_model/content_model.h"
+#include "core/elements/fills.h"
+#include "core/elements/strokes.h"
+#include "core/elements/timelines.h"
 #include "core/namespaces.h"
 #include "core/state/reports.h"
 #include "core/values/integer_text.h"
@@ -28,10 +31,13 @@ constexpr int32_t kCodeWrongChild = 17;
 constexpr int32_t kCodeMismatchedTag = 20;
 constexpr int32_t kCodeMissingChild = 22;
 
-// An open gradient takes at most this many entries.
-constexpr uint32_t kGradientEntryLimit = 15;
+// An open gradient takes at most this many entries, and needs this many at least.
+constexpr uint32_t kGradientEntryLimit = GradientContainerDescBase::kMaxChildren;
+constexpr uint32_t kFewestGradientEntries = GradientContainerDescBase::kMinChildren;
 // A sound envelope takes at most this many points (none before the first envelope).
-constexpr uint32_t kEnvelopePointLimit = 8;
+constexpr uint32_t kEnvelopePointLimit = SoundEnvelopeDesc::kMaxChildren;
+// A variable point width needs this many markers at least.
+constexpr uint32_t kFewestWidthMarkers = VariablePointWidthDesc::kMinChildren;
 
 constexpr const char* kMotionNamespace = ZENTROVA_NS("/kvd/2008/motion");
 
@@ -428,11 +434,12 @@ ZentrovaError* EndNativeElement(ZentrovaKVDReaderData& state, int32_t id) {
     // A rule that fails is reported, and the element still ends: the host keeps its starts
     // and ends balanced and the stack stays in step with the document.
     if (rule.has(ElementRule::kGradientContainer)) {
-        if (state.gradientEntryCount < 2) Report(state, kCodeMissingChild);
+        if (state.gradientEntryCount < kFewestGradientEntries) Report(state, kCodeMissingChild);
         state.inGradient = false;
     }
     if (rule.has(ElementRule::kCustomEase) && state.pointCount < 2) Report(state, kCodeCustomEasePoints);
-    if (rule.has(ElementRule::kWidthMarkers) && state.widthMarkerCount < 2) Report(state, kCodeMissingChild);
+    if (rule.has(ElementRule::kWidthMarkers) && state.widthMarkerCount < kFewestWidthMarkers)
+        Report(state, kCodeMissingChild);
     const NoArgumentCall& call = rule.endNew.word && HandlerHolds(state, rule.endNew.word) ? rule.endNew : rule.end;
     ZentrovaError* result = call.word ? call.call(state.handlers, state.handlerContext) : nullptr;
     if (rule.has(ElementRule::kDocumentRoot) && OperationDone(result)) state.rootOpen = false;

@@ -15,7 +15,7 @@ namespace {
 constexpr int32_t kCodeBadAttributeValue = 7;
 constexpr int32_t kCodeWrongChild = 13;
 constexpr int32_t kCodeMissingChild = 36;
-constexpr uint32_t kEnvelopePointLimit = 8;
+constexpr uint32_t kEnvelopePointLimit = SoundEnvelopeDesc::kMaxChildren;
 
 }  // namespace
 

@@ -14,9 +14,9 @@ constexpr int32_t kCodeRequiredMissing = 2;
 constexpr int32_t kCodeWrongChild = 13;
 constexpr int32_t kCodeMissingChild = 36;
 
-constexpr uint32_t kMostGradientEntries = 15;
-constexpr uint32_t kFewestGradientEntries = 2;
-constexpr uint32_t kFewestWidthMarkers = 2;
+constexpr uint32_t kMostGradientEntries = GradientContainerDescBase::kMaxChildren;
+constexpr uint32_t kFewestGradientEntries = GradientContainerDescBase::kMinChildren;
+constexpr uint32_t kFewestWidthMarkers = VariablePointWidthDesc::kMinChildren;
 
 }  // namespace
 

@@ -55,7 +55,7 @@ void EndTLFTextObject(ZentrovaKVDWriterData& state);
 void StartGradientContainer(ZentrovaKVDWriterData& state, ArgSlot* values);
 void CheckGradientEntries(ZentrovaKVDWriterData& state);
 void EndGradientContainer(ZentrovaKVDWriterData& state);
-// A ratio must be given (2); an open gradient takes 15 entries at most (13).
+// A ratio must be given (2); an open gradient takes its descriptor's most entries (13).
 void CountGradientEntry(ZentrovaKVDWriterData& state, ArgSlot* values);
 void CountGradientEntryOf(ZentrovaKVDWriterData& state, const ZTRealRecord* ratio);
 // A hairline's weight may go down to 0.05; the weight is written from its value alone.

@@ -440,6 +440,18 @@ struct ElementDescBase {
     // Typed elements: the element whose tag is written (jsx_id::Paint, jsx_id::Stroke), with
     // the word's own element as its type attribute; 0: the word's element itself.
     static constexpr int32_t kJSXTagId = 0;
+    // Content counts: the fewest and the most children of the kind the element counts (its
+    // gradient entries, envelope points or width markers), read by the reader and the
+    // writer alike; 0: no bound.
+    static constexpr uint32_t kMinChildren = 0;
+    static constexpr uint32_t kMaxChildren = 0;
+};
+
+// Gradients and gradient filters hold 2 to 15 entries. The reader and the writer count the
+// entries of the open container in one place of their state, so every container has these.
+struct GradientContainerDescBase : ElementDescBase {
+    static constexpr uint32_t kMinChildren = 2;
+    static constexpr uint32_t kMaxChildren = 15;
 };
 
 namespace desc_detail {

@@ -28,7 +28,7 @@ namespace {
 // Out of range: reported, kept and passed with its source text.
 #define ZD_FOCAL_POINT desc::Real("focalPointRatio", 0).Range(-1, 1)
 
-struct LinearGradientDesc : ElementDescBase {
+struct LinearGradientDesc : GradientContainerDescBase {
     static constexpr int32_t kId = kvd_id::LinearGradient;
     static constexpr const char* const* kNames = kGradientAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartLinearGradient};
@@ -40,7 +40,7 @@ struct LinearGradientDesc : ElementDescBase {
     static constexpr int32_t kJSXTagId = jsx_id::Paint;
 };
 
-struct RadialGradientDesc : ElementDescBase {
+struct RadialGradientDesc : GradientContainerDescBase {
     static constexpr int32_t kId = kvd_id::RadialGradient;
     static constexpr const char* const* kNames = kGradientAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartRadialGradient};

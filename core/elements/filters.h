@@ -30,8 +30,8 @@ namespace {
 #define ZD_SHADOW desc::Colour("shadowColor", 0, 0, 0)
 #define ZD_LISTS desc::Ignored("ratio"), desc::Ignored("ratios"), desc::Ignored("alphas"), desc::Ignored("colors")
 
-template <int32_t Id, int Word, int JSXWord>
-struct FilterDescBase : ElementDescBase {
+template <int32_t Id, int Word, int JSXWord, class Base = ElementDescBase>
+struct FilterDescBase : Base {
     static constexpr int32_t kId = Id;
     static constexpr const char* const* kNames = kFilterAttributeNames;
     static constexpr ElementForm kForms[] = {Word};
@@ -70,13 +70,13 @@ struct GlowFilterDesc : FilterDescBase<kvd_id::GlowFilter, kKVDWord_StartGlowFil
     ZD_ANGLE, ZD_BLUR, ZD_QUALITY, ZD_DISTANCE, ZD_KNOCKOUT, ZD_STRENGTH, ZD_TYPE, ZD_ENABLED,          \
         ZD_ALPHA("highlightAlpha"), ZD_HIGHLIGHT, ZD_ALPHA("shadowAlpha"), ZD_SHADOW, ZD_ALPHA("alpha"), \
         desc::Colour("color", 0, 0, 0), ZD_INNER, ZD_HIDE, ZD_LISTS
-struct GradientGlowFilterDesc
-    : FilterDescBase<kvd_id::GradientGlowFilter, kKVDWord_StartGradientGlowFilter, kJSXWord_StartGradientGlowFilter> {
+struct GradientGlowFilterDesc : FilterDescBase<kvd_id::GradientGlowFilter, kKVDWord_StartGradientGlowFilter,
+                                               kJSXWord_StartGradientGlowFilter, GradientContainerDescBase> {
     static constexpr bool kWhole = false;
     static constexpr AttrDesc kRows[] = {ZD_GRADIENT_FILTER_ROWS};
 };
 struct GradientBevelFilterDesc : FilterDescBase<kvd_id::GradientBevelFilter, kKVDWord_StartGradientBevelFilter,
-                                                kJSXWord_StartGradientBevelFilter> {
+                                                kJSXWord_StartGradientBevelFilter, GradientContainerDescBase> {
     static constexpr bool kWhole = false;
     static constexpr AttrDesc kRows[] = {ZD_GRADIENT_FILTER_ROWS};
 };

@@ -109,9 +109,10 @@ struct ConstantWidthDesc : ElementDescBase {
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartConstantWidth};
 };
 
-// Reads none of its attributes.
+// Reads none of its attributes; holds at least two width markers.
 struct VariablePointWidthDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::VariablePointWidth;
+    static constexpr uint32_t kMinChildren = 2;
     static constexpr const char* const* kNames = kConstantWidthAttributeNames;
     static constexpr ElementForm kForms[] = {ElementForm(kKVDWord_StartVariablePointWidth).Gate(2, 2)};
     static constexpr uint8_t kWalk = kWalkOutsideNamesSilent;

@@ -142,8 +142,10 @@ struct PointDesc : ElementDescBase {
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartPoint};
 };
 
+// At most eight points.
 struct SoundEnvelopeDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::SoundEnvelope;
+    static constexpr uint32_t kMaxChildren = 8;
     static constexpr const char* const* kNames = kNoAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartSoundEnvelope};
     static constexpr uint8_t kWalk = kWalkUnknownSilent;
