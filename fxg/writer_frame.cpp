@@ -57,10 +57,10 @@ void AppendQualifiedTag(const std::string& prefix, std::string& t, int32_t id) {
 bool TLFInline(int32_t id) { return (id >= fxg_id::div && id <= fxg_id::linkActiveFormat) || id == fxg_id::img; }
 
 // Whether a tag takes a line break (and indentation) in front of it: TLF tags only under
-// "collapse", br and tab never, and nothing inside a paragraph, where a reader keeps the
-// white space of a line break as text.
+// "collapse", br and tab never, and nothing inside a paragraph or a foreign element, where a
+// reader keeps the white space of a line break as text.
 bool TakesLineBreak(const FXGWriter& s, int32_t id, bool endTag) {
-    if (id == fxg_id::br || id == fxg_id::tab || InsideTLFParagraph(s)) return false;
+    if (id == fxg_id::br || id == fxg_id::tab || InsideTLFParagraph(s) || InsideForeignContent(s)) return false;
     if (TLFInline(id) || (endTag && id == fxg_id::content)) return s.tlf.whiteSpaceCollapse == 2;
     return true;
 }
@@ -72,6 +72,10 @@ void AppendIndentTimes(const FXGWriter& s, std::string& t) {
 }  // namespace
 
 bool InsideTLFParagraph(const FXGWriter& s) { return HasOpenElement(s, fxg_id::p); }
+
+bool InsideForeignContent(const FXGWriter& s) {
+    return s.privateState() == kPrivateInside && HasOpenElement(s, fxg_id::kPrivElement);
+}
 
 // The data attribute of a Path whose start tag is still open: digested as commands, written
 // as the buffer stands.

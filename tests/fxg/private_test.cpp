@@ -24,10 +24,10 @@ TEST(FXGPrivate, ForeignElementsDeclareTheirPrefixOnce) {
     EXPECT_EQ(R(w.call<58>("urn:d", "d", "e")), kOk);
     EXPECT_EQ(R(w.call<60>()), kOk);
     EXPECT_EQ(R(w.endGraphic()), kOk);
-    // A foreign start raises the depth when its parent's start tag was open; its end lowers
-    // it only after child elements.
-    EXPECT_EQ(w.body(), kHead + "\n  <Private>\n      <d:e xmlns:d=\"urn:d\">\n        <d:e>a&lt;b</d:e>"
-                                "<![CDATA[x]]>]]&gt;<![CDATA[y]]></d:e>\n      </Private>\n    </Graphic>");
+    // A foreign element's content is mixed: nothing is put between its tags, since a reader
+    // would keep it as text. Its end lowers the depth its start raised.
+    EXPECT_EQ(w.body(), kHead + "\n  <Private>\n    <d:e xmlns:d=\"urn:d\"><d:e>a&lt;b</d:e>"
+                                "<![CDATA[x]]>]]&gt;<![CDATA[y]]></d:e>\n  </Private>\n</Graphic>");
 }
 
 TEST(FXGPrivate, Rules) {
@@ -114,8 +114,7 @@ TEST(FXGPrivate, CharactersOutsideTheRootAndEmptyCdata) {
     w.call<58>("urn:d", "", "e");
     w.call<60>();
     w.endGraphic();
-    EXPECT_EQ(w.body(), "  " + kHead +
-                            "\n  <Private>\n      <e xmlns=\"urn:d\">\n        <f/>\n      </e>\n    </Private>\n  </Graphic>");
+    EXPECT_EQ(w.body(), "  " + kHead + "\n  <Private>\n    <e xmlns=\"urn:d\"><f/></e>\n  </Private>\n</Graphic>");
 }
 
 TEST(FXGPrivate, UnknownElementsAndVariantContent) {

@@ -93,10 +93,21 @@ std::vector<Fixture> Fixtures() {
         // Elements named with a prefix bound to the FXG namespace.
         {"prefixed", "<s:Graphic xmlns:s=\"" + ns + "\" version=\"2.0\"><s:Group x=\"1\"><s:Rect width=\"3\"/>"
                      "</s:Group><s:Private><d:m xmlns:d=\"urn:d\"/></s:Private></s:Graphic>"},
+        // Mixed content in Private: the text between foreign elements is the document's.
+        {"private mixed", Doc("<Private><d:m xmlns:d=\"urn:d\">a<d:i/>b</d:m></Private>")},
+        {"private nested", Doc("<Group/><Private><d:m xmlns:d=\"urn:d\" d:k=\"v\">\n  <d:i>x<d:j/></d:i>\n"
+                               "<![CDATA[c]]>t</d:m><e:n xmlns:e=\"urn:e\"/></Private>")},
+        {"private variant content",
+         Doc(std::string("<Private><z:VariantContent xmlns:z=\"") + kTpd +
+             "\" zpdNS=\"urn:v\" zpdPRE=\"v\"><v:Group xmlns:v=\"urn:v\"><v:Rect/></v:Group></z:VariantContent>"
+             "<d:m xmlns:d=\"urn:d\">t</d:m></Private><mask><Group/></mask>")},
         {"library", Doc("<Library><Definition name=\"Box\"><Group><Rect width=\"4\"/></Group></Definition>"
                         "</Library><Box x=\"2\"/><Box/>")},
         {"paths", Doc("<Path data=\"M 0 0 L 10 0 H 5 V 7 Q 1 2 3 4 T 5 6 C 1 2 3 4 5 6 S 1 2 3 4 Z m 1 1 l 2 2 z\"/>"
                       "<Path winding=\"nonZero\" data=\"M1e-7 2e22 0.1 0.2\"/>")},
+        // Unknown elements of a later version, and what they hold.
+        {"unknown elements", Doc("<Group><Frob xmlns:d=\"urn:d\" d:a=\"1\"/><Frob><Rect/></Frob></Group><Rect/>",
+                                 "2.4")},
     };
 }
 
