@@ -533,8 +533,12 @@ void EndElement(FXGReadState& s) {
         case fxg_id::Definition:
             if (mismatched(tag)) return;
             if (!s.definitionHasChild) {
+                // A Definition without its Group is reported and still ends, as a failed
+                // Private does: the host hears the end of what it started, the elements after
+                // it are read, and the read answers with the report, not with success.
                 ReportFXGError(s, 19, s.names.local(), nullptr);
-                return;
+                if (!s.fatal.severity) KeepReportCopy(s.error, s.fatal, s.fatalTexts);
+                if (s.stopped) return;
             }
             result = CallFXG<kFXGWord_EndDefinition>(s.handlers, s.handlerContext).record;
             break;

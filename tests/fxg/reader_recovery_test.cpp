@@ -1,0 +1,46 @@
+// The FXG reader after a fault in the document or a host that passes what it may: the host
+// still hears the end of each element it heard start, the elements after the fault are read,
+// and the read answers with the report rather than with success.
+#include <string>
+
+#include "tests/fxg/reader_kit.h"
+
+namespace {
+
+using namespace fxgt;
+
+// The words a read called, reports and the parser hand-over left out.
+std::string Words(const host::FXGRecorder& rec) {
+    std::string words;
+    for (const host::RecordedCall& c : rec.calls)
+        if (c.word > 2) words += (words.empty() ? "" : " ") + std::to_string(c.word);
+    return words;
+}
+
+TEST(FXGReaderRecovery, ADefinitionWithoutItsGroupEndsAndTheReadGoesOn) {
+    const std::string xml = Doc("<Library><Definition name=\"Box\"></Definition></Library><Rect/><Ellipse/>");
+    host::FXGRecorder rec;
+    EXPECT_EQ(R(ReadFXG(xml, rec)), (Rec{1, 19, 2}));
+    EXPECT_EQ(Reports(rec), "{1,19,2}");
+    EXPECT_EQ(Words(rec), "11 7 9 10 8 17 18 21 22 12");
+
+    // A Definition with its Group reads as before, and the read succeeds.
+    host::FXGRecorder whole;
+    EXPECT_EQ(ReadFXG(Doc("<Library><Definition name=\"Box\"><Group/></Definition></Library><Rect/>"), whole),
+              nullptr);
+    EXPECT_EQ(Words(whole), "11 7 9 29 30 10 8 17 18 12");
+
+    // Copied, the writer refuses such a Definition (27): the copy says so instead of success.
+    ZentrovaError* e = nullptr;
+    CopyThroughWriter(xml, &e);
+    EXPECT_NE(e, nullptr);
+
+    // A host that asks to stop at the report hears nothing more.
+    host::FXGRecorder stopping;
+    static ZentrovaError stop = host::AnswerRecord(4, 1, 1);
+    stopping.onReportError = [](int32_t, const host::ReportedError&) { return &stop; };
+    EXPECT_EQ(R(ReadFXG(xml, stopping)), (Rec{1, 19, 2}));
+    EXPECT_EQ(Words(stopping), "11 7 9");
+}
+
+}  // namespace
