@@ -201,7 +201,8 @@ void StartFXGGraphic(FXGWriter& s, const uint64_t* a) {
     g.luminosityClip = FlagAt(a, 9);
     EmitFXGGroupAttributes(s, g, false);
     const double v = version->value;
-    EmitTwoDigitRealAttribute(s, kFXGGraphicAttributeNames[attr::FXGGraphic::version], &v);
+    const char* versionSource = RealFromRecord(version).getText();
+    EmitVersionAttribute(s, kFXGGraphicAttributeNames[attr::FXGGraphic::version], v, versionSource);
     EmitRealAttribute(s, kFXGGraphicAttributeNames[attr::FXGGraphic::viewHeight], Real(a, 5), nullptr, nullptr,
                       nullptr);
     EmitRealAttribute(s, kFXGGraphicAttributeNames[attr::FXGGraphic::viewWidth], Real(a, 6), nullptr, nullptr,
@@ -211,10 +212,9 @@ void StartFXGGraphic(FXGWriter& s, const uint64_t* a) {
     const NamespaceScope declarations{{"", CurrentNamespaceURI(s)}};
     EmitStartTagNS(s, AttrsAt(a, 10), &declarations, false);
     s.rootOpen = true;
-    // The version's numbers, on its decimal digits: 2.0 gives 2 and 0, 1.5 gives 1 and 5.
-    std::string text;
-    AppendDouble(text, v, 17);
-    const VersionNumbers n = ParseDecimalVersion(text.c_str(), false);
+    // The version's numbers, on the decimal digits written: 2.0 gives 2 and 0, 1.5 gives 1
+    // and 5, 2.07 gives 2 and 0.7 (none for a version that is no number: it is invalid).
+    const VersionNumbers n = ParseDecimalVersion(VersionText(v, versionSource).c_str(), false);
     s.documentVersion = v;
     s.majorVersion = n.major;
     s.minorVersion = n.minor;
