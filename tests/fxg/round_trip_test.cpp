@@ -105,6 +105,7 @@ std::vector<Fixture> Fixtures() {
         {"version 2.45", Doc("<Rect/>", "2.45")},
         {"version 2.04", Doc("<Rect/>", "2.04")},
         {"version 1.99", Doc("<Rect/>", "1.99")},
+        {"version 2.07", Doc("", "2.07")},
         {"library", Doc("<Library><Definition name=\"Box\"><Group><Rect width=\"4\"/></Group></Definition>"
                         "</Library><Box x=\"2\"/><Box/>")},
         {"paths", Doc("<Path data=\"M 0 0 L 10 0 H 5 V 7 Q 1 2 3 4 T 5 6 C 1 2 3 4 5 6 S 1 2 3 4 Z m 1 1 l 2 2 z\"/>"

@@ -30,6 +30,7 @@ TEST(FXGVersionWritten, TheSourceTextOrTheShortestTextOfTheValue) {
         {2.04, nullptr, "2.04", kOk},
         // A 1.x document stays 1.x.
         {1.99, nullptr, "1.99", kOk},
+        {2.07, nullptr, "2.07", kOk},
         {2.41, nullptr, "2.41", W(29, 1)},
         {1.0, nullptr, "1.0", kOk},
         // The source text as the host gave it, when it is number text.
@@ -61,6 +62,37 @@ TEST(FXGVersionWritten, TheSourceTextOrTheShortestTextOfTheValue) {
     EXPECT_EQ(R(w.with<zent::kFXGWord_StartGraphic>(Args(zent::kFXGWord_StartGraphic).real("version", NAN))),
               W(30, 3));
     EXPECT_EQ(w.body(), "");
+}
+
+// The version a read hands to StartGraphic, floored to hundredths on the decimal digits,
+// is the version the query answers for the same file; the reports follow that value.
+TEST(FXGVersionRead, TheReaderAndTheVersionQueryAgree) {
+    struct Case {
+        const char* text;
+        const char* version;  // as StartGraphic receives it
+        const char* reports;
+    } cases[] = {
+        {"2.07", "2.07", ""},        {"2.3", "2.3", ""},          {"0.29", "0.29", "{1,22,2}"},
+        {"1.15", "1.15", ""},        {"4.35", "4.35", "{1,20,2}"}, {"8.2", "8.2", "{1,20,2}"},
+        {"1.13", "1.13", ""},        {"0.57", "0.57", "{1,22,2}"}, {"2.01", "2.01", ""},
+        {"2.456", "2.45", "{1,21,1}"}, {"2.999", "2.99", "{1,21,1}"}, {"1.005", "1", ""},
+        {" 2.4 ", "2.4", ""},        {"24e-1", "2.4", ""},        {"2.41", "2.41", "{1,21,1}"},
+        {"3", "3", "{1,20,2}"},
+    };
+    auto query = reinterpret_cast<Zentrova_ReadFXGVersionProc>(MainSuite()[ZENTROVA_MAIN_READ_FXG_VERSION]);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string xml = Doc("", c.text);
+        host::FXGRecorder rec;
+        ReadFXG(xml, rec);
+        ASSERT_NE(rec.find(zent::kFXGWord_StartGraphic), nullptr);
+        EXPECT_EQ(rec.find(zent::kFXGWord_StartGraphic)->arg("version"), std::string(c.version) + " [" + c.text + "]");
+        EXPECT_EQ(Reports(rec), c.reports);
+        host::MemInputStream in(xml);
+        double version = -1;
+        EXPECT_EQ(query(in.context(), in.procs(), &version), nullptr);
+        EXPECT_EQ(Shortest(version), c.version);
+    }
 }
 
 }  // namespace
