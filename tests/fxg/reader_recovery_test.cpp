@@ -43,4 +43,33 @@ TEST(FXGReaderRecovery, ADefinitionWithoutItsGroupEndsAndTheReadGoesOn) {
     EXPECT_EQ(Words(stopping), "11 7 9");
 }
 
+// A host that gives word 3 a null handler context (it may, as it may for every other word):
+// a table that records into one recorder whatever context it is called with.
+host::FXGRecorder* gNullContextRecorder = nullptr;
+int gContextsSeen = 0;  // calls whose context was not null
+
+template <int W, class P = typename zent::FXGOp<W>::Proc>
+struct NullContextProc;
+template <int W, class... A>
+struct NullContextProc<W, ZentrovaError* (*)(void*, A...)> {
+    static ZentrovaError* proc(void* context, A... a) {
+        if (context) ++gContextsSeen;
+        return host::recorder_detail::RecordingProc<zent::FXGOp, W>::proc(gNullContextRecorder, a...);
+    }
+};
+
+TEST(FXGReaderRecovery, PathCommandsReachATableWithANullContext) {
+    static uint64_t table[zent::kFXGTableWords];
+    zent::ops::FillHandlerTable<zent::FXGOp, NullContextProc>(table);
+    host::FXGRecorder rec;
+    gNullContextRecorder = &rec;
+    gContextsSeen = 0;
+    EXPECT_EQ(ReadFXG(Doc("<Path data=\"M0 0L10 0Z\"/>"), table, nullptr), nullptr);
+    gNullContextRecorder = nullptr;
+    EXPECT_EQ(gContextsSeen, 0);
+    EXPECT_EQ(Words(rec), "11 13 68 63 64 67 69 14 12");
+    ASSERT_NE(rec.find(64), nullptr);
+    EXPECT_EQ(rec.find(64)->arg("x"), "10");
+}
+
 }  // namespace
