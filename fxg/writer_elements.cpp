@@ -642,6 +642,8 @@ namespace {
 // A coordinate: its source text when that is number text, else the value at the precision.
 void AppendCoordinate(FXGWriter& s, const ZTRealRecord* r) {
     Check(s, r != nullptr, 9);
+    // One that is not finite has no text a reader takes: refused, as the JSX writer does.
+    Check(s, std::isfinite(r->value), 11);
     const CZTReal real = RealFromRecord(*r);
     const char* text = real.getText();
     if (text && IsNumberText(text, 0, false)) {
