@@ -507,7 +507,9 @@ void StartFXGForeignElement(FXGWriter& s, const uint64_t* a) {
     const char* local = TextAt(a, 2);
     Check(s, s.privateState() == kPrivateInside, 13);
     Check(s, *uri != '\0', 8);
-    Check(s, IsXmlNameWithoutColon(s, local) && IsOptionalXmlName(s, prefix), 9);
+    // xmlns names no namespace, and xml only its own: neither can be declared for another.
+    Check(s, IsXmlNameWithoutColon(s, local) && IsOptionalXmlName(s, prefix) && NamespaceBindingAllowed(prefix, uri),
+          9);
     NamespaceScope declarations;
     DeclareScopedNamespace(s, declarations, prefix, uri);
     std::string qualified = *prefix ? std::string(prefix) + ":" + local : std::string(local);
@@ -606,7 +608,7 @@ void StartFXGVariantContent(FXGWriter& s, const uint64_t* a) {
     Check(s, *uri != '\0', 8);
     // The prefix names the namespace in a declaration and in the tags inside: one that is no
     // XML name (a colon in it, say) would make the output no XML.
-    Check(s, IsXmlNameWithoutColon(s, prefix), 9);
+    Check(s, IsXmlNameWithoutColon(s, prefix) && NamespaceBindingAllowed(prefix, uri), 9);
     NamespaceScope declarations{{prefix, uri}};
     static const std::string kPrivateData = std::string(kNamespaceHost) + "/zentrova/tpd";
     declarations.emplace("zent", kPrivateData);

@@ -93,6 +93,28 @@ TEST(FXGPrivate, Rules) {
              w.with<59>(Args(59));
              return R(w.call<57>("urn:d", "a:b", "e", nullptr));
          }, W(9, 3)},
+        // Reserved prefixes: xmlns is declared for no namespace, xml only for its own.
+        {"foreign element with prefix xmlns", [](Writer& w) {
+             w.with<59>(Args(59));
+             return R(w.call<57>("urn:d", "xmlns", "z", nullptr));
+         }, W(9, 3)},
+        {"foreign element with prefix xml", [](Writer& w) {
+             w.with<59>(Args(59));
+             return R(w.call<57>("urn:d", "xml", "z", nullptr));
+         }, W(9, 3)},
+        {"foreign element in the xml namespace", [](Writer& w) {
+             w.with<59>(Args(59));
+             w.call<57>("http://www.w3.org/XML/1998/namespace", "xml", "z", nullptr);
+             return R(w.call<58>("http://www.w3.org/XML/1998/namespace", "xml", "z"));
+         }, kOk},
+        {"foreign element unprefixed in the xmlns namespace", [](Writer& w) {
+             w.with<59>(Args(59));
+             return R(w.call<57>("http://www.w3.org/2000/xmlns/", "", "z", nullptr));
+         }, W(9, 3)},
+        {"variant content with prefix xmlns", [](Writer& w) {
+             w.with<59>(Args(59));
+             return R(w.call<70>("urn:v", "xmlns", nullptr));
+         }, W(9, 3)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
