@@ -70,7 +70,10 @@ void Report(FXGReadState& s, int64_t code, const char* name, const char* value, 
     }
     xqvs::QVSError& e = StartReportRecord(s, category, code);
     e.severity = severity ? severity : GradeReport(kReaderCodeGrades, category, code);
+    // The reader's text of the code, whatever the category; a code it has none for (a
+    // handler's own) gets its category's generic text, so that a host may print any report.
     e.message = GetErrorText(kCategoryReader, static_cast<int32_t>(code));
+    if (!e.message || !*e.message) e.message = GetGenericErrorText(category);
     e.elementName = (s.tag >= 1 && s.tag <= 60) ? GetFXGTagName(s.tag) : "Invalid FXG tag";
     e.attributeName = s.reportName.c_str();
     e.attributeValue = s.reportValue.c_str();

@@ -2,6 +2,7 @@
 // still hears the end of each element it heard start, the elements after the fault are read,
 // and the read answers with the report rather than with success.
 #include <string>
+#include <vector>
 
 #include "tests/fxg/reader_kit.h"
 
@@ -70,6 +71,47 @@ TEST(FXGReaderRecovery, PathCommandsReachATableWithANullContext) {
     EXPECT_EQ(Words(rec), "11 13 68 63 64 67 69 14 12");
     ASSERT_NE(rec.find(64), nullptr);
     EXPECT_EQ(rec.find(64)->arg("x"), "10");
+}
+
+// Word 1 of a recorder's table, replaced: the raw message pointer of every report.
+std::vector<const char*> gMessages;
+std::vector<std::string> gMessageTexts;
+ZentrovaError* KeepMessage(void*, int32_t, ZentrovaError* record) {
+    gMessages.push_back(record ? record->message : nullptr);
+    gMessageTexts.emplace_back(record && record->message ? record->message : "");
+    return nullptr;
+}
+
+TEST(FXGReaderRecovery, EveryReportCarriesAMessage) {
+    struct Case {
+        uint64_t category;
+        int64_t code;
+        const char* message;
+    } cases[] = {
+        // A code the reader has a text for keeps it, whatever the category.
+        {4, 29, "Invalid State name"},
+        // Codes it has none for get the generic text of their category.
+        {4, 99, "Unknown exception"},
+        {2, 37, "Unknown writer error"},
+        {1, 31, "Unknown reader error"},
+        {0, 40, "Generic parser error message"},
+        {3, 50, "Unknown reader error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.category) + "/" + std::to_string(c.code));
+        host::FXGRecorder rec;
+        ZentrovaError answer = host::AnswerRecord(c.category, c.code, 1);
+        rec.onCall = [&](const host::RecordedCall& call) { return call.word == 17 ? &answer : nullptr; };
+        std::vector<uint64_t> table(rec.table(), rec.table() + zent::kFXGTableWords);
+        table[1] = reinterpret_cast<uint64_t>(&KeepMessage);
+        gMessages.clear();
+        gMessageTexts.clear();
+        EXPECT_EQ(ReadFXG(Doc("<Rect/>"), table.data(), rec.context()), nullptr);
+        ASSERT_EQ(gMessages.size(), 1u);
+        EXPECT_NE(gMessages[0], nullptr);
+        EXPECT_EQ(gMessageTexts[0], c.message);
+        EXPECT_EQ(Words(rec), "11 17 18 12");
+    }
 }
 
 }  // namespace
