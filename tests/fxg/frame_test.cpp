@@ -339,11 +339,11 @@ TEST(FXGWriterShell, AFailingStreamIsRecorded) {
     EXPECT_EQ(w.sink.notifies, notifies + 1);
     w.sink.writeStatus = 0;
     EXPECT_EQ(R(w.call<30>()), (Rec{2, 77, 3}));  // the failure stops the write
-    // A short write is writer code 2.
+    // A short write is the stream failing (37), not a missing attribute (2).
     Writer v;
     v.graphic();
     v.sink.shortWrites = true;
-    EXPECT_EQ(R(v.with<29>(Args(29))), W(2, 3));
+    EXPECT_EQ(R(v.with<29>(Args(29))), W(37, 3));
 }
 
 // A document with shapes and text copied through the writer into a stream that fails after
