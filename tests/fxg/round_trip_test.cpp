@@ -30,35 +30,26 @@ struct Read {
     explicit Read(const std::string& xml) {
         fxg.onCall = [this](const host::RecordedCall& c) { return add(c, ""); };
         tlf.onCall = [this](const host::RecordedCall& c) { return add(c, "T."); };
+        fxg.onReportError = [this](int32_t, const host::ReportedError& e) { return report(e, ""); };
+        tlf.onReportError = [this](int32_t, const host::ReportedError& e) { return report(e, "T."); };
         result = ReadFXG(xml, fxg.table(), fxg.context(), tlf.table(), tlf.context());
     }
 
     ZentrovaError* add(const host::RecordedCall& c, const char* mark) {
         if (c.word == 2) return nullptr;
-        const std::string s = c.text();
-        std::string line = mark;
-        for (size_t k = 0; k < s.size(); ++k) {
-            if (s.compare(k, 6, " data=") == 0) {
-                const size_t end = s.find(", attributes=", k);
-                if (end != std::string::npos) {
-                    line += " data=";
-                    k = end - 1;
-                    continue;
-                }
-            }
-            if (s[k] == ' ' && k + 1 < s.size() && s[k + 1] == '[') {
-                const size_t close = s.find(']', k);
-                if (close != std::string::npos) {
-                    k = close;
-                    continue;
-                }
-            }
-            line += s[k];
-        }
+        std::string line = mark + WithoutSources(c.text());
         // The TLF writer writes every span it is given, implied ones too.
         const size_t implied = line.find("implied=1");
         if (implied != std::string::npos) line[implied + 8] = '0';
         lines += line + "\n";
+        return nullptr;
+    }
+
+    // A report without its place in the text, which the copy lays out anew.
+    ZentrovaError* report(const host::ReportedError& e, const char* mark) {
+        lines += std::string(mark) + "Report(" + std::to_string(e.category) + "," + std::to_string(e.code) + "," +
+                 std::to_string(e.severity) + " " + e.elementName + " " + e.attributeName + "=" + e.attributeValue +
+                 ")\n";
         return nullptr;
     }
 };
