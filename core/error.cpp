@@ -268,6 +268,16 @@ const char* GetErrorText(uint32_t category, int32_t code) {
     return t.texts[code];
 }
 
+const char* GetGenericErrorText(uint64_t category) {
+    switch (category) {
+        case kCategoryParser: return kParserTexts[30];
+        case kCategoryReader: return kReaderTexts[7];
+        case kCategoryWriter: return kWriterTexts[11];
+        case kCategoryDocument: return kDocumentTexts[13];
+        default: return kGeneralTexts[2];
+    }
+}
+
 void SetError(xqvs::QVSError& record, uint64_t category, int64_t code, uint64_t severity) {
     record.category = category;
     record.code = code;

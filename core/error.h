@@ -39,6 +39,9 @@ enum : uint64_t {
 
 // The constant text of (category, code), or null for an unknown pair.
 const char* GetErrorText(uint32_t category, int32_t code);
+// The text of a category's unknown error ("Unknown reader error", "Generic parser error
+// message", ...): for a record whose code has no text of its own, never null.
+const char* GetGenericErrorText(uint64_t category);
 
 // Fill a record's category, code and severity and the code's message; the other fields are
 // left alone.

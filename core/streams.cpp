@@ -139,7 +139,8 @@ void PrivateZentrovaIQVSOutputStream::release() { delete this; }
 void PrivateZentrovaIQVSOutputStream::writeToHost(const void* bytes, uint64_t length) {
     uint64_t written = 0;
     CallHost(procs.write, context, bytes, length, &written);
-    if (written < length) throw error(2);
+    // A short write is the stream failing, not a missing attribute (2).
+    if (written < length) throw error(37);
 }
 
 uint64_t PrivateZentrovaIQVSOutputStream::write(const void* bytes, uint64_t length) {

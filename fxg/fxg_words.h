@@ -15,6 +15,9 @@ namespace zent {
 // Whether a TLF paragraph is open: nothing inside it takes a line break or indentation, since
 // a reader keeps that white space as text.
 bool InsideTLFParagraph(const FXGWriter& s);
+// Whether a foreign element of the Private is open: its content is mixed, and what the writer
+// puts between its tags comes back as text, so nothing inside it takes a line break either.
+bool InsideForeignContent(const FXGWriter& s);
 
 // Appends the data attribute of the Path whose start tag is open (digested when hashing).
 void AppendPendingPathData(FXGWriter& s, std::string& t);

@@ -114,9 +114,10 @@ public:
 };
 
 // Reads path data (commands MmLlHhVvQqTtCcSsZz) up to length bytes and replays each command:
-// into words 63-67 of a handler table with target as its context (table and target set),
-// into a sink, or nowhere (check only: target null). 0 when the whole text was read, 9 at the
-// first syntax error (the commands before it stay delivered). Handler results are ignored.
+// into words 63-67 of a handler table with target as its context (whatever it is, null too),
+// into a sink, or nowhere (check only: no table, no sink). 0 when the whole text was read, 9
+// at the first syntax error (the commands before it stay delivered). Handler results are
+// ignored.
 int32_t ParseFXGPathData(const char* text, std::size_t length, void* target, const uint64_t* table);
 int32_t ParseFXGPathData(const char* text, std::size_t length, FXGPathSink* sink);
 

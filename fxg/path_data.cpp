@@ -40,7 +40,7 @@ void Deliver(const PathTarget& t, int32_t index, const double* n) {
         }
         return;
     }
-    if (!t.table || !t.context) return;
+    if (!t.table) return;
     const uint64_t* tb = t.table;
     void* c = t.context;
     ZTRealRecord r[6];
@@ -133,7 +133,9 @@ int32_t ParseFXGPathData(const char* text, std::size_t length, void* target, con
     PathTarget t;
     t.context = target;
     t.table = table;
-    return Parse(text, length, t, target != nullptr && table != nullptr);
+    // A handler table gets the commands whatever its context: a null context is the host's
+    // to give, as it is for every other word.
+    return Parse(text, length, t, table != nullptr);
 }
 
 int32_t ParseFXGPathData(const char* text, std::size_t length, FXGPathSink* sink) {

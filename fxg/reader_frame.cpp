@@ -70,7 +70,10 @@ void Report(FXGReadState& s, int64_t code, const char* name, const char* value, 
     }
     xqvs::QVSError& e = StartReportRecord(s, category, code);
     e.severity = severity ? severity : GradeReport(kReaderCodeGrades, category, code);
+    // The reader's text of the code, whatever the category; a code it has none for (a
+    // handler's own) gets its category's generic text, so that a host may print any report.
     e.message = GetErrorText(kCategoryReader, static_cast<int32_t>(code));
+    if (!e.message || !*e.message) e.message = GetGenericErrorText(category);
     e.elementName = (s.tag >= 1 && s.tag <= 60) ? GetFXGTagName(s.tag) : "Invalid FXG tag";
     e.attributeName = s.reportName.c_str();
     e.attributeValue = s.reportValue.c_str();
@@ -533,8 +536,12 @@ void EndElement(FXGReadState& s) {
         case fxg_id::Definition:
             if (mismatched(tag)) return;
             if (!s.definitionHasChild) {
+                // A Definition without its Group is reported and still ends, as a failed
+                // Private does: the host hears the end of what it started, the elements after
+                // it are read, and the read answers with the report, not with success.
                 ReportFXGError(s, 19, s.names.local(), nullptr);
-                return;
+                if (!s.fatal.severity) KeepReportCopy(s.error, s.fatal, s.fatalTexts);
+                if (s.stopped) return;
             }
             result = CallFXG<kFXGWord_EndDefinition>(s.handlers, s.handlerContext).record;
             break;

@@ -16,6 +16,7 @@
 #include "core/records/real.h"
 #include "core/state/reports.h"
 #include "core/values/values.h"
+#include "core/values/version.h"
 #include "core/vocab/vocab.h"
 #include "fxg/fxg_writer.h"
 #include "fxg/reader_internal.h"
@@ -272,9 +273,9 @@ bool Convert(FXGReadState& state, const FXGAttrDesc& row, int32_t rowIndex, int3
                 ok = false;
                 break;
             }
-            const double v = std::floor(ParseNumberText(value) * 100.0) / 100.0;
-            const double major = std::floor(v);
-            const double minor = std::floor((v - major) * 100.0 + 1e-9) / 10.0;
+            // On the decimal digits, as the version query floors them: "2.07" is 2.07.
+            const VersionNumbers n = ParseDecimalVersion(value, true);
+            const double v = n.value, major = n.major, minor = n.minor;
             state.documentVersion = v;
             state.majorVersion = major;
             state.minorVersion = minor;

@@ -73,8 +73,7 @@ bool WriteRow(FXGWriter& s, const FXGAttrDesc& row, const uint64_t* a, int slot)
             break;
         case FK::kVersion:
             if (const ZTRealRecord* r = RealAt(a, slot)) {
-                const double v = r->value;
-                EmitTwoDigitRealAttribute(s, row.name, &v);
+                EmitVersionAttribute(s, row.name, r->value, RealFromRecord(r).getText());
             }
             break;
         case FK::kQuality: {
@@ -219,15 +218,15 @@ void StartFXGGraphic(FXGWriter& s, const uint64_t* a) {
     FXGWriteStartTag(&s, fxg_id::Graphic);
     WriteFXGRows(s, e, a);
     const double v = version->value;
+    const char* versionSource = RealFromRecord(version).getText();
     // The xml prefix is bound without a declaration; the end of the Graphic drops this scope.
     s.namespaceScopes.push_back(NamespaceScope{{"xml", "http://www.w3.org/XML/1998/namespace"}});
     const NamespaceScope declarations{{"", CurrentNamespaceURI(s)}};
     EmitStartTagNS(s, AttrsOf(e, a), &declarations, false);
     s.rootOpen = true;
-    // The version's numbers, on its decimal digits: 2.0 gives 2 and 0, 1.5 gives 1 and 5.
-    std::string text;
-    AppendDouble(text, v, 17);
-    const VersionNumbers n = ParseDecimalVersion(text.c_str(), false);
+    // The version's numbers, on the decimal digits written: 2.0 gives 2 and 0, 1.5 gives 1
+    // and 5, 2.07 gives 2 and 0.7 (none for a version that is no number: it is invalid).
+    const VersionNumbers n = ParseDecimalVersion(VersionText(v, versionSource).c_str(), false);
     s.documentVersion = v;
     s.majorVersion = n.major;
     s.minorVersion = n.minor;
@@ -444,36 +443,39 @@ std::string JoinedName(const char* uri, const char* prefix, const char* local) {
     return std::string(uri ? uri : "") + (prefix ? prefix : "") + (local ? local : "");
 }
 
-// The text before the start tag of a foreign or unknown element (its depth rule differs from
-// FXGWriteStartTag's: the depth grows only when the parent's start tag is still open). Inside
-// a TLF paragraph the tag follows what stands before it directly.
-void OpenOwnStartTag(FXGWriter& s, std::string& t, bool inParagraph = false) {
-    if (inParagraph) {
+// The text before the start tag of a foreign or unknown element, the depth its start raises
+// and its end lowers again (its mark). Inside a TLF paragraph or a foreign element the
+// content is mixed: the tag follows what stands before it directly, since a reader keeps any
+// white space there as text.
+bool OpenOwnStartTag(FXGWriter& s, std::string& t, bool inMixedContent) {
+    if (inMixedContent) {
         if (s.tagState == 1) t += '>';
         if (s.preserveSpace) AppendPendingWhiteSpace(s, t);
-        return;
+        return false;
     }
     if (s.tagState == 1) {
         if (ParentId(s) == fxg_id::Path) AppendPendingPathData(s, t);
         t += GetStartTagCloseText(s, true);
-        s.depth += 1;
         if (s.preserveSpace) AppendPendingWhiteSpace(s, t);
     } else if (s.tagState == 2 || s.tagState == 3) {
         AppendLineBreakOrPending(s, t);
     }
     AppendIndent(s, t);
+    if (s.preserveSpace) return false;
+    s.depth += 1;
+    return true;
 }
 
-// The end tag of a foreign or unknown element, after its checks; inside a TLF paragraph
-// without a line break before it.
-void CloseOwnTag(FXGWriter& s, const std::string& qualifiedName, bool inParagraph = false) {
+// The end tag of a foreign or unknown element, after its checks; in mixed content (a
+// foreign element's own, or a TLF paragraph) without a line break before it.
+void CloseOwnTag(FXGWriter& s, const std::string& qualifiedName, bool inMixedContent) {
+    if (InnermostElement(s)->marks[0] && s.depth > 0) s.depth -= 1;
     OutputText text(s);
     std::string& t = text.buffer();
     if (s.tagState == 1) {
         if (s.preserveSpace) AppendPendingWhiteSpace(s, t);
         t += "/>";
-    } else if (s.tagState == 2 && !inParagraph) {
-        if (s.depth > 0) s.depth -= 1;
+    } else if (s.tagState == 2 && !inMixedContent) {
         AppendLineBreakOrPending(s, t);
         AppendIndent(s, t);
         t.append("</").append(qualifiedName).append(1, '>');
@@ -486,18 +488,20 @@ void CloseOwnTag(FXGWriter& s, const std::string& qualifiedName, bool inParagrap
     if (!s.namespaceScopes.empty()) s.namespaceScopes.pop_back();
 }
 
-// Start tag text, name, then private attributes and declarations gathered in scratchText.
-void WriteOwnStartTag(FXGWriter& s, const std::string& qualifiedName, const RNPrivAttrs* attributes,
+// Start tag text, name, then private attributes and declarations gathered in scratchText;
+// returns the tag's mark.
+bool WriteOwnStartTag(FXGWriter& s, const std::string& qualifiedName, const RNPrivAttrs* attributes,
                       const NamespaceScope* declarations) {
     OutputText text(s);
     std::string& head = text.buffer();
-    OpenOwnStartTag(s, head);
+    const bool mark = OpenOwnStartTag(s, head, InsideForeignContent(s));
     head.append(1, '<').append(qualifiedName);
     EmitStartTagNS(s, attributes, declarations, true);
     head += s.scratchText;
     s.scratchText.clear();
     text.writeUnlessEmpty();
     s.tagState = 1;
+    return mark;
 }
 
 }  // namespace
@@ -508,13 +512,15 @@ void StartFXGForeignElement(FXGWriter& s, const uint64_t* a) {
     const char* local = TextAt(a, 2);
     Check(s, s.privateState() == kPrivateInside, 13);
     Check(s, *uri != '\0', 8);
-    Check(s, IsXmlNameWithoutColon(s, local) && IsOptionalXmlName(s, prefix), 9);
+    // xmlns names no namespace, and xml only its own: neither can be declared for another.
+    Check(s, IsXmlNameWithoutColon(s, local) && IsOptionalXmlName(s, prefix) && NamespaceBindingAllowed(prefix, uri),
+          9);
     NamespaceScope declarations;
     DeclareScopedNamespace(s, declarations, prefix, uri);
     std::string qualified = *prefix ? std::string(prefix) + ":" + local : std::string(local);
-    WriteOwnStartTag(s, qualified, AttrsAt(a, 3), &declarations);
+    const bool mark = WriteOwnStartTag(s, qualified, AttrsAt(a, 3), &declarations);
     const std::string joined = JoinedName(uri, prefix, local);
-    StartElementEntry(s, fxg_id::kPrivElement, joined.c_str(), true);
+    StartElementEntry(s, fxg_id::kPrivElement, joined.c_str(), mark);
     s.templateEntry.id = -1;
     s.startTagCount += 1;
 }
@@ -529,7 +535,7 @@ void EndFXGForeignElement(FXGWriter& s, const uint64_t* a) {
     Check(s, top && top->id == fxg_id::kPrivElement && top->name == JoinedName(uri, prefix, local), 12);
     Check(s, s.privateState() == kPrivateInside, 13);
     // The prefix, a colon and the local name.
-    CloseOwnTag(s, *prefix ? std::string(prefix) + ":" + local : std::string(local));
+    CloseOwnTag(s, *prefix ? std::string(prefix) + ":" + local : std::string(local), true);
 }
 
 void StartFXGUnknownElement(FXGWriter& s, const uint64_t* a) {
@@ -538,14 +544,14 @@ void StartFXGUnknownElement(FXGWriter& s, const uint64_t* a) {
     Check(s, s.privateState() != kPrivateClosed, 23);
     Check(s, name != nullptr, 8);
     Check(s, IsXmlNameWithoutColon(s, name), 9);
-    const bool inParagraph = InsideTLFParagraph(s);
+    bool mark = false;
     {
         OutputText text(s);
-        OpenOwnStartTag(s, text.buffer(), inParagraph);
+        mark = OpenOwnStartTag(s, text.buffer(), InsideTLFParagraph(s) || InsideForeignContent(s));
         text.buffer().append(1, '<').append(name);
         text.writeUnlessEmpty();
     }
-    StartElementEntry(s, fxg_id::kUnknownElement, name, !inParagraph);
+    StartElementEntry(s, fxg_id::kUnknownElement, name, mark);
     s.templateEntry.id = -1;
     s.startTagCount += 1;
     s.digestStream.writeString(name);
@@ -561,7 +567,7 @@ void EndFXGUnknownElement(FXGWriter& s, const uint64_t* a) {
     Check(s, s.privateState() != kPrivateClosed, 23);
     const ElementStackEntry* top = InnermostElement(s);
     Check(s, top && top->id == fxg_id::kUnknownElement && top->name == name, 12);
-    CloseOwnTag(s, name, InsideTLFParagraph(s));
+    CloseOwnTag(s, name, InsideTLFParagraph(s) || InsideForeignContent(s));
 }
 
 void WriteFXGCharacters(FXGWriter& s, const char* text) {
@@ -607,7 +613,7 @@ void StartFXGVariantContent(FXGWriter& s, const uint64_t* a) {
     Check(s, *uri != '\0', 8);
     // The prefix names the namespace in a declaration and in the tags inside: one that is no
     // XML name (a colon in it, say) would make the output no XML.
-    Check(s, IsXmlNameWithoutColon(s, prefix), 9);
+    Check(s, IsXmlNameWithoutColon(s, prefix) && NamespaceBindingAllowed(prefix, uri), 9);
     NamespaceScope declarations{{prefix, uri}};
     static const std::string kPrivateData = std::string(kNamespaceHost) + "/zentrova/tpd";
     declarations.emplace("zent", kPrivateData);
@@ -643,6 +649,8 @@ namespace {
 // A coordinate: its source text when that is number text, else the value at the precision.
 void AppendCoordinate(FXGWriter& s, const ZTRealRecord* r) {
     Check(s, r != nullptr, 9);
+    // One that is not finite has no text a reader takes: refused, as the JSX writer does.
+    Check(s, std::isfinite(r->value), 11);
     const CZTReal real = RealFromRecord(*r);
     const char* text = real.getText();
     if (text && IsNumberText(text, 0, false)) {

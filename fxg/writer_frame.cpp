@@ -49,8 +49,7 @@ const std::string& CurrentPrefix(const FXGWriter& s) {
     return s.namespacePrefixes.empty() ? empty : s.namespacePrefixes.back();
 }
 
-void AppendQualifiedTag(const FXGWriter& s, std::string& t, int32_t id) {
-    const std::string& prefix = CurrentPrefix(s);
+void AppendQualifiedTag(const std::string& prefix, std::string& t, int32_t id) {
     if (!prefix.empty()) t.append(prefix).append(1, ':');
     t.append(GetFXGTagName(id));
 }
@@ -58,10 +57,10 @@ void AppendQualifiedTag(const FXGWriter& s, std::string& t, int32_t id) {
 bool TLFInline(int32_t id) { return (id >= fxg_id::div && id <= fxg_id::linkActiveFormat) || id == fxg_id::img; }
 
 // Whether a tag takes a line break (and indentation) in front of it: TLF tags only under
-// "collapse", br and tab never, and nothing inside a paragraph, where a reader keeps the
-// white space of a line break as text.
+// "collapse", br and tab never, and nothing inside a paragraph or a foreign element, where a
+// reader keeps the white space of a line break as text.
 bool TakesLineBreak(const FXGWriter& s, int32_t id, bool endTag) {
-    if (id == fxg_id::br || id == fxg_id::tab || InsideTLFParagraph(s)) return false;
+    if (id == fxg_id::br || id == fxg_id::tab || InsideTLFParagraph(s) || InsideForeignContent(s)) return false;
     if (TLFInline(id) || (endTag && id == fxg_id::content)) return s.tlf.whiteSpaceCollapse == 2;
     return true;
 }
@@ -73,6 +72,10 @@ void AppendIndentTimes(const FXGWriter& s, std::string& t) {
 }  // namespace
 
 bool InsideTLFParagraph(const FXGWriter& s) { return HasOpenElement(s, fxg_id::p); }
+
+bool InsideForeignContent(const FXGWriter& s) {
+    return s.privateState() == kPrivateInside && HasOpenElement(s, fxg_id::kPrivElement);
+}
 
 // The data attribute of a Path whose start tag is still open: digested as commands, written
 // as the buffer stands.
@@ -120,12 +123,18 @@ void FXGWriteStartTag(ZentrovaTLFWriterData* base, int32_t id) {
     } else if (id == fxg_id::Graphic) {
         s.depth += 1;
     }
+    // The prefix the tag is written with is kept in its entry, so that its end tag is written
+    // with it whatever the prefix property says by then; a prefix no open element binds is
+    // declared on the tag, for the namespace in force (a VariantContent declares its own).
+    const std::string& prefix = CurrentPrefix(s);
     t += '<';
-    AppendQualifiedTag(s, t, id);
+    AppendQualifiedTag(prefix, t, id);
     text.writeUnlessEmpty();
 
     s.tagState = 1;
-    StartElementEntry(s, id, nullptr, mark || id == fxg_id::Graphic);
+    StartElementEntry(s, id, prefix.empty() ? nullptr : prefix.c_str(), mark || id == fxg_id::Graphic);
+    if (!prefix.empty() && id != fxg_id::VariantContent && !FindScopedPrefix(s, prefix, CurrentNamespaceURI(s)))
+        s.undeclaredPrefix = prefix;
     s.templateEntry.id = -1;  // the open element's digest is the stack's
     s.startTagCount += 1;
     if (s.privateState() != kPrivateInside && id != fxg_id::PlaceObject && id != fxg_id::Private)
@@ -139,7 +148,7 @@ void FXGWriteEndTag(ZentrovaTLFWriterData* base, int32_t id) {
     const ElementStackEntry* top = InnermostElement(s);
     CheckWriterCondition(top && top->id == id, &s.error, 12);
     std::string name;
-    AppendQualifiedTag(s, name, id);
+    AppendQualifiedTag(top->name, name, id);
     CloseFXGElement(s, name, lineBreak, id == fxg_id::Path);
 }
 
@@ -191,6 +200,13 @@ bool IsPrefixText(const char* text) {
     return true;
 }
 
+// An element prefix is written into every tag and declared for the FXG namespace: besides
+// its characters it must be an XML name (no digit, "-" or "." first) and no reserved prefix.
+bool IsElementPrefixText(FXGWriter& s, const char* text) {
+    if (!IsPrefixText(text)) return false;
+    return !*text || (IsXmlNameWithoutColon(s, text) && NamespaceBindingAllowed(text, kFXGNamespace));
+}
+
 bool Is(const char* key, const char* name) { return std::strcmp(key, name) == 0; }
 
 }  // namespace
@@ -224,7 +240,7 @@ void SetFXGExportProperty(FXGWriter& s, const char* key, const void* value) {
         CheckWriterCondition(number >= 0 && number <= 2, &s.error, 7);
     } else if (Is(key, kLibraryPrefixKey.c_str())) {
         const char* text = static_cast<const char*>(value);
-        if (!IsPrefixText(text)) FailFXGWrite(s, 7, 3);
+        if (!IsElementPrefixText(s, text)) FailFXGWrite(s, 7, 3);
         RegisterNamespacePrefix(s, text);
     } else if (Is(key, kSubsetPrefixKey)) {
         const char* text = static_cast<const char*>(value);

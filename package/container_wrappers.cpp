@@ -54,7 +54,7 @@ uint64_t ZentrovaInputStream::getPosition() { return stream_->getPosition(); }
 ZentrovaOutputStream::~ZentrovaOutputStream() { delete stream_; }
 
 void ZentrovaOutputStream::write(const void* bytes, uint64_t length) {
-    if (stream_->write(bytes, length) < length) throw error(2);
+    if (stream_->write(bytes, length) < length) throw error(37);  // the stream failed
 }
 void ZentrovaOutputStream::flush() { stream_->flush(); }
 

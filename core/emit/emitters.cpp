@@ -10,6 +10,7 @@
 #include "core/emit/format.h"
 #include "core/emit/output_text.h"
 #include "core/values/values.h"
+#include "core/values/version.h"
 #include "core/vocab/vocab.h"
 
 namespace zent {
@@ -199,31 +200,13 @@ void EmitRealListAttribute(ZentrovaWriterUserData& state, const char* name, cons
     a.write();
 }
 
-void EmitTwoDigitRealAttribute(ZentrovaWriterUserData& state, const char* name, const double* value) {
-    if (!value || !std::isfinite(*value)) return;
-    char buffer[40];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, *value, std::chars_format::general, 2);
-    std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const std::size_t e = text.find('e');
-    std::string_view mantissa = text.substr(0, e);
-    const std::string_view exponent = e == std::string_view::npos ? std::string_view() : text.substr(e);
-    // Significant digits of the mantissa: from its first non-zero digit (one for zero).
-    int significant = 0;
-    bool started = false;
-    for (char c : mantissa) {
-        if (c < '0' || c > '9') continue;
-        if (c != '0') started = true;
-        if (started) ++significant;
-    }
-    if (!started) significant = 1;
+void EmitVersionAttribute(ZentrovaWriterUserData& state, const char* name, double value, const char* source) {
+    const std::string text = VersionText(value, source);
+    if (text.empty()) return;
     AttributeText a = BeginAttribute(state, name, false);
-    std::string& b = a.out;
-    b.append(mantissa.data(), mantissa.size());
-    if (mantissa.find('.') == std::string_view::npos) b.push_back('.');
-    for (; significant < 2; ++significant) b.push_back('0');
-    b.append(exponent.data(), exponent.size());
+    a.out += text;
     a.write();
-    state.digestStream.writeNamedDouble(name, *value);
+    state.digestStream.writeNamedDouble(name, value);
 }
 
 void EmitIntAttribute(ZentrovaWriterUserData& state, const char* name, const int32_t* value,

@@ -57,9 +57,10 @@ void EmitPercentAttribute(ZentrovaWriterUserData& state, const char* name, const
 // value is not finite. Digest: name, then each value.
 void EmitRealListAttribute(ZentrovaWriterUserData& state, const char* name, const double* values, int32_t count,
                            bool comma);
-// Two significant digits with the decimal point always shown (2.0, 0.50, 1.2e+02). Digest:
-// name and value. A value that is not finite writes nothing.
-void EmitTwoDigitRealAttribute(ZentrovaWriterUserData& state, const char* name, const double* value);
+// A document version: its source text when that is number text, else the shortest text that
+// reads back to the value, an integer with ".0" (VersionText). Digest: name and value. A
+// value that is not finite and has no such source writes nothing.
+void EmitVersionAttribute(ZentrovaWriterUserData& state, const char* name, double value, const char* source);
 // Decimal integer; range checked after the default. Digest: name, value.
 void EmitIntAttribute(ZentrovaWriterUserData& state, const char* name, const int32_t* value,
                       const int32_t* defaultValue, const int32_t* maximum, const int32_t* minimum);

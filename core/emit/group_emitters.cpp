@@ -461,6 +461,11 @@ bool EmitPrivateAttributes(ZentrovaTLFWriterData& state, const RNPrivAttrs* set,
                            bool toScratch) {
     NamespaceScope scope;
     if (declarations) scope = *declarations;
+    if (!state.undeclaredPrefix.empty()) {
+        const std::string prefix = std::move(state.undeclaredPrefix);
+        state.undeclaredPrefix.clear();
+        DeclareScopedNamespace(state, scope, prefix, CurrentNamespaceURI(state));
+    }
     if (toScratch) state.scratchText.clear();
     bool wrote = false;
     bool skipped = false;

@@ -49,8 +49,9 @@ uint32_t MapFXGPropertyElementId(const uint32_t* code);
 // prefix, in prefix order; pushes the element's namespace scope (always, so the end tag
 // can pop it). An unprefixed attribute is written only inside FXG private content or TLF
 // content and only without a namespace; any other attribute it cannot place records
-// warning 7. With toScratch everything goes to scratchText, cleared first. Returns whether
-// an attribute or a declaration was written. In the FXG namespace a pending private child
+// warning 7. An element prefix the start tag left undeclared (undeclaredPrefix) is declared
+// for the namespace in force, and cleared. With toScratch everything goes to scratchText,
+// cleared first. Returns whether an attribute or a declaration was written. In the FXG namespace a pending private child
 // records writer error 25.
 bool EmitPrivateAttributes(ZentrovaTLFWriterData& state, const RNPrivAttrs* set, const NamespaceScope* declarations,
                            bool toScratch);

@@ -88,6 +88,9 @@ public:
 
     ZentrovaTLFData tlf;
     int32_t tlfContentState = 0;  // 0 outside TLF content, 1 inside, -1 inside a link format
+    // The element prefix a start tag was just written with while no open element bound it:
+    // the tag's private-attribute emitter declares it for the namespace in force.
+    std::string undeclaredPrefix;
 };
 
 class ZentrovaFXGWriterData : public ZentrovaTLFWriterData {

@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "core/values/values.h"
@@ -144,6 +145,16 @@ double MinorNumber(const Decimal& d) {
 }
 
 }  // namespace
+
+std::string VersionText(double value, const char* source) {
+    if (source && IsNumberText(source, 0, false)) return source;
+    if (!std::isfinite(value)) return std::string();
+    char buffer[40];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    if (text.find_first_of(".e") == std::string::npos) text += ".0";
+    return text;
+}
 
 VersionNumbers ParseDecimalVersion(const char* text, bool floorToHundredths) {
     Decimal d = ParseDecimal(text);

@@ -7,6 +7,8 @@
 // reader and writer that derives version numbers from a text uses this one helper.
 #pragma once
 
+#include <string>
+
 namespace zent {
 
 // Version numbers of a version text, taken on its decimal value.
@@ -22,5 +24,11 @@ struct VersionNumbers {
 // +-DBL_MAX, so the results are never infinite or NaN. With floorToHundredths, value is
 // floor(v x 100) / 100 and major and minor are derived from that floored value.
 VersionNumbers ParseDecimalVersion(const char* text, bool floorToHundredths);
+
+// The text a writer gives a version: the source text as it stands when it is number text,
+// else the shortest text that reads back to the value, with ".0" after an integer (2 gives
+// "2.0", 2.45 "2.45", 12 "12.0", 1e21 "1e+21"). Empty for a value that is not finite
+// without such a source text.
+std::string VersionText(double value, const char* source);
 
 }  // namespace zent

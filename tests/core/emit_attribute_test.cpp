@@ -228,15 +228,21 @@ TEST(EmitAttributeTest, RealListAndTwoDigitReals) {
     EXPECT_EQ(none.sink.data, "");
     EXPECT_EQ(none.digest(), Md5Hex(""));
 
+    // A version: its source text when that is number text, else the shortest text that reads
+    // back to the value, an integer with ".0"; nothing for one that is not finite.
     struct Case {
         double value;
+        const char* source;
         const char* text;
-    } twoDigits[] = {{2, "2.0"}, {0.5, "0.50"}, {123, "1.2e+02"}, {-2, "-2.0"}, {0, "0.0"}, {0.05, "0.050"},
-                     {1.25, "1.2"}};
-    for (const Case& c : twoDigits) {
+    } versions[] = {{2, nullptr, "2.0"},        {0.5, nullptr, "0.5"},      {123, nullptr, "123.0"},
+                    {-2, nullptr, "-2.0"},      {0, nullptr, "0.0"},        {2.45, nullptr, "2.45"},
+                    {2.04, nullptr, "2.04"},    {1.99, nullptr, "1.99"},    {12, nullptr, "12.0"},
+                    {1e21, nullptr, "1e+21"},   {2.5, "2.50", "2.50"},      {2, "2", "2"},
+                    {2.5, "2,5", "2.5"},        {NAN, "x", nullptr},        {INFINITY, nullptr, nullptr}};
+    for (const Case& c : versions) {
         Harness t;
-        EmitTwoDigitRealAttribute(t.state, "v", &c.value);
-        EXPECT_EQ(t.sink.data, std::string(" v=\"") + c.text + "\"") << c.value;
+        EmitVersionAttribute(t.state, "v", c.value, c.source);
+        EXPECT_EQ(t.sink.data, c.text ? std::string(" v=\"") + c.text + "\"" : std::string()) << c.value;
     }
 }
 

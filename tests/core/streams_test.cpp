@@ -75,7 +75,7 @@ TEST(HostOutputStream, WriteFailures) {
         bool shortWrites;
         uint32_t status;
         uint32_t expected;
-    } cases[] = {{false, 0, 0}, {true, 0, 2}, {false, 5, 5}};
+    } cases[] = {{false, 0, 0}, {true, 0, 37}, {false, 5, 5}};
     for (const Case& c : cases) {
         host::MemOutputSink sink;
         sink.shortWrites = c.shortWrites;

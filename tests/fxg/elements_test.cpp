@@ -208,6 +208,50 @@ TEST(FXGElements, MarkupOfEachElement) {
              return R(w.call<56>());
          },
          kOk, "<GradientGlowFilter quality=\"2\" inner=\"true\" distance=\"40\">"},
+        // Path coordinates that are not finite are refused (11) before any text of them; a
+        // value the command does not write is not looked at.
+        {"path move to NaN",
+         [nan](Writer& w) {
+             w.with<13>(Args(13));
+             w.call<68>();
+             const ZTRealRecord x = zent::RecordFromValue(nan), y = zent::RecordFromValue(0);
+             return R(w.call<63>(&x, &y, 0));
+         },
+         W(11, 2), nullptr, "nan"},
+        {"path line to infinity",
+         [](Writer& w) {
+             w.with<13>(Args(13));
+             w.call<68>();
+             const ZTRealRecord zero = zent::RecordFromValue(0), inf = zent::RecordFromValue(HUGE_VAL);
+             w.call<63>(&zero, &zero, 0);
+             const Rec r = R(w.call<64>(&inf, &zero, 0, 0));
+             w.call<69>();
+             w.call<14>();
+             return r;
+         },
+         W(11, 2), nullptr, "inf"},
+        {"path curve with a control point at minus infinity",
+         [](Writer& w) {
+             w.with<13>(Args(13));
+             w.call<68>();
+             const ZTRealRecord zero = zent::RecordFromValue(0), inf = zent::RecordFromValue(-HUGE_VAL);
+             w.call<63>(&zero, &zero, 0);
+             return R(w.call<66>(&inf, &zero, &zero, &zero, &zero, &zero, 1, 0));
+         },
+         W(11, 2), nullptr, "inf"},
+        {"path horizontal line with a NaN y",
+         [nan](Writer& w) {
+             w.with<13>(Args(13));
+             w.call<68>();
+             const ZTRealRecord zero = zent::RecordFromValue(0), five = zent::RecordFromValue(5),
+                                y = zent::RecordFromValue(nan);
+             w.call<63>(&zero, &zero, 0);
+             const Rec r = R(w.call<64>(&five, &y, 1, 0));
+             w.call<69>();
+             w.call<14>();
+             return r;
+         },
+         kOk, "<Path data=\"M0 0H5\"/>"},
         {"enumeration code past its names",
          [](Writer& w) { return R(w.with<13>(Args(13).num("winding", 7))); }, W(9, 3), nullptr},
         {"bitmap image",

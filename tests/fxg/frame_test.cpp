@@ -185,15 +185,44 @@ TEST(FXGWriterProperties, ValuesOutOfRangeAndUnknownKeys) {
 }
 
 TEST(FXGWriterProperties, ElementPrefix) {
+    const std::string ns = kFXGNS;
     {
+        // Set before the root: the root declares the prefix for the FXG namespace.
         Writer w;
         EXPECT_EQ(R(w.call<3>(kTolvaKey.c_str(), "s")), kOk);
-        EXPECT_EQ(NestedDocument(w), std::string("<s:Graphic version=\"2.0\" xmlns=\"") + kFXGNS +
-                                "\">\n  <s:Group>\n    <s:Rect/>\n  </s:Group>\n</s:Graphic>");
+        const std::string out = NestedDocument(w);
+        EXPECT_EQ(out, "<s:Graphic version=\"2.0\" xmlns=\"" + ns + "\" xmlns:s=\"" + ns +
+                           "\">\n  <s:Group>\n    <s:Rect/>\n  </s:Group>\n</s:Graphic>");
+        // Read back, it gives the calls that wrote it.
+        host::FXGRecorder rec;
+        EXPECT_EQ(ReadFXG(out, rec), nullptr);
+        EXPECT_EQ(rec.wordList(), "2 11 29 17 18 30 12");
     }
     {
+        // Set after the root's start: every element ends with the name it started with, and
+        // the first element that uses the prefix declares it.
         Writer w;
-        EXPECT_EQ(R(w.call<3>(kTolvaKey.c_str(), "s:")), W(7, 3));
+        w.graphic();
+        EXPECT_EQ(R(w.call<3>(kTolvaKey.c_str(), "s")), kOk);
+        Group(w);
+        Group(w);
+        Rect(w);
+        w.call<18>();
+        w.call<30>();
+        w.call<30>();
+        EXPECT_EQ(R(w.endGraphic()), kOk);
+        const std::string out = w.body();
+        EXPECT_EQ(out, "<Graphic version=\"2.0\" xmlns=\"" + ns + "\">\n  <s:Group xmlns:s=\"" + ns +
+                           "\">\n    <s:Group>\n      <s:Rect/>\n    </s:Group>\n  </s:Group>\n</Graphic>");
+        host::FXGRecorder rec;
+        EXPECT_EQ(ReadFXG(out, rec), nullptr);
+        EXPECT_EQ(rec.wordList(), "2 11 29 29 17 18 30 30 12");
+    }
+    // Texts that are no prefix a tag can carry.
+    for (const char* bad : {"s:", "9s", "-s", ".s", "xml", "xmlns"}) {
+        SCOPED_TRACE(bad);
+        Writer w;
+        EXPECT_EQ(R(w.call<3>(kTolvaKey.c_str(), bad)), W(7, 3));
         EXPECT_EQ(R(w.graphic()), W(7, 3));
         EXPECT_EQ(w.body(), "");
     }
@@ -310,11 +339,11 @@ TEST(FXGWriterShell, AFailingStreamIsRecorded) {
     EXPECT_EQ(w.sink.notifies, notifies + 1);
     w.sink.writeStatus = 0;
     EXPECT_EQ(R(w.call<30>()), (Rec{2, 77, 3}));  // the failure stops the write
-    // A short write is writer code 2.
+    // A short write is the stream failing (37), not a missing attribute (2).
     Writer v;
     v.graphic();
     v.sink.shortWrites = true;
-    EXPECT_EQ(R(v.with<29>(Args(29))), W(2, 3));
+    EXPECT_EQ(R(v.with<29>(Args(29))), W(37, 3));
 }
 
 // A document with shapes and text copied through the writer into a stream that fails after

@@ -24,10 +24,10 @@ TEST(FXGPrivate, ForeignElementsDeclareTheirPrefixOnce) {
     EXPECT_EQ(R(w.call<58>("urn:d", "d", "e")), kOk);
     EXPECT_EQ(R(w.call<60>()), kOk);
     EXPECT_EQ(R(w.endGraphic()), kOk);
-    // A foreign start raises the depth when its parent's start tag was open; its end lowers
-    // it only after child elements.
-    EXPECT_EQ(w.body(), kHead + "\n  <Private>\n      <d:e xmlns:d=\"urn:d\">\n        <d:e>a&lt;b</d:e>"
-                                "<![CDATA[x]]>]]&gt;<![CDATA[y]]></d:e>\n      </Private>\n    </Graphic>");
+    // A foreign element's content is mixed: nothing is put between its tags, since a reader
+    // would keep it as text. Its end lowers the depth its start raised.
+    EXPECT_EQ(w.body(), kHead + "\n  <Private>\n    <d:e xmlns:d=\"urn:d\"><d:e>a&lt;b</d:e>"
+                                "<![CDATA[x]]>]]&gt;<![CDATA[y]]></d:e>\n  </Private>\n</Graphic>");
 }
 
 TEST(FXGPrivate, Rules) {
@@ -93,6 +93,28 @@ TEST(FXGPrivate, Rules) {
              w.with<59>(Args(59));
              return R(w.call<57>("urn:d", "a:b", "e", nullptr));
          }, W(9, 3)},
+        // Reserved prefixes: xmlns is declared for no namespace, xml only for its own.
+        {"foreign element with prefix xmlns", [](Writer& w) {
+             w.with<59>(Args(59));
+             return R(w.call<57>("urn:d", "xmlns", "z", nullptr));
+         }, W(9, 3)},
+        {"foreign element with prefix xml", [](Writer& w) {
+             w.with<59>(Args(59));
+             return R(w.call<57>("urn:d", "xml", "z", nullptr));
+         }, W(9, 3)},
+        {"foreign element in the xml namespace", [](Writer& w) {
+             w.with<59>(Args(59));
+             w.call<57>("http://www.w3.org/XML/1998/namespace", "xml", "z", nullptr);
+             return R(w.call<58>("http://www.w3.org/XML/1998/namespace", "xml", "z"));
+         }, kOk},
+        {"foreign element unprefixed in the xmlns namespace", [](Writer& w) {
+             w.with<59>(Args(59));
+             return R(w.call<57>("http://www.w3.org/2000/xmlns/", "", "z", nullptr));
+         }, W(9, 3)},
+        {"variant content with prefix xmlns", [](Writer& w) {
+             w.with<59>(Args(59));
+             return R(w.call<70>("urn:v", "xmlns", nullptr));
+         }, W(9, 3)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,8 +136,7 @@ TEST(FXGPrivate, CharactersOutsideTheRootAndEmptyCdata) {
     w.call<58>("urn:d", "", "e");
     w.call<60>();
     w.endGraphic();
-    EXPECT_EQ(w.body(), "  " + kHead +
-                            "\n  <Private>\n      <e xmlns=\"urn:d\">\n        <f/>\n      </e>\n    </Private>\n  </Graphic>");
+    EXPECT_EQ(w.body(), "  " + kHead + "\n  <Private>\n    <e xmlns=\"urn:d\"><f/></e>\n  </Private>\n</Graphic>");
 }
 
 TEST(FXGPrivate, UnknownElementsAndVariantContent) {

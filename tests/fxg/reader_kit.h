@@ -45,11 +45,11 @@ inline std::string Calls(const host::FXGRecorder& rec) {
     return out;
 }
 
-// The same without the source texts of reals (" [text]") and of path data: a writer leaves
+// Call texts without the source texts of reals (" [text]") and of path data: a writer leaves
 // out attributes that hold their default and writes path data in its own form, so their
 // texts do not come back (the path commands do).
-inline std::string CallsWithoutSources(const host::FXGRecorder& rec) {
-    std::string s = Calls(rec), out;
+inline std::string WithoutSources(const std::string& s) {
+    std::string out;
     for (size_t k = 0; k < s.size(); ++k) {
         if (s.compare(k, 6, " data=") == 0) {
             const size_t end = s.find(", attributes=", k);
@@ -70,6 +70,9 @@ inline std::string CallsWithoutSources(const host::FXGRecorder& rec) {
     }
     return out;
 }
+
+// The calls of a read (as Calls gives them) without those source texts.
+inline std::string CallsWithoutSources(const host::FXGRecorder& rec) { return WithoutSources(Calls(rec)); }
 
 // The TLF writer's suite: on an FXG writer's handle it writes a RichText's content.
 inline const uint64_t* TLFWriterSuite() { return host::Library::get().suite(10); }

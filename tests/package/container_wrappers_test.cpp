@@ -196,7 +196,7 @@ TEST_F(Wrappers, ShortWriteIsAnError) {
     EntryRef f = c->getFile("x", 0);
     std::shared_ptr<zent::ZentrovaOutputStream> out = f->openOutputStream(nullptr, 0);
     mem.shortWrites = true;
-    EXPECT_EQ(ErrorCode([&] { out->write("abcd", 4); }), 2u);
+    EXPECT_EQ(ErrorCode([&] { out->write("abcd", 4); }), 37u);
 }
 
 TEST_F(Wrappers, MoveAndCopyGoToTheContainer) {

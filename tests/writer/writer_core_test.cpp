@@ -239,7 +239,7 @@ TEST(WriterCore, OutputSinkFaults) {
     {
         Writer w;
         w.sink.shortWrites = true;
-        EXPECT_EQ(R(w.call<5>(kDocument)), W(2, 3));
+        EXPECT_EQ(R(w.call<5>(kDocument)), W(37, 3));
     }
     {
         host::MemOutputSink sink;
