@@ -21,6 +21,7 @@
 #include "zentrova_handlers.hpp"
 #include "zentrova_records.hpp"
 #include "zentrova_values.hpp"
+#include "zentrova_writer_proxies.hpp"
 
 // ---- Frame ------------------------------------------------------------------------------
 
@@ -45,6 +46,31 @@ int32_t ClientBinding_GetVersion(ClientBindingVersion& version);
 // Fills the binding's copy of the main suite (suite 1, 24 words): 0, the fetch result, or 6
 // for a missing or short table (the copy then stays empty and the next call tries again).
 int32_t ClientBinding_LoadMainSuite();
+
+// The binding's own record for the failures of its operations: category, code and severity
+// of the last one, every other field zero. A writer proxy whose suite never loaded answers
+// every forwarded operation with it, set to {4, 3, 3}.
+extern xqvs::QVSError ClientBindingError;
+
+// ---- Handler adapters -------------------------------------------------------------------
+
+// Handler tables over a client's handler object: handed to a reader with the object as the
+// context, each word turns its flat arguments into the operation's parameters and calls the
+// object's operation once, returning its record. Their word 0 reads 236, 72, 29 and 212 (the
+// JSX table holds 220 words, laid out as suite 14). A getter stores the table's address,
+// the same every time, and returns 0.
+int32_t GetKVDHandlerAdapter(const uint64_t** table);
+int32_t GetFXGHandlerAdapter(const uint64_t** table);
+int32_t GetTLFHandlerAdapter(const uint64_t** table);
+int32_t GetJSXHandlerAdapter(const uint64_t** table);
+// A table's record for what its handler threw other than an xqvs::QVSError pointer:
+// category 4, code 2, severity 3 (its other fields are left as they are). The JSX table
+// answers its words 210 to 217, which the interface has no operation for, with its record
+// set to {4, 1, 3}.
+extern xqvs::QVSError KVDHandlerAdapterError;
+extern xqvs::QVSError FXGHandlerAdapterError;
+extern xqvs::QVSError TLFHandlerAdapterError;
+extern xqvs::QVSError JSXHandlerAdapterError;
 
 namespace zent {
 

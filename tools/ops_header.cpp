@@ -4,7 +4,8 @@
 //   - the C++ record classes, from the record lists (core/records/*.def), into
 //     include/zentrova_records.hpp;
 //   - the four handler interfaces, from the interface lists (binding/*_interface.def), into
-//     include/zentrova_handlers.hpp.
+//     include/zentrova_handlers.hpp, and the four writer proxies over them into
+//     include/zentrova_writer_proxies.hpp.
 //
 //   zentrova-ops-header DIR          writes the headers into DIR
 //   zentrova-ops-header --check DIR  fails (and says which) when a header in DIR differs
@@ -378,25 +379,31 @@ struct InterfaceText {
     size_t count;
 };
 
+// An operation's declaration: head, the parameters (wrapped below 110 columns, the tail
+// included), tail.
+void WriteSignature(std::ostringstream& o, const std::string& head, const InterfaceOpText& op, const std::string& tail) {
+    std::string line = head;
+    const size_t indent = line.size();
+    const size_t reserve = tail.size() - 1;
+    for (const ParamText* p = op.params; p->kind; ++p) {
+        const bool first = p == op.params;
+        const std::string parameter = ParamType(*p) + " " + p->name;
+        if (!first && line.size() + 2 + parameter.size() + reserve > 110) {
+            o << line << ",\n";
+            line = std::string(indent, ' ') + parameter;
+        } else {
+            line += (first ? "" : ", ") + parameter;
+        }
+    }
+    o << line << tail;
+}
+
 void WriteInterface(std::ostringstream& o, const InterfaceText& in) {
     o << in.doc << "class " << in.name << " {\npublic:\n    virtual ~" << in.name << "() {}\n";
     for (size_t k = 0; k < in.count; ++k) {
         const InterfaceOpText& op = in.ops[k];
         o << "\n    // " << WordsText(op) << "\n";
-        std::string line = "    virtual xqvs::QVSError* " + std::string(op.name) + "(";
-        const size_t indent = line.size();
-        bool first = true;
-        for (const ParamText* p = op.params; p->kind; ++p) {
-            const std::string parameter = ParamType(*p) + " " + p->name;
-            if (!first && line.size() + 2 + parameter.size() + 6 > 110) {
-                o << line << ",\n";
-                line = std::string(indent, ' ') + parameter;
-            } else {
-                line += (first ? "" : ", ") + parameter;
-            }
-            first = false;
-        }
-        o << line << ") = 0;\n";
+        WriteSignature(o, "    virtual xqvs::QVSError* " + std::string(op.name) + "(", op, ") = 0;\n");
     }
     o << "};\n\n";
 }
@@ -439,6 +446,89 @@ std::string HandlersHeaderText() {
     return o.str();
 }
 
+// ---- Writer proxies ------------------------------------------------------------------------
+
+struct ProxyText {
+    const char* name;       // ZKVDWriterHandler
+    const char* interface;  // IKVDHandler
+    const char* load;       // LoadKVDWriterSuite
+    const char* doc;
+    bool hasError;          // the embedded record of the document and JSX proxies
+    const InterfaceOpText* ops;
+    size_t count;
+};
+
+// Each operation hands the addresses of its parameters, in order, to the one forwarding
+// function, which converts them by the operation's slot map (binding/writer_proxies.cpp).
+void WriteProxy(std::ostringstream& o, const ProxyText& px) {
+    const std::string n = px.name;
+    o << px.doc << "class " << n << " : public " << px.interface << " {\npublic:\n"
+      << "    // Takes the class's pending allocator; loads nothing and calls nothing.\n"
+      << "    " << n << "(void* handle, uint8_t sharesHandle);\n"
+      << "    ~" << n << "() override;\n"
+      << "    " << n << "(const " << n << "&) = delete;\n"
+      << "    " << n << "& operator=(const " << n << "&) = delete;\n\n"
+      << "    // Fills the class's copy of its suite: 0, the fetch's result, or 6 for a short table.\n"
+      << "    static int32_t " << px.load << "();\n"
+      << "    // Objects take their allocator from the binding's hand-off; memory comes from the global heap.\n"
+      << "    static void* operator new(std::size_t size);\n"
+      << "    static void operator delete(void* object);\n";
+    for (size_t k = 0; k < px.count; ++k) {
+        const InterfaceOpText& op = px.ops[k];
+        o << "\n";
+        std::string addresses;
+        for (const ParamText* p = op.params; p->kind; ++p)
+            addresses += (p == op.params ? "&" : ", &") + std::string(p->name);
+        WriteSignature(o, "    xqvs::QVSError* " + std::string(op.name) + "(", op, ") override {\n");
+        if (addresses.empty())
+            o << "        return forward(" << k << ", nullptr);\n    }\n";
+        else
+            o << "        const void* const arguments_[] = {" << addresses << "};\n"
+              << "        return forward(" << k << ", arguments_);\n    }\n";
+    }
+    o << "\n    xqvs::QVSAllocator* allocator;  // the client allocator the object was made with, or null\n"
+      << "    void* handle;                   // the writer, first argument of every call\n"
+      << "    uint8_t sharesHandle;           // 1 when another object's closing releases the writer\n";
+    if (px.hasError) o << "    xqvs::QVSError error;           // the proxy's own record: zero, or {2, 9, 3}\n";
+    o << "\nprivate:\n"
+      << "    // Operation `operation` of the interface list with its parameters' addresses.\n"
+      << "    xqvs::QVSError* forward(int32_t operation, const void* const* arguments);\n"
+      << "};\n\n";
+}
+
+std::string ProxiesHeaderText() {
+    const ProxyText proxies[] = {
+        {"ZKVDWriterHandler", "IKVDHandler", "LoadKVDWriterSuite",
+         "// The document writer seen as an IKVDHandler: every operation calls its word of suite 6 with\n"
+         "// `handle` first and the operation's arguments in flat form, and returns the word's record.\n"
+         "// reportError and setParser call nothing; an unset oval or rectangle size gives `error`\n"
+         "// {2, 9, 3}; an object whose suite never loaded answers {4, 3, 3} (ClientBindingError).\n",
+         true, kKVDOpsText, sizeof(kKVDOpsText) / sizeof(kKVDOpsText[0])},
+        {"ZFXGWriterHandler", "IFXGHandler", "LoadFXGWriterSuite",
+         "// The FXG writer seen as an IFXGHandler, over suite 3. addPlaceObject and addBitmapImage call\n"
+         "// the object's own start and, when it succeeded, its end. Its destructor calls nothing.\n",
+         false, kFXGOpsText, sizeof(kFXGOpsText) / sizeof(kFXGOpsText[0])},
+        {"ZTLFWriterHandler", "ITLFHandler", "LoadTLFWriterSuite",
+         "// The TLF writer seen as an ITLFHandler, over suite 10, on a TLF, FXG or document writer.\n",
+         false, kTLFOpsText, sizeof(kTLFOpsText) / sizeof(kTLFOpsText[0])},
+        {"ZJSXWriterHandler", "IJSXHandler", "LoadJSXWriterSuite",
+         "// The JSX writer seen as an IJSXHandler, over suite 14 (all 220 words of it: the paint-brush\n"
+         "// stroke pair lies at words 218 and 219).\n",
+         true, kJSXOpsText, sizeof(kJSXOpsText) / sizeof(kJSXOpsText[0])},
+    };
+    std::ostringstream o;
+    o << "// Zentrova for C++ clients: the four writer proxies, each a handler interface over one\n"
+      << "// writer suite. Included by zentrova_binding.hpp.\n"
+      << "//\n"
+      << "// Written by tools/ops_header.cpp from the interface lists; do not edit. C++17.\n"
+      << "#ifndef ZENTROVA_WRITER_PROXIES_HPP\n#define ZENTROVA_WRITER_PROXIES_HPP\n\n"
+      << "#include <cstddef>\n#include <cstdint>\n\n#include \"zentrova_handlers.hpp\"\n\n"
+      << "namespace zent {\n\n";
+    for (const ProxyText& px : proxies) WriteProxy(o, px);
+    o << "}  // namespace zent\n\n#endif  // ZENTROVA_WRITER_PROXIES_HPP\n";
+    return o.str();
+}
+
 std::string FileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::string();
@@ -460,6 +550,7 @@ int main(int argc, char** argv) {
     for (const ShapeText& shape : kShapes) headers.emplace_back(HeaderFileName(shape), HeaderText(shape));
     headers.emplace_back("zentrova_records.hpp", RecordsHeaderText());
     headers.emplace_back("zentrova_handlers.hpp", HandlersHeaderText());
+    headers.emplace_back("zentrova_writer_proxies.hpp", ProxiesHeaderText());
     int status = 0;
     for (const auto& [name, text] : headers) {
         const std::string path = dir + "/" + name;

@@ -17,7 +17,7 @@
 namespace binding_test {
 
 // What the stand-in hands out for one suite.
-enum class Fetch { kReal, kResult2, kNullTable, kOneWordShort, kPatched };
+enum class Fetch { kReal, kResult2, kNullTable, kOneWordShort, kPatched, kServed };
 
 class FakeLibrary {
 public:
@@ -29,6 +29,12 @@ public:
         p.how = Fetch::kPatched;
         p.words[k] = reinterpret_cast<uint64_t>(proc);
     }
+    // A table of the test's own (a recorder), handed out as it is.
+    static void serve(int32_t suite, const uint64_t* table) {
+        Plan& p = plans()[suite];
+        p.how = Fetch::kServed;
+        p.served = table;
+    }
     static void clear() { plans().clear(); }
 
     static uint32_t GetAPI(int32_t suite, const uint64_t** table) {
@@ -38,6 +44,7 @@ public:
         switch (p.how) {
             case Fetch::kResult2: return 2;
             case Fetch::kNullTable: *table = nullptr; return 0;
+            case Fetch::kServed: *table = p.served; return 0;
             default: break;
         }
         const uint64_t* real = nullptr;
@@ -56,6 +63,7 @@ private:
         Fetch how = Fetch::kReal;
         std::map<int32_t, uint64_t> words;
         std::vector<uint64_t> table;
+        const uint64_t* served = nullptr;
     };
     static std::map<int32_t, Plan>& plans() {
         static std::map<int32_t, Plan> p;
