@@ -100,6 +100,57 @@ uint32_t Reference(void* context, uint32_t index, int64_t line, int64_t column, 
     }
 }
 
+// ---- Writers -------------------------------------------------------------------------------
+
+// Every writer suite a writer operation will need, loaded before the word that opens the
+// writer: a writer is never opened that no proxy could forward to or release.
+template <class... Proxy>
+bool WriterSuitesLoaded() {
+    return ((Proxy::LoadSuite() == 0) && ...);
+}
+struct KVDWriter {
+    static int32_t LoadSuite() { return ZKVDWriterHandler::LoadKVDWriterSuite(); }
+};
+struct TLFWriter {
+    static int32_t LoadSuite() { return ZTLFWriterHandler::LoadTLFWriterSuite(); }
+};
+struct JSXWriter {
+    static int32_t LoadSuite() { return ZJSXWriterHandler::LoadJSXWriterSuite(); }
+};
+
+// A writer proxy over a new writer handle, with the package's allocator handed over.
+template <class Proxy>
+Proxy* MakeWriter(void* writer, uint8_t sharesHandle, xqvs::QVSAllocator* allocator) {
+    binding::PendingAllocator<Proxy>::pending = allocator;
+    return new Proxy(writer, sharesHandle);
+}
+
+// A writer's close: the word for a proxy that owns a writer, then the proxy is deleted and the
+// caller's pointer nulled whatever the word answered, since the word ends the writer in every
+// case; its record is returned.
+template <class Proc, class Proxy>
+xqvs::QVSError* CloseWriter(const CKVDFile& file, int32_t k, Proxy** writer, bool looksAtSharing) {
+    if (!writer || !*writer) return nullptr;
+    Proxy* proxy = *writer;
+    xqvs::QVSError* r = nullptr;
+    if (proxy->handle && !(looksAtSharing && proxy->sharesHandle)) r = Call<Proc>(file, k, proxy->handle);
+    binding::PendingAllocator<Proxy>::pending = file.allocator;
+    delete proxy;
+    *writer = nullptr;
+    return r;
+}
+
+template <class Proc, class Proxy, class... Loaded>
+xqvs::QVSError* OpenWriter(const CKVDFile& file, int32_t k, Proxy*& out, bool overwrite, const char* entryName,
+                           uint32_t compress) {
+    if (file.openMode == ZENTROVA_OPEN_READ) return ProxyFail(4, 10, 3);
+    if (!WriterSuitesLoaded<Loaded...>()) return ProxyFail(4, 3, 3);
+    void* writer = nullptr;
+    if (xqvs::QVSError* r = Call<Proc>(file, k, entryName, binding::FlatFlag(overwrite), compress, &writer)) return r;
+    out = MakeWriter<Proxy>(writer, 0, file.allocator);
+    return nullptr;
+}
+
 xqvs::QVSError* CheckWith(const CKVDFile& file, int32_t k, IKVDFileCallback* callback, const char* name) {
     if (!callback) return ProxyFail(4, 4, 3);
     return Call<KVDFile_CheckReferencesProc>(file, k, static_cast<void*>(callback), name, &KVDFileCallbackAdapter);
@@ -132,6 +183,85 @@ xqvs::QVSError* CKVDFile::readDocumentHeader(CKVDDocumentHeader& header, const c
                                                 &header.kvdVersion, &header.creatorInfo, &header.platform,
                                                 &header.versionInfo, &header.majorVersion, &header.minorVersion,
                                                 &header.buildNumber);
+}
+
+xqvs::QVSError* CKVDFile::readDocument(IKVDHandler* handler, const char* entryName) {
+    if (!handler) return ProxyFail(4, 4, 3);
+    const uint64_t* table = nullptr;
+    GetKVDHandlerAdapter(&table);
+    // The entry name comes before the handler object in the word.
+    return Call<KVDFile_ReadDocumentProc>(*this, ZENTROVA_KVDFILE_READ_DOCUMENT, table, entryName,
+                                          static_cast<void*>(handler));
+}
+
+xqvs::QVSError* CKVDFile::openDocumentWriter(ZKVDWriterHandler*& writer, bool overwrite, const char* entryName,
+                                             uint32_t compress) {
+    return OpenWriter<KVDFile_OpenDocumentWriterProc, ZKVDWriterHandler, KVDWriter>(
+        *this, ZENTROVA_KVDFILE_OPEN_DOCUMENT_WRITER, writer, overwrite, entryName, compress);
+}
+
+xqvs::QVSError* CKVDFile::openJSXWriter(ZJSXWriterHandler*& writer, bool overwrite, const char* entryName,
+                                        uint32_t compress) {
+    return OpenWriter<KVDFile_OpenJSXWriterProc, ZJSXWriterHandler, JSXWriter>(*this, ZENTROVA_KVDFILE_OPEN_JSX_WRITER,
+                                                                              writer, overwrite, entryName, compress);
+}
+
+xqvs::QVSError* CKVDFile::closeJSXWriter(ZJSXWriterHandler** writer) {
+    return CloseWriter<KVDFile_CloseJSXWriterProc>(*this, ZENTROVA_KVDFILE_CLOSE_JSX_WRITER, writer, true);
+}
+
+xqvs::QVSError* CKVDFile::closeDocumentWriter(ZKVDWriterHandler** writer) {
+    return CloseWriter<KVDFile_CloseDocumentWriterProc>(*this, ZENTROVA_KVDFILE_CLOSE_DOCUMENT_WRITER, writer, true);
+}
+
+xqvs::QVSError* CKVDFile::readDocumentWithTLF(IKVDHandler* handler, ITLFHandler* tlfHandler, const char* entryName) {
+    if (!handler || !tlfHandler) return ProxyFail(4, 4, 3);
+    const uint64_t* table = nullptr;
+    const uint64_t* tlfTable = nullptr;
+    GetKVDHandlerAdapter(&table);
+    GetTLFHandlerAdapter(&tlfTable);
+    return Call<KVDFile_ReadDocumentWithTLFProc>(*this, ZENTROVA_KVDFILE_READ_DOCUMENT_WITH_TLF, table, tlfTable,
+                                                 entryName, static_cast<void*>(handler),
+                                                 static_cast<void*>(tlfHandler));
+}
+
+xqvs::QVSError* CKVDFile::openDocumentWriterWithTLF(ZKVDWriterHandler*& writer, ZTLFWriterHandler*& tlfWriter,
+                                                    bool overwrite, const char* entryName, uint32_t compress) {
+    if (openMode == ZENTROVA_OPEN_READ) return ProxyFail(4, 10, 3);
+    if (!WriterSuitesLoaded<KVDWriter, TLFWriter>()) return ProxyFail(4, 3, 3);
+    void* handle = nullptr;
+    if (xqvs::QVSError* r = Call<KVDFile_OpenDocumentWriterWithTLFProc>(
+            *this, ZENTROVA_KVDFILE_OPEN_DOCUMENT_WRITER_WITH_TLF, entryName, binding::FlatFlag(overwrite), compress,
+            &handle))
+        return r;
+    // One writer: the TLF proxy's close ends it.
+    writer = MakeWriter<ZKVDWriterHandler>(handle, 1, allocator);
+    tlfWriter = MakeWriter<ZTLFWriterHandler>(handle, 0, allocator);
+    return nullptr;
+}
+
+xqvs::QVSError* CKVDFile::readTLF(ITLFHandler* handler, xqvs::IQVSInputStream* stream) {
+    if (!handler) return ProxyFail(4, 4, 3);
+    const uint64_t* table = nullptr;
+    GetTLFHandlerAdapter(&table);
+    return Call<KVDFile_ReadTLFProc>(*this, ZENTROVA_KVDFILE_READ_TLF, table, static_cast<void*>(handler),
+                                     static_cast<void*>(stream), GetQVSInputStreamProcs());
+}
+
+xqvs::QVSError* CKVDFile::createTLFWriter(xqvs::IQVSOutputStream* stream, ZTLFWriterHandler*& writer,
+                                          bool writeDefaults) {
+    if (!WriterSuitesLoaded<TLFWriter>()) return ProxyFail(4, 3, 3);
+    void* handle = nullptr;
+    if (xqvs::QVSError* r = Call<KVDFile_CreateTLFWriterProc>(*this, ZENTROVA_KVDFILE_CREATE_TLF_WRITER, &handle,
+                                                               static_cast<void*>(stream), GetQVSOutputStreamProcs(),
+                                                               binding::FlatFlag(writeDefaults)))
+        return r;
+    writer = MakeWriter<ZTLFWriterHandler>(handle, 0, allocator);
+    return nullptr;
+}
+
+xqvs::QVSError* CKVDFile::closeTLFWriter(ZTLFWriterHandler** writer) {
+    return CloseWriter<KVDFile_CloseTLFWriterProc>(*this, ZENTROVA_KVDFILE_CLOSE_TLF_WRITER, writer, false);
 }
 
 xqvs::QVSError* CKVDFile::addLibraryFolder(const char* name, IZTItem*& item, uint32_t folderIndex) {

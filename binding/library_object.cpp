@@ -11,12 +11,10 @@
 namespace zent {
 namespace binding {
 
-xqvs::QVSError gClientBindingError;
-
 namespace {
 
 xqvs::QVSError* BindingFail(uint64_t category, int64_t code, uint64_t severity) {
-    return Fail(gClientBindingError, category, code, severity);
+    return Fail(ClientBindingError, category, code, severity);
 }
 
 // The version-table words the gates compare, and what this binding needs of them.
@@ -137,6 +135,75 @@ xqvs::QVSError* ClientBinding_CloseKVDFile(zent::CKVDFile** package, const char*
 xqvs::QVSError* ClientBinding_CloseKVDFileV2(zent::CKVDFile** package, const char* target, const char* proxyName,
                                              const char* removeEntry) {
     return Close(package, target, proxyName, removeEntry, ZENTROVA_MAIN_SAVE_KVD_FILE_V2, true);
+}
+
+xqvs::QVSError* ClientBinding_ReadFXG(zent::IFXGHandler* handler, zent::ITLFHandler* tlfHandler,
+                                      xqvs::IQVSInputStream* stream, uint32_t checksumMode) {
+    if (xqvs::QVSError* r = Ready(Gate::kA)) return r;
+    if (!handler || !tlfHandler) return BindingFail(4, 4, 3);
+    const uint64_t* table = nullptr;
+    const uint64_t* tlfTable = nullptr;
+    GetFXGHandlerAdapter(&table);
+    GetTLFHandlerAdapter(&tlfTable);
+    return FromLibrary(Main<Zentrova_ReadFXGProc>(ZENTROVA_MAIN_READ_FXG)(
+        table, static_cast<void*>(handler), tlfTable, static_cast<void*>(tlfHandler), static_cast<void*>(stream),
+        GetQVSInputStreamProcs(), checksumMode));
+}
+
+xqvs::QVSError* ClientBinding_CreateFXGWriter(xqvs::IQVSOutputStream* stream, zent::ZFXGWriterHandler*& writer,
+                                              zent::ZTLFWriterHandler*& tlfWriter, xqvs::QVSAllocator* allocator) {
+    if (xqvs::QVSError* r = Ready(Gate::kA)) return r;
+    // Both proxies' suites before the writer exists: nothing is made that could not be used.
+    if (zent::ZFXGWriterHandler::LoadFXGWriterSuite() != 0 || zent::ZTLFWriterHandler::LoadTLFWriterSuite() != 0)
+        return BindingFail(4, 3, 3);
+    void* handle = nullptr;
+    if (xqvs::QVSError* r = FromLibrary(Main<Zentrova_CreateFXGWriterProc>(ZENTROVA_MAIN_CREATE_FXG_WRITER)(
+            &handle, static_cast<void*>(stream), GetQVSOutputStreamProcs())))
+        return r;
+    PendingAllocator<zent::ZFXGWriterHandler>::pending = allocator;
+    writer = new zent::ZFXGWriterHandler(handle, 1);
+    // The TLF proxy owns the writer.
+    PendingAllocator<zent::ZTLFWriterHandler>::pending = allocator;
+    tlfWriter = new zent::ZTLFWriterHandler(handle, 0);
+    return nullptr;
+}
+
+namespace {
+// Word 5 for the proxy that owns the writer (its result is not looked at), then the proxy is
+// deleted and the pointer nulled.
+template <class Proxy>
+xqvs::QVSError* DestroyWriter(Proxy** writer) {
+    if (!writer || !*writer) return nullptr;
+    Proxy* proxy = *writer;
+    if (proxy->handle && !proxy->sharesHandle && LoadedSuite<SuiteClass::kMainSuite>()) {
+        void* handle = proxy->handle;
+        Main<Zentrova_DestroyFXGWriterProc>(ZENTROVA_MAIN_DESTROY_FXG_WRITER)(&handle);
+    }
+    delete proxy;
+    *writer = nullptr;
+    return nullptr;
+}
+}  // namespace
+
+xqvs::QVSError* ClientBinding_DestroyFXGWriter(zent::ZFXGWriterHandler** writer) { return DestroyWriter(writer); }
+xqvs::QVSError* ClientBinding_DestroyFXGWriter(zent::ZTLFWriterHandler** writer) { return DestroyWriter(writer); }
+
+xqvs::QVSError* ClientBinding_MangleFXGName(zent::ZFXGWriterHandler* writer, const char* name, const char*& mangled,
+                                            bool remember) {
+    if (!writer) {
+        mangled = nullptr;
+        return BindingFail(4, 4, 3);
+    }
+    if (xqvs::QVSError* r = Ready(Gate::kNone)) return r;
+    void* handle = writer->handle;
+    return FromLibrary(Main<Zentrova_MangleFXGNameProc>(ZENTROVA_MAIN_MANGLE_FXG_NAME)(
+        &handle, name, &mangled, static_cast<int32_t>(FlatFlag(remember))));
+}
+
+xqvs::QVSError* ClientBinding_GetLastChecksum(zent::ZFXGWriterHandler* writer, const char*& text) {
+    if (!writer) return BindingFail(4, 4, 3);
+    if (xqvs::QVSError* r = Ready(Gate::kNone)) return r;
+    return FromLibrary(Main<Zentrova_GetLastChecksumProc>(ZENTROVA_MAIN_GET_LAST_CHECKSUM)(writer->handle, &text));
 }
 
 xqvs::QVSError* ClientBinding_GetCurrentChecksum(void** writer, const char*& text) {

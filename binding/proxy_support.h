@@ -19,8 +19,7 @@ inline void SetBindingRecord(xqvs::QVSError& record, uint64_t category, int64_t 
     record.severity = severity;
 }
 
-// The binding's two static records: the ClientBinding_* operations' and the package proxy's.
-extern xqvs::QVSError gClientBindingError;
+// The package proxy's static record (ClientBindingError, the library object's, is public).
 extern xqvs::QVSError gKVDFileProxyError;
 
 // A record of the binding's own, set and returned.

@@ -27,6 +27,14 @@
 namespace zent {
 
 class CZTXmlTree;
+class CZTReal;
+class IKVDHandler;
+class IFXGHandler;
+class ITLFHandler;
+class ZKVDWriterHandler;
+class ZFXGWriterHandler;
+class ZTLFWriterHandler;
+class ZJSXWriterHandler;
 
 // ---- Client objects the library calls -------------------------------------------------
 
@@ -82,6 +90,31 @@ public:
 
     virtual xqvs::QVSError* readDocumentHeader(CKVDDocumentHeader& header, const char* entryName);
     // Write operations (marked W) are refused on a package opened read-only.
+    //
+    // Reads call the handler objects' operations element by element; a null handler is
+    // refused. An empty entry name is the main document.
+    virtual xqvs::QVSError* readDocument(IKVDHandler* handler, const char* entryName);
+    // Writers: the proxy is the caller's until its close, which ends the writer whatever the
+    // close answers (a close that fails returns the record: the entry did not become the
+    // package's) and nulls the caller's pointer. Nothing is opened when a writer suite cannot
+    // be loaded ({4, 3, 3}).
+    virtual xqvs::QVSError* openDocumentWriter(ZKVDWriterHandler*& writer, bool overwrite, const char* entryName,
+                                               uint32_t compress);  // W
+    virtual xqvs::QVSError* openJSXWriter(ZJSXWriterHandler*& writer, bool overwrite, const char* entryName,
+                                          uint32_t compress);  // W
+    virtual xqvs::QVSError* closeJSXWriter(ZJSXWriterHandler** writer);
+    virtual xqvs::QVSError* closeDocumentWriter(ZKVDWriterHandler** writer);
+    virtual xqvs::QVSError* readDocumentWithTLF(IKVDHandler* handler, ITLFHandler* tlfHandler, const char* entryName);
+    // A document writer whose text markup goes through the TLF proxy: one writer, two
+    // objects. Closing the document proxy only deletes it; closing the TLF proxy ends the
+    // writer; either may come first.
+    virtual xqvs::QVSError* openDocumentWriterWithTLF(ZKVDWriterHandler*& writer, ZTLFWriterHandler*& tlfWriter,
+                                                      bool overwrite, const char* entryName, uint32_t compress);  // W
+    virtual xqvs::QVSError* readTLF(ITLFHandler* handler, xqvs::IQVSInputStream* stream);
+    // TLF markup into the caller's stream (also on a read-only package).
+    virtual xqvs::QVSError* createTLFWriter(xqvs::IQVSOutputStream* stream, ZTLFWriterHandler*& writer,
+                                            bool writeDefaults);
+    virtual xqvs::QVSError* closeTLFWriter(ZTLFWriterHandler** writer);
     virtual xqvs::QVSError* addLibraryFolder(const char* name, IZTItem*& item, uint32_t folderIndex);  // W
     virtual xqvs::QVSError* deleteLibraryFolder(IZTItem* item);                                        // W
     virtual xqvs::QVSError* renameLibraryFolder(IZTItem* item, const char* newName, uint32_t folderIndex);  // W
@@ -165,6 +198,24 @@ xqvs::QVSError* ClientBinding_CloseKVDFile(zent::CKVDFile** package, const char*
 // gives {2, 2, 3} and nothing is closed.
 xqvs::QVSError* ClientBinding_CloseKVDFileV2(zent::CKVDFile** package, const char* target, const char* proxyName,
                                              const char* removeEntry);
+// Reads FXG from the stream into the handler objects (TLF text markup to the second).
+xqvs::QVSError* ClientBinding_ReadFXG(zent::IFXGHandler* handler, zent::ITLFHandler* tlfHandler,
+                                      xqvs::IQVSInputStream* stream, uint32_t checksumMode);
+// An FXG writer into the stream, as two objects over one writer: the FXG proxy and the TLF
+// proxy for its text markup. Destroying the TLF proxy ends the writer; destroying the FXG
+// proxy only deletes it; either may come first. Nothing is made when a writer suite cannot
+// be loaded ({4, 3, 3}).
+xqvs::QVSError* ClientBinding_CreateFXGWriter(xqvs::IQVSOutputStream* stream, zent::ZFXGWriterHandler*& writer,
+                                              zent::ZTLFWriterHandler*& tlfWriter, xqvs::QVSAllocator* allocator);
+// Deletes the proxy and nulls the pointer; always null.
+xqvs::QVSError* ClientBinding_DestroyFXGWriter(zent::ZFXGWriterHandler** writer);
+xqvs::QVSError* ClientBinding_DestroyFXGWriter(zent::ZTLFWriterHandler** writer);
+// An FXG name in the writer's mangled form (remembered for the writer when asked). A null
+// proxy gives {4, 4, 3} and a null text.
+xqvs::QVSError* ClientBinding_MangleFXGName(zent::ZFXGWriterHandler* writer, const char* name, const char*& mangled,
+                                            bool remember);
+// The FXG checksum text of the writer's last document ({4, 4, 3} for a null proxy).
+xqvs::QVSError* ClientBinding_GetLastChecksum(zent::ZFXGWriterHandler* writer, const char*& text);
 // The FXG checksum text so far of the writer whose handle's address is given.
 xqvs::QVSError* ClientBinding_GetCurrentChecksum(void** writer, const char*& text);
 // The position of the parser announced to a handler (0, 0 when it cannot be had).
