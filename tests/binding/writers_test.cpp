@@ -12,6 +12,7 @@
 
 #include "binding_kit.h"
 #include "core/namespaces.h"
+#include "core/vocab/vocab.h"
 #include "host/host.h"
 
 namespace binding_test {
@@ -242,6 +243,225 @@ TEST_F(WritersTest, TheSampleCopiedObjectToObjectIsKvdcopysCopy) {
     EXPECT_EQ(host::Run("unzip -p '" + pairs + "' DOMDocument.xml | xmllint --noout - 2>&1", &reparsed), 0) << reparsed;
 }
 
+// ---- A document written by hand, read back ---------------------------------------------
+
+namespace prop = zent::kvdprop_id;
+
+// Reading handlers that note what they are given, then write it on (into a scratch package).
+class NotingDocument : public zent::ZKVDWriterHandler {
+public:
+    using ZKVDWriterHandler::ZKVDWriterHandler;
+    xqvs::QVSError* startDOMLayer(const char* name, const zent::CZTColor& color, int32_t parentLayerIndex,
+                                  bool autoNamed, int32_t layerType, int32_t animationType, bool visible, bool locked,
+                                  bool outline, bool current, const zent::CZTReal& heightMultiplier,
+                                  const zent::CZTReal& heightLiteral, bool open, const char* poseLocations,
+                                  bool isSelected, bool useOutlineView, bool transparent,
+                                  uint32_t alphaPercent) override {
+        notes.push_back(std::string("layer ") + name);
+        return ZKVDWriterHandler::startDOMLayer(name, color, parentLayerIndex, autoNamed, layerType, animationType,
+                                                visible, locked, outline, current, heightMultiplier, heightLiteral,
+                                                open, poseLocations, isSelected, useOutlineView, transparent,
+                                                alphaPercent);
+    }
+    xqvs::QVSError* startDOMFrame(const zent::CKVFrameAttributes& frame) override {
+        notes.push_back("frame " + std::to_string(frame.index) + " " + std::to_string(frame.duration));
+        return ZKVDWriterHandler::startDOMFrame(frame);
+    }
+    xqvs::QVSError* startSolidColor(const zent::CZTColor& color, const zent::CZTReal& alpha,
+                                    uint16_t colorReferenceID) override {
+        notes.push_back("solid " + std::to_string(color.red) + "," + std::to_string(color.green) + "," +
+                        std::to_string(color.blue) + " " + std::to_string(alpha.getValue()));
+        return ZKVDWriterHandler::startSolidColor(color, alpha, colorReferenceID);
+    }
+    xqvs::QVSError* startDOMTLFText(const zent::CKVElementAttrs& element, int32_t top, int32_t left, int32_t right,
+                                    int32_t bottom, int32_t blendMode, const zent::CZTMatrix3D* matrix3D,
+                                    const zent::CZTReal& rotationX, const zent::CZTReal& rotationY,
+                                    const zent::CZTReal& rotationZ, const zent::CZTReal& centerPoint3DX,
+                                    const zent::CZTReal& centerPoint3DY, const zent::CZTReal& centerPoint3DZ,
+                                    const char* localizationStringID, const char* variableName) override {
+        notes.push_back("text " + std::to_string(right) + "x" + std::to_string(bottom));
+        return ZKVDWriterHandler::startDOMTLFText(element, top, left, right, bottom, blendMode, matrix3D, rotationX,
+                                                  rotationY, rotationZ, centerPoint3DX, centerPoint3DY,
+                                                  centerPoint3DZ, localizationStringID, variableName);
+    }
+    xqvs::QVSError* startDOMSymbolItem(const zent::CKVDDOMItem& item, int32_t symbolType,
+                                       const zent::CZTReal& scaleGridLeft, const zent::CZTReal& scaleGridTop,
+                                       const zent::CZTReal& scaleGridRight, const zent::CZTReal& scaleGridBottom,
+                                       uint32_t lastModified, bool hasValidCenterPoint, uint32_t lastUniqueIdentifier,
+                                       bool isQuivComponent, bool isSpriteSubclass,
+                                       const IntegerPoint& transformCenterPoint) override {
+        notes.push_back(std::string("symbol ") + item.name);
+        return ZKVDWriterHandler::startDOMSymbolItem(item, symbolType, scaleGridLeft, scaleGridTop, scaleGridRight,
+                                                     scaleGridBottom, lastModified, hasValidCenterPoint,
+                                                     lastUniqueIdentifier, isQuivComponent, isSpriteSubclass,
+                                                     transformCenterPoint);
+    }
+    // The reader takes the newer words where the handler table has them.
+    xqvs::QVSError* startDOMTLFTextV2(const zent::CKVElementAttrs& element, int32_t top, int32_t left, int32_t right,
+                                      int32_t bottom, int32_t blendMode, const zent::CZTMatrix3D* matrix3D,
+                                      const zent::CZTReal& rotationX, const zent::CZTReal& rotationY,
+                                      const zent::CZTReal& rotationZ, const zent::CZTReal& centerPoint3DX,
+                                      const zent::CZTReal& centerPoint3DY, const zent::CZTReal& centerPoint3DZ,
+                                      const char* localizationStringID, const char* variableName, bool exportAsBitmap,
+                                      bool bits32) override {
+        notes.push_back("text " + std::to_string(right) + "x" + std::to_string(bottom));
+        return ZKVDWriterHandler::startDOMTLFTextV2(element, top, left, right, bottom, blendMode, matrix3D, rotationX,
+                                                    rotationY, rotationZ, centerPoint3DX, centerPoint3DY,
+                                                    centerPoint3DZ, localizationStringID, variableName,
+                                                    exportAsBitmap, bits32);
+    }
+    xqvs::QVSError* startDOMSymbolItemV2(const zent::CKVDDOMItem& item, int32_t symbolType,
+                                         const zent::CZTReal& scaleGridLeft, const zent::CZTReal& scaleGridTop,
+                                         const zent::CZTReal& scaleGridRight, const zent::CZTReal& scaleGridBottom,
+                                         uint32_t lastModified, bool hasValidCenterPoint,
+                                         uint32_t lastUniqueIdentifier, bool isQuivComponent, bool isSpriteSubclass,
+                                         const IntegerPoint& transformCenterPoint, const char* sourceItemID) override {
+        notes.push_back(std::string("symbol ") + item.name);
+        return ZKVDWriterHandler::startDOMSymbolItemV2(item, symbolType, scaleGridLeft, scaleGridTop, scaleGridRight,
+                                                       scaleGridBottom, lastModified, hasValidCenterPoint,
+                                                       lastUniqueIdentifier, isQuivComponent, isSpriteSubclass,
+                                                       transformCenterPoint, sourceItemID);
+    }
+    std::vector<std::string> notes;
+};
+
+class NotingText : public zent::ZTLFWriterHandler {
+public:
+    using ZTLFWriterHandler::ZTLFWriterHandler;
+    xqvs::QVSError* characters(const char* text) override {
+        notes.push_back(std::string("characters ") + text);
+        return ZTLFWriterHandler::characters(text);
+    }
+    std::vector<std::string> notes;
+};
+
+// The document a client writes: a layer, a frame, a shape with a solid fill, and a TLF text
+// whose markup goes through the TLF proxy of the pair.
+void WriteDocument(zent::ZKVDWriterHandler& w, zent::ZTLFWriterHandler& t) {
+    zent::CKVDocumentAttributes document("2.2");
+    zent::CKVAccessAttribGroup access;
+    ASSERT_EQ(Triple(w.startDOMDocument(document, access)), "null");
+    ASSERT_EQ(Triple(w.startCollection(prop::timelines)), "null");
+    ASSERT_EQ(Triple(w.startDOMTimeline("Scene 1", 0, nullptr)), "null");
+    ASSERT_EQ(Triple(w.startCollection(prop::layers)), "null");
+    ASSERT_EQ(Triple(w.startDOMLayer("Layer 1", zent::CZTColor{0x4F, 0x80, 0xFF}, -1, false, 0, 0, true, false, false,
+                                     true, zent::CZTReal(1.0), zent::CZTReal(), true, nullptr, false, false, false,
+                                     100)),
+              "null");
+    ASSERT_EQ(Triple(w.startCollection(prop::frames)), "null");
+    zent::CKVFrameAttributes frame;
+    frame.index = 0;
+    frame.duration = 5;
+    ASSERT_EQ(Triple(w.startDOMFrame(frame)), "null");
+    ASSERT_EQ(Triple(w.startCollection(prop::elements)), "null");
+    zent::CKVElementAttrs element;
+    ASSERT_EQ(Triple(w.startDOMShape(element, false, false)), "null");
+    ASSERT_EQ(Triple(w.startCollection(prop::fills)), "null");
+    ASSERT_EQ(Triple(w.startFillStyle(1)), "null");
+    ASSERT_EQ(Triple(w.startSolidColor(zent::CZTColor{0xFF, 0x66, 0x00}, zent::CZTReal(0.5), 0)), "null");
+    ASSERT_EQ(Triple(w.endFillStyle()), "null");
+    ASSERT_EQ(Triple(w.endCollection(prop::fills)), "null");
+    ASSERT_EQ(Triple(w.endDOMShape()), "null");
+    ASSERT_EQ(Triple(w.startDOMTLFText(element, 0, 0, 200, 60, 0, nullptr, zent::CZTReal(), zent::CZTReal(),
+                                       zent::CZTReal(), zent::CZTReal(), zent::CZTReal(), zent::CZTReal(), nullptr,
+                                       nullptr)),
+              "null");
+    ASSERT_EQ(Triple(w.startCollection(prop::markup)), "null");
+    zent::CKVTLFTextObject object;
+    ASSERT_EQ(Triple(w.starttlfTextObject(object)), "null");
+    zent::CFXGGroupAttributes group;
+    zent::CTLFTextFlowAttrs flow;
+    zent::CTLFParagraphAttrs paragraph;
+    zent::CTLFTextLeafAttrs leaf;
+    ASSERT_EQ(Triple(t.startTextFlow(group, flow, paragraph, leaf, nullptr)), "null");
+    ASSERT_EQ(Triple(t.startP(paragraph, leaf, nullptr, false)), "null");
+    ASSERT_EQ(Triple(t.characters("Hello, binding & text")), "null");
+    ASSERT_EQ(Triple(t.endP(false)), "null");
+    ASSERT_EQ(Triple(t.endTextFlow()), "null");
+    ASSERT_EQ(Triple(w.endtlfTextObject()), "null");
+    ASSERT_EQ(Triple(w.endCollection(prop::markup)), "null");
+    ASSERT_EQ(Triple(w.endDOMTLFText()), "null");
+    ASSERT_EQ(Triple(w.endCollection(prop::elements)), "null");
+    ASSERT_EQ(Triple(w.endDOMFrame()), "null");
+    ASSERT_EQ(Triple(w.endCollection(prop::frames)), "null");
+    ASSERT_EQ(Triple(w.endDOMLayer()), "null");
+    ASSERT_EQ(Triple(w.endCollection(prop::layers)), "null");
+    ASSERT_EQ(Triple(w.endDOMTimeline()), "null");
+    ASSERT_EQ(Triple(w.endCollection(prop::timelines)), "null");
+    ASSERT_EQ(Triple(w.endDOMDocument()), "null");
+}
+
+void WriteItem(zent::ZKVDWriterHandler& w) {
+    zent::CKVDDOMItem item;
+    item.name = "Item 1";
+    ASSERT_EQ(Triple(w.startDOMSymbolItem(item, 0, zent::CZTReal(), zent::CZTReal(), zent::CZTReal(), zent::CZTReal(),
+                                          0, false, 0, false, false, IntegerPoint{0, 0})),
+              "null");
+    ASSERT_EQ(Triple(w.endDOMSymbolItem()), "null");
+}
+
+TEST_F(WritersTest, ADocumentWrittenThroughTheProxiesReadsBackAsWritten) {
+    const std::string target = host::TempDir() + "/binding-written.kvd";
+    std::remove(target.c_str());
+    zent::CKVDFile* file = Open(EmptyArchive("binding-written"), ZENTROVA_OPEN_PREPARE);
+    ASSERT_NE(file, nullptr);
+    zent::ZKVDWriterHandler* writer = nullptr;
+    zent::ZTLFWriterHandler* tlf = nullptr;
+    ASSERT_EQ(Triple(file->openDocumentWriterWithTLF(writer, tlf, true, nullptr, 1)), "null");
+    WriteDocument(*writer, *tlf);
+    EXPECT_EQ(Triple(file->closeTLFWriter(&tlf)), "null");
+    EXPECT_EQ(Triple(file->closeDocumentWriter(&writer)), "null");
+    ASSERT_EQ(Triple(file->openDocumentWriter(writer, true, "Item 1.xml", 1)), "null");
+    WriteItem(*writer);
+    EXPECT_EQ(Triple(file->closeDocumentWriter(&writer)), "null");
+    uint32_t time = 0;
+    ASSERT_EQ(zent::PackDosDateTime(time, 2023, 11, 2, 8, 15, 42), 0);
+    xqvs::IQVSOutputStream* out = nullptr;
+    ASSERT_EQ(Triple(file->openFileForWriting("data.bin", out, nullptr, true, 1, ZENTROVA_FOLDER_BIN, &time, false)),
+              "null");
+    EXPECT_EQ(out->write("\x01\x02\x03", 3), 3u);
+    delete out;
+    ASSERT_EQ(Triple(ClientBinding_CloseKVDFile(&file, target.c_str(), nullptr, nullptr)), "null");
+    EXPECT_EQ(file, nullptr);
+
+    EXPECT_EQ(host::Run("unzip -tq '" + target + "' >/dev/null"), 0);
+    EXPECT_EQ(host::Run("python3 -c \"import zipfile,sys; z=zipfile.ZipFile(sys.argv[1]); assert z.testzip() is None; "
+                        "assert z.read('bin/data.bin') == bytes([1,2,3])\" '" + target + "'"),
+              0);
+    std::string info;
+    EXPECT_EQ(host::Run("zipinfo -T '" + target + "' bin/data.bin", &info), 0);
+    EXPECT_NE(info.find("20231102.081542"), std::string::npos) << info;
+
+    // Read back into noting handlers.
+    zent::CKVDFile* in = Open(target, ZENTROVA_OPEN_READ);
+    const std::string scratchPath = host::TempDir() + "/binding-written-scratch.kvd";
+    std::remove(scratchPath.c_str());
+    zent::CKVDFile* scratch = Open(scratchPath, ZENTROVA_OPEN_CREATE);
+    ASSERT_TRUE(in && scratch);
+    zent::ZKVDWriterHandler* sink = nullptr;
+    zent::ZTLFWriterHandler* tlfSink = nullptr;
+    ASSERT_EQ(Triple(scratch->openDocumentWriterWithTLF(sink, tlfSink, true, nullptr, 1)), "null");
+    {
+        NotingDocument document(sink->handle, 1);
+        NotingText text(tlfSink->handle, 1);
+        EXPECT_EQ(Triple(in->readDocumentWithTLF(&document, &text, nullptr)), "null");
+        EXPECT_EQ(document.notes, (std::vector<std::string>{"layer Layer 1", "frame 0 5", "solid 255,102,0 0.500000",
+                                                           "text 200x60"}));
+        EXPECT_EQ(text.notes, (std::vector<std::string>{"characters Hello, binding & text"}));
+    }
+    EXPECT_EQ(Triple(scratch->closeDocumentWriter(&sink)), "null");
+    EXPECT_EQ(Triple(scratch->closeTLFWriter(&tlfSink)), "null");
+    ASSERT_EQ(Triple(scratch->openDocumentWriter(sink, true, "Item 1.xml", 1)), "null");
+    {
+        NotingDocument item(sink->handle, 1);
+        EXPECT_EQ(Triple(in->readDocument(&item, "Item 1.xml")), "null");
+        EXPECT_EQ(item.notes, (std::vector<std::string>{"symbol Item 1"}));
+    }
+    EXPECT_EQ(Triple(scratch->closeDocumentWriter(&sink)), "null");
+    EXPECT_EQ(Triple(ClientBinding_CloseKVDFile(&scratch, nullptr, nullptr, nullptr)), "null");
+    EXPECT_EQ(Triple(ClientBinding_CloseKVDFile(&in, nullptr, nullptr, nullptr)), "null");
+}
+
 // ---- Writer lifetimes -------------------------------------------------------------------
 
 TEST_F(WritersTest, AWriterPairClosesInEitherOrder) {
@@ -421,6 +641,55 @@ TEST_F(WritersTest, TheFXGPairsPassThroughWordsAndRefusals) {
     zent::ZFXGWriterHandler* none = nullptr;
     EXPECT_EQ(Triple(ClientBinding_DestroyFXGWriter(&none)), "null");
     EXPECT_EQ(Triple(ClientBinding_ReadFXG(nullptr, nullptr, nullptr, 0)), "4/4/3");
+}
+
+// A handler that keeps the parser its setParser received and asks about the element under
+// way from one of its operations.
+class Asking : public zent::ZFXGWriterHandler {
+public:
+    using ZFXGWriterHandler::ZFXGWriterHandler;
+    xqvs::QVSError* setParser(void* p) override {
+        parser = p;
+        return ZFXGWriterHandler::setParser(p);
+    }
+    xqvs::QVSError* startRect(const zent::CFXGGroupAttributes& attrs, const zent::CZTReal& width,
+                              const zent::CZTReal& height, const zent::CZTReal& radiusX, const zent::CZTReal& radiusY,
+                              const zent::CRNCornerRadii& corners, zent::CRNPrivAttrs* attributes) override {
+        if (!asked) {
+            asked = true;
+            EXPECT_EQ(Triple(ClientBinding_HasAttribute(parser, "width", hasWidth)), "null");
+            EXPECT_EQ(Triple(ClientBinding_HasAttribute(parser, "radiusX", hasRadius)), "null");
+            ClientBinding_GetParserPosition(parser, line, column);
+        }
+        return ZFXGWriterHandler::startRect(attrs, width, height, radiusX, radiusY, corners, attributes);
+    }
+    void* parser = nullptr;
+    bool asked = false, hasWidth = false, hasRadius = true;
+    uint32_t line = 0, column = 0;
+};
+
+TEST_F(WritersTest, ParserQueriesAnswerFromInsideAnFXGRead) {
+    const std::string fxg = ReadFile(std::string(ZENTROVA_FXG_DATA) + "/shapes.fxg");
+    MemorySink sink;
+    zent::ZFXGWriterHandler* writer = nullptr;
+    zent::ZTLFWriterHandler* tlf = nullptr;
+    ASSERT_EQ(Triple(ClientBinding_CreateFXGWriter(&sink, writer, tlf, nullptr)), "null");
+    {
+        Asking asking(writer->handle, 1);
+        MemoryStream in(fxg);
+        EXPECT_EQ(Triple(ClientBinding_ReadFXG(&asking, tlf, &in, 0)), "null");
+        ASSERT_TRUE(asking.asked);
+        EXPECT_NE(asking.parser, nullptr);
+        EXPECT_TRUE(asking.hasWidth);
+        EXPECT_FALSE(asking.hasRadius);
+        // The first Rect of the fixture is on line 8.
+        size_t newlines = 0;
+        for (size_t p = 0; p < fxg.find("<Rect"); ++p) newlines += fxg[p] == '\n';
+        EXPECT_EQ(asking.line, newlines + 1);
+        EXPECT_GT(asking.column, 0u);
+    }
+    EXPECT_EQ(Triple(ClientBinding_DestroyFXGWriter(&writer)), "null");
+    EXPECT_EQ(Triple(ClientBinding_DestroyFXGWriter(&tlf)), "null");
 }
 
 // ---- JSX -----------------------------------------------------------------------------------
