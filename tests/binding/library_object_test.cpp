@@ -9,36 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "binding_kit.h"
+#include "client_kit.h"
 #include "host/host.h"
 
 namespace binding_test {
 namespace {
-
-std::string Triple(const xqvs::QVSError* r) {
-    if (!r) return "null";
-    return std::to_string(r->category) + "/" + std::to_string(r->code) + "/" + std::to_string(r->severity);
-}
-
-class MemoryStream : public xqvs::IQVSInputStream {
-public:
-    explicit MemoryStream(std::string d) : data(std::move(d)) {}
-    uint64_t getPosition() override { return pos; }
-    uint64_t getValueA() override { return 0; }
-    uint64_t getValueB() override { return 0; }
-    bool getFlag() override { return false; }
-    uint64_t read(void* buffer, uint64_t size) override {
-        const size_t n = std::min<size_t>(static_cast<size_t>(size), data.size() - pos);
-        std::memcpy(buffer, data.data() + pos, n);
-        pos += n;
-        return n;
-    }
-    uint32_t setWord(uint32_t) override { return 0; }
-    uint64_t exchangeValue(uint64_t) override { return 0; }
-    uint32_t notify() override { return 0; }
-    std::string data;
-    size_t pos = 0;
-};
 
 // A version query that reports a table with chosen words 5 and 6, or fails.
 struct FakeVersion {
@@ -72,36 +47,6 @@ struct FetchCounter {
         zent::binding::CurrentEntryPoints().getAPI = &GetAPI;
     }
 };
-
-template <int32_t Suite, int32_t K, class Proc>
-struct Counted;
-template <int32_t Suite, int32_t K, class... A>
-struct Counted<Suite, K, ZentrovaError* (*)(A...)> {
-    static inline int calls = 0;
-    static inline ZentrovaError* (*real)(A...) = nullptr;
-    static ZentrovaError* Count(A... a) {
-        ++calls;
-        return real(a...);
-    }
-    static void Install() {
-        calls = 0;
-        const uint64_t* table = nullptr;
-        Zentrova_GetAPI(Suite, &table);
-        real = reinterpret_cast<ZentrovaError* (*)(A...)>(table[K]);
-        zent::binding::CurrentEntryPoints().getAPI = &FakeLibrary::GetAPI;
-        FakeLibrary::patch(Suite, K, &Count);
-    }
-};
-
-ZentrovaError gLibraryRecord = {nullptr, 3, 77, 0, 0, 3, nullptr, nullptr, nullptr, nullptr, {0, 0, 0}};
-template <class... A>
-ZentrovaError* Failing(A...) {
-    return &gLibraryRecord;
-}
-template <class... A>
-ZentrovaError* NothingOut(A...) {
-    return nullptr;
-}
 
 using LibraryObjectTest = BindingTest;
 
@@ -192,8 +137,7 @@ TEST_F(LibraryObjectTest, ClosingAPackageNullsThePointerExactlyWhenTheProxyIsDel
         std::remove(good.c_str());
         const std::string work = dir + "/binding-close-work.kvd";
         std::remove(work.c_str());
-        ASSERT_EQ(host::Run("python3 -c \"import zipfile,sys; zipfile.ZipFile(sys.argv[1], 'w').close()\" '" + work + "'"),
-                  0);
+        ASSERT_EQ(EmptyArchive("binding-close"), work);
         zent::CKVDFile* file = nullptr;
         ASSERT_EQ(Triple(ClientBinding_OpenKVDFile(c.mode == ZENTROVA_OPEN_READ ? nullptr : work.c_str(), c.mode, file,
                                                    nullptr, nullptr, nullptr)),
