@@ -95,10 +95,17 @@ struct Counted<Suite, K, ZentrovaError* (*)(A...)> {
 
 // A record as the library would return one, and words that return it or succeed handing
 // out nothing (every out pointer left null).
-inline ZentrovaError gLibraryRecord = {nullptr, 3, 77, 0, 0, 3, nullptr, nullptr, nullptr, nullptr, {0, 0, 0}};
+inline ZentrovaError* LibraryRecord() {
+    static xqvs::QVSError record;
+    record.clear();
+    record.category = 3;
+    record.code = 77;
+    record.severity = 3;
+    return reinterpret_cast<ZentrovaError*>(&record);
+}
 template <class... A>
 ZentrovaError* Failing(A...) {
-    return &gLibraryRecord;
+    return LibraryRecord();
 }
 template <class... A>
 ZentrovaError* NothingOut(A...) {

@@ -62,7 +62,7 @@ void Close(zent::CKVDFile*& file) {
 int gUnexpectedCalls = 0;
 ZentrovaError* Unexpected() {
     ++gUnexpectedCalls;
-    return &gLibraryRecord;
+    return LibraryRecord();
 }
 
 TEST_F(PackageTest, WriteOperationsOnAReadOnlyPackageAreRefusedWithoutACall) {
