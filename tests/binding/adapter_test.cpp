@@ -346,14 +346,8 @@ TEST_F(Adapters, AttributeSets) {
 // ---- No heap use ---------------------------------------------------------------------------
 
 TEST_F(BindingTest, AdapterProceduresUseNoHeap) {
-    static const SilentTables silent;
     UseFakeLibrary();
-    FakeLibrary::serve(ZENTROVA_SUITE_DOCUMENT_WRITER, silent.kvd);
-    FakeLibrary::serve(ZENTROVA_SUITE_FXG_WRITER, silent.fxg);
-    FakeLibrary::serve(ZENTROVA_SUITE_TLF_WRITER, silent.tlf);
-    ASSERT_EQ(zent::ZKVDWriterHandler::LoadKVDWriterSuite(), 0);
-    ASSERT_EQ(zent::ZFXGWriterHandler::LoadFXGWriterSuite(), 0);
-    ASSERT_EQ(zent::ZTLFWriterHandler::LoadTLFWriterSuite(), 0);
+    ASSERT_TRUE(LoadSilentWriterSuites());
     zent::CRNPrivAttrs owner;  // loads suite 2
     zent::ZKVDWriterHandler k(nullptr, 0);
     zent::ZFXGWriterHandler f(nullptr, 1);

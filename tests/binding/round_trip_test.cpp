@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "binding/forwarding.h"
 #include "binding_kit.h"
+#include "flat_calls.h"
 #include "host/random_calls.h"
 #include "proxy_fixture.h"
 
@@ -47,8 +47,10 @@ public:
                     coords_.push_back(static_cast<int32_t>(values_.integer()));
                     w = values_.below(2) ? zent::ops::ArgBits(&coords_.back()) : 0;
                     break;
-                case ArgKind::kAttrs:
                 case ArgKind::kError:
+                    w = values_.below(2) ? zent::ops::ArgBits(&record_) : 0;
+                    break;
+                case ArgKind::kAttrs:
                 case ArgKind::kPointer:
                 case ArgKind::kConstPointer:
                     w = values_.below(2) ? zent::ops::ArgBits(&dummy_) : 0;
@@ -76,21 +78,9 @@ private:
     host::RandomArgs values_;
     std::deque<ZTRealRecord> reals_;
     std::deque<int32_t> coords_;
-    int dummy_ = 0;
+    int dummy_ = 0;  // what attribute handles and opaque pointers point at: nobody reads it
+    ZentrovaError record_{};
 };
-
-// A call of word W of a table with flat words.
-using FlatWordCall = ZentrovaError* (*)(const uint64_t* table, void* context, const uint64_t* flat);
-template <template <int> class Op, int W>
-ZentrovaError* CallWithFlat(const uint64_t* table, void* context, const uint64_t* flat) {
-    using Proc = typename Op<W>::Proc;
-    return zent::binding::FlatCall<Proc>::direct(reinterpret_cast<Proc>(table[W]), context, flat,
-                                                 std::make_index_sequence<static_cast<size_t>(Op<W>::kFlatCount)>{});
-}
-template <template <int> class Op, size_t... I>
-std::vector<FlatWordCall> FlatCalls(std::index_sequence<I...>) {
-    return {nullptr, &CallWithFlat<Op, static_cast<int>(I) + 1>...};
-}
 
 struct ShapeCase {
     const char* label;
@@ -185,16 +175,16 @@ TEST_F(RoundTrip, EveryWordThereAndBack) {
     namespace zb = zent::binding;
     const ShapeCase shapes[] = {
         {"document", Shape::kKVD, zent::kKVDOps, zent::kKVDTableWords, kvdAdapter,
-         static_cast<zent::IKVDHandler*>(proxies.kvd.get()), FlatCalls<zent::KVDOp>(std::make_index_sequence<235>{}),
+         static_cast<zent::IKVDHandler*>(proxies.kvd.get()), FlatCalls<zent::KVDOp, 236>(),
          zb::kKVDInterface, zb::kvd_op::kCount},
         {"FXG", Shape::kFXG, zent::kFXGOps, zent::kFXGTableWords, fxgAdapter,
-         static_cast<zent::IFXGHandler*>(proxies.fxg.get()), FlatCalls<zent::FXGOp>(std::make_index_sequence<71>{}),
+         static_cast<zent::IFXGHandler*>(proxies.fxg.get()), FlatCalls<zent::FXGOp, 72>(),
          zb::kFXGInterface, zb::fxg_op::kCount},
         {"TLF", Shape::kTLF, zent::kTLFOps, zent::kTLFTableWords, tlfAdapter,
-         static_cast<zent::ITLFHandler*>(proxies.tlf.get()), FlatCalls<zent::TLFOp>(std::make_index_sequence<28>{}),
+         static_cast<zent::ITLFHandler*>(proxies.tlf.get()), FlatCalls<zent::TLFOp, 29>(),
          zb::kTLFInterface, zb::tlf_op::kCount},
         {"JSX", Shape::kJSX, zent::kJSXOps, zent::kJSXTableWords, jsxAdapter,
-         static_cast<zent::IJSXHandler*>(proxies.jsx.get()), FlatCalls<zent::JSXOp>(std::make_index_sequence<219>{}),
+         static_cast<zent::IJSXHandler*>(proxies.jsx.get()), FlatCalls<zent::JSXOp, 220>(),
          zb::kJSXInterface, zb::jsx_op::kCount},
     };
     int compared = 0;

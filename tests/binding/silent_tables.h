@@ -8,6 +8,8 @@
 #include "core/ops/jsx_ops.h"
 #include "core/ops/kvd_ops.h"
 #include "core/ops/tlf_ops.h"
+#include "binding_kit.h"
+#include "zentrova_binding.hpp"
 
 namespace binding_test {
 
@@ -37,5 +39,17 @@ struct SilentTables {
         jsx[0] = zent::kJSXAnnouncedWords;
     }
 };
+
+// Hands the silent tables out as the four writer suites (through the test seam, which must
+// be in use) and loads the four proxies' copies: true when all four loaded.
+inline bool LoadSilentWriterSuites() {
+    static const SilentTables silent;
+    FakeLibrary::serve(ZENTROVA_SUITE_DOCUMENT_WRITER, silent.kvd);
+    FakeLibrary::serve(ZENTROVA_SUITE_FXG_WRITER, silent.fxg);
+    FakeLibrary::serve(ZENTROVA_SUITE_TLF_WRITER, silent.tlf);
+    FakeLibrary::serve(ZENTROVA_SUITE_JSX_WRITER, silent.jsx);
+    return zent::ZKVDWriterHandler::LoadKVDWriterSuite() == 0 && zent::ZFXGWriterHandler::LoadFXGWriterSuite() == 0 &&
+           zent::ZTLFWriterHandler::LoadTLFWriterSuite() == 0 && zent::ZJSXWriterHandler::LoadJSXWriterSuite() == 0;
+}
 
 }  // namespace binding_test

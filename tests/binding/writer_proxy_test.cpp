@@ -275,18 +275,9 @@ TEST_F(WriterProxies, SuiteLoads) {
 
 // ---- No heap use -----------------------------------------------------------------------------
 
-// A table whose every word answers null and records nothing.
 TEST_F(BindingTest, ProxyOperationsUseNoHeap) {
-    static const SilentTables silent;
     UseFakeLibrary();
-    FakeLibrary::serve(ZENTROVA_SUITE_DOCUMENT_WRITER, silent.kvd);
-    FakeLibrary::serve(ZENTROVA_SUITE_FXG_WRITER, silent.fxg);
-    FakeLibrary::serve(ZENTROVA_SUITE_TLF_WRITER, silent.tlf);
-    FakeLibrary::serve(ZENTROVA_SUITE_JSX_WRITER, silent.jsx);
-    ASSERT_EQ(zent::ZKVDWriterHandler::LoadKVDWriterSuite(), 0);
-    ASSERT_EQ(zent::ZFXGWriterHandler::LoadFXGWriterSuite(), 0);
-    ASSERT_EQ(zent::ZTLFWriterHandler::LoadTLFWriterSuite(), 0);
-    ASSERT_EQ(zent::ZJSXWriterHandler::LoadJSXWriterSuite(), 0);
+    ASSERT_TRUE(LoadSilentWriterSuites());
     zent::ZKVDWriterHandler k(nullptr, 0);
     zent::ZFXGWriterHandler f(nullptr, 1);
     zent::ZTLFWriterHandler t(nullptr, 0);
