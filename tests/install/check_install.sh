@@ -153,7 +153,10 @@ check_client() { # check_client HOW BINARY: runs the client against the installe
     fi
     echo "$out" | grep -qxF "version $version" || { echo "$out"; fail "$how: the C++ client does not print version $version"; }
     echo "$out" | grep -qxF "empty package opened and closed" || { echo "$out"; fail "$how: no empty package"; }
-    env LD_LIBRARY_PATH="$libdir" ldd "$bin" 2>/dev/null | grep -q "libzentrova\.so => $libdir/libzentrova\.so" ||
+    # Whole output first: grep -q ending the pipe early would fail it under pipefail.
+    local libs
+    libs=$(env LD_LIBRARY_PATH="$libdir" ldd "$bin" 2>/dev/null)
+    echo "$libs" | grep -qF "libzentrova.so => $libdir/libzentrova.so" ||
         fail "$how: the C++ client does not link the installed libzentrova.so"
 }
 if command -v pkg-config >/dev/null; then
