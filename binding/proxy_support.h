@@ -19,6 +19,15 @@ inline void SetBindingRecord(xqvs::QVSError& record, uint64_t category, int64_t 
     record.severity = severity;
 }
 
+// The package proxy's static record (ClientBindingError, the library object's, is public).
+extern xqvs::QVSError gKVDFileProxyError;
+
+// A record of the binding's own, set and returned.
+inline xqvs::QVSError* Fail(xqvs::QVSError& record, uint64_t category, int64_t code, uint64_t severity) {
+    SetBindingRecord(record, category, code, severity);
+    return &record;
+}
+
 // A record returned by a suite procedure, as it passes on to the client.
 inline xqvs::QVSError* FromLibrary(ZentrovaError* record) { return reinterpret_cast<xqvs::QVSError*>(record); }
 

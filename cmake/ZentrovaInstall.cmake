@@ -1,6 +1,7 @@
 # What `cmake --install` puts in place, and the files that let a host project find it:
 # the library, the public headers, the example hosts and the README, a pkg-config file and
-# a CMake package with the imported target Zentrova::zentrova.
+# a CMake package with the imported targets Zentrova::zentrova and Zentrova::binding (the C++
+# client binding, a static library over the shared one, with a pkg-config file of its own).
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -36,10 +37,20 @@ install(TARGETS zentrova EXPORT ZentrovaTargets
 # Every public header: the ones kept in include/, and any the build generates into its own
 # include/ folder. The library's inner headers live beside their sources and stay behind.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
-  FILES_MATCHING PATTERN "*.h")
+  FILES_MATCHING PATTERN "*.h" PATTERN "*.hpp")
 install(DIRECTORY ${CMAKE_BINARY_DIR}/include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} OPTIONAL
   FILES_MATCHING PATTERN "*.h")
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The C++ binding: its archive beside the library; its headers (*.hpp) are among the public
+# ones above. It links the library, which a client then links too (it is not for dlopen).
+set(zentrova_install_binding OFF)
+if(TARGET zentrova_binding AND NOT ZENTROVA_FUZZ)
+  set(zentrova_install_binding ON)
+  install(TARGETS zentrova_binding EXPORT ZentrovaTargets
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+endif()
 
 # ---- Example hosts -------------------------------------------------------------------------
 # They dlopen "libzentrova.so"; their run path finds the library beside them: the build's in
@@ -70,6 +81,10 @@ foreach(kind LIBDIR INCLUDEDIR)
 endforeach()
 configure_file(${CMAKE_SOURCE_DIR}/cmake/zentrova.pc.in ${CMAKE_BINARY_DIR}/zentrova.pc @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/zentrova.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+if(zentrova_install_binding)
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/zentrova-binding.pc.in ${CMAKE_BINARY_DIR}/zentrova-binding.pc @ONLY)
+  install(FILES ${CMAKE_BINARY_DIR}/zentrova-binding.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endif()
 
 # ---- CMake package -------------------------------------------------------------------------
 set(zentrova_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Zentrova)

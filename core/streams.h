@@ -1,4 +1,5 @@
-// The library's stream interfaces, and the adapters over a host's stream callback tables.
+// The adapters over a host's stream callback tables. The stream interfaces themselves are
+// public (include/zentrova_client.hpp): a client implements the same classes.
 #pragma once
 
 #include <cstddef>
@@ -7,34 +8,7 @@
 #include <vector>
 
 #include "zentrova.h"
-
-namespace xqvs {
-
-class IQVSInputStream {
-public:
-    virtual ~IQVSInputStream() {}
-    virtual uint64_t getPosition() = 0;
-    virtual uint64_t getValueA() = 0;
-    virtual uint64_t getValueB() = 0;
-    virtual bool getFlag() = 0;
-    virtual uint64_t read(void* buffer, uint64_t size) = 0;
-    virtual uint32_t setWord(uint32_t word) = 0;
-    virtual uint64_t exchangeValue(uint64_t argument) = 0;
-    virtual uint32_t notify() = 0;
-};
-
-class IQVSOutputStream {
-public:
-    virtual ~IQVSOutputStream() {}
-    virtual void release() = 0;
-    virtual uint64_t write(const void* bytes, uint64_t length) = 0;
-    virtual uint32_t flush() = 0;
-    virtual uint64_t getValueA() = 0;
-    virtual uint64_t getValueB() = 0;
-    virtual uint32_t notify() = 0;
-};
-
-}  // namespace xqvs
+#include "zentrova_client.hpp"
 
 namespace zent {
 

@@ -239,4 +239,7 @@ public:
 
 }  // namespace zent
 
+// Document packages, client streams and the library object.
+#include "zentrova_package.hpp"
+
 #endif  // ZENTROVA_BINDING_HPP

@@ -60,45 +60,8 @@ public:
     ZentrovaFileSystemProcs procs = {};  // count unused
 };
 
-// Lenient views: any table is taken (words past the known ones ignored), host statuses are
-// ignored, a missing procedure answers 0, false or nothing, and the context is always
-// released (word 1, when present) on destruction.
-class ZKVDClientInputStream : public xqvs::IQVSInputStream {
-public:
-    ZKVDClientInputStream(void* context, const ZentrovaInputStreamProcs* table);
-    ~ZKVDClientInputStream() override;
-    ZKVDClientInputStream(const ZKVDClientInputStream&) = delete;
-    ZKVDClientInputStream& operator=(const ZKVDClientInputStream&) = delete;
-
-    uint64_t getPosition() override;
-    uint64_t getValueA() override;
-    uint64_t getValueB() override;
-    bool getFlag() override;
-    uint64_t read(void* buffer, uint64_t size) override;
-    uint32_t setWord(uint32_t word) override;
-    uint64_t exchangeValue(uint64_t argument) override;
-    uint32_t notify() override;
-
-    void* context = nullptr;
-    ZentrovaInputStreamProcs procs = {};
-};
-
-class ZKVDClientOutputStream : public xqvs::IQVSOutputStream {
-public:
-    ZKVDClientOutputStream(void* context, const ZentrovaOutputStreamProcs* table);
-    ~ZKVDClientOutputStream() override;
-    ZKVDClientOutputStream(const ZKVDClientOutputStream&) = delete;
-    ZKVDClientOutputStream& operator=(const ZKVDClientOutputStream&) = delete;
-
-    void release() override;  // deletes the view
-    uint64_t write(const void* bytes, uint64_t length) override;
-    uint32_t flush() override;
-    uint64_t getValueA() override;
-    uint64_t getValueB() override;
-    uint32_t notify() override;
-
-    void* context = nullptr;
-    ZentrovaOutputStreamProcs procs = {};
-};
+// The lenient stream views over a (context, table) pair, zent::ZKVDClientInputStream and
+// zent::ZKVDClientOutputStream, are public (include/zentrova_client.hpp): a client receives
+// them from the binding.
 
 }  // namespace zent

@@ -6,9 +6,6 @@
 
 namespace zent {
 
-uint32_t ICustomContainerEntry::getModificationTime(uint32_t*) { return kContainerNoTime; }
-uint32_t ICustomContainerEntry::getCRC32(uint32_t*) { return kContainerNoCRC; }
-
 const char* ccException::what() const noexcept {
     static const char* const texts[] = {
         "No error",

@@ -19,23 +19,14 @@
 #include "package/container_wrappers.h"
 #include "reader/kvd_reader.h"
 #include "zentrova.h"
+#include "zentrova_client.hpp"
 
 namespace zent {
 
 // ---- Items ------------------------------------------------------------------------------
 
-// The slot order is the host's (isFolder first, the two destructor slots last).
-class IZTItem {
-public:
-    virtual bool isFolder() = 0;
-    virtual const char* getPath() = 0;
-    virtual uint64_t getSize() = 0;             // all ones for a folder or when unknown
-    virtual uint64_t getCompressedSize() = 0;   // likewise
-    virtual bool getModificationTime(uint32_t* time) = 0;  // MS-DOS date high, time low
-    virtual bool getCRC32(uint32_t* crc) = 0;
-    virtual bool remove() = 0;
-    virtual ~IZTItem() {}
-};
+// zent::IZTItem is public (include/zentrova_client.hpp): its slot order is the host's view
+// of an item (ZentrovaItemOps).
 
 class KVDItem : public IZTItem {
 public:

@@ -7,7 +7,11 @@ set -euo pipefail
 program=$1 internal=$2
 strong() { nm --defined-only "$@" 2>/dev/null | awk '$2 ~ /^[TDBR]$/ { print $3 }' | sort -u; }
 inner=$(strong "$internal")
-shared=$(comm -12 <(echo "$inner") <(strong "$program"))
+# The generic folder bodies of the public container interface (and the path rules they use)
+# are compiled into both binaries on purpose: a client's container needs them.
+interface='^zent::(ICustomContainer::|ccException::|IsSafeContainerPath\(|NormalizeContainerPath\(|CopyContainerFolder\()'
+shared=$(comm -12 <(echo "$inner") <(strong "$program") | while read -r s; do
+    echo "$s" | c++filt | grep -Eq "$interface" || echo "$s"; done)
 if [ -n "$shared" ]; then
     echo "$program defines symbols of the inner library:"
     echo "$shared" | head -20 | c++filt

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and uses that copy as a host project would:
-#   - only the library, the public headers, the example hosts, the README, the pkg-config
-#     file and the CMake package are installed, and every public header is among them;
-#   - each installed header compiles on its own (C99 and C++17) against the installed
-#     include folder alone, and every header it includes in quotes was installed;
+#   - only the library, the binding's archive, the public headers, the example hosts, the
+#     README, the two pkg-config files and the CMake package are installed, and every public
+#     header is among them;
+#   - each installed header compiles on its own against the installed include folder alone
+#     (the C headers, *.h, as C99 and C++17; the binding's C++ headers, *.hpp, as C++17), and
+#     every header it includes in quotes was installed;
 #   - the installed library is the file the tests load;
 #   - a C99 host is built twice outside the source tree, with pkg-config and with
 #     find_package(Zentrova), runs against the installed library, prints its version and
 #     opens the sample package; the package's version file accepts and refuses as it should;
+#   - a C++17 client of the binding is built twice, with pkg-config (zentrova-binding) and
+#     with find_package(Zentrova) (Zentrova::binding), links the installed library, prints
+#     its version and opens and closes an empty package;
 #   - the installed example hosts find the installed library through their run path.
 # Usage: check_install.sh BUILD_DIR SOURCE_DIR CMAKE CC CXX SAMPLE_KVD [SANITIZERS]
 set -uo pipefail
@@ -35,15 +40,18 @@ version=$(sed -n 's/^#define ZENTROVA_VERSION_TEXT "\(.*\)"$/\1/p' "$source/incl
 [ -n "$version" ] || fail "no ZENTROVA_VERSION_TEXT in include/zentrova.h"
 lib=$(find "$prefix" -name libzentrova.so -type f)
 pc=$(find "$prefix" -name zentrova.pc -type f)
+binding_pc=$(find "$prefix" -name zentrova-binding.pc -type f)
+[ "$(echo "$binding_pc" | grep -c .)" = 1 ] || fail "zentrova-binding.pc installed $(echo "$binding_pc" | grep -c .) times"
 [ "$(echo "$lib" | grep -c .)" = 1 ] || { fail "libzentrova.so installed $(echo "$lib" | grep -c .) times"; exit 1; }
 [ "$(echo "$pc" | grep -c .)" = 1 ] || { fail "zentrova.pc installed $(echo "$pc" | grep -c .) times"; exit 1; }
 libdir=$(dirname "$lib")
 libdir_rel=${libdir#"$prefix"/}
 
 # Public headers: those kept in include/ and those the build generated into its include/.
-public=$( (cd "$source/include" && find . -name '*.h'; [ -d "$build/include" ] && cd "$build/include" && find . -name '*.h') |
+public=$( (cd "$source/include" && find . -name '*.h' -o -name '*.hpp'
+           [ -d "$build/include" ] && cd "$build/include" && find . -name '*.h' -o -name '*.hpp') |
           sed 's|^\./||' | sort -u)
-allowed="^($libdir_rel/libzentrova\\.so|$libdir_rel/pkgconfig/zentrova\\.pc|$libdir_rel/cmake/Zentrova/Zentrova[A-Za-z-]*\\.cmake|bin/zentrova-info|bin/kvdcopy|share/doc/zentrova/README\\.md|include/.*\\.h)$"
+allowed="^($libdir_rel/libzentrova\\.so|$libdir_rel/libzentrova_binding\\.a|$libdir_rel/pkgconfig/zentrova(-binding)?\\.pc|$libdir_rel/cmake/Zentrova/Zentrova[A-Za-z-]*\\.cmake|bin/zentrova-info|bin/kvdcopy|share/doc/zentrova/README\\.md|include/.*\\.(h|hpp))$"
 for f in $(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort); do
     echo "$f" | grep -Eq "$allowed" || fail "installed, but not part of the installed library: $f"
     case $f in include/*)
@@ -51,7 +59,8 @@ for f in $(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | so
     esac
 done
 for f in "$libdir_rel/cmake/Zentrova/ZentrovaConfig.cmake" "$libdir_rel/cmake/Zentrova/ZentrovaConfigVersion.cmake" \
-         "$libdir_rel/cmake/Zentrova/ZentrovaTargets.cmake" bin/zentrova-info bin/kvdcopy share/doc/zentrova/README.md; do
+         "$libdir_rel/cmake/Zentrova/ZentrovaTargets.cmake" "$libdir_rel/libzentrova_binding.a" \
+         bin/zentrova-info bin/kvdcopy share/doc/zentrova/README.md; do
     [ -e "$prefix/$f" ] || fail "not installed: $f"
 done
 for h in $public; do
@@ -61,14 +70,16 @@ done
 cmp -s "$lib" "$build/libzentrova.so" || fail "the installed library differs from the one the tests load"
 
 # ---- Installed headers stand on their own --------------------------------------------------
-for h in $(cd "$prefix/include" && find . -name '*.h' | sed 's|^\./||'); do
+for h in $(cd "$prefix/include" && find . -name '*.h' -o -name '*.hpp' | sed 's|^\./||'); do
     dir=$(dirname "$prefix/include/$h")
     for inc in $(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$prefix/include/$h"); do
         [ -f "$dir/$inc" ] || [ -f "$prefix/include/$inc" ] || fail "include/$h includes \"$inc\", which was not installed"
     done
     printf '#include <%s>\n#include <%s>\nint zentrova_header_check;\n' "$h" "$h" >"$work/alone.c"
-    run "$work/alone-c.log" "$cc" -std=c99 -Wall -Wextra -Werror -fsyntax-only -I"$prefix/include" "$work/alone.c" ||
-        fail "include/$h does not compile alone as C99 against the installed headers"
+    case $h in *.h)
+        run "$work/alone-c.log" "$cc" -std=c99 -Wall -Wextra -Werror -fsyntax-only -I"$prefix/include" "$work/alone.c" ||
+            fail "include/$h does not compile alone as C99 against the installed headers" ;;
+    esac
     cp "$work/alone.c" "$work/alone.cpp"
     run "$work/alone-cxx.log" "$cxx" -std=c++17 -Wall -Wextra -Werror -fsyntax-only -I"$prefix/include" "$work/alone.cpp" ||
         fail "include/$h does not compile alone as C++17 against the installed headers"
@@ -131,6 +142,43 @@ for want in "$major" "$version" "$((major + 1))" "$major.$((minor + 1))" "$((maj
     if cmake_host "$work/want-$want" "$want" >/dev/null; then got=accepted; else got=refused; fi
     [ "$got" = "$expect" ] || fail "find_package(Zentrova $want) was $got, should be $expect"
 done
+
+# ---- A C++ client of the binding, built outside the source tree ---------------------------
+mkdir -p "$work/client"
+cp "$source/tests/install/client.cpp" "$source/tests/install/client-project/CMakeLists.txt" "$work/client/"
+check_client() { # check_client HOW BINARY: runs the client against the installed library
+    local how=$1 bin=$2 out
+    if ! out=$(env LD_LIBRARY_PATH="$libdir" "$bin" 2>&1); then
+        echo "$out"; fail "$how: the C++ client failed"; return
+    fi
+    echo "$out" | grep -qxF "version $version" || { echo "$out"; fail "$how: the C++ client does not print version $version"; }
+    echo "$out" | grep -qxF "empty package opened and closed" || { echo "$out"; fail "$how: no empty package"; }
+    # Whole output first: grep -q ending the pipe early would fail it under pipefail.
+    local libs
+    libs=$(env LD_LIBRARY_PATH="$libdir" ldd "$bin" 2>/dev/null)
+    echo "$libs" | grep -qF "libzentrova.so => $libdir/libzentrova.so" ||
+        fail "$how: the C++ client does not link the installed libzentrova.so"
+}
+if command -v pkg-config >/dev/null; then
+    [ "$(pkg-config --modversion zentrova-binding)" = "$version" ] ||
+        fail "pkg-config --modversion zentrova-binding says '$(pkg-config --modversion zentrova-binding)'"
+    # shellcheck disable=SC2046
+    if run "$work/client-pc-build.log" "$cxx" -std=c++17 -Wall -Wextra -Werror "${san[@]}" "$work/client/client.cpp" \
+           -o "$work/client-pc" $(pkg-config --cflags --libs zentrova-binding); then
+        check_client pkg-config "$work/client-pc"
+    else
+        fail "the C++ client does not build with pkg-config --cflags --libs zentrova-binding"
+    fi
+fi
+if run "$work/client-cmake.log" "$cmake" -S "$work/client" -B "$work/client-build" -DCMAKE_PREFIX_PATH="$prefix" \
+       -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="${san[*]}" -DCMAKE_EXE_LINKER_FLAGS="${san[*]}" &&
+   run "$work/client-make.log" "$cmake" --build "$work/client-build"; then
+    grep -q "Zentrova::binding is $prefix/" "$work/client-cmake.log" ||
+        fail "Zentrova::binding is not the installed archive: $(grep 'Zentrova::binding is' "$work/client-cmake.log")"
+    check_client find_package "$work/client-build/client"
+else
+    fail "the C++ client does not build with find_package(Zentrova) and Zentrova::binding"
+fi
 
 # ---- The installed example hosts -----------------------------------------------------------
 if out=$(env -u LD_LIBRARY_PATH -u ZENTROVA_LIBRARY "$prefix/bin/zentrova-info" 2>&1); then
