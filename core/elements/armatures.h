@@ -114,10 +114,10 @@ static_assert(JSXElementFits<IKTreeDesc>() && JSXElementFits<IKNodeDesc>() && JS
               "the JSX inverse-kinematics rows agree with their JSX words");
 
 namespace armature_records {
-constexpr RecordDefault kTree[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVIKTree);
-constexpr RecordDefault kNode[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVIKNode);
-constexpr RecordDefault kContour[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVIKContour);
-constexpr RecordDefault kState[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVIKState);
+constexpr const auto& kTree = record_defaults::kCKVIKTree;
+constexpr const auto& kNode = record_defaults::kCKVIKNode;
+constexpr const auto& kContour = record_defaults::kCKVIKContour;
+constexpr const auto& kState = record_defaults::kCKVIKState;
 }  // namespace armature_records
 static_assert(RecordAgrees<IKTreeDesc>(armature_records::kTree) && RecordAgrees<IKNodeDesc>(armature_records::kNode) &&
                   RecordAgrees<IKContourDesc>(armature_records::kContour) &&

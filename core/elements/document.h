@@ -25,7 +25,7 @@ struct DOMDocumentDesc : ElementDescBase {
     static constexpr FixedArg kFixed[] = {{"ignoredText", ""}};
     static constexpr std::size_t kFixedCount = 1;
 
-    static constexpr AttrDesc kRows[] = {
+    static constexpr auto kRows = SpliceRows(RowRun{
         // The JSX document always writes the stage's colour, size and rate.
         desc::Colour("backgroundColor", 255, 255, 255).JSXAlways(),
         desc::Real("backgroundAlpha", 1.0).Range(0.0, 1.0).JSXAlways(),
@@ -111,8 +111,7 @@ struct DOMDocumentDesc : ElementDescBase {
         desc::Bool("scaleContentWithStage", false),
         desc::Text("filetypeGUID"),
         desc::Text("filetypeName"),
-        ZD_ACCESS,
-    };
+    }, kAccessRows);
     // The JSX document takes the second form's arguments (no filetype attributes).
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMDocument};
 };
@@ -120,11 +119,11 @@ static_assert(ElementFits<DOMDocumentDesc>(), "DOMDocument rows agree with its t
 static_assert(JSXElementFits<DOMDocumentDesc>(), "DOMDocument rows agree with its JSX word");
 
 namespace document_records {
-constexpr RecordDefault kHeader[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVCoreDocAttributes);
-constexpr RecordDefault kDocument[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVDocumentAttributes);
-constexpr RecordDefault kDocument2[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVDocumentAttributes2);
-constexpr RecordDefault kDocument3[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVDocumentAttributes3);
-constexpr RecordDefault kAccess[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVAccessAttribGroup);
+constexpr const auto& kHeader = record_defaults::kCKVCoreDocAttributes;
+constexpr const auto& kDocument = record_defaults::kCKVDocumentAttributes;
+constexpr const auto& kDocument2 = record_defaults::kCKVDocumentAttributes2;
+constexpr const auto& kDocument3 = record_defaults::kCKVDocumentAttributes3;
+constexpr const auto& kAccess = record_defaults::kCKVAccessAttribGroup;
 }  // namespace document_records
 static_assert(RecordAgrees<DOMDocumentDesc>(document_records::kHeader) &&
                   RecordAgrees<DOMDocumentDesc>(document_records::kDocument) &&

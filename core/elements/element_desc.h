@@ -3,7 +3,8 @@
 //
 //   kId       the element id (kvd_id::)
 //   kNames    the element's attribute-name array (core/vocab/attributes.def)
-//   kRows[]   one AttrDesc per attribute the element knows, in the document writer's output
+//   kRows     one AttrDesc per attribute the element knows (an array, or a RowRun spliced from
+//             shared runs by SpliceRows), in the document writer's output
 //             order: the name (one of kNames), the kind, the default, the argument it
 //             fills (by name: the attribute's own name unless .Arg() says otherwise) and, as
 //             columns, what the reader and the writer do differently (ranges, codes, clamps)
@@ -442,10 +443,54 @@ struct ElementDescBase {
     static constexpr int32_t kJSXTagId = 0;
 };
 
+// A run of rows: a descriptor's kRows when it splices shared runs (SpliceRows), or a shared
+// run itself (core/elements/groups.h). It reads as the row array does: indexed, iterated,
+// and as a pointer to its first row.
+template <std::size_t N>
+struct RowRun {
+    AttrDesc rows[N];
+    constexpr operator const AttrDesc*() const { return rows; }  // NOLINT: reads as the array
+    constexpr const AttrDesc* begin() const { return rows; }
+    constexpr const AttrDesc* end() const { return rows + N; }
+    static constexpr std::size_t size() { return N; }
+};
+template <class... T>
+RowRun(T...) -> RowRun<sizeof...(T)>;
+
+namespace desc_detail {
+template <std::size_t M, std::size_t N>
+constexpr bool CopyRun(AttrDesc (&to)[M], std::size_t& at, const RowRun<N>& run) {
+    for (const AttrDesc& r : run) to[at++] = r;
+    return true;
+}
+}  // namespace desc_detail
+
+// The runs one after the other: SpliceRows(kElementRows, RowRun{desc::Bool("a", false)}, ...).
+template <std::size_t... N>
+constexpr RowRun<(N + ...)> SpliceRows(const RowRun<N>&... runs) {
+    RowRun<(N + ...)> out{};
+    std::size_t at = 0;
+    (desc_detail::CopyRun(out.rows, at, runs), ...);
+    return out;
+}
+
+// The rows of a run as a form that reads them (and reports on them) but passes no argument
+// of theirs, so writes none of them either.
+template <std::size_t N>
+constexpr RowRun<N> PassingNone(const RowRun<N>& run) {
+    RowRun<N> out{};
+    for (std::size_t i = 0; i < N; ++i) out.rows[i] = run.rows[i].Arg("");
+    return out;
+}
+
 namespace desc_detail {
 
 template <std::size_t N>
 constexpr std::size_t CountOf(const AttrDesc (&)[N]) {
+    return N;
+}
+template <std::size_t N>
+constexpr std::size_t CountOf(const RowRun<N>&) {
     return N;
 }
 

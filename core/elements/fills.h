@@ -104,6 +104,7 @@ struct TransformDesc : ElementDescBase {
 
 
 
+#undef ZD_COLOR_REFERENCE
 #undef ZD_GRADIENT_PASSED
 #undef ZD_GRADIENT_METHODS
 #undef ZD_FOCAL_POINT

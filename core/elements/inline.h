@@ -28,7 +28,7 @@ struct DOMShapeDesc : ElementDescBase {
         ZD_INLINE_ELEMENT(desc::Bool("selected", false)),
         ZD_INLINE_ELEMENT(desc::Bool("isInBackground", false)),
         ZD_INLINE_ELEMENT(desc::Bool("cacheAsBitmap", false)),
-        ZD_INLINE_ELEMENT(ZD_COUNT("privateDataID")),
+        ZD_INLINE_ELEMENT(CountRow("privateDataID")),
         desc::Bool("isDrawingObject", false),
         desc::Bool("isFloating", false),
     };
@@ -76,7 +76,7 @@ struct FillStyleDesc : ElementDescBase {
     static constexpr const char* const* kNames = kStyleAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartFillStyle};
     static constexpr uint8_t kWalk = kWalkBareReports;
-    static constexpr AttrDesc kRows[] = {ZD_COUNT("index").Write(AttrDesc::kWriteAlways)};
+    static constexpr AttrDesc kRows[] = {CountRow("index").Write(AttrDesc::kWriteAlways)};
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartFillStyle};
     static constexpr int32_t kJSXForeignCode = 9;
 };
@@ -123,7 +123,7 @@ struct PrivateDataItemDesc : ElementDescBase {
     static constexpr const char* const* kNames = kPrivateDataItemAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartPrivateDataItem};
     static constexpr uint8_t kWalk = kWalkBareReports;
-    static constexpr AttrDesc kRows[] = {desc::Text("owner"), ZD_COUNT("ref")};
+    static constexpr AttrDesc kRows[] = {desc::Text("owner"), CountRow("ref")};
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartPrivateDataItem};
 };
 

@@ -38,8 +38,7 @@ struct DOMThreeDObjectDesc : ElementDescBase {
     static constexpr ElementForm kForms[] = {ElementForm(kKVDWord_StartDOMThreeDObject).Gate(2, 1)};
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMThreeDObject};  // no version gate there
     static constexpr const char* kGuidArg = "referenceID";
-    static constexpr AttrDesc kRows[] = {
-        ZD_ELEMENT,
+    static constexpr auto kRows = SpliceRows(kElementRows, RowRun{
         desc::BlendMode("blendMode"),
         ZD_OBJECT_BOUNDS,
         desc::Matrix3D("matrix3D"),
@@ -49,7 +48,7 @@ struct DOMThreeDObjectDesc : ElementDescBase {
         desc::Real("centerPoint3DX", 0),
         desc::Real("centerPoint3DY", 0),
         desc::Real("centerPoint3DZ", 0),
-    };
+    });
 };
 
 #undef ZD_OBJECT_BOUNDS
@@ -60,7 +59,7 @@ static_assert(JSXElementFits<DOMGradientMeshDesc>() && JSXElementFits<DOMThreeDO
               "the JSX mesh and 3-D object rows agree with their JSX words");
 
 namespace object_records {
-constexpr RecordDefault kElement[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVElementAttrs);
+constexpr const auto& kElement = record_defaults::kCKVElementAttrs;
 }  // namespace object_records
 static_assert(RecordAgrees<DOMGradientMeshDesc>(object_records::kElement) &&
                   RecordAgrees<DOMThreeDObjectDesc>(object_records::kElement),

@@ -1,8 +1,8 @@
 // Compile-time agreement of the attribute records (core/records/records.def) with the
 // element descriptors: wherever a record field is an attribute that a descriptor has a row
 // for, the record's default is the row's (numbers, flags and codes by value, colours by
-// channel, texts null or not). RecordDefaults(LIST) turns a record list into the constexpr
-// array the check reads.
+// channel, texts null or not). record_defaults:: holds each record's defaults as the
+// constexpr array the check reads.
 #pragma once
 
 #include <cstddef>
@@ -65,8 +65,34 @@ struct RecordDefault {
 #define ZD_RECDEF_percent(d) RecordDefault::Other()
 #define ZD_RECDEF_F(T, f, d, a) ZD_RECDEF_##T(d).Of(#a),
 #define ZD_RECDEF_N(T, f, d)
-// The defaults of a record list, for RecordAgrees.
+// The defaults of every record a descriptor is checked against, for RecordAgrees: each
+// array ends with an entry whose attribute is empty.
 #define ZD_RECORD_DEFAULTS(LIST) {LIST(ZD_RECDEF_F, ZD_RECDEF_N) RecordDefault()}
+namespace record_defaults {
+constexpr RecordDefault kCKVCoreDocAttributes[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVCoreDocAttributes);
+constexpr RecordDefault kCKVDocumentAttributes[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVDocumentAttributes);
+constexpr RecordDefault kCKVDocumentAttributes2[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVDocumentAttributes2);
+constexpr RecordDefault kCKVDocumentAttributes3[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVDocumentAttributes3);
+constexpr RecordDefault kCKVAccessAttribGroup[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVAccessAttribGroup);
+constexpr RecordDefault kCKVElementAttrs[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVElementAttrs);
+constexpr RecordDefault kCKVIKTree[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVIKTree);
+constexpr RecordDefault kCKVIKNode[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVIKNode);
+constexpr RecordDefault kCKVIKContour[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVIKContour);
+constexpr RecordDefault kCKVIKState[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVIKState);
+}  // namespace record_defaults
+#undef ZD_RECORD_DEFAULTS
+#undef ZD_RECDEF_text
+#undef ZD_RECDEF_boolean
+#undef ZD_RECDEF_u32
+#undef ZD_RECDEF_i32
+#undef ZD_RECDEF_code
+#undef ZD_RECDEF_kind
+#undef ZD_RECDEF_real
+#undef ZD_RECDEF_colour
+#undef ZD_RECDEF_point
+#undef ZD_RECDEF_percent
+#undef ZD_RECDEF_F
+#undef ZD_RECDEF_N
 
 // Whether every field of `fields` (ended by an entry with an empty attribute) that is an
 // attribute of E has E's default. A required text is set by every writer and reader, so

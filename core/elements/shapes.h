@@ -29,28 +29,24 @@ struct DrawnElementDescBase : ElementDescBase {
 
 struct DOMOvalObjectDesc : DrawnElementDescBase<kvd_id::DOMOvalObject, kKVDWord_StartDOMOvalObject> {
     static constexpr const char* const* kNames = kDOMOvalObjectAttributeNames;
-    static constexpr AttrDesc kRows[] = {
-        ZD_OBJECT_BOX,
-        ZD_ELEMENT,
+    static constexpr auto kRows = SpliceRows(RowRun{ZD_OBJECT_BOX}, kElementRows, RowRun{
         desc::Bool("closePath", true).Write(AttrDesc::kNonZeroIsTrue),
         desc::Real("startAngle", 0).Range(0, 360),
         desc::Real("innerRadius", 0).Range(0, 99),
         desc::Real("endAngle", 360).Range(0, 360),
-    };
+    });
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMOvalObject};
 };
 
 struct DOMRectangleObjectDesc : DrawnElementDescBase<kvd_id::DOMRectangleObject, kKVDWord_StartDOMRectangleObject> {
     static constexpr const char* const* kNames = kDOMRectangleObjectAttributeNames;
-    static constexpr AttrDesc kRows[] = {
-        ZD_OBJECT_BOX,
-        ZD_ELEMENT,
+    static constexpr auto kRows = SpliceRows(RowRun{ZD_OBJECT_BOX}, kElementRows, RowRun{
         desc::Bool("lockFlag", false).Write(AttrDesc::kNonZeroIsTrue),
         desc::Real("topLeftRadius", 0),
         desc::Real("topRightRadius", 0),
         desc::Real("bottomLeftRadius", 0),
         desc::Real("bottomRightRadius", 0),
-    };
+    });
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMRectangleObject};
 };
 
@@ -59,7 +55,7 @@ struct DOMRectangleObjectDesc : DrawnElementDescBase<kvd_id::DOMRectangleObject,
 
 struct DOMGroupDesc : DrawnElementDescBase<kvd_id::DOMGroup, kKVDWord_StartDOMGroup> {
     static constexpr const char* const* kNames = kDOMGroupAttributeNames;
-    static constexpr AttrDesc kRows[] = {ZD_ELEMENT};
+    static constexpr RowRun kRows = kElementRows;
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMGroup};
 };
 

@@ -16,10 +16,11 @@ constexpr const char* kNoAttributeNames[] = {"", nullptr};
 
 // A count the reader takes as any number text's leading integer; a negative one is 18 and
 // keeps the default.
-#define ZD_COUNT(attrName)                                                                  \
-    desc::Unsigned(attrName, 0)                                                             \
-        .Read(AttrDesc::kAtoiRead | AttrDesc::kRangeIs18 | AttrDesc::kNotStoredOutOfRange) \
-        .ReadRange(0, 2147483647)
+constexpr AttrDesc CountRow(const char* attrName) {
+    return desc::Unsigned(attrName, 0)
+        .Read(AttrDesc::kAtoiRead | AttrDesc::kRangeIs18 | AttrDesc::kNotStoredOutOfRange)
+        .ReadRange(0, 2147483647);
+}
 
 // The texts of a timeline are copies; an absent one is the empty text.
 #define ZD_TIMELINE_TEXT(attrName) desc::Text(attrName, "").Read(AttrDesc::kCopied)
@@ -158,7 +159,7 @@ struct SoundEnvelopePointDesc : ElementDescBase {
     static constexpr ElementForm kForms[] = {kKVDWord_StartSoundEnvelopePoint};
     static constexpr bool kWhole = true;
     static constexpr uint8_t kWalk = kWalkBareReports;
-    static constexpr AttrDesc kRows[] = {ZD_COUNT("mark44"), ZD_COUNT("level0"), ZD_COUNT("level1")};
+    static constexpr AttrDesc kRows[] = {CountRow("mark44"), CountRow("level0"), CountRow("level1")};
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartSoundEnvelopePoint};
     static constexpr int32_t kJSXForeignCode = 9;
 };

@@ -25,8 +25,7 @@ struct DOMTLFTextDesc : ElementDescBase {
                                              ElementForm(kKVDWord_StartDOMTLFTextV2).Gate(2, 1)};
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMTLFText};  // the later list, no gate
     static constexpr const char* kGuidArg = "referenceID";
-    static constexpr AttrDesc kRows[] = {
-        ZD_ELEMENT,
+    static constexpr auto kRows = SpliceRows(kElementRows, RowRun{
         desc::BlendMode("blendMode"),
         desc::Integer("top", 0),
         desc::Integer("left", 0),
@@ -37,7 +36,7 @@ struct DOMTLFTextDesc : ElementDescBase {
         desc::Text("variableName"),
         desc::Bool("exportAsBitmap", false),
         desc::Bool("bits32", true),
-    };
+    });
 };
 
 // firstBaselineOffset is a code ("auto" 0, "ascent" 1, "lineHeight" 2, a number 3) and a
