@@ -115,8 +115,8 @@ struct DOMDocumentDesc : ElementDescBase {
     // The JSX document takes the second form's arguments (no filetype attributes).
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMDocument};
 };
-static_assert(ElementFits<DOMDocumentDesc>(), "DOMDocument rows agree with its three forms");
-static_assert(JSXElementFits<DOMDocumentDesc>(), "DOMDocument rows agree with its JSX word");
+static_assert(CheckElement<DOMDocumentDesc>(), "DOMDocument agrees with its forms");
+static_assert(CheckJSXElement<DOMDocumentDesc>(), "DOMDocument agrees with its JSX words");
 
 namespace document_records {
 constexpr const auto& kHeader = record_defaults::kCKVCoreDocAttributes;

@@ -129,18 +129,22 @@ struct DOMFontInstanceDesc : DOMSoundInstanceDesc {
 
 #undef ZD_LIBRARY_ITEM_NAME
 
-static_assert(ElementFits<DOMBitmapInstanceDesc>() && ElementFits<DOMCompiledClipInstanceDesc>() &&
-                  ElementFits<DOMSymbolInstanceDesc>() && ElementFits<DOMComponentInstanceDesc>() &&
-                  ElementFits<DOMVideoInstanceDesc>() && ElementFits<DOMVideoDeprecatedInstanceDesc>() &&
-                  ElementFits<DOMSoundInstanceDesc>() && ElementFits<DOMFontInstanceDesc>(),
-              "instance rows agree with every form of their operations");
-static_assert(JSXElementFits<DOMBitmapInstanceDesc>() && JSXElementFits<DOMCompiledClipInstanceDesc>() &&
-                  JSXElementFits<DOMSymbolInstanceDesc>() && JSXElementFits<DOMComponentInstanceDesc>() &&
-                  JSXElementFits<DOMVideoInstanceDesc>(),
-              "the JSX instances agree with their JSX words");
-static_assert(JSXElementFits<DOMVideoDeprecatedInstanceDesc>() && JSXElementFits<DOMSoundInstanceDesc>() &&
-                  JSXElementFits<DOMFontInstanceDesc>(),
-              "the JSX deprecated video, sound and font instance rows agree with their JSX words");
+static_assert(CheckElement<DOMBitmapInstanceDesc>(), "DOMBitmapInstance agrees with its forms");
+static_assert(CheckElement<DOMCompiledClipInstanceDesc>(), "DOMCompiledClipInstance agrees with its forms");
+static_assert(CheckElement<DOMSymbolInstanceDesc>(), "DOMSymbolInstance agrees with its forms");
+static_assert(CheckElement<DOMComponentInstanceDesc>(), "DOMComponentInstance agrees with its forms");
+static_assert(CheckElement<DOMVideoInstanceDesc>(), "DOMVideoInstance agrees with its forms");
+static_assert(CheckElement<DOMVideoDeprecatedInstanceDesc>(), "DOMVideoDeprecatedInstance agrees with its forms");
+static_assert(CheckElement<DOMSoundInstanceDesc>(), "DOMSoundInstance agrees with its forms");
+static_assert(CheckElement<DOMFontInstanceDesc>(), "DOMFontInstance agrees with its forms");
+static_assert(CheckJSXElement<DOMBitmapInstanceDesc>(), "DOMBitmapInstance agrees with its JSX words");
+static_assert(CheckJSXElement<DOMCompiledClipInstanceDesc>(), "DOMCompiledClipInstance agrees with its JSX words");
+static_assert(CheckJSXElement<DOMSymbolInstanceDesc>(), "DOMSymbolInstance agrees with its JSX words");
+static_assert(CheckJSXElement<DOMComponentInstanceDesc>(), "DOMComponentInstance agrees with its JSX words");
+static_assert(CheckJSXElement<DOMVideoInstanceDesc>(), "DOMVideoInstance agrees with its JSX words");
+static_assert(CheckJSXElement<DOMVideoDeprecatedInstanceDesc>(), "DOMVideoDeprecatedInstance agrees with its JSX words");
+static_assert(CheckJSXElement<DOMSoundInstanceDesc>(), "DOMSoundInstance agrees with its JSX words");
+static_assert(CheckJSXElement<DOMFontInstanceDesc>(), "DOMFontInstance agrees with its JSX words");
 
 namespace instance_records {
 constexpr const auto& kElement = record_defaults::kCKVElementAttrs;

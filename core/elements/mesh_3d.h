@@ -53,10 +53,10 @@ struct DOMThreeDObjectDesc : ElementDescBase {
 
 #undef ZD_OBJECT_BOUNDS
 
-static_assert(ElementFits<DOMGradientMeshDesc>() && ElementFits<DOMThreeDObjectDesc>(),
-              "mesh and 3-D object rows agree with their operations");
-static_assert(JSXElementFits<DOMGradientMeshDesc>() && JSXElementFits<DOMThreeDObjectDesc>(),
-              "the JSX mesh and 3-D object rows agree with their JSX words");
+static_assert(CheckElement<DOMGradientMeshDesc>(), "DOMGradientMesh agrees with its forms");
+static_assert(CheckElement<DOMThreeDObjectDesc>(), "DOMThreeDObject agrees with its forms");
+static_assert(CheckJSXElement<DOMGradientMeshDesc>(), "DOMGradientMesh agrees with its JSX words");
+static_assert(CheckJSXElement<DOMThreeDObjectDesc>(), "DOMThreeDObject agrees with its JSX words");
 
 namespace object_records {
 constexpr const auto& kElement = record_defaults::kCKVElementAttrs;

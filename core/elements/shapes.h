@@ -86,13 +86,14 @@ struct ColorDesc : ElementDescBase {
 #undef ZD_MULTIPLIER
 #undef ZD_OFFSET
 
-static_assert(ElementFits<DOMOvalObjectDesc>() && ElementFits<DOMRectangleObjectDesc>() &&
-                  ElementFits<DOMGroupDesc>() &&
-                  ElementFits<ColorDesc>(),
-              "shape rows agree with their operations");
-static_assert(JSXElementFits<DOMOvalObjectDesc>() && JSXElementFits<DOMRectangleObjectDesc>() &&
-                  JSXElementFits<DOMGroupDesc>() && JSXElementFits<ColorDesc>(),
-              "the JSX shape rows agree with their JSX words");
+static_assert(CheckElement<DOMOvalObjectDesc>(), "DOMOvalObject agrees with its forms");
+static_assert(CheckElement<DOMRectangleObjectDesc>(), "DOMRectangleObject agrees with its forms");
+static_assert(CheckElement<DOMGroupDesc>(), "DOMGroup agrees with its forms");
+static_assert(CheckElement<ColorDesc>(), "Color agrees with its forms");
+static_assert(CheckJSXElement<DOMOvalObjectDesc>(), "DOMOvalObject agrees with its JSX words");
+static_assert(CheckJSXElement<DOMRectangleObjectDesc>(), "DOMRectangleObject agrees with its JSX words");
+static_assert(CheckJSXElement<DOMGroupDesc>(), "DOMGroup agrees with its JSX words");
+static_assert(CheckJSXElement<ColorDesc>(), "Color agrees with its JSX words");
 
 }  // namespace
 

@@ -111,14 +111,16 @@ struct DOMTextAttrsDesc : ElementDescBase {
 #undef ZD_RUN_TEXT
 #undef ZD_RUN_FLAG
 
-static_assert(ElementFits<DOMInputTextDesc>() && ElementFits<DOMDynamicTextDesc>() &&
-                  ElementFits<DOMStaticTextDesc>() && ElementFits<DOMTextAttrsDesc>(),
-              "text rows agree with every form of their operations");
+static_assert(CheckElement<DOMInputTextDesc>(), "DOMInputText agrees with its forms");
+static_assert(CheckElement<DOMDynamicTextDesc>(), "DOMDynamicText agrees with its forms");
+static_assert(CheckElement<DOMStaticTextDesc>(), "DOMStaticText agrees with its forms");
+static_assert(CheckElement<DOMTextAttrsDesc>(), "DOMTextAttrs agrees with its forms");
 // In the JSX output a text field always carries autoExpand; the older starts stand for the
 // current ones (with includeOutlines 0) and end the element.
-static_assert(JSXElementFits<DOMInputTextDesc>() && JSXElementFits<DOMDynamicTextDesc>() &&
-                  JSXElementFits<DOMStaticTextDesc>() && JSXElementFits<DOMTextAttrsDesc>(),
-              "the JSX text rows agree with their JSX words");
+static_assert(CheckJSXElement<DOMInputTextDesc>(), "DOMInputText agrees with its JSX words");
+static_assert(CheckJSXElement<DOMDynamicTextDesc>(), "DOMDynamicText agrees with its JSX words");
+static_assert(CheckJSXElement<DOMStaticTextDesc>(), "DOMStaticText agrees with its JSX words");
+static_assert(CheckJSXElement<DOMTextAttrsDesc>(), "DOMTextAttrs agrees with its JSX words");
 
 namespace text_records {
 constexpr const auto& kElement = record_defaults::kCKVElementAttrs;

@@ -168,16 +168,20 @@ struct SoundEnvelopePointDesc : ElementDescBase {
 #undef ZD_LAYER_FLAG
 #undef ZD_FRAME_FLAG
 
-static_assert(ElementFits<DOMTimelineDesc>() && ElementFits<DOMLayerDesc>() && ElementFits<DOMFrameDesc>() &&
-                  ElementFits<CustomEaseDesc>() && ElementFits<PointDesc>() && ElementFits<SoundEnvelopeDesc>() &&
-                  ElementFits<SoundEnvelopePointDesc>(),
-              "timeline, layer, frame, ease and envelope rows agree with their operations");
-static_assert(JSXElementFits<DOMTimelineDesc>() && JSXElementFits<DOMLayerDesc>() && JSXElementFits<DOMFrameDesc>() &&
-                  JSXElementFits<PointDesc>(),
-              "the JSX timeline, layer, frame and point rows agree with their JSX words");
-static_assert(JSXElementFits<CustomEaseDesc>() && JSXElementFits<SoundEnvelopeDesc>() &&
-                  JSXElementFits<SoundEnvelopePointDesc>(),
-              "the JSX eases and envelopes agree with their JSX words");
+static_assert(CheckElement<DOMTimelineDesc>(), "DOMTimeline agrees with its forms");
+static_assert(CheckElement<DOMLayerDesc>(), "DOMLayer agrees with its forms");
+static_assert(CheckElement<DOMFrameDesc>(), "DOMFrame agrees with its forms");
+static_assert(CheckElement<CustomEaseDesc>(), "CustomEase agrees with its forms");
+static_assert(CheckElement<PointDesc>(), "Point agrees with its forms");
+static_assert(CheckElement<SoundEnvelopeDesc>(), "SoundEnvelope agrees with its forms");
+static_assert(CheckElement<SoundEnvelopePointDesc>(), "SoundEnvelopePoint agrees with its forms");
+static_assert(CheckJSXElement<DOMTimelineDesc>(), "DOMTimeline agrees with its JSX words");
+static_assert(CheckJSXElement<DOMLayerDesc>(), "DOMLayer agrees with its JSX words");
+static_assert(CheckJSXElement<DOMFrameDesc>(), "DOMFrame agrees with its JSX words");
+static_assert(CheckJSXElement<PointDesc>(), "Point agrees with its JSX words");
+static_assert(CheckJSXElement<CustomEaseDesc>(), "CustomEase agrees with its JSX words");
+static_assert(CheckJSXElement<SoundEnvelopeDesc>(), "SoundEnvelope agrees with its JSX words");
+static_assert(CheckJSXElement<SoundEnvelopePointDesc>(), "SoundEnvelopePoint agrees with its JSX words");
 
 }  // namespace
 

@@ -96,12 +96,12 @@ struct TLFFontDesc : ElementDescBase {
 
 #undef ZD_TLF_3D
 
-static_assert(ElementFits<DOMTLFTextDesc>() && ElementFits<TLFTextObjectDesc>() &&
-                  ElementFits<TLFFontDesc>(),
-              "TLF text rows agree with every form of their operations");
-static_assert(JSXElementFits<DOMTLFTextDesc>() && JSXElementFits<TLFTextObjectDesc>() &&
-                  JSXElementFits<TLFFontDesc>(),
-              "the JSX TLF text rows agree with their JSX words");
+static_assert(CheckElement<DOMTLFTextDesc>(), "DOMTLFText agrees with its forms");
+static_assert(CheckElement<TLFTextObjectDesc>(), "TLFTextObject agrees with its forms");
+static_assert(CheckElement<TLFFontDesc>(), "TLFFont agrees with its forms");
+static_assert(CheckJSXElement<DOMTLFTextDesc>(), "DOMTLFText agrees with its JSX words");
+static_assert(CheckJSXElement<TLFTextObjectDesc>(), "TLFTextObject agrees with its JSX words");
+static_assert(CheckJSXElement<TLFFontDesc>(), "TLFFont agrees with its JSX words");
 
 }  // namespace
 
