@@ -275,19 +275,19 @@ void StartFXGPlaceObject(FXGWriter& s, const uint64_t* a) {
     Check(s, s.rootOpen, 33);
     Check(s, s.privateState() != kPrivateClosed, 23);
     Check(s, name != nullptr, 2);
-    Check(s, s.pathState != 2, 38);
+    Check(s, s.pathState != PathState::writingData, 38);
     Check(s, KnownDefinition(s, name), 9);
-    if (s.pathState == 1) s.pathState = 0;
+    if (s.pathState == PathState::started) s.pathState = PathState::outside;
     if (ParentId(s) == fxg_id::mask) {
         const uint32_t code = MarkFXGPropertyChild(s, false);
         if (code) Check(s, false, static_cast<int32_t>(code));
     }
     OutputText text(s);
     std::string& t = text.buffer();
-    if (s.tagState == 1) {
+    if (s.tagState == TagState::startOpen) {
         if (ParentId(s) == fxg_id::Path) AppendPendingPathData(s, t);
         t += GetStartTagCloseText(s, true);
-    } else if (s.tagState == 2) {
+    } else if (s.tagState == TagState::tagClosed) {
         if (!s.preserveSpace) t += s.newline;
     }
     if (s.preserveSpace) AppendPendingWhiteSpace(s, t); else {
@@ -296,7 +296,7 @@ void StartFXGPlaceObject(FXGWriter& s, const uint64_t* a) {
     }
     t.append(1, '<').append(name);
     text.writeUnlessEmpty();
-    s.tagState = 1;
+    s.tagState = TagState::startOpen;
     StartElementEntry(s, fxg_id::PlaceObject, name, !s.preserveSpace);
     s.templateEntry.id = -1;
     s.startTagCount += 1;
@@ -317,7 +317,7 @@ void EndFXGPlaceObject(FXGWriter& s, const uint64_t* a) {
 void StartFXGPath(FXGWriter& s, const uint64_t* a) {
     FXGWriteStartTag(&s, fxg_id::Path);
     s.pathData.clear();
-    s.pathState = 1;
+    s.pathState = PathState::started;
     const char* data = TextAt(a, 13);
     bool refused = false;
     if (data && *data) {
@@ -336,7 +336,7 @@ void StartFXGPath(FXGWriter& s, const uint64_t* a) {
 
 void EndFXGPath(FXGWriter& s) {
     FXGWriteEndTag(&s, fxg_id::Path);
-    s.pathState = 0;
+    s.pathState = PathState::outside;
 }
 
 // ---- Bitmaps ------------------------------------------------------------------------------
@@ -443,16 +443,16 @@ std::string JoinedName(const char* uri, const char* prefix, const char* local) {
 // a TLF paragraph the tag follows what stands before it directly.
 void OpenOwnStartTag(FXGWriter& s, std::string& t, bool inParagraph = false) {
     if (inParagraph) {
-        if (s.tagState == 1) t += '>';
+        if (s.tagState == TagState::startOpen) t += '>';
         if (s.preserveSpace) AppendPendingWhiteSpace(s, t);
         return;
     }
-    if (s.tagState == 1) {
+    if (s.tagState == TagState::startOpen) {
         if (ParentId(s) == fxg_id::Path) AppendPendingPathData(s, t);
         t += GetStartTagCloseText(s, true);
         s.depth += 1;
         if (s.preserveSpace) AppendPendingWhiteSpace(s, t);
-    } else if (s.tagState == 2 || s.tagState == 3) {
+    } else if (s.tagState == TagState::tagClosed || s.tagState == TagState::privateText) {
         AppendLineBreakOrPending(s, t);
     }
     AppendIndent(s, t);
@@ -463,10 +463,10 @@ void OpenOwnStartTag(FXGWriter& s, std::string& t, bool inParagraph = false) {
 void CloseOwnTag(FXGWriter& s, const std::string& qualifiedName, bool inParagraph = false) {
     OutputText text(s);
     std::string& t = text.buffer();
-    if (s.tagState == 1) {
+    if (s.tagState == TagState::startOpen) {
         if (s.preserveSpace) AppendPendingWhiteSpace(s, t);
         t += "/>";
-    } else if (s.tagState == 2 && !inParagraph) {
+    } else if (s.tagState == TagState::tagClosed && !inParagraph) {
         if (s.depth > 0) s.depth -= 1;
         AppendLineBreakOrPending(s, t);
         AppendIndent(s, t);
@@ -476,7 +476,7 @@ void CloseOwnTag(FXGWriter& s, const std::string& qualifiedName, bool inParagrap
     }
     text.writeUnlessEmpty();
     PopElement(s);
-    s.tagState = 2;
+    s.tagState = TagState::tagClosed;
     if (!s.namespaceScopes.empty()) s.namespaceScopes.pop_back();
 }
 
@@ -491,7 +491,7 @@ void WriteOwnStartTag(FXGWriter& s, const std::string& qualifiedName, const RNPr
     head += s.scratchText;
     s.scratchText.clear();
     text.writeUnlessEmpty();
-    s.tagState = 1;
+    s.tagState = TagState::startOpen;
 }
 
 }  // namespace
@@ -546,7 +546,7 @@ void StartFXGUnknownElement(FXGWriter& s, const uint64_t* a) {
     EmitStartTagNS(s, AttrsAt(a, 1), nullptr, true);
     Write(s, s.scratchText);
     s.scratchText.clear();
-    s.tagState = 1;
+    s.tagState = TagState::startOpen;
 }
 
 void EndFXGUnknownElement(FXGWriter& s, const uint64_t* a) {
@@ -582,7 +582,7 @@ void WriteFXGCdata(FXGWriter& s, const char* text) {
     if (!text || !*text) return;
     OutputText section(s);
     std::string& t = section.buffer();
-    if (s.tagState == 1) {
+    if (s.tagState == TagState::startOpen) {
         t += '>';
         if (s.preserveSpace) AppendPendingWhiteSpace(s, t);
     }
@@ -590,7 +590,7 @@ void WriteFXGCdata(FXGWriter& s, const char* text) {
     if (AppendCheckedCData(s, t, text, length)) throw error(static_cast<int32_t>(s.error.code));
     s.digestStream.writeBytes(text, length);
     section.writeUnlessEmpty();
-    s.tagState = s.tlfContentState == 1 ? 2 : 3;
+    s.tagState = s.tlfContentState == 1 ? TagState::tagClosed : TagState::privateText;
 }
 
 void StartFXGVariantContent(FXGWriter& s, const uint64_t* a) {
@@ -716,7 +716,7 @@ void FXGQuadraticCurveTo(FXGWriter& s, const uint64_t* a) { WriteCurve(s, a, 2, 
 void FXGCubicCurveTo(FXGWriter& s, const uint64_t* a) { WriteCurve(s, a, 3, 12); }
 
 void FXGClosePath(FXGWriter& s) {
-    Check(s, s.pathState == 2, 9);
+    Check(s, s.pathState == PathState::writingData, 9);
     Check(s, s.lastPathCommand != 18 && s.lastPathCommand != 19, 9);
     Check(s, s.rootOpen, 33);
     Check(s, s.privateState() != kPrivateClosed, 23);
@@ -725,18 +725,18 @@ void FXGClosePath(FXGWriter& s) {
 }
 
 void FXGStartPathData(FXGWriter& s) {
-    Check(s, s.pathState == 1, 38);
+    Check(s, s.pathState == PathState::started, 38);
     Check(s, s.rootOpen, 33);
     Check(s, s.privateState() != kPrivateClosed, 23);
-    s.pathState = 2;
+    s.pathState = PathState::writingData;
     s.pathData.clear();
     s.lastPathCommand = 19;
     s.pathLineStart = 0;
 }
 
 void FXGEndPathData(FXGWriter& s) {
-    Check(s, s.pathState == 2, 38);
-    s.pathState = 0;
+    Check(s, s.pathState == PathState::writingData, 38);
+    s.pathState = PathState::outside;
     Check(s, s.rootOpen, 33);
     Check(s, s.privateState() != kPrivateClosed, 23);
 }

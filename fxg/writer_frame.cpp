@@ -92,23 +92,23 @@ void FXGWriteStartTag(ZentrovaTLFWriterData* base, int32_t id) {
     CheckWriterCondition(id >= 1 && id <= 60, &s.error, 5);
     if (parentId == fxg_id::Graphic && s.privateState() == kPrivateClosed)
         CheckWriterCondition(id == fxg_id::mask, &s.error, 23);
-    CheckWriterCondition(s.pathState != 2, &s.error, 38);
+    CheckWriterCondition(s.pathState != PathState::writingData, &s.error, 38);
     if (s.privateState() == kPrivateInside && !s.inVariantContent && id != fxg_id::VariantContent) {
         s.fxg.privateChildPending = true;
     } else {
         const uint32_t code = CheckFXGChild(id, s, false);
         if (code) CheckWriterCondition(false, &s.error, static_cast<int32_t>(code));
     }
-    if (s.pathState == 1) s.pathState = 0;
-    const bool mark = lineBreak && !s.preserveSpace && s.tagState != 0;
+    if (s.pathState == PathState::started) s.pathState = PathState::outside;
+    const bool mark = lineBreak && !s.preserveSpace && s.tagState != TagState::none;
 
     OutputText text(s);
     std::string& t = text.buffer();
-    if (s.tagState == 1) {
+    if (s.tagState == TagState::startOpen) {
         if (parentId == fxg_id::Path) AppendPendingPathData(s, t);
         t += GetStartTagCloseText(s, mark);
         if (s.preserveSpace) AppendPendingWhiteSpace(s, t);
-    } else if (s.tagState == 2 || s.tagState == 3) {
+    } else if (s.tagState == TagState::tagClosed || s.tagState == TagState::privateText) {
         if (s.preserveSpace)
             AppendPendingWhiteSpace(s, t);
         else if (mark)
@@ -124,7 +124,7 @@ void FXGWriteStartTag(ZentrovaTLFWriterData* base, int32_t id) {
     AppendQualifiedTag(s, t, id);
     text.writeUnlessEmpty();
 
-    s.tagState = 1;
+    s.tagState = TagState::startOpen;
     StartElementEntry(s, id, nullptr, mark || id == fxg_id::Graphic);
     s.templateEntry.id = -1;  // the open element's digest is the stack's
     s.startTagCount += 1;
@@ -147,14 +147,14 @@ void CloseFXGElement(FXGWriter& s, const std::string& qualifiedName, bool lineBr
     const bool mark = InnermostElement(s)->marks[0] != 0;
     OutputText text(s);
     std::string& t = text.buffer();
-    if (s.tagState == 1) {
+    if (s.tagState == TagState::startOpen) {
         if (pendingPathData) AppendPendingPathData(s, t);
         t += "/>";
         if (mark && s.depth > 0) s.depth -= 1;
         if (s.preserveSpace) AppendPendingWhiteSpace(s, t);
     } else {
         if (mark && s.depth > 0) s.depth -= 1;
-        if (lineBreak && !s.preserveSpace && s.tagState != 0 && mark) {
+        if (lineBreak && !s.preserveSpace && s.tagState != TagState::none && mark) {
             t += s.newline;
             AppendIndentTimes(s, t);
         } else if (s.preserveSpace) {
@@ -164,7 +164,7 @@ void CloseFXGElement(FXGWriter& s, const std::string& qualifiedName, bool lineBr
     }
     text.writeUnlessEmpty();
     PopElement(s);
-    s.tagState = 2;
+    s.tagState = TagState::tagClosed;
     if (!s.namespaceScopes.empty()) s.namespaceScopes.pop_back();
 }
 

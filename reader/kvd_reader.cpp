@@ -403,7 +403,7 @@ void CharacterData(KVDReadState& state, const char* text, int length) {
     const ElementStackEntry* top = InnermostElement(state);
     if (!top) return;
     // Text of a foreign element is its content too: handed on so that a copy keeps it.
-    if (state.tlfState == 1 || top->id == kvdprop_id::characters || top->id == kvdprop_id::script ||
+    if (state.tlfState == TLFReadState::inFlow || top->id == kvdprop_id::characters || top->id == kvdprop_id::script ||
         top->id == kvd_id::kOutsideVocabulary) {
         state.text.append(text, n);
         return;
@@ -419,7 +419,7 @@ void CdataBoundary(KVDReadState& state, bool opening) {
     state.strayTextReported = false;
     // Text before the section goes out as characters (or raw XML text), the section's own
     // text as CDATA; their results are not reported.
-    if (state.tlfState == 1 && !state.capturingRawXml) {
+    if (state.tlfState == TLFReadState::inFlow && !state.capturingRawXml) {
         if (!FlushTLFTextAtCdata(state)) return;
     } else {
         if (state.capturingRawXml) FlushCapturedText(state);

@@ -57,7 +57,7 @@ void BeginPathText(ZentrovaKVDWriterData& state, ArgSlot* values) {
     AppendGivenGeometry(state, GeometryBuffer::path, data);
 }
 
-void EndPathText(ZentrovaKVDWriterData& state) { state.pathState = 0; }
+void EndPathText(ZentrovaKVDWriterData& state) { state.pathState = PathState::outside; }
 
 void BeginEdgeTexts(ZentrovaKVDWriterData& state, ArgSlot* values) {
     BeginEdgeStrings(state);
