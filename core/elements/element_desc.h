@@ -483,6 +483,15 @@ constexpr RowRun<N> PassingNone(const RowRun<N>& run) {
     return out;
 }
 
+// A run with the row of the same attribute as `row` replaced by it.
+template <std::size_t N>
+constexpr RowRun<N> ReplaceRow(const RowRun<N>& run, const AttrDesc& row) {
+    RowRun<N> out = run;
+    for (AttrDesc& r : out.rows)
+        if (SameText(r.attr, row.attr)) r = row;
+    return out;
+}
+
 namespace desc_detail {
 
 template <std::size_t N>

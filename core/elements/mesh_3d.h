@@ -19,16 +19,9 @@ struct DOMGradientMeshDesc : ElementDescBase {
     static constexpr const char* const* kNames = kDOMGradientMeshAttributeNames;
     static constexpr ElementForm kForms[] = {ElementForm(kKVDWord_StartDOMGradientMesh).Gate(2, 1)};
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMGradientMesh};  // no version gate there
-    static constexpr AttrDesc kRows[] = {
-        desc::Text("name").Group(WriteGroup::element),
-        desc::Text("referenceID").Group(WriteGroup::element),
-        desc::Bool("locked", false).Group(WriteGroup::element),
-        desc::Bool("selected", false).Group(WriteGroup::element),
-        desc::Bool("isInBackground", false).Group(WriteGroup::element),
-        desc::Bool("cacheAsBitmap", false).Group(WriteGroup::element),
-        desc::Unsigned("privateDataID", 0).Group(WriteGroup::element),
-        ZD_OBJECT_BOUNDS,
-    };
+    static constexpr auto kRows =
+        SpliceRows(ReplaceRow(kElementRows, desc::Text("referenceID").Group(WriteGroup::element)),
+                   RowRun{ZD_OBJECT_BOUNDS});
 };
 
 // Unlike the instances' 3-D attributes, the object's rotations and centre have no range.
