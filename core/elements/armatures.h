@@ -119,16 +119,10 @@ static_assert(CheckJSXElement<NextContourDesc>(), "NextContour agrees with its J
 static_assert(CheckJSXElement<IKContainedContourDesc>(), "IKContainedContour agrees with its JSX words");
 static_assert(CheckJSXElement<IKStateDesc>(), "IKState agrees with its JSX words");
 
-namespace armature_records {
-constexpr const auto& kTree = record_defaults::kCKVIKTree;
-constexpr const auto& kNode = record_defaults::kCKVIKNode;
-constexpr const auto& kContour = record_defaults::kCKVIKContour;
-constexpr const auto& kState = record_defaults::kCKVIKState;
-}  // namespace armature_records
-static_assert(RecordAgrees<IKTreeDesc>(armature_records::kTree) && RecordAgrees<IKNodeDesc>(armature_records::kNode) &&
-                  RecordAgrees<IKContourDesc>(armature_records::kContour) &&
-                  RecordAgrees<IKStateDesc>(armature_records::kState),
-              "the inverse-kinematics records start at the rows' defaults");
+static_assert(CheckRecord<IKTreeDesc, record_defaults::kCKVIKTree>(), "IKTree: the tree record starts at its defaults");
+static_assert(CheckRecord<IKNodeDesc, record_defaults::kCKVIKNode>(), "IKNode: the node record starts at its defaults");
+static_assert(CheckRecord<IKContourDesc, record_defaults::kCKVIKContour>(), "IKContour: the contour record starts at its defaults");
+static_assert(CheckRecord<IKStateDesc, record_defaults::kCKVIKState>(), "IKState: the state record starts at its defaults");
 
 }  // namespace
 

@@ -118,19 +118,11 @@ struct DOMDocumentDesc : ElementDescBase {
 static_assert(CheckElement<DOMDocumentDesc>(), "DOMDocument agrees with its forms");
 static_assert(CheckJSXElement<DOMDocumentDesc>(), "DOMDocument agrees with its JSX words");
 
-namespace document_records {
-constexpr const auto& kHeader = record_defaults::kCKVCoreDocAttributes;
-constexpr const auto& kDocument = record_defaults::kCKVDocumentAttributes;
-constexpr const auto& kDocument2 = record_defaults::kCKVDocumentAttributes2;
-constexpr const auto& kDocument3 = record_defaults::kCKVDocumentAttributes3;
-constexpr const auto& kAccess = record_defaults::kCKVAccessAttribGroup;
-}  // namespace document_records
-static_assert(RecordAgrees<DOMDocumentDesc>(document_records::kHeader) &&
-                  RecordAgrees<DOMDocumentDesc>(document_records::kDocument) &&
-                  RecordAgrees<DOMDocumentDesc>(document_records::kDocument2) &&
-                  RecordAgrees<DOMDocumentDesc>(document_records::kDocument3) &&
-                  RecordAgrees<DOMDocumentDesc>(document_records::kAccess),
-              "the document records start at the descriptor's defaults");
+static_assert(CheckRecord<DOMDocumentDesc, record_defaults::kCKVCoreDocAttributes>(), "DOMDocument: the header record starts at its defaults");
+static_assert(CheckRecord<DOMDocumentDesc, record_defaults::kCKVDocumentAttributes>(), "DOMDocument: the document record starts at its defaults");
+static_assert(CheckRecord<DOMDocumentDesc, record_defaults::kCKVDocumentAttributes2>(), "DOMDocument: the second document record starts at its defaults");
+static_assert(CheckRecord<DOMDocumentDesc, record_defaults::kCKVDocumentAttributes3>(), "DOMDocument: the third document record starts at its defaults");
+static_assert(CheckRecord<DOMDocumentDesc, record_defaults::kCKVAccessAttribGroup>(), "DOMDocument: the accessibility record starts at its defaults");
 
 }  // namespace
 

@@ -900,12 +900,22 @@ template <class E>
 constexpr JSXFormFault FirstJSXFault() {
     return FirstJSXFault<E>(std::make_index_sequence<sizeof(E::kJSXForms) / sizeof(E::kJSXForms[0])>());
 }
-template <class E, std::size_t... I>
-AttrText<FirstFormFault<E>().subject[I]...> FormSubject(std::index_sequence<I...>);
-template <class E, std::size_t... I>
-AttrText<FirstJSXFault<E>().subject[I]...> JSXSubject(std::index_sequence<I...>);
+template <class S, std::size_t... I>
+AttrText<S::text()[I]...> TextOf(std::index_sequence<I...>);
+template <class E>
+struct FormSubject {
+    static constexpr const char* text() { return FirstFormFault<E>().subject; }
+};
+template <class E>
+struct JSXSubject {
+    static constexpr const char* text() { return FirstJSXFault<E>().subject; }
+};
 
 }  // namespace desc_detail
+
+// The text S::text() as a type (AttrText<>, for none): a compiler's message shows it.
+template <class S>
+using TextType = decltype(desc_detail::TextOf<S>(std::make_index_sequence<desc_detail::TextLength(S::text())>()));
 
 // Every form of the descriptor agrees with it; the forms are in word order.
 template <class E>
@@ -921,14 +931,12 @@ constexpr bool JSXElementFits() {
 template <class E>
 constexpr bool CheckElement() {
     constexpr FormFault f = desc_detail::FirstFormFault<E>();
-    using Subject = decltype(desc_detail::FormSubject<E>(std::make_index_sequence<desc_detail::TextLength(f.subject)>()));
-    return ElementCheck<E, Subject, f.kind, f.word>::value;
+    return ElementCheck<E, TextType<desc_detail::FormSubject<E>>, f.kind, f.word>::value;
 }
 template <class E>
 constexpr bool CheckJSXElement() {
     constexpr JSXFormFault f = desc_detail::FirstJSXFault<E>();
-    using Subject = decltype(desc_detail::JSXSubject<E>(std::make_index_sequence<desc_detail::TextLength(f.subject)>()));
-    return JSXElementCheck<E, Subject, f.kind, f.word>::value;
+    return JSXElementCheck<E, TextType<desc_detail::JSXSubject<E>>, f.kind, f.word>::value;
 }
 
 }  // namespace zent

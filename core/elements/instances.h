@@ -146,18 +146,18 @@ static_assert(CheckJSXElement<DOMVideoDeprecatedInstanceDesc>(), "DOMVideoDeprec
 static_assert(CheckJSXElement<DOMSoundInstanceDesc>(), "DOMSoundInstance agrees with its JSX words");
 static_assert(CheckJSXElement<DOMFontInstanceDesc>(), "DOMFontInstance agrees with its JSX words");
 
-namespace instance_records {
-constexpr const auto& kElement = record_defaults::kCKVElementAttrs;
-constexpr const auto& kAccess = record_defaults::kCKVAccessAttribGroup;
-template <class... E>
-constexpr bool AllAgree() {
-    return ((RecordAgrees<E>(kElement) && RecordAgrees<E>(kAccess)) && ...);
-}
-}  // namespace instance_records
-static_assert(instance_records::AllAgree<DOMBitmapInstanceDesc, DOMCompiledClipInstanceDesc, DOMSymbolInstanceDesc,
-                                         DOMComponentInstanceDesc, DOMVideoInstanceDesc,
-                                         DOMVideoDeprecatedInstanceDesc>(),
-              "the element and accessibility records start at the instances' defaults");
+static_assert(CheckRecord<DOMBitmapInstanceDesc, record_defaults::kCKVElementAttrs>(), "DOMBitmapInstance: the element record starts at its defaults");
+static_assert(CheckRecord<DOMBitmapInstanceDesc, record_defaults::kCKVAccessAttribGroup>(), "DOMBitmapInstance: the accessibility record starts at its defaults");
+static_assert(CheckRecord<DOMCompiledClipInstanceDesc, record_defaults::kCKVElementAttrs>(), "DOMCompiledClipInstance: the element record starts at its defaults");
+static_assert(CheckRecord<DOMCompiledClipInstanceDesc, record_defaults::kCKVAccessAttribGroup>(), "DOMCompiledClipInstance: the accessibility record starts at its defaults");
+static_assert(CheckRecord<DOMSymbolInstanceDesc, record_defaults::kCKVElementAttrs>(), "DOMSymbolInstance: the element record starts at its defaults");
+static_assert(CheckRecord<DOMSymbolInstanceDesc, record_defaults::kCKVAccessAttribGroup>(), "DOMSymbolInstance: the accessibility record starts at its defaults");
+static_assert(CheckRecord<DOMComponentInstanceDesc, record_defaults::kCKVElementAttrs>(), "DOMComponentInstance: the element record starts at its defaults");
+static_assert(CheckRecord<DOMComponentInstanceDesc, record_defaults::kCKVAccessAttribGroup>(), "DOMComponentInstance: the accessibility record starts at its defaults");
+static_assert(CheckRecord<DOMVideoInstanceDesc, record_defaults::kCKVElementAttrs>(), "DOMVideoInstance: the element record starts at its defaults");
+static_assert(CheckRecord<DOMVideoInstanceDesc, record_defaults::kCKVAccessAttribGroup>(), "DOMVideoInstance: the accessibility record starts at its defaults");
+static_assert(CheckRecord<DOMVideoDeprecatedInstanceDesc, record_defaults::kCKVElementAttrs>(), "DOMVideoDeprecatedInstance: the element record starts at its defaults");
+static_assert(CheckRecord<DOMVideoDeprecatedInstanceDesc, record_defaults::kCKVAccessAttribGroup>(), "DOMVideoDeprecatedInstance: the accessibility record starts at its defaults");
 
 }  // namespace
 

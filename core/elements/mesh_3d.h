@@ -51,12 +51,8 @@ static_assert(CheckElement<DOMThreeDObjectDesc>(), "DOMThreeDObject agrees with 
 static_assert(CheckJSXElement<DOMGradientMeshDesc>(), "DOMGradientMesh agrees with its JSX words");
 static_assert(CheckJSXElement<DOMThreeDObjectDesc>(), "DOMThreeDObject agrees with its JSX words");
 
-namespace object_records {
-constexpr const auto& kElement = record_defaults::kCKVElementAttrs;
-}  // namespace object_records
-static_assert(RecordAgrees<DOMGradientMeshDesc>(object_records::kElement) &&
-                  RecordAgrees<DOMThreeDObjectDesc>(object_records::kElement),
-              "the element record starts at the mesh's and the 3-D object's defaults");
+static_assert(CheckRecord<DOMGradientMeshDesc, record_defaults::kCKVElementAttrs>(), "DOMGradientMesh: the element record starts at its defaults");
+static_assert(CheckRecord<DOMThreeDObjectDesc, record_defaults::kCKVElementAttrs>(), "DOMThreeDObject: the element record starts at its defaults");
 
 }  // namespace
 

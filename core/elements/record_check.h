@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "core/elements/element_desc.h"
 #include "core/records/records.def"
@@ -94,11 +95,12 @@ constexpr RecordDefault kCKVIKState[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVIKState)
 #undef ZD_RECDEF_F
 #undef ZD_RECDEF_N
 
-// Whether every field of `fields` (ended by an entry with an empty attribute) that is an
-// attribute of E has E's default. A required text is set by every writer and reader, so
-// only its absence of a default is not compared.
+// The first field of `fields` (ended by an entry with an empty attribute) that is an
+// attribute of E without E's default: its attribute, or null when every one agrees. A
+// required text is set by every writer and reader, so only its absence of a default is not
+// compared.
 template <class E, std::size_t N>
-constexpr bool RecordAgrees(const RecordDefault (&fields)[N]) {
+constexpr const char* RecordDisagreement(const RecordDefault (&fields)[N]) {
     for (std::size_t k = 0; k + 1 < N; ++k) {
         const RecordDefault& f = fields[k];
         const int row = [&] {
@@ -110,16 +112,39 @@ constexpr bool RecordAgrees(const RecordDefault (&fields)[N]) {
         const AttrDesc& d = E::kRows[row];
         if (f.isText) {
             if (d.has(AttrDesc::kRequired)) continue;
-            if ((f.text == nullptr) != (d.text == nullptr)) return false;
+            if ((f.text == nullptr) != (d.text == nullptr)) return f.attr;
         } else if (f.isColour) {
-            if (d.kind != AttrKind::colour) return false;
+            if (d.kind != AttrKind::colour) return f.attr;
             for (int c = 0; c < 3; ++c)
-                if (f.rgb[c] != d.rgb[c]) return false;
+                if (f.rgb[c] != d.rgb[c]) return f.attr;
         } else if (f.number != d.number) {
-            return false;
+            return f.attr;
         }
     }
-    return true;
+    return nullptr;
+}
+template <class E, std::size_t N>
+constexpr bool RecordAgrees(const RecordDefault (&fields)[N]) {
+    return RecordDisagreement<E>(fields) == nullptr;
+}
+
+// RecordAgrees asserted where a failure names the descriptor and the attribute:
+// 'RecordCheck<DOMDocumentDesc, AttrText<'w','i','d','t','h'>>'.
+template <class E, class Attribute>
+struct RecordCheck {
+    static_assert(std::is_same_v<Attribute, AttrText<>>,
+                  "a record's default is not the descriptor's: RecordCheck<descriptor, attribute>");
+    static constexpr bool value = std::is_same_v<Attribute, AttrText<>>;
+};
+namespace desc_detail {
+template <class E, const auto& Fields>
+struct RecordSubject {
+    static constexpr const char* text() { return RecordDisagreement<E>(Fields); }
+};
+}  // namespace desc_detail
+template <class E, const auto& Fields>
+constexpr bool CheckRecord() {
+    return RecordCheck<E, TextType<desc_detail::RecordSubject<E, Fields>>>::value;
 }
 
 }  // namespace zent

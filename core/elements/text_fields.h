@@ -122,16 +122,12 @@ static_assert(CheckJSXElement<DOMDynamicTextDesc>(), "DOMDynamicText agrees with
 static_assert(CheckJSXElement<DOMStaticTextDesc>(), "DOMStaticText agrees with its JSX words");
 static_assert(CheckJSXElement<DOMTextAttrsDesc>(), "DOMTextAttrs agrees with its JSX words");
 
-namespace text_records {
-constexpr const auto& kElement = record_defaults::kCKVElementAttrs;
-constexpr const auto& kAccess = record_defaults::kCKVAccessAttribGroup;
-template <class... E>
-constexpr bool AllAgree() {
-    return ((RecordAgrees<E>(kElement) && RecordAgrees<E>(kAccess)) && ...);
-}
-}  // namespace text_records
-static_assert(text_records::AllAgree<DOMInputTextDesc, DOMDynamicTextDesc, DOMStaticTextDesc>(),
-              "the element and accessibility records start at the text fields' defaults");
+static_assert(CheckRecord<DOMInputTextDesc, record_defaults::kCKVElementAttrs>(), "DOMInputText: the element record starts at its defaults");
+static_assert(CheckRecord<DOMInputTextDesc, record_defaults::kCKVAccessAttribGroup>(), "DOMInputText: the accessibility record starts at its defaults");
+static_assert(CheckRecord<DOMDynamicTextDesc, record_defaults::kCKVElementAttrs>(), "DOMDynamicText: the element record starts at its defaults");
+static_assert(CheckRecord<DOMDynamicTextDesc, record_defaults::kCKVAccessAttribGroup>(), "DOMDynamicText: the accessibility record starts at its defaults");
+static_assert(CheckRecord<DOMStaticTextDesc, record_defaults::kCKVElementAttrs>(), "DOMStaticText: the element record starts at its defaults");
+static_assert(CheckRecord<DOMStaticTextDesc, record_defaults::kCKVAccessAttribGroup>(), "DOMStaticText: the accessibility record starts at its defaults");
 
 }  // namespace
 
