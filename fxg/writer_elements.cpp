@@ -561,7 +561,7 @@ void EndFXGUnknownElement(FXGWriter& s, const uint64_t* a) {
 void WriteFXGCharacters(FXGWriter& s, const char* text) {
     Check(s, text && *text, 9);
     const int32_t parent = ParentId(s);
-    if (s.tlfContentState == 1 || parent == fxg_id::kPrivElement) {
+    if (s.tlfContentState == TLFContentState::inside || parent == fxg_id::kPrivElement) {
         // Inside RichText content the tag state stays 0, so that no line break or indentation
         // enters the text before the next tag.
         WriteEscapedCharacters(&s, text);
@@ -578,7 +578,7 @@ void WriteFXGCharacters(FXGWriter& s, const char* text) {
 
 void WriteFXGCdata(FXGWriter& s, const char* text) {
     const int32_t parent = ParentId(s);
-    Check(s, parent != -1 && (parent == fxg_id::kPrivElement || s.tlfContentState == 1), 13);
+    Check(s, parent != -1 && (parent == fxg_id::kPrivElement || s.tlfContentState == TLFContentState::inside), 13);
     if (!text || !*text) return;
     OutputText section(s);
     std::string& t = section.buffer();
@@ -590,7 +590,7 @@ void WriteFXGCdata(FXGWriter& s, const char* text) {
     if (AppendCheckedCData(s, t, text, length)) throw error(static_cast<int32_t>(s.error.code));
     s.digestStream.writeBytes(text, length);
     section.writeUnlessEmpty();
-    s.tagState = s.tlfContentState == 1 ? TagState::tagClosed : TagState::privateText;
+    s.tagState = s.tlfContentState == TLFContentState::inside ? TagState::tagClosed : TagState::privateText;
 }
 
 void StartFXGVariantContent(FXGWriter& s, const uint64_t* a) {

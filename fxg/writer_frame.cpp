@@ -271,7 +271,7 @@ void StartFXGPropertyElement(FXGWriter& s, int32_t property, const RNPrivAttrs* 
     CheckWriterCondition(tag != 61, &s.error, 5);
     const ElementStackEntry* parent = InnermostElement(s);
     const int32_t parentId = parent ? parent->id : -1;
-    if (tag == fxg_id::content) s.tlfContentState = 1;
+    if (tag == fxg_id::content) s.tlfContentState = TLFContentState::inside;
     if (tag == fxg_id::mask && parentId == fxg_id::Graphic &&
         (s.startTagCount == 1 || s.privateState() == kPrivateClosed)) {
         s.savedStartTagCount = s.startTagCount;
@@ -291,7 +291,7 @@ void EndFXGPropertyElement(FXGWriter& s, int32_t property) {
     const int32_t tag = static_cast<int32_t>(MapFXGPropertyElementId(&code));
     CheckWriterCondition(tag != 61, &s.error, 5);
     FXGWriteEndTag(&s, tag);
-    if (tag == fxg_id::content) s.tlfContentState = 0;
+    if (tag == fxg_id::content) s.tlfContentState = TLFContentState::outside;
     const ElementStackEntry* parent = InnermostElement(s);
     if (tag == fxg_id::mask && parent && parent->id == fxg_id::Graphic && s.maskOfGraphic) {
         s.maskOfGraphic = false;

@@ -199,7 +199,7 @@ void WriteStartTextFlow(State& s, TLFFlatReader& in) {
     EmitLeaf(s, f.leaf, CTLFTextLeafAttrs());
     const NamespaceScope declarations{{"", kTLFNamespace}};
     EmitStartTagNS(s, priv, &declarations, false);
-    s.tlfContentState = 1;
+    s.tlfContentState = TLFContentState::inside;
     s.tlf.flowStack.push_back(CarriedContainer(CTLFTextFlowAttrs(), f.container));
     PushParagraph(s, f.paragraph);
     CompTLFTextLeafAttrs leaf;
@@ -317,7 +317,7 @@ void WriteEnd(State& s, int32_t tag) {
         default: break;
     }
     if (tag == tlf_id::TextFlow)
-        s.tlfContentState = 0;
+        s.tlfContentState = TLFContentState::outside;
     else
         WhiteSpaceFromTop(s);
 }
@@ -326,15 +326,15 @@ void WriteEnd(State& s, int32_t tag) {
 
 void WriteLinkFormatStart(State& s, TLFFlatReader& in, int32_t tag) {
     RNPrivAttrs* priv = PrivateSet(in);
-    CheckWriterCondition(s.tlfContentState == 1, &s.error, 13);
+    CheckWriterCondition(s.tlfContentState == TLFContentState::inside, &s.error, 13);
     StartTag(s, tag);
     EmitStartTagNS(s, priv, nullptr, false);
-    s.tlfContentState = -1;
+    s.tlfContentState = TLFContentState::inLinkFormat;
 }
 
 void WriteLinkFormatEnd(State& s, int32_t tag) {
     EndTag(s, tag);
-    s.tlfContentState = 1;
+    s.tlfContentState = TLFContentState::inside;
 }
 
 void WriteEmptyElement(State& s, TLFFlatReader& in, int32_t tag) {
@@ -352,7 +352,7 @@ bool IsBlankText(const char* text) {
 
 void WriteCharacters(State& s, const char* text) {
     CheckWriterCondition(text && *text, &s.error, 9);
-    if (s.tlfContentState == 1) {
+    if (s.tlfContentState == TLFContentState::inside) {
         WriteEscapedCharacters(&s, text);
         return;
     }
@@ -366,7 +366,7 @@ void WriteCharacters(State& s, const char* text) {
 }
 
 void WriteCdataSection(State& s, const char* text) {
-    CheckWriterCondition(s.tlfContentState == 1, &s.error, 13);
+    CheckWriterCondition(s.tlfContentState == TLFContentState::inside, &s.error, 13);
     // The section is made first: a text that XML cannot hold is refused before anything,
     // even the open tag's close, is written.
     std::string section;

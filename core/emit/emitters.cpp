@@ -316,7 +316,7 @@ void WriteEscapedCharacters(ZentrovaTLFWriterData* state, const char* text) {
     if (AppendEscapedXml(*state, text, b, nullptr, false)) throw error(1);
     out.writeUnlessEmpty();
     state->digestStream.writeTextNoWhiteSpace(text, std::strlen(text));
-    if (state->tlfContentState == 1) {
+    if (state->tlfContentState == TLFContentState::inside) {
         state->tagState = TagState::none;
     } else if (const ElementStackEntry* top = InnermostElement(*state); top && top->id == fxg_id::kPrivElement) {
         state->tagState = TagState::privateText;

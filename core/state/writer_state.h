@@ -96,13 +96,20 @@ void CloseRecordOfBrokenOutput(const ZentrovaWriterUserData& w, xqvs::QVSError& 
 // second would not be XML.
 inline bool TopLevelEnded(const ZentrovaWriterUserData& w) { return w.elementStack.empty() && w.tagState != TagState::none; }
 
+// Where a writer is in TLF content (a text flow's markup).
+enum class TLFContentState : int32_t {
+    inLinkFormat = -1,  // inside a link format of the content
+    outside = 0,        // outside TLF content
+    inside = 1,         // inside TLF content, where text is the content's own
+};
+
 class ZentrovaTLFWriterData : public ZentrovaWriterUserData {
 public:
     ZentrovaTLFWriterData() = default;
     ~ZentrovaTLFWriterData() override {}
 
     ZentrovaTLFData tlf;
-    int32_t tlfContentState = 0;  // 0 outside TLF content, 1 inside, -1 inside a link format
+    TLFContentState tlfContentState = TLFContentState::outside;
 };
 
 class ZentrovaFXGWriterData : public ZentrovaTLFWriterData {

@@ -451,7 +451,7 @@ TEST(EmitAttributeTest, EscapedCharactersInTLFAndPrivateContent) {
     Harness h;
     h.content = true;
     h.state.tagState = zent::TagState::startOpen;
-    h.state.tlfContentState = 1;
+    h.state.tlfContentState = zent::TLFContentState::inside;
     WriteEscapedCharacters(&h.state, "a < b\n c");
     EXPECT_EQ(h.sink.data, ">a &lt; b\n c");
     EXPECT_EQ(h.state.tagState, zent::TagState::none);
