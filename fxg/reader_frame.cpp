@@ -302,7 +302,7 @@ void StartElement(FXGReadState& s, const char** attributes) {
     RNPrivAttrs set;
     // A link format outside the content is a property element; every other TLF tag goes to
     // the TLF parser. Its entry keeps the name, so that its end goes there too.
-    const bool viaTLF = IsTLFTag(tag) && (!IsLinkFormat(tag) || s.tlfState == 1);
+    const bool viaTLF = IsTLFTag(tag) && (!IsLinkFormat(tag) || s.tlfState == TLFReadState::inFlow);
     if (viaTLF) {
         result = StartTLFElement(s, tag, attributes);
         named = true;
@@ -326,7 +326,7 @@ void StartElement(FXGReadState& s, const char** attributes) {
             }
             int32_t id = tag;
             if (tag == fxg_id::content) {
-                s.tlfState = 1;
+                s.tlfState = TLFReadState::inFlow;
                 id = 9;
             } else if (tag >= fxg_id::linkNormalFormat) {
                 id = tag - fxg_id::linkNormalFormat + 11;
@@ -495,7 +495,7 @@ void EndElement(FXGReadState& s) {
     if (IsTLFTag(tag) && (startedViaTLF || !IsLinkFormat(tag) || topId != tag)) {
         const int32_t t = TLFTagOf(tag);
         if (t >= tlf_id::div && t <= tlf_id::tcy) {
-            if (s.tlfState == 1) DeliverTLFText(s, true);
+            if (s.tlfState == TLFReadState::inFlow) DeliverTLFText(s, true);
             if (t != tlf_id::span) EndImpliedGroups(s, t == tlf_id::div, true);
         }
         if (!startedViaTLF) {
@@ -518,9 +518,9 @@ void EndElement(FXGReadState& s) {
             if (mismatched(tag)) return;
             int32_t id = tag;
             if (tag == fxg_id::content) {
-                if (s.tlfState == 1) DeliverTLFText(s, true);
+                if (s.tlfState == TLFReadState::inFlow) DeliverTLFText(s, true);
                 EndImpliedGroups(s, true, true);
-                s.tlfState = 0;
+                s.tlfState = TLFReadState::outside;
                 id = 9;
             } else if (tag >= fxg_id::linkNormalFormat) {
                 id = tag - fxg_id::linkNormalFormat + 11;
@@ -639,7 +639,7 @@ void OnStart(void* user, const char* name, const char** attributes) {
         s.elementId = -1;
         s.names.split(name);
         SetElementText(s);
-        if (s.tlfState == 1)
+        if (s.tlfState == TLFReadState::inFlow)
             DeliverTLFText(s);
         else
             FlushForeignText(s);
@@ -663,7 +663,7 @@ void OnCharacters(void* user, const char* text, int length) {
     if (s.stopped || s.elementStack.empty()) return;
     Guarded(s, [&] {
         const ElementStackEntry* top = InnermostElement(s);
-        if (s.tlfState == 1 || top->id == fxg_id::kPrivElement) {
+        if (s.tlfState == TLFReadState::inFlow || top->id == fxg_id::kPrivElement) {
             s.text.append(text, static_cast<size_t>(length));
         } else if (top->id != kIgnoredElement && !IsWhiteSpaceText(text, length)) {
             ReportFXGError(s, 25, nullptr, nullptr);
@@ -674,7 +674,7 @@ void OnCharacters(void* user, const char* text, int length) {
 // At a CDATA boundary the text before it goes out: inside RichText content through the TLF
 // parser (as characters before the section, as CDATA at its end), else a foreign element's.
 void FlushAtCdata(FXGReadState& s) {
-    if (s.tlfState != 1) return FlushForeignText(s);
+    if (s.tlfState != TLFReadState::inFlow) return FlushForeignText(s);
     const ZentrovaError* r = FlushTLFText(s);
     if (!r) return;
     if (TLFResultPasses(r)) {

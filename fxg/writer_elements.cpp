@@ -290,19 +290,19 @@ void StartFXGPlaceObject(FXGWriter& s, const uint64_t* a) {
     Check(s, s.rootOpen, 33);
     Check(s, s.privateState() != kPrivateClosed, 23);
     Check(s, name != nullptr, 2);
-    Check(s, s.pathState != 2, 38);
+    Check(s, s.pathState != PathState::writingData, 38);
     Check(s, KnownDefinition(s, name), 9);
-    if (s.pathState == 1) s.pathState = 0;
+    if (s.pathState == PathState::started) s.pathState = PathState::outside;
     if (ParentId(s) == fxg_id::mask) {
         const uint32_t code = MarkFXGPropertyChild(s, false);
         if (code) Check(s, false, static_cast<int32_t>(code));
     }
     OutputText text(s);
     std::string& t = text.buffer();
-    if (s.tagState == 1) {
+    if (s.tagState == TagState::startOpen) {
         if (ParentId(s) == fxg_id::Path) AppendPendingPathData(s, t);
         t += GetStartTagCloseText(s, true);
-    } else if (s.tagState == 2) {
+    } else if (s.tagState == TagState::tagClosed) {
         if (!s.preserveSpace) t += s.newline;
     }
     if (s.preserveSpace) AppendPendingWhiteSpace(s, t); else {
@@ -311,7 +311,7 @@ void StartFXGPlaceObject(FXGWriter& s, const uint64_t* a) {
     }
     t.append(1, '<').append(name);
     text.writeUnlessEmpty();
-    s.tagState = 1;
+    s.tagState = TagState::startOpen;
     StartElementEntry(s, fxg_id::PlaceObject, name, !s.preserveSpace);
     s.templateEntry.id = -1;
     s.startTagCount += 1;
@@ -334,7 +334,7 @@ void StartFXGPath(FXGWriter& s, const uint64_t* a) {
     constexpr FXGElementView e = FXGViewOf<FXGPathDesc>();
     FXGWriteStartTag(&s, fxg_id::Path);
     s.pathData.clear();
-    s.pathState = 1;
+    s.pathState = PathState::started;
     constexpr int kData = FXGArg<e.word>("data");
     const char* data = TextAt(a, kData);
     bool refused = false;
@@ -351,7 +351,7 @@ void StartFXGPath(FXGWriter& s, const uint64_t* a) {
 
 void EndFXGPath(FXGWriter& s) {
     FXGWriteEndTag(&s, fxg_id::Path);
-    s.pathState = 0;
+    s.pathState = PathState::outside;
 }
 
 // ---- Bitmaps ------------------------------------------------------------------------------
@@ -449,15 +449,15 @@ std::string JoinedName(const char* uri, const char* prefix, const char* local) {
 // white space there as text.
 bool OpenOwnStartTag(FXGWriter& s, std::string& t, bool inMixedContent) {
     if (inMixedContent) {
-        if (s.tagState == 1) t += '>';
+        if (s.tagState == TagState::startOpen) t += '>';
         if (s.preserveSpace) AppendPendingWhiteSpace(s, t);
         return false;
     }
-    if (s.tagState == 1) {
+    if (s.tagState == TagState::startOpen) {
         if (ParentId(s) == fxg_id::Path) AppendPendingPathData(s, t);
         t += GetStartTagCloseText(s, true);
         if (s.preserveSpace) AppendPendingWhiteSpace(s, t);
-    } else if (s.tagState == 2 || s.tagState == 3) {
+    } else if (s.tagState == TagState::tagClosed || s.tagState == TagState::privateText) {
         AppendLineBreakOrPending(s, t);
     }
     AppendIndent(s, t);
@@ -472,10 +472,10 @@ void CloseOwnTag(FXGWriter& s, const std::string& qualifiedName, bool inMixedCon
     if (InnermostElement(s)->marks[0] && s.depth > 0) s.depth -= 1;
     OutputText text(s);
     std::string& t = text.buffer();
-    if (s.tagState == 1) {
+    if (s.tagState == TagState::startOpen) {
         if (s.preserveSpace) AppendPendingWhiteSpace(s, t);
         t += "/>";
-    } else if (s.tagState == 2 && !inMixedContent) {
+    } else if (s.tagState == TagState::tagClosed && !inMixedContent) {
         AppendLineBreakOrPending(s, t);
         AppendIndent(s, t);
         t.append("</").append(qualifiedName).append(1, '>');
@@ -484,7 +484,7 @@ void CloseOwnTag(FXGWriter& s, const std::string& qualifiedName, bool inMixedCon
     }
     text.writeUnlessEmpty();
     PopElement(s);
-    s.tagState = 2;
+    s.tagState = TagState::tagClosed;
     if (!s.namespaceScopes.empty()) s.namespaceScopes.pop_back();
 }
 
@@ -500,7 +500,7 @@ bool WriteOwnStartTag(FXGWriter& s, const std::string& qualifiedName, const RNPr
     head += s.scratchText;
     s.scratchText.clear();
     text.writeUnlessEmpty();
-    s.tagState = 1;
+    s.tagState = TagState::startOpen;
     return mark;
 }
 
@@ -558,7 +558,7 @@ void StartFXGUnknownElement(FXGWriter& s, const uint64_t* a) {
     EmitStartTagNS(s, AttrsAt(a, 1), nullptr, true);
     Write(s, s.scratchText);
     s.scratchText.clear();
-    s.tagState = 1;
+    s.tagState = TagState::startOpen;
 }
 
 void EndFXGUnknownElement(FXGWriter& s, const uint64_t* a) {
@@ -573,7 +573,7 @@ void EndFXGUnknownElement(FXGWriter& s, const uint64_t* a) {
 void WriteFXGCharacters(FXGWriter& s, const char* text) {
     Check(s, text && *text, 9);
     const int32_t parent = ParentId(s);
-    if (s.tlfContentState == 1 || parent == fxg_id::kPrivElement) {
+    if (s.tlfContentState == TLFContentState::inside || parent == fxg_id::kPrivElement) {
         // Inside RichText content the tag state stays 0, so that no line break or indentation
         // enters the text before the next tag.
         WriteEscapedCharacters(&s, text);
@@ -590,11 +590,11 @@ void WriteFXGCharacters(FXGWriter& s, const char* text) {
 
 void WriteFXGCdata(FXGWriter& s, const char* text) {
     const int32_t parent = ParentId(s);
-    Check(s, parent != -1 && (parent == fxg_id::kPrivElement || s.tlfContentState == 1), 13);
+    Check(s, parent != -1 && (parent == fxg_id::kPrivElement || s.tlfContentState == TLFContentState::inside), 13);
     if (!text || !*text) return;
     OutputText section(s);
     std::string& t = section.buffer();
-    if (s.tagState == 1) {
+    if (s.tagState == TagState::startOpen) {
         t += '>';
         if (s.preserveSpace) AppendPendingWhiteSpace(s, t);
     }
@@ -602,7 +602,7 @@ void WriteFXGCdata(FXGWriter& s, const char* text) {
     if (AppendCheckedCData(s, t, text, length)) throw error(static_cast<int32_t>(s.error.code));
     s.digestStream.writeBytes(text, length);
     section.writeUnlessEmpty();
-    s.tagState = s.tlfContentState == 1 ? 2 : 3;
+    s.tagState = s.tlfContentState == TLFContentState::inside ? TagState::tagClosed : TagState::privateText;
 }
 
 void StartFXGVariantContent(FXGWriter& s, const uint64_t* a) {
@@ -730,7 +730,7 @@ void FXGQuadraticCurveTo(FXGWriter& s, const uint64_t* a) { WriteCurve(s, a, 2, 
 void FXGCubicCurveTo(FXGWriter& s, const uint64_t* a) { WriteCurve(s, a, 3, 12); }
 
 void FXGClosePath(FXGWriter& s) {
-    Check(s, s.pathState == 2, 9);
+    Check(s, s.pathState == PathState::writingData, 9);
     Check(s, s.lastPathCommand != 18 && s.lastPathCommand != 19, 9);
     Check(s, s.rootOpen, 33);
     Check(s, s.privateState() != kPrivateClosed, 23);
@@ -739,18 +739,18 @@ void FXGClosePath(FXGWriter& s) {
 }
 
 void FXGStartPathData(FXGWriter& s) {
-    Check(s, s.pathState == 1, 38);
+    Check(s, s.pathState == PathState::started, 38);
     Check(s, s.rootOpen, 33);
     Check(s, s.privateState() != kPrivateClosed, 23);
-    s.pathState = 2;
+    s.pathState = PathState::writingData;
     s.pathData.clear();
     s.lastPathCommand = 19;
     s.pathLineStart = 0;
 }
 
 void FXGEndPathData(FXGWriter& s) {
-    Check(s, s.pathState == 2, 38);
-    s.pathState = 0;
+    Check(s, s.pathState == PathState::writingData, 38);
+    s.pathState = PathState::outside;
     Check(s, s.rootOpen, 33);
     Check(s, s.privateState() != kPrivateClosed, 23);
 }

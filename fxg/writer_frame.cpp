@@ -95,23 +95,23 @@ void FXGWriteStartTag(ZentrovaTLFWriterData* base, int32_t id) {
     CheckWriterCondition(id >= 1 && id <= 60, &s.error, 5);
     if (parentId == fxg_id::Graphic && s.privateState() == kPrivateClosed)
         CheckWriterCondition(id == fxg_id::mask, &s.error, 23);
-    CheckWriterCondition(s.pathState != 2, &s.error, 38);
+    CheckWriterCondition(s.pathState != PathState::writingData, &s.error, 38);
     if (s.privateState() == kPrivateInside && !s.inVariantContent && id != fxg_id::VariantContent) {
         s.fxg.privateChildPending = true;
     } else {
         const uint32_t code = CheckFXGChild(id, s, false);
         if (code) CheckWriterCondition(false, &s.error, static_cast<int32_t>(code));
     }
-    if (s.pathState == 1) s.pathState = 0;
-    const bool mark = lineBreak && !s.preserveSpace && s.tagState != 0;
+    if (s.pathState == PathState::started) s.pathState = PathState::outside;
+    const bool mark = lineBreak && !s.preserveSpace && s.tagState != TagState::none;
 
     OutputText text(s);
     std::string& t = text.buffer();
-    if (s.tagState == 1) {
+    if (s.tagState == TagState::startOpen) {
         if (parentId == fxg_id::Path) AppendPendingPathData(s, t);
         t += GetStartTagCloseText(s, mark);
         if (s.preserveSpace) AppendPendingWhiteSpace(s, t);
-    } else if (s.tagState == 2 || s.tagState == 3) {
+    } else if (s.tagState == TagState::tagClosed || s.tagState == TagState::privateText) {
         if (s.preserveSpace)
             AppendPendingWhiteSpace(s, t);
         else if (mark)
@@ -131,7 +131,7 @@ void FXGWriteStartTag(ZentrovaTLFWriterData* base, int32_t id) {
     AppendQualifiedTag(prefix, t, id);
     text.writeUnlessEmpty();
 
-    s.tagState = 1;
+    s.tagState = TagState::startOpen;
     StartElementEntry(s, id, prefix.empty() ? nullptr : prefix.c_str(), mark || id == fxg_id::Graphic);
     if (!prefix.empty() && id != fxg_id::VariantContent && !FindScopedPrefix(s, prefix, CurrentNamespaceURI(s)))
         s.undeclaredPrefix = prefix;
@@ -156,14 +156,14 @@ void CloseFXGElement(FXGWriter& s, const std::string& qualifiedName, bool lineBr
     const bool mark = InnermostElement(s)->marks[0] != 0;
     OutputText text(s);
     std::string& t = text.buffer();
-    if (s.tagState == 1) {
+    if (s.tagState == TagState::startOpen) {
         if (pendingPathData) AppendPendingPathData(s, t);
         t += "/>";
         if (mark && s.depth > 0) s.depth -= 1;
         if (s.preserveSpace) AppendPendingWhiteSpace(s, t);
     } else {
         if (mark && s.depth > 0) s.depth -= 1;
-        if (lineBreak && !s.preserveSpace && s.tagState != 0 && mark) {
+        if (lineBreak && !s.preserveSpace && s.tagState != TagState::none && mark) {
             t += s.newline;
             AppendIndentTimes(s, t);
         } else if (s.preserveSpace) {
@@ -173,7 +173,7 @@ void CloseFXGElement(FXGWriter& s, const std::string& qualifiedName, bool lineBr
     }
     text.writeUnlessEmpty();
     PopElement(s);
-    s.tagState = 2;
+    s.tagState = TagState::tagClosed;
     if (!s.namespaceScopes.empty()) s.namespaceScopes.pop_back();
 }
 
@@ -287,7 +287,7 @@ void StartFXGPropertyElement(FXGWriter& s, int32_t property, const RNPrivAttrs* 
     CheckWriterCondition(tag != 61, &s.error, 5);
     const ElementStackEntry* parent = InnermostElement(s);
     const int32_t parentId = parent ? parent->id : -1;
-    if (tag == fxg_id::content) s.tlfContentState = 1;
+    if (tag == fxg_id::content) s.tlfContentState = TLFContentState::inside;
     if (tag == fxg_id::mask && parentId == fxg_id::Graphic &&
         (s.startTagCount == 1 || s.privateState() == kPrivateClosed)) {
         s.savedStartTagCount = s.startTagCount;
@@ -307,7 +307,7 @@ void EndFXGPropertyElement(FXGWriter& s, int32_t property) {
     const int32_t tag = static_cast<int32_t>(MapFXGPropertyElementId(&code));
     CheckWriterCondition(tag != 61, &s.error, 5);
     FXGWriteEndTag(&s, tag);
-    if (tag == fxg_id::content) s.tlfContentState = 0;
+    if (tag == fxg_id::content) s.tlfContentState = TLFContentState::outside;
     const ElementStackEntry* parent = InnermostElement(s);
     if (tag == fxg_id::mask && parent && parent->id == fxg_id::Graphic && s.maskOfGraphic) {
         s.maskOfGraphic = false;

@@ -80,23 +80,20 @@ struct JSXFormTables {
     static constexpr auto kRows = Rows();
     static constexpr auto kStorage = Storage();
     static constexpr std::array<uint16_t, kCount + 1> kRowGates{};
-    static constexpr WrittenForm kForm{E::kJSXTagId ? E::kJSXTagId : kJSXOps[W].elementId,
-                                       JSXWhole<E>(),
-                                       0,
-                                       kRows.data(),
-                                       static_cast<int32_t>(kCount),
-                                       kStorage.data(),
-                                       kRowGates.data(),
-                                       static_cast<int16_t>(E::kGuidArg ? JSXSlot<W>(E::kGuidArg) : -1),
-                                       S::onEntry,
-                                       S::beforeStart,
-                                       S::afterRows,
-                                       S::beforeEnd,
-                                       S::afterEnd,
-                                       S::rowHook,
-                                       E::kJSXTagId ? &WriteJSXTypedStart : nullptr,
-                                       E::kJSXTagId ? kJSXOps[W].elementId : 0,
-                                       true};
+    static constexpr WrittenForm kForm =
+        WrittenFormBuilder()
+            .elementId(E::kJSXTagId ? E::kJSXTagId : kJSXOps[W].elementId)
+            .whole(JSXWhole<E>())
+            .rows(kRows.data())
+            .rowCount(static_cast<int32_t>(kCount))
+            .storage(kStorage.data())
+            .rowGates(kRowGates.data())
+            .guidPlace(static_cast<int16_t>(E::kGuidArg ? JSXSlot<W>(E::kGuidArg) : -1))
+            .template hooksOf<S>()
+            .startTag(E::kJSXTagId ? &WriteJSXTypedStart : nullptr)
+            .typeId(E::kJSXTagId ? kJSXOps[W].elementId : 0)
+            .refusesEmptyRequired(true)
+            .build();
 };
 
 constexpr bool StartsWithEnd(const char* s) { return s[0] == 'E' && s[1] == 'n' && s[2] == 'd'; }

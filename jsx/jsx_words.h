@@ -8,6 +8,8 @@
 namespace zent {
 
 // Every JSXWriter_<Name> of the list; only the hand-written ones are defined.
-ZENTROVA_JSX_DECLARE_PROCEDURES()
+#define OP(w, name, id, args) ZentrovaError* JSXWriter_##name(void* args);
+#define A ZO_ARG_CTYPE
+#include "core/ops/jsx_ops.def"
 
 }  // namespace zent

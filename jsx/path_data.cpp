@@ -131,7 +131,7 @@ ZentrovaError* JSXWriter_CubicCurveTo(void* handle, const ZTRealRecord* c1x, con
 // The coordinates a handler passes along are never read.
 ZentrovaError* JSXWriter_ClosePath(void* handle, const ZTRealRecord*, const ZTRealRecord*) {
     return WriterEntryCoded(handle, 11, [&](ZentrovaKVDWriterData& state) -> xqvs::QVSError* {
-        CheckWriterCondition(state.pathState == 2 && state.lastPathCommand != kNothingDrawn &&
+        CheckWriterCondition(state.pathState == PathState::writingData && state.lastPathCommand != kNothingDrawn &&
                                  state.lastPathCommand != kDataOpened,
                              &state.error, 9);
         if (!state.pathData.empty() && state.lastPathCommand != kClosed) {
@@ -147,8 +147,8 @@ ZentrovaError* JSXWriter_ClosePath(void* handle, const ZTRealRecord*, const ZTRe
 
 ZentrovaError* JSXWriter_StartPathData(void* handle) {
     return WriterEntryCoded(handle, 11, [&](ZentrovaKVDWriterData& state) -> xqvs::QVSError* {
-        CheckWriterCondition(state.pathState == 1, &state.error, 38);
-        state.pathState = 2;
+        CheckWriterCondition(state.pathState == PathState::started, &state.error, 38);
+        state.pathState = PathState::writingData;
         state.lastPathCommand = kDataOpened;
         return nullptr;
     });
@@ -156,8 +156,8 @@ ZentrovaError* JSXWriter_StartPathData(void* handle) {
 
 ZentrovaError* JSXWriter_EndPathData(void* handle) {
     return WriterEntryCoded(handle, 11, [&](ZentrovaKVDWriterData& state) -> xqvs::QVSError* {
-        CheckWriterCondition(state.pathState == 2, &state.error, 38);
-        state.pathState = 0;
+        CheckWriterCondition(state.pathState == PathState::writingData, &state.error, 38);
+        state.pathState = PathState::outside;
         if (state.pathData.empty()) return nullptr;
         WritePathDataText(state);
         state.pathData.clear();

@@ -72,7 +72,7 @@ void WriteJSXPoint(ZentrovaKVDWriterData& state, ArgSlot* values) {
 
 void BeginJSXPathData(ZentrovaKVDWriterData& state, ArgSlot* values) {
     state.pathData.clear();
-    state.pathState = 1;
+    state.pathState = PathState::started;
     const char* data = values[JSXSlot<kJSXWord_StartPath>("data")].text;
     if (!data || !*data) return;
     std::string escaped;

@@ -47,7 +47,7 @@ void StartJSXTextObject(ZentrovaKVDWriterData& state, ArgSlot* values) {
     constexpr int W = kJSXWord_StarttlfTextObject;
     if (ElementStackEntry* top = InnermostElement(state)) top->marks[kSavedRawXmlMark] = state.rawXml ? 1 : 0;
     state.rawXml = false;
-    state.tlfContentState = 1;
+    state.tlfContentState = TLFContentState::inside;
     WriteFirstBaselineOffset(state, values[JSXSlot<W>("firstBaselineOffset")].i32,
                              values[JSXSlot<W>("firstBaselineOffsetValue")].real);
 }
@@ -59,7 +59,7 @@ ZentrovaError* JSXWriter_EndtlfTextObject(void* handle) {
         const bool saved = top && top->id == jsx_id::tlfTextObject && top->marks[kSavedRawXmlMark] != 0;
         WriteEndTag(state, jsx_id::tlfTextObject);
         state.rawXml = saved;
-        state.tlfContentState = 0;
+        state.tlfContentState = TLFContentState::outside;
         return RecordIfSet(state);
     });
 }

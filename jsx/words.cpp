@@ -38,8 +38,8 @@ std::string TextWithoutNuls(const char* text, int32_t length) {
 
 // Closes an open start tag before character data.
 void CloseOpenTag(ZentrovaKVDWriterData& state, std::string& out) {
-    if (state.tagState == 1) out.push_back('>');
-    state.tagState = 2;
+    if (state.tagState == TagState::startOpen) out.push_back('>');
+    state.tagState = TagState::tagClosed;
 }
 
 template <class Body>
@@ -144,10 +144,10 @@ ZentrovaError* JSXWriter_Characters(void* handle, const char* text, int32_t leng
         const std::string bytes = TextWithoutNuls(text, length);
         OutputText content(state);
         // Not CloseOpenTag: a text refused by the escaping leaves the start tag open.
-        if (state.tagState == 1) content.buffer().push_back('>');
+        if (state.tagState == TagState::startOpen) content.buffer().push_back('>');
         uint8_t single = 0;
         if (AppendEscapedXml(state, bytes.c_str(), content.buffer(), &single, true)) throw error(1);
-        state.tagState = 2;
+        state.tagState = TagState::tagClosed;
         content.write();
         return nullptr;
     });

@@ -192,19 +192,20 @@ struct ElementAttributes {
     static constexpr int kMaxRows = 128;
     static constexpr int kMaxSlots = 128;
 
-    const char* const* names;  // the element's null-ended attribute-name array
-    int32_t nameCount;
-    const AttrDesc* rows;
-    int32_t rowCount;
-    int32_t storageCount;
-    const FixedArg* fixed;
-    int32_t fixedCount;
-    uint8_t walkFlags;  // WalkFlag
-    const AttrSlot* defaults;  // storageCount places: SetAttributeDefaults copies them
-    const NameSlot* nameTable;
-    uint32_t nameMask;  // the table's size - 1
-    const int16_t* required;  // RequiredRows
-    int32_t requiredCount;
+    // Built by name (ElementAttributesBuilder), never by position.
+    const char* const* names = nullptr;  // the element's null-ended attribute-name array
+    int32_t nameCount = 0;
+    const AttrDesc* rows = nullptr;
+    int32_t rowCount = 0;
+    int32_t storageCount = 0;
+    const FixedArg* fixed = nullptr;
+    int32_t fixedCount = 0;
+    uint8_t walkFlags = 0;               // WalkFlag
+    const AttrSlot* defaults = nullptr;  // storageCount places: SetAttributeDefaults copies them
+    const NameSlot* nameTable = nullptr;
+    uint32_t nameMask = 0;               // the table's size - 1
+    const int16_t* required = nullptr;   // RequiredRows
+    int32_t requiredCount = 0;
 
     // The table entry of the name of n bytes at name, or null. Inlined into the walk, where
     // it runs once per attribute.
@@ -230,6 +231,28 @@ struct ElementAttributes {
     }
 };
 
+// ElementAttributes field by field: ElementAttributesBuilder().names(n).nameCount(c)...build().
+class ElementAttributesBuilder {
+public:
+    constexpr ElementAttributesBuilder& names(const char* const* v) { a_.names = v; return *this; }
+    constexpr ElementAttributesBuilder& nameCount(int32_t v) { a_.nameCount = v; return *this; }
+    constexpr ElementAttributesBuilder& rows(const AttrDesc* v) { a_.rows = v; return *this; }
+    constexpr ElementAttributesBuilder& rowCount(int32_t v) { a_.rowCount = v; return *this; }
+    constexpr ElementAttributesBuilder& storageCount(int32_t v) { a_.storageCount = v; return *this; }
+    constexpr ElementAttributesBuilder& fixed(const FixedArg* v) { a_.fixed = v; return *this; }
+    constexpr ElementAttributesBuilder& fixedCount(int32_t v) { a_.fixedCount = v; return *this; }
+    constexpr ElementAttributesBuilder& walkFlags(uint8_t v) { a_.walkFlags = v; return *this; }
+    constexpr ElementAttributesBuilder& defaults(const AttrSlot* v) { a_.defaults = v; return *this; }
+    constexpr ElementAttributesBuilder& nameTable(const NameSlot* v) { a_.nameTable = v; return *this; }
+    constexpr ElementAttributesBuilder& nameMask(uint32_t v) { a_.nameMask = v; return *this; }
+    constexpr ElementAttributesBuilder& required(const int16_t* v) { a_.required = v; return *this; }
+    constexpr ElementAttributesBuilder& requiredCount(int32_t v) { a_.requiredCount = v; return *this; }
+    constexpr ElementAttributes build() const { return a_; }
+
+private:
+    ElementAttributes a_{};
+};
+
 // Whether the reader checks the form of the referenceID the writer checks (code 9): its row
 // is an identifier, whose text the walk passes only in GUID form, so that whatever the reader
 // passes the writer takes.
@@ -249,11 +272,22 @@ struct ReadTables {
     static constexpr auto kDefaults = DefaultSlots<E>();
     static constexpr auto kNameTable = NameTable<E>();
     static constexpr auto kRequired = RequiredRows<E>();
-    static constexpr ElementAttributes kAttributes{
-        E::kNames,       NameCount<E>(), E::kRows, static_cast<int32_t>(RowCount<E>()),
-        StorageCount<E>(), E::kFixed,  static_cast<int32_t>(E::kFixedCount), E::kWalk, kDefaults.data(),
-        kNameTable.data(), static_cast<uint32_t>(NameTableSize<E>() - 1), kRequired.data(),
-        static_cast<int32_t>(kRequired.size())};
+    static constexpr ElementAttributes kAttributes =
+        ElementAttributesBuilder()
+            .names(E::kNames)
+            .nameCount(NameCount<E>())
+            .rows(E::kRows)
+            .rowCount(static_cast<int32_t>(RowCount<E>()))
+            .storageCount(StorageCount<E>())
+            .fixed(E::kFixed)
+            .fixedCount(static_cast<int32_t>(E::kFixedCount))
+            .walkFlags(E::kWalk)
+            .defaults(kDefaults.data())
+            .nameTable(kNameTable.data())
+            .nameMask(static_cast<uint32_t>(NameTableSize<E>() - 1))
+            .required(kRequired.data())
+            .requiredCount(static_cast<int32_t>(kRequired.size()))
+            .build();
 };
 
 // The result of one walk: the values and which rows were met.

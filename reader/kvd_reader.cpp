@@ -1,5 +1,34 @@
 // The document reader's parser callbacks: start and end of elements, character data and
 // CDATA sections, and the header pass.
+//
+// Each tag is read in one of three states; the callbacks do what the state of the tag
+// says, and no callback lets an exception reach the parser (Barrier reports it).
+//
+//   declined   Inside, and including, an element whose start made no call (declinedDepth
+//              counts the tags open in it). A start tag goes one deeper and an end tag one
+//              shallower; text and CDATA boundaries are dropped; nothing reaches the host.
+//              The element's own end tag closes its open tag and leaves the state.
+//   capturing  Inside a raw collection (capturingRawXml), and inside the markup of a
+//              tlfTextObject there. Tags and text are captured as raw XML, rawDepth
+//              counting the captured tags open; the end tag of the capture's own
+//              collection, met at depth 0, passes the captured text on and leaves the
+//              state, as the start of a tlfTextObject whose markup ends the capture does
+//              (its end resumes the capture).
+//   open       Every other tag. A start tag passes the buffered text on, then has one of
+//              the StartOutcomes:
+//                pushed    an entry of the element stack, or inside a foreign element a
+//                          nested foreign key, waits for its end tag;
+//                refused   a namespace, content or count check failed: a mark in
+//                          refusedTags, by the tag's number in openTags, waits instead;
+//                declined  its start made no call: the declined state begins.
+//              An end tag passes the buffered text on, then has one of the EndMeanings:
+//              the end of a refused start or an end that no open element matches (both
+//              reported, nothing popped), or the end of the innermost foreign or known
+//              element (its end operation, then its entry is popped).
+//
+// Text in the open state is kept for the innermost element that holds text (TLF markup,
+// characters, script, foreign elements) and passed on at the next tag or CDATA boundary;
+// other text that is not white space is reported once per run.
 #include "reader/kvd_reader.h"
 
 #include <new>
@@ -67,30 +96,42 @@ __attribute__((always_inline)) inline bool IsForeignElement(const KVDReadState& 
 
 // ---- Start of an element ------------------------------------------------------------------
 
-// The operation that receives a known element's start; its result.
-ZentrovaError* DispatchStart(KVDReadState& state, int32_t id, const char* delivered, const NameParts& name,
-                             const char** attributes, bool& refused, bool& declined) {
+// What became of a start tag read in the open state.
+enum class StartOutcome {
+    pushed,    // the element is open: its entry waits for its end tag
+    refused,   // nothing was opened: a refusal mark waits for its end tag
+    declined,  // its start made no call: it, its content and its end reach nobody
+};
+
+// A known element's start as its operation took it.
+struct DispatchedStart {
+    StartOutcome outcome = StartOutcome::pushed;
+    ZentrovaError* result = nullptr;  // the operation's result (pushed only)
+};
+
+// The operation that receives a known element's start.
+DispatchedStart DispatchStart(KVDReadState& state, int32_t id, const char* delivered, const NameParts& name,
+                              const char** attributes) {
     if (IsCollection(id)) {
         ZentrovaError* result = CallHandler<kKVDWord_StartCollection>(state, id);
         if (IsRawCollection(id)) {
             state.capturingRawXml = true;
             state.rawDepth = 0;
         }
-        return result;
+        return {StartOutcome::pushed, result};
     }
     const ElementRule& rule = KVDElementRule(id);
     if (rule.has(ElementRule::kGradientEntry) && state.inGradient &&
         state.gradientEntryCount + 1 > kGradientEntryLimit) {
         Report(state, kCodeWrongChild);
-        refused = true;
-        return nullptr;
+        return {StartOutcome::refused, nullptr};
     }
     if (rule.has(ElementRule::kEnvelopePoint) && state.soundEnvelopePointCount + 1 > kEnvelopePointLimit) {
         Report(state, kCodeWrongChild);
-        refused = true;
-        return nullptr;
+        return {StartOutcome::refused, nullptr};
     }
     ZentrovaError* result = nullptr;
+    bool declined = false;
     if (ReadsTLFMarkup(state, id)) {
         StartTLFMarkup(state, id, attributes, name.keyText());
     } else if (!IsTLFMarkup(id) && state.readsNatively(id)) {
@@ -112,11 +153,11 @@ ZentrovaError* DispatchStart(KVDReadState& state, int32_t id, const char* delive
         result = StartForeignElement(state, delivered, name, attributes);
     }
     if (rule.has(ElementRule::kTlfTextObject)) state.capturingRawXml = false;
-    return result;
+    return {declined ? StartOutcome::declined : StartOutcome::pushed, result};
 }
 
-// Steps of the start of an element outside raw capture; true when it was pushed.
-bool StartOpenElement(KVDReadState& state, int32_t id, const char* delivered, const NameParts& name,
+// Steps of the start of an element in the open state.
+StartOutcome StartOpenElement(KVDReadState& state, int32_t id, const char* delivered, const NameParts& name,
                       const char** attributes) {
     ZentrovaError* pending = FlushReaderText(state);
     const bool foreign = IsForeignElement(state, id, name);
@@ -130,22 +171,22 @@ bool StartOpenElement(KVDReadState& state, int32_t id, const char* delivered, co
                 PushNamespaceURI(state, kTLFNamespace);
             } else if (!(id == kvdprop_id::motionObjectXML && name.uri == kMotionNamespace)) {
                 Report(state, kCodeInvalidNamespace);
-                return false;
+                return StartOutcome::refused;
             }
         }
         if (CheckKVDChild(id, state)) {
             Report(state, kCodeWrongChild);
-            return false;
+            return StartOutcome::refused;
         }
         state.elementId = id;
-        bool refused = false, declined = false;
-        result = DispatchStart(state, id, delivered, name, attributes, refused, declined);
-        if (refused) return false;
-        if (declined) {
+        const DispatchedStart start = DispatchStart(state, id, delivered, name, attributes);
+        if (start.outcome == StartOutcome::refused) return StartOutcome::refused;
+        if (start.outcome == StartOutcome::declined) {
             if (pending) ReportHandlerRecord(state, *pending, nullptr, pending->message, pending->elementName);
             state.declinedDepth = 1;
-            return true;
+            return StartOutcome::declined;
         }
+        result = start.result;
     }
     if (result) pending = result;
 
@@ -168,7 +209,7 @@ bool StartOpenElement(KVDReadState& state, int32_t id, const char* delivered, co
         state.rootWritten = true;
         state.rootOpen = true;
     }
-    return true;
+    return StartOutcome::pushed;
 }
 
 void StartElement(KVDReadState& state, const char* delivered, const char** attributes) {
@@ -206,14 +247,14 @@ void StartElement(KVDReadState& state, const char* delivered, const char** attri
         __builtin_prefetch(a->nameTable);
     }
     ++state.openTags;
-    bool pushed = false;
+    StartOutcome outcome = StartOutcome::refused;  // a start that threw opened nothing
     try {
-        pushed = StartOpenElement(state, id, delivered, name, attributes);
+        outcome = StartOpenElement(state, id, delivered, name, attributes);
     } catch (...) {
         ReportCaught(state);
     }
     // Its end tag will find this mark instead of taking its parent's entry for its own.
-    if (!pushed) state.refusedTags.push_back(state.openTags);
+    if (outcome == StartOutcome::refused) state.refusedTags.push_back(state.openTags);
 }
 
 // ---- End of an element --------------------------------------------------------------------
@@ -245,6 +286,39 @@ ZentrovaError* DispatchEnd(KVDReadState& state, int32_t id, const char* delivere
                                                                        : EndNativeElement(state, id);
     if (KVDElementRule(id).has(ElementRule::kTlfTextObject)) state.capturingRawXml = true;
     return result;
+}
+
+// What an end tag read in the open state closes.
+enum class EndMeaning {
+    ofRefusedStart,    // its start was refused: reported, nothing popped
+    unmatchedForeign,  // a foreign end that is not the innermost foreign element's: reported
+    unmatchedElement,  // a known end whose id is not the innermost entry's: reported
+    nestedForeign,     // the end of a foreign element open inside a foreign element
+    foreign,           // the end of the foreign element on top of the stack
+    element,           // the end of the known element on top of the stack
+};
+
+// The meaning of an end tag of the open state; counts the tag as closed.
+EndMeaning MeaningOfEnd(KVDReadState& state, int32_t id, bool foreign, EndName& name) {
+    // The end of an element whose start was refused: it was never pushed, so it must
+    // neither reach the host nor take the entry on top (its parent's, maybe of the same id).
+    const uint64_t tag = state.openTags;
+    if (state.openTags > 0) --state.openTags;
+    if (!state.refusedTags.empty() && state.refusedTags.back() == tag) {
+        state.refusedTags.pop_back();
+        return EndMeaning::ofRefusedStart;
+    }
+    const ElementStackEntry* top = InnermostElement(state);
+    if (foreign) {
+        if (state.innermostIsNestedForeign())
+            return name.get().keyEquals(state.innermostNestedForeignKey()) ? EndMeaning::nestedForeign
+                                                                           : EndMeaning::unmatchedForeign;
+        return top && top->id == kvd_id::kOutsideVocabulary && name.get().keyEquals(top->name)
+                   ? EndMeaning::foreign
+                   : EndMeaning::unmatchedForeign;
+    }
+    // Collections are checked like objects.
+    return top && top->id == id ? EndMeaning::element : EndMeaning::unmatchedElement;
 }
 
 void EndElement(KVDReadState& state, const char* delivered) {
@@ -290,41 +364,31 @@ void EndElement(KVDReadState& state, const char* delivered) {
     ZentrovaError* pending = FlushReaderText(state);
     state.elementId = foreign ? static_cast<int32_t>(kvd_id::kOutsideVocabulary) : id;
 
-    // The end of an element whose start was refused: it was never pushed, so it must
-    // neither reach the host nor take the entry on top (its parent's, maybe of the same id).
-    const uint64_t tag = state.openTags;
-    if (state.openTags > 0) --state.openTags;
-    if (!state.refusedTags.empty() && state.refusedTags.back() == tag) {
-        state.refusedTags.pop_back();
+    const EndMeaning meaning = MeaningOfEnd(state, id, foreign, name);
+    ZentrovaError* result = nullptr;
+    switch (meaning) {
+    case EndMeaning::ofRefusedStart:
         Report(state, foreign ? kCodeForeignMismatch : kCodeMismatchedTag);
         return;
-    }
-
-    const ElementStackEntry* top = InnermostElement(state);
-    ZentrovaError* result = nullptr;
-    bool nested = false;
-    if (foreign) {
-        nested = state.innermostIsNestedForeign();
-        const bool matches = nested ? name.get().keyEquals(state.innermostNestedForeignKey())
-                                    : top && top->id == kvd_id::kOutsideVocabulary && name.get().keyEquals(top->name);
-        if (!matches) {
-            Report(state, kCodeForeignMismatch);
-            return;
-        }
+    case EndMeaning::unmatchedForeign:
+        Report(state, kCodeForeignMismatch);
+        return;
+    case EndMeaning::unmatchedElement:
+        Report(state, kCodeMismatchedTag);
+        return;
+    case EndMeaning::nestedForeign:
+    case EndMeaning::foreign:
         result = EndForeignElement(state, delivered, name.get());
-    } else {
-        // Collections are checked like objects.
-        if (!top || top->id != id) {
-            Report(state, kCodeMismatchedTag);
-            return;
-        }
+        break;
+    case EndMeaning::element:
         result = DispatchEnd(state, id, delivered, name);
+        break;
     }
     if (result) pending = result;
     if (pending) {
         ReportHandlerRecord(state, *pending, name.get().keyText().c_str(), nullptr, nullptr);
     }
-    if (nested)
+    if (meaning == EndMeaning::nestedForeign)
         state.closeNestedForeign();
     else
         PopOpenElement(state);
@@ -345,7 +409,7 @@ void CharacterData(KVDReadState& state, const char* text, int length) {
     const ElementStackEntry* top = InnermostElement(state);
     if (!top) return;
     // Text of a foreign element is its content too: handed on so that a copy keeps it.
-    if (state.tlfState == 1 || top->id == kvdprop_id::characters || top->id == kvdprop_id::script ||
+    if (state.tlfState == TLFReadState::inFlow || top->id == kvdprop_id::characters || top->id == kvdprop_id::script ||
         top->id == kvd_id::kOutsideVocabulary) {
         state.text.append(text, n);
         return;
@@ -361,7 +425,7 @@ void CdataBoundary(KVDReadState& state, bool opening) {
     state.strayTextReported = false;
     // Text before the section goes out as characters (or raw XML text), the section's own
     // text as CDATA; their results are not reported.
-    if (state.tlfState == 1 && !state.capturingRawXml) {
+    if (state.tlfState == TLFReadState::inFlow && !state.capturingRawXml) {
         if (!FlushTLFTextAtCdata(state)) return;
     } else {
         if (state.capturingRawXml) FlushCapturedText(state);
@@ -468,51 +532,30 @@ void KVDReadState::openNestedForeign(const std::string& key) {
 
 // ---- The callbacks: exception barriers ------------------------------------------------------
 
+// One callback of the parser: Step over the read state; an exception it throws is reported
+// (ReportCaught) and goes no further, as none may cross into the parser.
+template <auto Step, class... A>
+void Barrier(void* userData, A... args) {
+    KVDReadState& state = StateOf(userData);
+    try {
+        Step(state, args...);
+    } catch (...) {
+        ReportCaught(state);
+    }
+}
+
 void KVDReader_StartElement(void* userData, const char* name, const char** attributes) {
-    KVDReadState& state = StateOf(userData);
-    try {
-        StartElement(state, name, attributes);
-    } catch (...) {
-        ReportCaught(state);
-    }
+    Barrier<&StartElement>(userData, name, attributes);
 }
-
-void KVDReader_EndElement(void* userData, const char* name) {
-    KVDReadState& state = StateOf(userData);
-    try {
-        EndElement(state, name);
-    } catch (...) {
-        ReportCaught(state);
-    }
-}
-
+void KVDReader_EndElement(void* userData, const char* name) { Barrier<&EndElement>(userData, name); }
 void KVDReader_CharacterData(void* userData, const char* text, int length) {
-    KVDReadState& state = StateOf(userData);
-    try {
-        CharacterData(state, text, length);
-    } catch (...) {
-        ReportCaught(state);
-    }
+    Barrier<&CharacterData>(userData, text, length);
 }
+void KVDReader_StartCdata(void* userData) { Barrier<&CdataBoundary>(userData, true); }
+void KVDReader_EndCdata(void* userData) { Barrier<&CdataBoundary>(userData, false); }
 
-void KVDReader_StartCdata(void* userData) {
-    KVDReadState& state = StateOf(userData);
-    try {
-        CdataBoundary(state, true);
-    } catch (...) {
-        ReportCaught(state);
-    }
-}
-
-void KVDReader_EndCdata(void* userData) {
-    KVDReadState& state = StateOf(userData);
-    try {
-        CdataBoundary(state, false);
-    } catch (...) {
-        ReportCaught(state);
-    }
-}
-
+// The header pass stops at the document's start tag and reports nothing: what it could not
+// do becomes the parse's error.
 void KVDReader_HeaderStartElement(void* userData, const char* name, const char** attributes) {
     KVDReadState& state = StateOf(userData);
     try {

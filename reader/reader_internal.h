@@ -113,7 +113,7 @@ ZentrovaError* PassBufferedText(KVDReadState& state);
 // owns it; empties it. Returns the handler's result. Inline: every tag asks, and most find
 // no text.
 inline ZentrovaError* FlushReaderText(KVDReadState& state) {
-    if (state.text.empty() || state.tlfState == 1) return nullptr;
+    if (state.text.empty() || state.tlfState == TLFReadState::inFlow) return nullptr;
     return PassBufferedText(state);
 }
 

@@ -41,7 +41,7 @@ void ReportResult(ZentrovaKVDReaderData& state, const ZentrovaError* result, con
 // table's and changes nothing else, a failure passes the element over (and a refusal ends
 // the read after this callback).
 void DeliverPendingText(ZentrovaKVDReaderData& state, const std::string& key, bool atStart) {
-    if (state.tlfState != 1) return;
+    if (state.tlfState != TLFReadState::inFlow) return;
     const ZentrovaError* result = FlushTLFText(state);
     if (!OperationDone(result)) {
         StopOnRefusal(state, result);

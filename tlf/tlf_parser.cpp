@@ -652,7 +652,7 @@ ZentrovaError* ParseTLFStartElement(ZentrovaTLFReaderData& state, const char** a
             PutPrivate(args, priv);
             result = Call<kTLFWord_StartTextFlow>(s, args);
             push = kPushContainer | kPushParagraph | kPushLeaf;
-            if (TLFResultPasses(result)) s.tlfState = 1;
+            if (TLFResultPasses(result)) s.tlfState = TLFReadState::inFlow;
             break;
         case tlf_id::div:
             PackTLFContainer(args, w.container);
@@ -719,7 +719,7 @@ ZentrovaError* ParseTLFStartElement(ZentrovaTLFReaderData& state, const char** a
         case tlf_id::linkNormalFormat:
         case tlf_id::linkHoverFormat:
         case tlf_id::linkActiveFormat:
-            s.tlfState = -1;
+            s.tlfState = TLFReadState::inLinkFormat;
             PutPrivate(args, priv);
             result = tag == tlf_id::linkNormalFormat  ? Call<kTLFWord_StartLinkNormalFormat>(s, args)
                      : tag == tlf_id::linkHoverFormat ? Call<kTLFWord_StartLinkHoverFormat>(s, args)
@@ -761,7 +761,7 @@ ZentrovaError* ParseTLFEndElement(ZentrovaTLFReaderData& state, int32_t tag) {
     switch (tag) {
         case tlf_id::TextFlow:
             result = Call<kTLFWord_EndTextFlow>(s, none);
-            if (TLFResultPasses(result)) s.tlfState = 0;
+            if (TLFResultPasses(result)) s.tlfState = TLFReadState::outside;
             break;
         case tlf_id::div:
             KeepRefusal(refused, FlushTLFPendingEnds(s, s.tlf.paragraphOpen && s.tlf.paragraphImplied,
@@ -787,9 +787,9 @@ ZentrovaError* ParseTLFEndElement(ZentrovaTLFReaderData& state, int32_t tag) {
             s.tlf.tcyOpen = 0;
             if (s.tlf.linkDepth > 0) --s.tlf.linkDepth;
             break;
-        case tlf_id::linkNormalFormat: result = Call<kTLFWord_EndLinkNormalFormat>(s, none); s.tlfState = 1; break;
-        case tlf_id::linkHoverFormat: result = Call<kTLFWord_EndLinkHoverFormat>(s, none); s.tlfState = 1; break;
-        case tlf_id::linkActiveFormat: result = Call<kTLFWord_EndLinkActiveFormat>(s, none); s.tlfState = 1; break;
+        case tlf_id::linkNormalFormat: result = Call<kTLFWord_EndLinkNormalFormat>(s, none); s.tlfState = TLFReadState::inFlow; break;
+        case tlf_id::linkHoverFormat: result = Call<kTLFWord_EndLinkHoverFormat>(s, none); s.tlfState = TLFReadState::inFlow; break;
+        case tlf_id::linkActiveFormat: result = Call<kTLFWord_EndLinkActiveFormat>(s, none); s.tlfState = TLFReadState::inFlow; break;
         default: break;
     }
     // The element is closed in the markup whatever its end operation answered: what it
@@ -823,7 +823,7 @@ ZentrovaError* StartImplied(State& s, uint8_t& open, uint8_t& implied) {
 
 ZentrovaError* FlushTLFPendingStarts(ZentrovaTLFReaderData& state, bool paragraph, bool span) {
     State& s = state;
-    if (s.tlfState != 1 || !s.tlfHandlers || !(paragraph || span)) return nullptr;
+    if (s.tlfState != TLFReadState::inFlow || !s.tlfHandlers || !(paragraph || span)) return nullptr;
     ZentrovaError* result = nullptr;
     ZentrovaError* refused = nullptr;
     if (paragraph && s.tlf.linkDepth == 0) {
@@ -884,7 +884,7 @@ ZentrovaError* FlushTLFText(ZentrovaTLFReaderData& state) {
             s.text.clear();
             return nullptr;
         }
-        if (s.tlfState == 1) {
+        if (s.tlfState == TLFReadState::inFlow) {
             result = FlushTLFPendingStarts(s, !s.tlf.paragraphOpen, !s.tlf.spanOpen);
             KeepRefusal(refused, result);
         }

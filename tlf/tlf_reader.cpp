@@ -77,7 +77,7 @@ bool FlushText(State& s, const std::string& key) {
 // over; at an end tag it is reported and the element still ends, since its start reached the
 // host and its entry must leave the stack with it.
 void DeliverText(State& s, const std::string& key, bool atEnd) {
-    if (s.tlfState != 1) return;
+    if (s.tlfState != TLFReadState::inFlow) return;
     if (atEnd) {
         FlushText(s, key);
         return;

@@ -199,7 +199,7 @@ void WriteStartTextFlow(State& s, TLFFlatReader& in) {
     EmitLeaf(s, f.leaf, CTLFTextLeafAttrs());
     const NamespaceScope declarations{{"", kTLFNamespace}};
     EmitStartTagNS(s, priv, &declarations, false);
-    s.tlfContentState = 1;
+    s.tlfContentState = TLFContentState::inside;
     s.tlf.flowStack.push_back(CarriedContainer(CTLFTextFlowAttrs(), f.container));
     PushParagraph(s, f.paragraph);
     CompTLFTextLeafAttrs leaf;
@@ -317,7 +317,7 @@ void WriteEnd(State& s, int32_t tag) {
         default: break;
     }
     if (tag == tlf_id::TextFlow)
-        s.tlfContentState = 0;
+        s.tlfContentState = TLFContentState::outside;
     else
         WhiteSpaceFromTop(s);
 }
@@ -326,15 +326,15 @@ void WriteEnd(State& s, int32_t tag) {
 
 void WriteLinkFormatStart(State& s, TLFFlatReader& in, int32_t tag) {
     RNPrivAttrs* priv = PrivateSet(in);
-    CheckWriterCondition(s.tlfContentState == 1, &s.error, 13);
+    CheckWriterCondition(s.tlfContentState == TLFContentState::inside, &s.error, 13);
     StartTag(s, tag);
     EmitStartTagNS(s, priv, nullptr, false);
-    s.tlfContentState = -1;
+    s.tlfContentState = TLFContentState::inLinkFormat;
 }
 
 void WriteLinkFormatEnd(State& s, int32_t tag) {
     EndTag(s, tag);
-    s.tlfContentState = 1;
+    s.tlfContentState = TLFContentState::inside;
 }
 
 void WriteEmptyElement(State& s, TLFFlatReader& in, int32_t tag) {
@@ -352,7 +352,7 @@ bool IsBlankText(const char* text) {
 
 void WriteCharacters(State& s, const char* text) {
     CheckWriterCondition(text && *text, &s.error, 9);
-    if (s.tlfContentState == 1) {
+    if (s.tlfContentState == TLFContentState::inside) {
         WriteEscapedCharacters(&s, text);
         return;
     }
@@ -366,13 +366,13 @@ void WriteCharacters(State& s, const char* text) {
 }
 
 void WriteCdataSection(State& s, const char* text) {
-    CheckWriterCondition(s.tlfContentState == 1, &s.error, 13);
+    CheckWriterCondition(s.tlfContentState == TLFContentState::inside, &s.error, 13);
     // The section is made first: a text that XML cannot hold is refused before anything,
     // even the open tag's close, is written.
     std::string section;
     const std::size_t n = text ? std::strlen(text) : 0;
     if (n > 0 && AppendCheckedCData(s, section, text, n)) throw error(static_cast<int32_t>(s.error.code));
-    if (s.tagState == 1) {
+    if (s.tagState == TagState::startOpen) {
         OutputText lead(s);
         std::string& b = lead.buffer();
         b.push_back('>');
@@ -381,14 +381,14 @@ void WriteCdataSection(State& s, const char* text) {
             s.pendingText.clear();
         }
         lead.write();
-        s.tagState = 0;
+        s.tagState = TagState::none;
     }
     if (n > 0) {
         OutputText out(s);
         out.buffer().append(section);
         out.write();
         if (s.digestStream.isActive()) s.digestStream.writeBytes(text, n);
-        s.tagState = 0;
+        s.tagState = TagState::none;
     }
 }
 
@@ -401,7 +401,7 @@ void WriteUnknownStart(State& s, const char* name, TLFFlatReader& in) {
     const bool lineBreak = !InsideParagraph(s);
     OutputText text(s);
     std::string& out = text.buffer();
-    if (s.tagState == 1) {
+    if (s.tagState == TagState::startOpen) {
         out.append(s.preserveSpace || !lineBreak ? ">" : s.tagClose.c_str());
         if (s.preserveSpace) {
             out.append(s.pendingText);
@@ -421,7 +421,7 @@ void WriteUnknownStart(State& s, const char* name, TLFFlatReader& in) {
     out.append(s.scratchText);
     s.digestStream.writeString(name);
     text.write();
-    s.tagState = 1;
+    s.tagState = TagState::startOpen;
     StartElementEntry(s, UnknownIdOf(s), name);
 }
 
@@ -431,7 +431,7 @@ void WriteUnknownEnd(State& s, const char* name) {
     CheckWriterCondition(top && top->id == UnknownIdOf(s) && top->name == name, &s.error, 12);
     OutputText text(s);
     std::string& out = text.buffer();
-    if (s.tagState == 2) {
+    if (s.tagState == TagState::tagClosed) {
         if (s.depth > 0) --s.depth;
         if (s.preserveSpace) {
             out.append(s.pendingText);
@@ -441,7 +441,7 @@ void WriteUnknownEnd(State& s, const char* name) {
             AppendIndent(s, out);
         }
         out.append("</").append(name).append(">");
-    } else if (s.tagState == 1) {
+    } else if (s.tagState == TagState::startOpen) {
         if (s.preserveSpace) {
             out.append(s.pendingText);
             s.pendingText.clear();
@@ -452,7 +452,7 @@ void WriteUnknownEnd(State& s, const char* name) {
     }
     text.write();
     PopElement(s);
-    s.tagState = 2;
+    s.tagState = TagState::tagClosed;
     if (!s.namespaceScopes.empty()) s.namespaceScopes.pop_back();
 }
 
@@ -587,12 +587,12 @@ void WriteTLFStartTag(ZentrovaTLFWriterData* state, int32_t tag) {
 
     OutputText text(s);
     std::string& out = text.buffer();
-    if (s.tagState == 1) {
+    if (s.tagState == TagState::startOpen) {
         out.append(s.preserveSpace || !lineBreak ? ">" : s.tagClose.c_str());
         if (tag != tlf_id::p && tag != tlf_id::span && tag != tlf_id::br) ++s.depth;
         if (s.preserveSpace) AppendPending(s, out);
         if (lineBreak) AppendIndent(s, out);
-    } else if (s.tagState == 2 || s.tagState == 3) {
+    } else if (s.tagState == TagState::tagClosed || s.tagState == TagState::privateText) {
         if (s.preserveSpace) {
             AppendPending(s, out);
         } else if (lineBreak) {
@@ -603,7 +603,7 @@ void WriteTLFStartTag(ZentrovaTLFWriterData* state, int32_t tag) {
     out.push_back('<');
     AppendQualifiedName(s, out, tag);
     text.write();
-    s.tagState = 1;
+    s.tagState = TagState::startOpen;
     StartElementEntry(s, tag);
     s.digestStream.writeString(GetTLFTagName(tag));
 }
@@ -617,11 +617,11 @@ void WriteTLFEndTag(ZentrovaTLFWriterData* state, int32_t tag) {
 
     OutputText text(s);
     std::string& out = text.buffer();
-    if (s.tagState == 1) {
+    if (s.tagState == TagState::startOpen) {
         out.append("/>");
         if (s.preserveSpace) AppendPending(s, out);
     } else {
-        if (lineBreak && s.tagState == 2) {
+        if (lineBreak && s.tagState == TagState::tagClosed) {
             if (s.depth > 0) --s.depth;
             if (s.preserveSpace) {
                 AppendPending(s, out);
@@ -636,7 +636,7 @@ void WriteTLFEndTag(ZentrovaTLFWriterData* state, int32_t tag) {
     }
     text.write();
     PopElement(s);
-    s.tagState = 2;
+    s.tagState = TagState::tagClosed;
     if (!s.namespaceScopes.empty()) s.namespaceScopes.pop_back();
 }
 

@@ -51,7 +51,7 @@ void BeginPathText(ZentrovaKVDWriterData& state, ArgSlot* values) {
         SetWriterError(&state.error, kCodeBadAttributeValue, 3);  // the code's own severity
 }
 
-void EndPathText(ZentrovaKVDWriterData& state) { state.pathState = 0; }
+void EndPathText(ZentrovaKVDWriterData& state) { state.pathState = PathState::outside; }
 
 void BeginEdgeTexts(ZentrovaKVDWriterData& state, ArgSlot* values) {
     BeginEdgeStrings(state);

@@ -84,27 +84,61 @@ struct WriteElementRow {
 constexpr uint16_t GateOf(const ElementForm& f) { return static_cast<uint16_t>(f.gateMajor * 256 + f.gateMinor); }
 constexpr uint16_t kNotCarried = 0xFFFF;
 
-// One start form of an element as the writer runs it.
+// One start form of an element as the writer runs it. Built by name (WrittenFormBuilder),
+// never by position: a field added here starts at its default everywhere.
 struct WrittenForm {
-    int32_t elementId;
-    bool whole;
-    uint16_t gate;  // the element's gate: its oldest form's
-    const AttrDesc* rows;
-    int32_t rowCount;
-    const int16_t* storage;    // each row's first place
-    const uint16_t* rowGates;  // each row: kNotCarried, or the gate of the oldest form that carries it
-    int16_t guidPlace;         // place of the referenceID checked (9), -1 none
-    WriterEndHook onEntry;
-    WriterStartHook beforeStart;
-    WriterStartHook afterRows;
-    WriterEndHook beforeEnd;
-    WriterEndHook afterEnd;
-    WriterStartHook rowHook;
+    int32_t elementId = 0;
+    bool whole = false;
+    uint16_t gate = 0;  // the element's gate: its oldest form's
+    const AttrDesc* rows = nullptr;
+    int32_t rowCount = 0;
+    const int16_t* storage = nullptr;   // each row's first place
+    const uint16_t* rowGates = nullptr; // each row: kNotCarried, or the gate of the oldest form that carries it
+    int16_t guidPlace = -1;             // place of the referenceID checked (9), -1 none
+    WriterEndHook onEntry = nullptr;
+    WriterStartHook beforeStart = nullptr;
+    WriterStartHook afterRows = nullptr;
+    WriterEndHook beforeEnd = nullptr;
+    WriterEndHook afterEnd = nullptr;
+    WriterStartHook rowHook = nullptr;
     // A writer of its own start tag (null: the tag of elementId); typeId is what it may name.
     void (*startTag)(ZentrovaKVDWriterData& state, const WrittenForm& form) = nullptr;
     int32_t typeId = 0;
     // A required text given empty is refused (2) rather than written with warning 7.
     bool refusesEmptyRequired = false;
+};
+
+// WrittenForm field by field: WrittenFormBuilder().elementId(id).whole(true)...build().
+class WrittenFormBuilder {
+public:
+    using StartTag = void (*)(ZentrovaKVDWriterData& state, const WrittenForm& form);
+    constexpr WrittenFormBuilder& elementId(int32_t v) { form_.elementId = v; return *this; }
+    constexpr WrittenFormBuilder& whole(bool v) { form_.whole = v; return *this; }
+    constexpr WrittenFormBuilder& gate(uint16_t v) { form_.gate = v; return *this; }
+    constexpr WrittenFormBuilder& rows(const AttrDesc* v) { form_.rows = v; return *this; }
+    constexpr WrittenFormBuilder& rowCount(int32_t v) { form_.rowCount = v; return *this; }
+    constexpr WrittenFormBuilder& storage(const int16_t* v) { form_.storage = v; return *this; }
+    constexpr WrittenFormBuilder& rowGates(const uint16_t* v) { form_.rowGates = v; return *this; }
+    constexpr WrittenFormBuilder& guidPlace(int16_t v) { form_.guidPlace = v; return *this; }
+    constexpr WrittenFormBuilder& onEntry(WriterEndHook v) { form_.onEntry = v; return *this; }
+    constexpr WrittenFormBuilder& beforeStart(WriterStartHook v) { form_.beforeStart = v; return *this; }
+    constexpr WrittenFormBuilder& afterRows(WriterStartHook v) { form_.afterRows = v; return *this; }
+    constexpr WrittenFormBuilder& beforeEnd(WriterEndHook v) { form_.beforeEnd = v; return *this; }
+    constexpr WrittenFormBuilder& afterEnd(WriterEndHook v) { form_.afterEnd = v; return *this; }
+    constexpr WrittenFormBuilder& rowHook(WriterStartHook v) { form_.rowHook = v; return *this; }
+    constexpr WrittenFormBuilder& startTag(StartTag v) { form_.startTag = v; return *this; }
+    constexpr WrittenFormBuilder& typeId(int32_t v) { form_.typeId = v; return *this; }
+    constexpr WrittenFormBuilder& refusesEmptyRequired(bool v) { form_.refusesEmptyRequired = v; return *this; }
+    // The six hooks of a writer row (WriteElementRow and what derives from it).
+    template <class S>
+    constexpr WrittenFormBuilder& hooksOf() {
+        return onEntry(S::onEntry).beforeStart(S::beforeStart).afterRows(S::afterRows).beforeEnd(S::beforeEnd)
+            .afterEnd(S::afterEnd).rowHook(S::rowHook);
+    }
+    constexpr WrittenForm build() const { return form_; }
+
+private:
+    WrittenForm form_{};
 };
 
 namespace writer_detail {
@@ -135,20 +169,18 @@ struct FormTables {
     using E = typename S::Desc;
     static constexpr auto kStorage = RowStorage<E>();
     static constexpr auto kRowGates = RowGates<E, J>();
-    static constexpr WrittenForm kForm{E::kId,
-                                       E::kWhole,
-                                       GateOf(E::kForms[0]),
-                                       E::kRows,
-                                       static_cast<int32_t>(RowCount<E>()),
-                                       kStorage.data(),
-                                       kRowGates.data(),
-                                       static_cast<int16_t>(E::kGuidArg ? StorageOfArg<E>(E::kGuidArg) : -1),
-                                       S::onEntry,
-                                       S::beforeStart,
-                                       S::afterRows,
-                                       S::beforeEnd,
-                                       S::afterEnd,
-                                       S::rowHook};
+    static constexpr WrittenForm kForm =
+        WrittenFormBuilder()
+            .elementId(E::kId)
+            .whole(E::kWhole)
+            .gate(GateOf(E::kForms[0]))
+            .rows(E::kRows)
+            .rowCount(static_cast<int32_t>(RowCount<E>()))
+            .storage(kStorage.data())
+            .rowGates(kRowGates.data())
+            .guidPlace(static_cast<int16_t>(E::kGuidArg ? StorageOfArg<E>(E::kGuidArg) : -1))
+            .template hooksOf<S>()
+            .build();
 };
 
 constexpr bool StartsWith(const char* s, const char* prefix) {

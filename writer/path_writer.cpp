@@ -103,7 +103,7 @@ bool RefuseOutside(ZentrovaKVDWriterData& state, bool inside) {
 
 }  // namespace
 
-void BeginPathData(ZentrovaKVDWriterData& state) { state.pathState = 1; }
+void BeginPathData(ZentrovaKVDWriterData& state) { state.pathState = PathState::started; }
 
 void BeginEdgeStrings(ZentrovaKVDWriterData& state) {
     state.edges.clear();
@@ -124,8 +124,8 @@ void BeginEdgeStrings(ZentrovaKVDWriterData& state) {
 
 ZentrovaError* KVDWriter_StartPathData(void* handle) {
     return WriterEntry(handle, 12, [&](ZentrovaKVDWriterData& state) -> xqvs::QVSError* {
-        CheckWriterCondition(state.pathState == 1, &state.error, 38);
-        state.pathState = 2;
+        CheckWriterCondition(state.pathState == PathState::started, &state.error, 38);
+        state.pathState = PathState::writingData;
         state.lastPathCommand = kPathStarted;
         state.pathLineStart = 0;
         return nullptr;
@@ -221,7 +221,7 @@ ZentrovaError* KVDWriter_CubicCurveTo(void* handle, const ZTRealRecord* c1x, con
 
 ZentrovaError* KVDWriter_ClosePath(void* handle) {
     return WriterEntry(handle, 11, [&](ZentrovaKVDWriterData& state) {
-        CheckWriterCondition(state.pathState == 2 && state.lastPathCommand != kPathIdle &&
+        CheckWriterCondition(state.pathState == PathState::writingData && state.lastPathCommand != kPathIdle &&
                                  state.lastPathCommand != kPathStarted,
                              &state.error, 9);
         NoteGeometryPiece(state, GeometryBuffer::path, 11, {});
@@ -233,8 +233,8 @@ ZentrovaError* KVDWriter_ClosePath(void* handle) {
 
 ZentrovaError* KVDWriter_EndPathData(void* handle) {
     return WriterEntry(handle, 13, [&](ZentrovaKVDWriterData& state) {
-        CheckWriterCondition(state.pathState == 2, &state.error, 38);
-        state.pathState = 0;
+        CheckWriterCondition(state.pathState == PathState::writingData, &state.error, 38);
+        state.pathState = PathState::outside;
         SettleGeometry(state, GeometryBuffer::path);
         if (!state.pathData.empty()) {
             WritePathDataText(state);

@@ -91,7 +91,7 @@ void AppendPendingWhiteSpace(ZentrovaKVDWriterData& state, std::string& out) {
 // break and indentation. A line break after the parent's own tag takes the parent's content
 // one level deeper, which the parent's end tag takes back.
 void AppendStartLead(ZentrovaKVDWriterData& state, std::string& out, bool lineBreak) {
-    if (state.tagState == 1) {
+    if (state.tagState == TagState::startOpen) {
         out.append(state.preserveSpace || !lineBreak ? ">" : state.tagClose.c_str());
         if (lineBreak) {
             ++state.depth;
@@ -99,7 +99,7 @@ void AppendStartLead(ZentrovaKVDWriterData& state, std::string& out, bool lineBr
         }
         if (state.preserveSpace) AppendPendingWhiteSpace(state, out);
         if (lineBreak) AppendIndent(state, out);
-    } else if (state.tagState == 2) {
+    } else if (state.tagState == TagState::tagClosed) {
         if (state.preserveSpace) {
             AppendPendingWhiteSpace(state, out);
         } else if (lineBreak) {
@@ -145,8 +145,8 @@ void CountClosed(ZentrovaKVDWriterData& state, int32_t id) {
 
 ElementStackEntry& OpenTag(ZentrovaKVDWriterData& state, const TagOpening& tag) {
     const TagDialect& tags = TagsOf(state);
-    if (state.pathState == 1) state.pathState = 0;
-    if (state.tagState == 1) FlushPendingGeometry(state);  // its attributes go first
+    if (state.pathState == PathState::started) state.pathState = PathState::outside;
+    if (state.tagState == TagState::startOpen) FlushPendingGeometry(state);  // its attributes go first
     {
         OutputText text(state);
         std::string& out = text.buffer();
@@ -163,7 +163,7 @@ ElementStackEntry& OpenTag(ZentrovaKVDWriterData& state, const TagOpening& tag) 
         out.append(tag.attributes);
         text.write();
     }
-    state.tagState = 1;
+    state.tagState = TagState::startOpen;
     if (tag.rootDeclarations) WriteRootDeclarations(state, tags, tag.id);
     ElementStackEntry& entry = StartElementEntry(state, tag.id, tag.stackName);
     entry.wrapped = tag.wrapped;
@@ -179,15 +179,15 @@ void CloseTag(ZentrovaKVDWriterData& state, const TagClosing& tag) {
     // in front of it: the levels of the tags that follow do not drift.
     if (top && top->contentIndented && state.depth > 0) --state.depth;
 
-    if (state.tagState == 1 && tag.id == kPathId) FlushPendingGeometry(state);
+    if (state.tagState == TagState::startOpen && tag.id == kPathId) FlushPendingGeometry(state);
     {
         OutputText text(state);
         std::string& out = text.buffer();
-        if (state.tagState == 1) {
+        if (state.tagState == TagState::startOpen) {
             out.append("/>");
             if (state.preserveSpace) AppendPendingWhiteSpace(state, out);
         } else {
-            if (tag.lineBreak && state.tagState == 2) {
+            if (tag.lineBreak && state.tagState == TagState::tagClosed) {
                 if (state.preserveSpace) {
                     AppendPendingWhiteSpace(state, out);
                 } else {
@@ -203,7 +203,7 @@ void CloseTag(ZentrovaKVDWriterData& state, const TagClosing& tag) {
     }
     CountClosed(state, tag.id);
     PopElement(state);
-    state.tagState = 2;
+    state.tagState = TagState::tagClosed;
     if (!state.namespaceScopes.empty()) state.namespaceScopes.pop_back();
 
     if (wrapped) {

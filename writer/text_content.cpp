@@ -41,7 +41,7 @@ bool TextAllowedHere(const ZentrovaKVDWriterData& state) {
 // Closes an open start tag before content; in preserve-space mode the held-back white space
 // follows it (the caller clears it once the content is written).
 void AppendContentLead(const ZentrovaKVDWriterData& state, std::string& out) {
-    if (state.tagState == 1) out.push_back('>');
+    if (state.tagState == TagState::startOpen) out.push_back('>');
     if (state.preserveSpace) out.append(state.pendingText);
 }
 
@@ -61,7 +61,7 @@ ZentrovaError* KVDWriter_Characters(void* handle, const char* text, int32_t leng
             return failed;
         if (state.preserveSpace) state.pendingText.clear();
         content.write();
-        state.tagState = 2;
+        state.tagState = TagState::tagClosed;
         return RecordIfSet(state);
     });
 }
@@ -77,7 +77,7 @@ ZentrovaError* KVDWriter_Cdata(void* handle, const char* text, int32_t length) {
             return failed;
         if (state.preserveSpace) state.pendingText.clear();
         content.write();
-        state.tagState = 2;
+        state.tagState = TagState::tagClosed;
         return RecordIfSet(state);
     });
 }
@@ -89,9 +89,9 @@ ZentrovaError* KVDWriter_RawXMLText(void* handle, const char* text, int32_t leng
         const std::string bytes = TextBytes(state, text, length);
         // Written as it is, the text must be what XML holds.
         CheckWriterCondition(IsUtf8Text(bytes.data(), bytes.size()), &state.error, kCodeBadCharacter);
-        if (state.tagState == 1) {
+        if (state.tagState == TagState::startOpen) {
             state.output.write(">", 1);
-            state.tagState = 2;
+            state.tagState = TagState::tagClosed;
         }
         state.output.write(bytes.data(), bytes.size());
         return RecordIfSet(state);

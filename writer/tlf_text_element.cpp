@@ -25,14 +25,14 @@ void WriteFirstBaselineOffset(ZentrovaKVDWriterData& state, int32_t code, const 
 void WriteTLFTextObjectBaseline(ZentrovaKVDWriterData& state, ArgSlot* values) {
     using E = TLFTextObjectDesc;
     state.rawXml = false;
-    state.tlfContentState = 1;
+    state.tlfContentState = TLFContentState::inside;
     WriteFirstBaselineOffset(state, values[StorageOfArg<E>("firstBaselineOffset")].i32,
                              values[StorageOfArg<E>("firstBaselineOffsetValue")].real);
 }
 
 void EndTLFTextObject(ZentrovaKVDWriterData& state) {
     state.rawXml = true;
-    state.tlfContentState = 0;
+    state.tlfContentState = TLFContentState::outside;
 }
 
 }  // namespace zent

@@ -103,26 +103,26 @@ struct IKStateDesc : ElementDescBase {
 #undef ZD_IK_NODE_ROWS
 #undef ZD_IK_CONTOUR_ROWS
 
-static_assert(ElementFits<IKTreeDesc>() && ElementFits<IKNodeDesc>() && ElementFits<ChildNodeDesc>() &&
-                  ElementFits<IKContourDesc>() && ElementFits<NextContourDesc>() &&
-                  ElementFits<IKContainedContourDesc>() && ElementFits<IKStateDesc>(),
-              "inverse-kinematics rows agree with their operations");
+static_assert(CheckElement<IKTreeDesc>(), "IKTree agrees with its forms");
+static_assert(CheckElement<IKNodeDesc>(), "IKNode agrees with its forms");
+static_assert(CheckElement<ChildNodeDesc>(), "ChildNode agrees with its forms");
+static_assert(CheckElement<IKContourDesc>(), "IKContour agrees with its forms");
+static_assert(CheckElement<NextContourDesc>(), "NextContour agrees with its forms");
+static_assert(CheckElement<IKContainedContourDesc>(), "IKContainedContour agrees with its forms");
+static_assert(CheckElement<IKStateDesc>(), "IKState agrees with its forms");
 // The JSX words of the family record 9 for an exception that is no library error.
-static_assert(JSXElementFits<IKTreeDesc>() && JSXElementFits<IKNodeDesc>() && JSXElementFits<ChildNodeDesc>() &&
-                  JSXElementFits<IKContourDesc>() && JSXElementFits<NextContourDesc>() &&
-                  JSXElementFits<IKContainedContourDesc>() && JSXElementFits<IKStateDesc>(),
-              "the JSX inverse-kinematics rows agree with their JSX words");
+static_assert(CheckJSXElement<IKTreeDesc>(), "IKTree agrees with its JSX words");
+static_assert(CheckJSXElement<IKNodeDesc>(), "IKNode agrees with its JSX words");
+static_assert(CheckJSXElement<ChildNodeDesc>(), "ChildNode agrees with its JSX words");
+static_assert(CheckJSXElement<IKContourDesc>(), "IKContour agrees with its JSX words");
+static_assert(CheckJSXElement<NextContourDesc>(), "NextContour agrees with its JSX words");
+static_assert(CheckJSXElement<IKContainedContourDesc>(), "IKContainedContour agrees with its JSX words");
+static_assert(CheckJSXElement<IKStateDesc>(), "IKState agrees with its JSX words");
 
-namespace armature_records {
-constexpr RecordDefault kTree[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVIKTree);
-constexpr RecordDefault kNode[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVIKNode);
-constexpr RecordDefault kContour[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVIKContour);
-constexpr RecordDefault kState[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVIKState);
-}  // namespace armature_records
-static_assert(RecordAgrees<IKTreeDesc>(armature_records::kTree) && RecordAgrees<IKNodeDesc>(armature_records::kNode) &&
-                  RecordAgrees<IKContourDesc>(armature_records::kContour) &&
-                  RecordAgrees<IKStateDesc>(armature_records::kState),
-              "the inverse-kinematics records start at the rows' defaults");
+static_assert(CheckRecord<IKTreeDesc, record_defaults::kCKVIKTree>(), "IKTree: the tree record starts at its defaults");
+static_assert(CheckRecord<IKNodeDesc, record_defaults::kCKVIKNode>(), "IKNode: the node record starts at its defaults");
+static_assert(CheckRecord<IKContourDesc, record_defaults::kCKVIKContour>(), "IKContour: the contour record starts at its defaults");
+static_assert(CheckRecord<IKStateDesc, record_defaults::kCKVIKState>(), "IKState: the state record starts at its defaults");
 
 }  // namespace
 

@@ -25,7 +25,7 @@ struct DOMDocumentDesc : ElementDescBase {
     static constexpr FixedArg kFixed[] = {{"ignoredText", ""}};
     static constexpr std::size_t kFixedCount = 1;
 
-    static constexpr AttrDesc kRows[] = {
+    static constexpr auto kRows = SpliceRows(RowRun{
         // The JSX document always writes the stage's colour, size and rate.
         desc::Colour("backgroundColor", 255, 255, 255).JSXAlways(),
         desc::Real("backgroundAlpha", 1.0).Range(0.0, 1.0).JSXAlways(),
@@ -111,27 +111,18 @@ struct DOMDocumentDesc : ElementDescBase {
         desc::Bool("scaleContentWithStage", false),
         desc::Text("filetypeGUID"),
         desc::Text("filetypeName"),
-        ZD_ACCESS,
-    };
+    }, kAccessRows);
     // The JSX document takes the second form's arguments (no filetype attributes).
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMDocument};
 };
-static_assert(ElementFits<DOMDocumentDesc>(), "DOMDocument rows agree with its three forms");
-static_assert(JSXElementFits<DOMDocumentDesc>(), "DOMDocument rows agree with its JSX word");
+static_assert(CheckElement<DOMDocumentDesc>(), "DOMDocument agrees with its forms");
+static_assert(CheckJSXElement<DOMDocumentDesc>(), "DOMDocument agrees with its JSX words");
 
-namespace document_records {
-constexpr RecordDefault kHeader[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVCoreDocAttributes);
-constexpr RecordDefault kDocument[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVDocumentAttributes);
-constexpr RecordDefault kDocument2[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVDocumentAttributes2);
-constexpr RecordDefault kDocument3[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVDocumentAttributes3);
-constexpr RecordDefault kAccess[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVAccessAttribGroup);
-}  // namespace document_records
-static_assert(RecordAgrees<DOMDocumentDesc>(document_records::kHeader) &&
-                  RecordAgrees<DOMDocumentDesc>(document_records::kDocument) &&
-                  RecordAgrees<DOMDocumentDesc>(document_records::kDocument2) &&
-                  RecordAgrees<DOMDocumentDesc>(document_records::kDocument3) &&
-                  RecordAgrees<DOMDocumentDesc>(document_records::kAccess),
-              "the document records start at the descriptor's defaults");
+static_assert(CheckRecord<DOMDocumentDesc, record_defaults::kCKVCoreDocAttributes>(), "DOMDocument: the header record starts at its defaults");
+static_assert(CheckRecord<DOMDocumentDesc, record_defaults::kCKVDocumentAttributes>(), "DOMDocument: the document record starts at its defaults");
+static_assert(CheckRecord<DOMDocumentDesc, record_defaults::kCKVDocumentAttributes2>(), "DOMDocument: the second document record starts at its defaults");
+static_assert(CheckRecord<DOMDocumentDesc, record_defaults::kCKVDocumentAttributes3>(), "DOMDocument: the third document record starts at its defaults");
+static_assert(CheckRecord<DOMDocumentDesc, record_defaults::kCKVAccessAttribGroup>(), "DOMDocument: the accessibility record starts at its defaults");
 
 }  // namespace
 

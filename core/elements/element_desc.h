@@ -3,7 +3,8 @@
 //
 //   kId       the element id (kvd_id::)
 //   kNames    the element's attribute-name array (core/vocab/attributes.def)
-//   kRows[]   one AttrDesc per attribute the element knows, in the document writer's output
+//   kRows     one AttrDesc per attribute the element knows (an array, or a RowRun spliced from
+//             shared runs by SpliceRows), in the document writer's output
 //             order: the name (one of kNames), the kind, the default, the argument it
 //             fills (by name: the attribute's own name unless .Arg() says otherwise) and, as
 //             columns, what the reader and the writer do differently (ranges, codes, clamps)
@@ -454,10 +455,63 @@ struct GradientContainerDescBase : ElementDescBase {
     static constexpr uint32_t kMaxChildren = 15;
 };
 
+// A run of rows: a descriptor's kRows when it splices shared runs (SpliceRows), or a shared
+// run itself (core/elements/groups.h). It reads as the row array does: indexed, iterated,
+// and as a pointer to its first row.
+template <std::size_t N>
+struct RowRun {
+    AttrDesc rows[N];
+    constexpr operator const AttrDesc*() const { return rows; }  // NOLINT: reads as the array
+    constexpr const AttrDesc* begin() const { return rows; }
+    constexpr const AttrDesc* end() const { return rows + N; }
+    static constexpr std::size_t size() { return N; }
+};
+template <class... T>
+RowRun(T...) -> RowRun<sizeof...(T)>;
+
+namespace desc_detail {
+template <std::size_t M, std::size_t N>
+constexpr bool CopyRun(AttrDesc (&to)[M], std::size_t& at, const RowRun<N>& run) {
+    for (const AttrDesc& r : run) to[at++] = r;
+    return true;
+}
+}  // namespace desc_detail
+
+// The runs one after the other: SpliceRows(kElementRows, RowRun{desc::Bool("a", false)}, ...).
+template <std::size_t... N>
+constexpr RowRun<(N + ...)> SpliceRows(const RowRun<N>&... runs) {
+    RowRun<(N + ...)> out{};
+    std::size_t at = 0;
+    (desc_detail::CopyRun(out.rows, at, runs), ...);
+    return out;
+}
+
+// The rows of a run as a form that reads them (and reports on them) but passes no argument
+// of theirs, so writes none of them either.
+template <std::size_t N>
+constexpr RowRun<N> PassingNone(const RowRun<N>& run) {
+    RowRun<N> out{};
+    for (std::size_t i = 0; i < N; ++i) out.rows[i] = run.rows[i].Arg("");
+    return out;
+}
+
+// A run with the row of the same attribute as `row` replaced by it.
+template <std::size_t N>
+constexpr RowRun<N> ReplaceRow(const RowRun<N>& run, const AttrDesc& row) {
+    RowRun<N> out = run;
+    for (AttrDesc& r : out.rows)
+        if (SameText(r.attr, row.attr)) r = row;
+    return out;
+}
+
 namespace desc_detail {
 
 template <std::size_t N>
 constexpr std::size_t CountOf(const AttrDesc (&)[N]) {
+    return N;
+}
+template <std::size_t N>
+constexpr std::size_t CountOf(const RowRun<N>&) {
     return N;
 }
 
@@ -567,40 +621,66 @@ constexpr bool FormTakes(int word, std::size_t i) {
     return a && ops::FlatSlotOf(kKVDOps[word], a) >= 0;
 }
 
+// What a descriptor check found: the fault, the word of the form, and the attribute or
+// argument it concerns (the word's name when neither).
+enum class FormFaultKind : int {
+    kNone = 0,
+    kOtherElement = 1,          // the word writes another element
+    kTooManyArguments = 2,      // more flat arguments than a check holds
+    kNameOutsideArray = 3,      // a row whose name the element's name array lacks
+    kNameTwice = 4,             // two rows of one name
+    kKindDisagrees = 5,         // a row's kind does not fit the argument at its slot
+    kFixedNotText = 6,          // a fixed entry without a hook on an argument that is no text
+    kArgumentNotTakenOnce = 7,  // a flat argument taken by no row or fixed entry, or by two
+    kFormsOutOfOrder = 8,       // the forms are not in word order
+};
+struct FormFault {
+    FormFaultKind kind = FormFaultKind::kNone;
+    int word = 0;
+    const char* subject = "";
+};
+
 // The agreement of a descriptor with one form: every row's kind fits the argument at its
 // slot (all its places, consecutively), the names are the array's, and every flat argument
-// is taken exactly once. Returns 0, or a number telling what failed (for the assertion).
+// is taken exactly once.
 template <class E>
-constexpr int FormMismatch(int word) {
+constexpr FormFault FormFaultOf(int word) {
+    using K = FormFaultKind;
     const ops::OpInfo& op = kKVDOps[word];
-    if (op.elementId != E::kId) return 1;
+    if (op.elementId != E::kId) return {K::kOtherElement, word, op.name};
     int taken[ElementDescBase::kFixedCount + 128] = {};
-    if (op.flatCount > 128) return 2;
+    if (op.flatCount > 128) return {K::kTooManyArguments, word, op.name};
     for (std::size_t i = 0; i < RowCount<E>(); ++i) {
         const AttrDesc& r = E::kRows[i];
-        if (NameIndex<E>(r.attr) < 0) return 3;
+        if (NameIndex<E>(r.attr) < 0) return {K::kNameOutsideArray, word, r.attr};
         for (std::size_t j = 0; j < i; ++j)
-            if (SameText(E::kRows[j].attr, r.attr)) return 4;  // one row per name
+            if (SameText(E::kRows[j].attr, r.attr)) return {K::kNameTwice, word, r.attr};  // one row per name
         const char* a = RowArg<E>(i);
         if (!a) continue;
         const int slot = ops::FlatSlotOf(op, a);
         if (slot < 0) continue;
         for (int k = 0; k < r.slotCount(); ++k) {
-            if (slot + k >= op.flatCount || !KindFits(r.kind, op.kinds[slot + k])) return 5;
-            if (k > 0 && op.kinds[slot + k] != op.kinds[slot]) return 5;
+            if (slot + k >= op.flatCount || !KindFits(r.kind, op.kinds[slot + k])) return {K::kKindDisagrees, word, r.attr};
+            if (k > 0 && op.kinds[slot + k] != op.kinds[slot]) return {K::kKindDisagrees, word, r.attr};
             ++taken[slot + k];
         }
-        if (r.slotCount() == 1 && slot + 1 < op.flatCount && op.kinds[slot] == ops::ArgKind::kChannel) return 5;
+        if (r.slotCount() == 1 && slot + 1 < op.flatCount && op.kinds[slot] == ops::ArgKind::kChannel)
+            return {K::kKindDisagrees, word, r.attr};
     }
     for (std::size_t k = 0; k < E::kFixedCount; ++k) {
         const int slot = ops::FlatSlotOf(op, E::kFixed[k].arg);
         if (slot < 0) continue;
-        if (!E::kFixed[k].hook && op.kinds[slot] != ops::ArgKind::kText) return 6;
+        if (!E::kFixed[k].hook && op.kinds[slot] != ops::ArgKind::kText) return {K::kFixedNotText, word, E::kFixed[k].arg};
         ++taken[slot];
     }
     for (int s = 0; s < op.flatCount; ++s)
-        if (taken[s] != 1) return 7;
-    return 0;
+        if (taken[s] != 1) return {K::kArgumentNotTakenOnce, word, op.argNames[s]};
+    return {};
+}
+// The same as a number (FormFaultKind), 0 when the form agrees.
+template <class E>
+constexpr int FormMismatch(int word) {
+    return static_cast<int>(FormFaultOf<E>(word).kind);
 }
 
 // ---- The JSX writer's rows --------------------------------------------------------------
@@ -727,57 +807,148 @@ constexpr std::array<int16_t, JSXWrittenCount<E>(W) + 1> JSXOrder() {
 // The agreement of a descriptor's JSX rows with JSX word W: every carried row's kind fits
 // its argument, every JSX-only row is carried, every flat argument is taken exactly once
 // (by a row, written or passed over, or a fixed entry), every row finds its output
-// position. Returns 0, or a number telling what failed.
+// position.
+enum class JSXFormFaultKind : int {
+    kNone = 0,
+    kNoElement = 1,             // the word writes no element
+    kTooManyArguments = 2,      // more flat arguments than a check holds
+    kJSXRowNotCarried = 3,      // a JSX-only row its word does not carry
+    kKindDisagrees = 4,         // a row's kind does not fit the argument at its slot
+    kArgumentNotTakenOnce = 5,  // a flat argument taken by no row or fixed entry, or by two
+    kNoOutputPosition = 6,      // a row whose JSXAfter names no written row
+};
+struct JSXFormFault {
+    JSXFormFaultKind kind = JSXFormFaultKind::kNone;
+    int word = 0;
+    const char* subject = "";
+};
 template <class E, int W>
-constexpr int JSXFormMismatch() {
+constexpr JSXFormFault JSXFormFaultOf() {
+    using K = JSXFormFaultKind;
     const ops::OpInfo& op = kJSXOps[W];
-    if (op.elementId == 0) return 1;
+    if (op.elementId == 0) return {K::kNoElement, W, op.name};
     int taken[128] = {};
-    if (op.flatCount > 128) return 2;
+    if (op.flatCount > 128) return {K::kTooManyArguments, W, op.name};
     for (std::size_t i = 0; i < JSXSourceCount<E>(); ++i) {
         const AttrDesc& r = JSXSourceRow<E>(i);
         const int slot = JSXSlotOfRow<E>(W, i);
         if (slot < 0) {
-            if (i >= RowCount<E>()) return 3;  // a JSX-only row its word does not carry
+            if (i >= RowCount<E>()) return {K::kJSXRowNotCarried, W, r.attr};
             continue;
         }
         for (int k = 0; k < r.slotCount(); ++k) {
-            if (slot + k >= op.flatCount || !KindFits(r.kind, op.kinds[slot + k])) return 4;
-            if (k > 0 && op.kinds[slot + k] != op.kinds[slot]) return 4;
+            if (slot + k >= op.flatCount || !KindFits(r.kind, op.kinds[slot + k])) return {K::kKindDisagrees, W, r.attr};
+            if (k > 0 && op.kinds[slot + k] != op.kinds[slot]) return {K::kKindDisagrees, W, r.attr};
             ++taken[slot + k];
         }
-        if (r.slotCount() == 1 && slot + 1 < op.flatCount && op.kinds[slot] == ops::ArgKind::kChannel) return 4;
+        if (r.slotCount() == 1 && slot + 1 < op.flatCount && op.kinds[slot] == ops::ArgKind::kChannel)
+            return {K::kKindDisagrees, W, r.attr};
     }
     for (std::size_t k = 0; k < E::kFixedCount; ++k) {
         const int slot = ops::FlatSlotOf(op, E::kFixed[k].arg);
         if (slot >= 0) ++taken[slot];
     }
     for (int s = 0; s < op.flatCount; ++s)
-        if (taken[s] != 1) return 5;
+        if (taken[s] != 1) return {K::kArgumentNotTakenOnce, W, op.argNames[s]};
     constexpr auto order = JSXOrder<E, W>();
-    if (static_cast<std::size_t>(order[order.size() - 1]) != order.size() - 1) return 6;
-    return 0;
+    if (static_cast<std::size_t>(order[order.size() - 1]) != order.size() - 1) return {K::kNoOutputPosition, W, op.name};
+    return {};
+}
+// The same as a number (JSXFormFaultKind), 0 when the form agrees.
+template <class E, int W>
+constexpr int JSXFormMismatch() {
+    return static_cast<int>(JSXFormFaultOf<E, W>().kind);
 }
 
-template <class E, std::size_t... J>
-constexpr bool JSXFormsFit(std::index_sequence<J...>) {
-    return (true && ... && (E::kJSXForms[J] == 0 || JSXFormMismatch<E, E::kJSXForms[J]>() == 0));
+// Descriptor checks that say where they fail. CheckElement<E>() and CheckJSXElement<E>() are
+// ElementFits and JSXElementFits asserted from inside a template whose arguments name what
+// failed, so that the compiler's message reads, for instance,
+//   in instantiation of 'ElementCheck<DOMOvalObjectDesc, AttrText<'e','n','d','A','n','g','l','e'>,
+//                        FormFaultKind::kKindDisagrees, 59>'
+// (descriptor, attribute or argument, fault, word). Each descriptor asserts its own.
+template <char... C>
+struct AttrText {};
+
+template <class E, class Subject, FormFaultKind Fault, int Word>
+struct ElementCheck {
+    static_assert(Fault == FormFaultKind::kNone,
+                  "descriptor disagrees with a form: ElementCheck<descriptor, attribute or argument, fault, word>");
+    static constexpr bool value = Fault == FormFaultKind::kNone;
+};
+template <class E, class Subject, JSXFormFaultKind Fault, int Word>
+struct JSXElementCheck {
+    static_assert(Fault == JSXFormFaultKind::kNone,
+                  "descriptor disagrees with a JSX word: JSXElementCheck<descriptor, attribute or argument, fault, word>");
+    static constexpr bool value = Fault == JSXFormFaultKind::kNone;
+};
+
+namespace desc_detail {
+
+constexpr std::size_t TextLength(const char* s) {
+    std::size_t n = 0;
+    while (s && s[n]) ++n;
+    return n;
 }
-// Every JSX form of the descriptor agrees with its rows.
+// The first fault of any form of E, in form order.
 template <class E>
-constexpr bool JSXElementFits() {
-    return JSXFormsFit<E>(std::make_index_sequence<sizeof(E::kJSXForms) / sizeof(E::kJSXForms[0])>());
+constexpr FormFault FirstFormFault() {
+    int previous = 0;
+    for (const ElementForm& f : E::kForms) {
+        if (f.word <= previous) return {FormFaultKind::kFormsOutOfOrder, f.word, kKVDOps[f.word].name};
+        const FormFault fault = FormFaultOf<E>(f.word);
+        if (fault.kind != FormFaultKind::kNone) return fault;
+        previous = f.word;
+    }
+    return {};
 }
+template <class E, std::size_t... J>
+constexpr JSXFormFault FirstJSXFault(std::index_sequence<J...>) {
+    JSXFormFault fault{};
+    (void)(true && ... &&
+           (E::kJSXForms[J] == 0 || (fault = JSXFormFaultOf<E, E::kJSXForms[J]>()).kind == JSXFormFaultKind::kNone));
+    return fault;
+}
+template <class E>
+constexpr JSXFormFault FirstJSXFault() {
+    return FirstJSXFault<E>(std::make_index_sequence<sizeof(E::kJSXForms) / sizeof(E::kJSXForms[0])>());
+}
+template <class S, std::size_t... I>
+AttrText<S::text()[I]...> TextOf(std::index_sequence<I...>);
+template <class E>
+struct FormSubject {
+    static constexpr const char* text() { return FirstFormFault<E>().subject; }
+};
+template <class E>
+struct JSXSubject {
+    static constexpr const char* text() { return FirstJSXFault<E>().subject; }
+};
+
+}  // namespace desc_detail
+
+// The text S::text() as a type (AttrText<>, for none): a compiler's message shows it.
+template <class S>
+using TextType = decltype(desc_detail::TextOf<S>(std::make_index_sequence<desc_detail::TextLength(S::text())>()));
 
 // Every form of the descriptor agrees with it; the forms are in word order.
 template <class E>
 constexpr bool ElementFits() {
-    int previous = 0;
-    for (const ElementForm& f : E::kForms) {
-        if (f.word <= previous || FormMismatch<E>(f.word) != 0) return false;
-        previous = f.word;
-    }
-    return true;
+    return desc_detail::FirstFormFault<E>().kind == FormFaultKind::kNone;
+}
+// Every JSX form of the descriptor agrees with its rows.
+template <class E>
+constexpr bool JSXElementFits() {
+    return desc_detail::FirstJSXFault<E>().kind == JSXFormFaultKind::kNone;
+}
+
+template <class E>
+constexpr bool CheckElement() {
+    constexpr FormFault f = desc_detail::FirstFormFault<E>();
+    return ElementCheck<E, TextType<desc_detail::FormSubject<E>>, f.kind, f.word>::value;
+}
+template <class E>
+constexpr bool CheckJSXElement() {
+    constexpr JSXFormFault f = desc_detail::FirstJSXFault<E>();
+    return JSXElementCheck<E, TextType<desc_detail::JSXSubject<E>>, f.kind, f.word>::value;
 }
 
 }  // namespace zent

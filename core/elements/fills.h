@@ -104,19 +104,24 @@ struct TransformDesc : ElementDescBase {
 
 
 
+#undef ZD_COLOR_REFERENCE
 #undef ZD_GRADIENT_PASSED
 #undef ZD_GRADIENT_METHODS
 #undef ZD_FOCAL_POINT
 
-static_assert(ElementFits<LinearGradientDesc>() && ElementFits<RadialGradientDesc>() &&
-                  ElementFits<GradientEntryDesc>() && ElementFits<BitmapFillDesc>() && ElementFits<MatrixDesc>() &&
-                  ElementFits<SolidColorDesc>(),
-              "fill rows agree with their operations");
-static_assert(JSXElementFits<MatrixDesc>() && JSXElementFits<TransformDesc>(), "the JSX matrix and transform agree with their JSX words");
-static_assert(JSXElementFits<GradientEntryDesc>() && JSXElementFits<LinearGradientDesc>() &&
-                  JSXElementFits<RadialGradientDesc>() && JSXElementFits<BitmapFillDesc>() &&
-                  JSXElementFits<SolidColorDesc>(),
-              "the JSX fills agree with their JSX words");
+static_assert(CheckElement<LinearGradientDesc>(), "LinearGradient agrees with its forms");
+static_assert(CheckElement<RadialGradientDesc>(), "RadialGradient agrees with its forms");
+static_assert(CheckElement<GradientEntryDesc>(), "GradientEntry agrees with its forms");
+static_assert(CheckElement<BitmapFillDesc>(), "BitmapFill agrees with its forms");
+static_assert(CheckElement<MatrixDesc>(), "Matrix agrees with its forms");
+static_assert(CheckElement<SolidColorDesc>(), "SolidColor agrees with its forms");
+static_assert(CheckJSXElement<MatrixDesc>(), "Matrix agrees with its JSX words");
+static_assert(CheckJSXElement<TransformDesc>(), "Transform agrees with its JSX words");
+static_assert(CheckJSXElement<GradientEntryDesc>(), "GradientEntry agrees with its JSX words");
+static_assert(CheckJSXElement<LinearGradientDesc>(), "LinearGradient agrees with its JSX words");
+static_assert(CheckJSXElement<RadialGradientDesc>(), "RadialGradient agrees with its JSX words");
+static_assert(CheckJSXElement<BitmapFillDesc>(), "BitmapFill agrees with its JSX words");
+static_assert(CheckJSXElement<SolidColorDesc>(), "SolidColor agrees with its JSX words");
 
 }  // namespace
 

@@ -112,15 +112,20 @@ struct AdjustColorFilterDesc : ElementDescBase {
 #undef ZD_LISTS
 #undef ZD_GRADIENT_FILTER_ROWS
 
-static_assert(ElementFits<DropShadowFilterDesc>() && ElementFits<BlurFilterDesc>() && ElementFits<BevelFilterDesc>() &&
-                  ElementFits<GlowFilterDesc>() && ElementFits<GradientGlowFilterDesc>() &&
-                  ElementFits<GradientBevelFilterDesc>() && ElementFits<AdjustColorFilterDesc>(),
-              "filter rows agree with their operations");
-static_assert(JSXElementFits<DropShadowFilterDesc>() && JSXElementFits<BlurFilterDesc>() &&
-                  JSXElementFits<BevelFilterDesc>() && JSXElementFits<GlowFilterDesc>() &&
-                  JSXElementFits<GradientGlowFilterDesc>() && JSXElementFits<GradientBevelFilterDesc>() &&
-                  JSXElementFits<AdjustColorFilterDesc>(),
-              "the JSX filters agree with their JSX words");
+static_assert(CheckElement<DropShadowFilterDesc>(), "DropShadowFilter agrees with its forms");
+static_assert(CheckElement<BlurFilterDesc>(), "BlurFilter agrees with its forms");
+static_assert(CheckElement<BevelFilterDesc>(), "BevelFilter agrees with its forms");
+static_assert(CheckElement<GlowFilterDesc>(), "GlowFilter agrees with its forms");
+static_assert(CheckElement<GradientGlowFilterDesc>(), "GradientGlowFilter agrees with its forms");
+static_assert(CheckElement<GradientBevelFilterDesc>(), "GradientBevelFilter agrees with its forms");
+static_assert(CheckElement<AdjustColorFilterDesc>(), "AdjustColorFilter agrees with its forms");
+static_assert(CheckJSXElement<DropShadowFilterDesc>(), "DropShadowFilter agrees with its JSX words");
+static_assert(CheckJSXElement<BlurFilterDesc>(), "BlurFilter agrees with its JSX words");
+static_assert(CheckJSXElement<BevelFilterDesc>(), "BevelFilter agrees with its JSX words");
+static_assert(CheckJSXElement<GlowFilterDesc>(), "GlowFilter agrees with its JSX words");
+static_assert(CheckJSXElement<GradientGlowFilterDesc>(), "GradientGlowFilter agrees with its JSX words");
+static_assert(CheckJSXElement<GradientBevelFilterDesc>(), "GradientBevelFilter agrees with its JSX words");
+static_assert(CheckJSXElement<AdjustColorFilterDesc>(), "AdjustColorFilter agrees with its JSX words");
 
 }  // namespace
 

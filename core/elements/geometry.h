@@ -118,15 +118,22 @@ struct NodesDesc : ElementDescBase {
 
 #undef ZD_GEOMETRY_TEXT
 
-static_assert(ElementFits<PathDesc>() && ElementFits<EdgeDesc>() && ElementFits<MorphShapeDesc>() &&
-                  ElementFits<MorphSegmentDesc>() && ElementFits<MorphCurvesDesc>() && ElementFits<MorphHintDesc>() &&
-                  ElementFits<TaskDesc>() && ElementFits<NodesDesc>(),
-              "geometry rows agree with their operations");
-static_assert(JSXElementFits<PathDesc>() && JSXElementFits<EdgeDesc>(), "the JSX path and edge rows agree with their JSX words");
-static_assert(JSXElementFits<NodesDesc>() && JSXElementFits<MorphHintDesc>(), "the JSX nodes and morph hints agree with their JSX words");
-static_assert(JSXElementFits<MorphShapeDesc>() && JSXElementFits<MorphSegmentDesc>() &&
-                  JSXElementFits<MorphCurvesDesc>() && JSXElementFits<TaskDesc>(),
-              "the JSX shape tweens and tasks agree with their JSX words");
+static_assert(CheckElement<PathDesc>(), "Path agrees with its forms");
+static_assert(CheckElement<EdgeDesc>(), "Edge agrees with its forms");
+static_assert(CheckElement<MorphShapeDesc>(), "MorphShape agrees with its forms");
+static_assert(CheckElement<MorphSegmentDesc>(), "MorphSegment agrees with its forms");
+static_assert(CheckElement<MorphCurvesDesc>(), "MorphCurves agrees with its forms");
+static_assert(CheckElement<MorphHintDesc>(), "MorphHint agrees with its forms");
+static_assert(CheckElement<TaskDesc>(), "Task agrees with its forms");
+static_assert(CheckElement<NodesDesc>(), "Nodes agrees with its forms");
+static_assert(CheckJSXElement<PathDesc>(), "Path agrees with its JSX words");
+static_assert(CheckJSXElement<EdgeDesc>(), "Edge agrees with its JSX words");
+static_assert(CheckJSXElement<NodesDesc>(), "Nodes agrees with its JSX words");
+static_assert(CheckJSXElement<MorphHintDesc>(), "MorphHint agrees with its JSX words");
+static_assert(CheckJSXElement<MorphShapeDesc>(), "MorphShape agrees with its JSX words");
+static_assert(CheckJSXElement<MorphSegmentDesc>(), "MorphSegment agrees with its JSX words");
+static_assert(CheckJSXElement<MorphCurvesDesc>(), "MorphCurves agrees with its JSX words");
+static_assert(CheckJSXElement<TaskDesc>(), "Task agrees with its JSX words");
 
 }  // namespace
 

@@ -28,7 +28,7 @@ struct DOMShapeDesc : ElementDescBase {
         ZD_INLINE_ELEMENT(desc::Bool("selected", false)),
         ZD_INLINE_ELEMENT(desc::Bool("isInBackground", false)),
         ZD_INLINE_ELEMENT(desc::Bool("cacheAsBitmap", false)),
-        ZD_INLINE_ELEMENT(ZD_COUNT("privateDataID")),
+        ZD_INLINE_ELEMENT(CountRow("privateDataID")),
         desc::Bool("isDrawingObject", false),
         desc::Bool("isFloating", false),
     };
@@ -76,7 +76,7 @@ struct FillStyleDesc : ElementDescBase {
     static constexpr const char* const* kNames = kStyleAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartFillStyle};
     static constexpr uint8_t kWalk = kWalkBareReports;
-    static constexpr AttrDesc kRows[] = {ZD_COUNT("index").Write(AttrDesc::kWriteAlways)};
+    static constexpr AttrDesc kRows[] = {CountRow("index").Write(AttrDesc::kWriteAlways)};
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartFillStyle};
     static constexpr int32_t kJSXForeignCode = 9;
 };
@@ -123,7 +123,7 @@ struct PrivateDataItemDesc : ElementDescBase {
     static constexpr const char* const* kNames = kPrivateDataItemAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartPrivateDataItem};
     static constexpr uint8_t kWalk = kWalkBareReports;
-    static constexpr AttrDesc kRows[] = {desc::Text("owner"), ZD_COUNT("ref")};
+    static constexpr AttrDesc kRows[] = {desc::Text("owner"), CountRow("ref")};
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartPrivateDataItem};
 };
 
@@ -150,22 +150,30 @@ struct DOMTextRunDesc : ElementDescBase {
 #undef ZD_INLINE_ELEMENT
 #undef ZD_COLOUR_REFERENCE
 
-static_assert(ElementFits<DOMShapeDesc>() && ElementFits<SolidColorDesc>() && ElementFits<MatteColorDesc>() &&
-                  ElementFits<FillStyleDesc>() && ElementFits<StrokeStyleDesc>() &&
-                  ElementFits<VideoDataHRefsDesc>() && ElementFits<ClassDefinitionDesc>() &&
-                  ElementFits<AssetMapItemDesc>() && ElementFits<MarkupElementDesc>() &&
-                  ElementFits<PrivateDataItemDesc>() && ElementFits<ExternalDesc>() && ElementFits<DOMTextRunDesc>(),
-              "inline element rows agree with their operations");
-static_assert(JSXElementFits<DOMShapeDesc>() && JSXElementFits<FillStyleDesc>() && JSXElementFits<StrokeStyleDesc>() &&
-                  JSXElementFits<SolidColorDesc>(),
-              "the JSX shape and style rows agree with their JSX words");
-static_assert(JSXElementFits<VideoDataHRefsDesc>() && JSXElementFits<ClassDefinitionDesc>() &&
-                  JSXElementFits<AssetMapItemDesc>() && JSXElementFits<PrivateDataItemDesc>() &&
-                  JSXElementFits<ExternalDesc>(),
-              "the JSX references and records agree with their JSX words");
-static_assert(JSXElementFits<MatteColorDesc>() && JSXElementFits<MarkupElementDesc>() &&
-                  JSXElementFits<DOMTextRunDesc>(),
-              "the JSX matte colour, markup element and text run rows agree with their JSX words");
+static_assert(CheckElement<DOMShapeDesc>(), "DOMShape agrees with its forms");
+static_assert(CheckElement<SolidColorDesc>(), "SolidColor agrees with its forms");
+static_assert(CheckElement<MatteColorDesc>(), "MatteColor agrees with its forms");
+static_assert(CheckElement<FillStyleDesc>(), "FillStyle agrees with its forms");
+static_assert(CheckElement<StrokeStyleDesc>(), "StrokeStyle agrees with its forms");
+static_assert(CheckElement<VideoDataHRefsDesc>(), "VideoDataHRefs agrees with its forms");
+static_assert(CheckElement<ClassDefinitionDesc>(), "ClassDefinition agrees with its forms");
+static_assert(CheckElement<AssetMapItemDesc>(), "AssetMapItem agrees with its forms");
+static_assert(CheckElement<MarkupElementDesc>(), "MarkupElement agrees with its forms");
+static_assert(CheckElement<PrivateDataItemDesc>(), "PrivateDataItem agrees with its forms");
+static_assert(CheckElement<ExternalDesc>(), "External agrees with its forms");
+static_assert(CheckElement<DOMTextRunDesc>(), "DOMTextRun agrees with its forms");
+static_assert(CheckJSXElement<DOMShapeDesc>(), "DOMShape agrees with its JSX words");
+static_assert(CheckJSXElement<FillStyleDesc>(), "FillStyle agrees with its JSX words");
+static_assert(CheckJSXElement<StrokeStyleDesc>(), "StrokeStyle agrees with its JSX words");
+static_assert(CheckJSXElement<SolidColorDesc>(), "SolidColor agrees with its JSX words");
+static_assert(CheckJSXElement<VideoDataHRefsDesc>(), "VideoDataHRefs agrees with its JSX words");
+static_assert(CheckJSXElement<ClassDefinitionDesc>(), "ClassDefinition agrees with its JSX words");
+static_assert(CheckJSXElement<AssetMapItemDesc>(), "AssetMapItem agrees with its JSX words");
+static_assert(CheckJSXElement<PrivateDataItemDesc>(), "PrivateDataItem agrees with its JSX words");
+static_assert(CheckJSXElement<ExternalDesc>(), "External agrees with its JSX words");
+static_assert(CheckJSXElement<MatteColorDesc>(), "MatteColor agrees with its JSX words");
+static_assert(CheckJSXElement<MarkupElementDesc>(), "MarkupElement agrees with its JSX words");
+static_assert(CheckJSXElement<DOMTextRunDesc>(), "DOMTextRun agrees with its JSX words");
 
 }  // namespace
 

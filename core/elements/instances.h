@@ -18,13 +18,15 @@ namespace {
 // and still passes it.
 #define ZD_LIBRARY_ITEM_NAME \
     desc::Text("libraryItemName").Required().Read(AttrDesc::kEmptyIs18 | AttrDesc::kCopied)
+// It leads the rows of most instances, followed by the element attributes.
+constexpr auto kInstanceLeadRows = SpliceRows(RowRun{ZD_LIBRARY_ITEM_NAME}, kElementRows);
 
 struct DOMBitmapInstanceDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::DOMBitmapInstance;
     static constexpr const char* const* kNames = kDOMBitmapInstanceAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartDOMBitmapInstance};
     static constexpr const char* kGuidArg = "referenceID";
-    static constexpr AttrDesc kRows[] = {ZD_ELEMENT, ZD_LIBRARY_ITEM_NAME};
+    static constexpr auto kRows = SpliceRows(kElementRows, RowRun{ZD_LIBRARY_ITEM_NAME});
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMBitmapInstance};
 };
 
@@ -33,10 +35,9 @@ struct DOMCompiledClipInstanceDesc : ElementDescBase {
     static constexpr const char* const* kNames = kDOMCompiledClipInstanceAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartDOMCompiledClipInstance};
     static constexpr const char* kGuidArg = "referenceID";
-    static constexpr AttrDesc kRows[] = {
-        ZD_LIBRARY_ITEM_NAME, ZD_ELEMENT, ZD_ACCESS, desc::Integer("uniqueID", 0),
-        desc::BlendMode("blendMode"), desc::Bool("isVisible", true),
-    };
+    static constexpr auto kRows =
+        SpliceRows(kInstanceLeadRows, kAccessRows,
+                   RowRun{desc::Integer("uniqueID", 0), desc::BlendMode("blendMode"), desc::Bool("isVisible", true)});
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMCompiledClipInstance};
 };
 
@@ -45,16 +46,16 @@ struct DOMCompiledClipInstanceDesc : ElementDescBase {
 // trackAsMenu and isExtensible true for any non-zero argument. The later forms (2.1) insert
 // exportAsBitmap, bits32 and isVisible before the accessibility arguments; uniqueID reaches
 // only the component forms.
-#define ZD_INSTANCE_LEAD ZD_LIBRARY_ITEM_NAME, ZD_ELEMENT
-#define ZD_INSTANCE_KIND desc::Enum("symbolType", kSymbolTypeValueNames, 2), desc::BlendMode("blendMode")
-#define ZD_INSTANCE_PLAY(flagWriting)                                                          \
-    desc::Unsigned("firstFrame", 0), desc::Bool("trackAsMenu", false).Write(flagWriting),       \
-        desc::Bool("isExtensible", false).Write(flagWriting),                                    \
-        desc::Text("animationSymbolMode").WriteDefaultText(""),                                  \
-        desc::Text("animationFrameOffset").WriteDefaultText(""), ZD_3D,                       \
-        desc::Enum("loop", kLoopValueNames, 0)
-#define ZD_INSTANCE_ADDED \
-    desc::Bool("exportAsBitmap", false), desc::Bool("bits32", true), desc::Bool("isVisible", true)
+constexpr RowRun kInstanceKindRows{desc::Enum("symbolType", kSymbolTypeValueNames, 2), desc::BlendMode("blendMode")};
+constexpr auto InstancePlayRows(uint16_t flagWriting) {
+    return SpliceRows(RowRun{desc::Unsigned("firstFrame", 0), desc::Bool("trackAsMenu", false).Write(flagWriting),
+                             desc::Bool("isExtensible", false).Write(flagWriting),
+                             desc::Text("animationSymbolMode").WriteDefaultText(""),
+                             desc::Text("animationFrameOffset").WriteDefaultText("")},
+                      k3DRows, RowRun{desc::Enum("loop", kLoopValueNames, 0)});
+}
+constexpr RowRun kInstanceAddedRows{desc::Bool("exportAsBitmap", false), desc::Bool("bits32", true),
+                                    desc::Bool("isVisible", true)};
 
 struct DOMSymbolInstanceDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::DOMSymbolInstance;
@@ -62,10 +63,8 @@ struct DOMSymbolInstanceDesc : ElementDescBase {
     static constexpr ElementForm kForms[] = {kKVDWord_StartDOMSymbolInstance,
                                              ElementForm(kKVDWord_StartDOMSymbolInstanceV2).Gate(2, 1)};
     static constexpr const char* kGuidArg = "referenceID";
-    static constexpr AttrDesc kRows[] = {
-        ZD_INSTANCE_LEAD, ZD_ACCESS, ZD_INSTANCE_KIND, ZD_INSTANCE_PLAY(0), ZD_INSTANCE_ADDED,
-        desc::Integer("uniqueID", 0),
-    };
+    static constexpr auto kRows = SpliceRows(kInstanceLeadRows, kAccessRows, kInstanceKindRows, InstancePlayRows(0),
+                                             kInstanceAddedRows, RowRun{desc::Integer("uniqueID", 0)});
     // The JSX output's symbol instance ends with these two and has no uniqueID.
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMSymbolInstance};
     static constexpr AttrDesc kJSXRows[] = {desc::Bool("keepOnStage", false), desc::Unsigned("depth", 0)};
@@ -77,10 +76,9 @@ struct DOMComponentInstanceDesc : DOMSymbolInstanceDesc {
     static constexpr const char* const* kNames = kDOMComponentInstanceAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartDOMComponentInstance,
                                              ElementForm(kKVDWord_StartDOMComponentInstanceV2).Gate(2, 1)};
-    static constexpr AttrDesc kRows[] = {
-        ZD_INSTANCE_LEAD, ZD_INSTANCE_KIND, ZD_ACCESS, ZD_INSTANCE_PLAY(AttrDesc::kNonZeroIsTrue),
-        desc::Integer("uniqueID", 0), ZD_INSTANCE_ADDED,
-    };
+    static constexpr auto kRows =
+        SpliceRows(kInstanceLeadRows, kInstanceKindRows, kAccessRows, InstancePlayRows(AttrDesc::kNonZeroIsTrue),
+                   RowRun{desc::Integer("uniqueID", 0)}, kInstanceAddedRows);
     static constexpr AttrDesc kJSXRows[] = {AttrDesc()};  // none of the symbol instance's
     static constexpr std::size_t kJSXRowCount = 0;
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMComponentInstance};
@@ -88,17 +86,18 @@ struct DOMComponentInstanceDesc : DOMSymbolInstanceDesc {
 
 // The video instances write no referenceID check. The deprecated one reads the media
 // attributes (and reports on them) but passes and writes none of them.
-#define ZD_VIDEO_MEDIA(PASSING)                                                           \
-    desc::Bool("hasMedia", true).Write(AttrDesc::kNonZeroIsTrue) PASSING,                  \
-        desc::Integer("frameLeft", 0).Range(-115200, 115200) PASSING,                      \
-        desc::Integer("frameTop", 0).Range(-115200, 115200) PASSING,                       \
-        desc::Integer("frameRight", 0).Range(-115200, 115200) PASSING,                     \
-        desc::Integer("frameBottom", 0).Range(-115200, 115200) PASSING
+constexpr RowRun kVideoMediaRows{
+    desc::Bool("hasMedia", true).Write(AttrDesc::kNonZeroIsTrue),
+    desc::Integer("frameLeft", 0).Range(-115200, 115200),
+    desc::Integer("frameTop", 0).Range(-115200, 115200),
+    desc::Integer("frameRight", 0).Range(-115200, 115200),
+    desc::Integer("frameBottom", 0).Range(-115200, 115200),
+};
 struct DOMVideoInstanceDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::DOMVideoInstance;
     static constexpr const char* const* kNames = kDOMVideoInstanceAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartDOMVideoInstance};
-    static constexpr AttrDesc kRows[] = {ZD_LIBRARY_ITEM_NAME, ZD_ELEMENT, ZD_VIDEO_MEDIA()};
+    static constexpr auto kRows = SpliceRows(kInstanceLeadRows, kVideoMediaRows);
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMVideoInstance};
 };
 
@@ -107,9 +106,8 @@ struct DOMVideoDeprecatedInstanceDesc : ElementDescBase {
     static constexpr const char* const* kNames = kDOMVideoInstanceAttributeNames;
     static constexpr ElementForm kForms[] = {kKVDWord_StartDOMVideoDeprecatedInstance};
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMVideoDeprecatedInstance};
-    static constexpr AttrDesc kRows[] = {ZD_LIBRARY_ITEM_NAME, ZD_ELEMENT, ZD_VIDEO_MEDIA(.Arg(""))};
+    static constexpr auto kRows = SpliceRows(kInstanceLeadRows, PassingNone(kVideoMediaRows));
 };
-#undef ZD_VIDEO_MEDIA
 
 // Whole elements of 2.1 documents; the reader reports their unknown names without texts.
 struct DOMSoundInstanceDesc : ElementDescBase {
@@ -129,36 +127,37 @@ struct DOMFontInstanceDesc : DOMSoundInstanceDesc {
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMFontInstance};
 };
 
-#undef ZD_INSTANCE_LEAD
-#undef ZD_INSTANCE_KIND
-#undef ZD_INSTANCE_PLAY
-#undef ZD_INSTANCE_ADDED
+#undef ZD_LIBRARY_ITEM_NAME
 
-static_assert(ElementFits<DOMBitmapInstanceDesc>() && ElementFits<DOMCompiledClipInstanceDesc>() &&
-                  ElementFits<DOMSymbolInstanceDesc>() && ElementFits<DOMComponentInstanceDesc>() &&
-                  ElementFits<DOMVideoInstanceDesc>() && ElementFits<DOMVideoDeprecatedInstanceDesc>() &&
-                  ElementFits<DOMSoundInstanceDesc>() && ElementFits<DOMFontInstanceDesc>(),
-              "instance rows agree with every form of their operations");
-static_assert(JSXElementFits<DOMBitmapInstanceDesc>() && JSXElementFits<DOMCompiledClipInstanceDesc>() &&
-                  JSXElementFits<DOMSymbolInstanceDesc>() && JSXElementFits<DOMComponentInstanceDesc>() &&
-                  JSXElementFits<DOMVideoInstanceDesc>(),
-              "the JSX instances agree with their JSX words");
-static_assert(JSXElementFits<DOMVideoDeprecatedInstanceDesc>() && JSXElementFits<DOMSoundInstanceDesc>() &&
-                  JSXElementFits<DOMFontInstanceDesc>(),
-              "the JSX deprecated video, sound and font instance rows agree with their JSX words");
+static_assert(CheckElement<DOMBitmapInstanceDesc>(), "DOMBitmapInstance agrees with its forms");
+static_assert(CheckElement<DOMCompiledClipInstanceDesc>(), "DOMCompiledClipInstance agrees with its forms");
+static_assert(CheckElement<DOMSymbolInstanceDesc>(), "DOMSymbolInstance agrees with its forms");
+static_assert(CheckElement<DOMComponentInstanceDesc>(), "DOMComponentInstance agrees with its forms");
+static_assert(CheckElement<DOMVideoInstanceDesc>(), "DOMVideoInstance agrees with its forms");
+static_assert(CheckElement<DOMVideoDeprecatedInstanceDesc>(), "DOMVideoDeprecatedInstance agrees with its forms");
+static_assert(CheckElement<DOMSoundInstanceDesc>(), "DOMSoundInstance agrees with its forms");
+static_assert(CheckElement<DOMFontInstanceDesc>(), "DOMFontInstance agrees with its forms");
+static_assert(CheckJSXElement<DOMBitmapInstanceDesc>(), "DOMBitmapInstance agrees with its JSX words");
+static_assert(CheckJSXElement<DOMCompiledClipInstanceDesc>(), "DOMCompiledClipInstance agrees with its JSX words");
+static_assert(CheckJSXElement<DOMSymbolInstanceDesc>(), "DOMSymbolInstance agrees with its JSX words");
+static_assert(CheckJSXElement<DOMComponentInstanceDesc>(), "DOMComponentInstance agrees with its JSX words");
+static_assert(CheckJSXElement<DOMVideoInstanceDesc>(), "DOMVideoInstance agrees with its JSX words");
+static_assert(CheckJSXElement<DOMVideoDeprecatedInstanceDesc>(), "DOMVideoDeprecatedInstance agrees with its JSX words");
+static_assert(CheckJSXElement<DOMSoundInstanceDesc>(), "DOMSoundInstance agrees with its JSX words");
+static_assert(CheckJSXElement<DOMFontInstanceDesc>(), "DOMFontInstance agrees with its JSX words");
 
-namespace instance_records {
-constexpr RecordDefault kElement[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVElementAttrs);
-constexpr RecordDefault kAccess[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVAccessAttribGroup);
-template <class... E>
-constexpr bool AllAgree() {
-    return ((RecordAgrees<E>(kElement) && RecordAgrees<E>(kAccess)) && ...);
-}
-}  // namespace instance_records
-static_assert(instance_records::AllAgree<DOMBitmapInstanceDesc, DOMCompiledClipInstanceDesc, DOMSymbolInstanceDesc,
-                                         DOMComponentInstanceDesc, DOMVideoInstanceDesc,
-                                         DOMVideoDeprecatedInstanceDesc>(),
-              "the element and accessibility records start at the instances' defaults");
+static_assert(CheckRecord<DOMBitmapInstanceDesc, record_defaults::kCKVElementAttrs>(), "DOMBitmapInstance: the element record starts at its defaults");
+static_assert(CheckRecord<DOMBitmapInstanceDesc, record_defaults::kCKVAccessAttribGroup>(), "DOMBitmapInstance: the accessibility record starts at its defaults");
+static_assert(CheckRecord<DOMCompiledClipInstanceDesc, record_defaults::kCKVElementAttrs>(), "DOMCompiledClipInstance: the element record starts at its defaults");
+static_assert(CheckRecord<DOMCompiledClipInstanceDesc, record_defaults::kCKVAccessAttribGroup>(), "DOMCompiledClipInstance: the accessibility record starts at its defaults");
+static_assert(CheckRecord<DOMSymbolInstanceDesc, record_defaults::kCKVElementAttrs>(), "DOMSymbolInstance: the element record starts at its defaults");
+static_assert(CheckRecord<DOMSymbolInstanceDesc, record_defaults::kCKVAccessAttribGroup>(), "DOMSymbolInstance: the accessibility record starts at its defaults");
+static_assert(CheckRecord<DOMComponentInstanceDesc, record_defaults::kCKVElementAttrs>(), "DOMComponentInstance: the element record starts at its defaults");
+static_assert(CheckRecord<DOMComponentInstanceDesc, record_defaults::kCKVAccessAttribGroup>(), "DOMComponentInstance: the accessibility record starts at its defaults");
+static_assert(CheckRecord<DOMVideoInstanceDesc, record_defaults::kCKVElementAttrs>(), "DOMVideoInstance: the element record starts at its defaults");
+static_assert(CheckRecord<DOMVideoInstanceDesc, record_defaults::kCKVAccessAttribGroup>(), "DOMVideoInstance: the accessibility record starts at its defaults");
+static_assert(CheckRecord<DOMVideoDeprecatedInstanceDesc, record_defaults::kCKVElementAttrs>(), "DOMVideoDeprecatedInstance: the element record starts at its defaults");
+static_assert(CheckRecord<DOMVideoDeprecatedInstanceDesc, record_defaults::kCKVAccessAttribGroup>(), "DOMVideoDeprecatedInstance: the accessibility record starts at its defaults");
 
 }  // namespace
 

@@ -101,7 +101,7 @@ struct DOMFontItemDesc : ElementDescBase {
         desc::Integer("bitmapSize", -1).FromWords(201).Write(AttrDesc::kDefaultWhenNotCarried),
     };
 };
-static_assert(JSXElementFits<DOMFontItemDesc>(), "the JSX font item rows agree with its JSX words");
+static_assert(CheckJSXElement<DOMFontItemDesc>(), "DOMFontItem agrees with its JSX words");
 
 struct DOMSymbolItemDesc : ElementDescBase {
     static constexpr int32_t kId = kvd_id::DOMSymbolItem;
@@ -243,17 +243,23 @@ struct DOMVideoDeprecatedItemDesc : ElementDescBase {
 #undef ZD_FRAME_SIDE
 #undef ZD_VIDEO_OWN
 
-static_assert(ElementFits<DOMFolderItemDesc>() && ElementFits<DOMFontItemDesc>() &&
-                  ElementFits<DOMSymbolItemDesc>() && ElementFits<DOMComponentItemDesc>() &&
-                  ElementFits<DOMCompiledClipItemDesc>() && ElementFits<DOMBitmapItemDesc>() &&
-                  ElementFits<DOMSoundItemDesc>() && ElementFits<DOMVideoItemDesc>() &&
-                  ElementFits<DOMVideoDeprecatedItemDesc>(),
-              "library item rows agree with every form of their operations");
-static_assert(JSXElementFits<DOMFolderItemDesc>() && JSXElementFits<DOMSymbolItemDesc>() &&
-                  JSXElementFits<DOMComponentItemDesc>() && JSXElementFits<DOMCompiledClipItemDesc>() &&
-                  JSXElementFits<DOMBitmapItemDesc>() && JSXElementFits<DOMSoundItemDesc>() &&
-                  JSXElementFits<DOMVideoItemDesc>() && JSXElementFits<DOMVideoDeprecatedItemDesc>(),
-              "the JSX library items agree with their JSX words");
+static_assert(CheckElement<DOMFolderItemDesc>(), "DOMFolderItem agrees with its forms");
+static_assert(CheckElement<DOMFontItemDesc>(), "DOMFontItem agrees with its forms");
+static_assert(CheckElement<DOMSymbolItemDesc>(), "DOMSymbolItem agrees with its forms");
+static_assert(CheckElement<DOMComponentItemDesc>(), "DOMComponentItem agrees with its forms");
+static_assert(CheckElement<DOMCompiledClipItemDesc>(), "DOMCompiledClipItem agrees with its forms");
+static_assert(CheckElement<DOMBitmapItemDesc>(), "DOMBitmapItem agrees with its forms");
+static_assert(CheckElement<DOMSoundItemDesc>(), "DOMSoundItem agrees with its forms");
+static_assert(CheckElement<DOMVideoItemDesc>(), "DOMVideoItem agrees with its forms");
+static_assert(CheckElement<DOMVideoDeprecatedItemDesc>(), "DOMVideoDeprecatedItem agrees with its forms");
+static_assert(CheckJSXElement<DOMFolderItemDesc>(), "DOMFolderItem agrees with its JSX words");
+static_assert(CheckJSXElement<DOMSymbolItemDesc>(), "DOMSymbolItem agrees with its JSX words");
+static_assert(CheckJSXElement<DOMComponentItemDesc>(), "DOMComponentItem agrees with its JSX words");
+static_assert(CheckJSXElement<DOMCompiledClipItemDesc>(), "DOMCompiledClipItem agrees with its JSX words");
+static_assert(CheckJSXElement<DOMBitmapItemDesc>(), "DOMBitmapItem agrees with its JSX words");
+static_assert(CheckJSXElement<DOMSoundItemDesc>(), "DOMSoundItem agrees with its JSX words");
+static_assert(CheckJSXElement<DOMVideoItemDesc>(), "DOMVideoItem agrees with its JSX words");
+static_assert(CheckJSXElement<DOMVideoDeprecatedItemDesc>(), "DOMVideoDeprecatedItem agrees with its JSX words");
 
 }  // namespace
 

@@ -19,16 +19,9 @@ struct DOMGradientMeshDesc : ElementDescBase {
     static constexpr const char* const* kNames = kDOMGradientMeshAttributeNames;
     static constexpr ElementForm kForms[] = {ElementForm(kKVDWord_StartDOMGradientMesh).Gate(2, 1)};
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMGradientMesh};  // no version gate there
-    static constexpr AttrDesc kRows[] = {
-        desc::Text("name").Group(WriteGroup::element),
-        desc::Text("referenceID").Group(WriteGroup::element),
-        desc::Bool("locked", false).Group(WriteGroup::element),
-        desc::Bool("selected", false).Group(WriteGroup::element),
-        desc::Bool("isInBackground", false).Group(WriteGroup::element),
-        desc::Bool("cacheAsBitmap", false).Group(WriteGroup::element),
-        desc::Unsigned("privateDataID", 0).Group(WriteGroup::element),
-        ZD_OBJECT_BOUNDS,
-    };
+    static constexpr auto kRows =
+        SpliceRows(ReplaceRow(kElementRows, desc::Text("referenceID").Group(WriteGroup::element)),
+                   RowRun{ZD_OBJECT_BOUNDS});
 };
 
 // Unlike the instances' 3-D attributes, the object's rotations and centre have no range.
@@ -38,8 +31,7 @@ struct DOMThreeDObjectDesc : ElementDescBase {
     static constexpr ElementForm kForms[] = {ElementForm(kKVDWord_StartDOMThreeDObject).Gate(2, 1)};
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMThreeDObject};  // no version gate there
     static constexpr const char* kGuidArg = "referenceID";
-    static constexpr AttrDesc kRows[] = {
-        ZD_ELEMENT,
+    static constexpr auto kRows = SpliceRows(kElementRows, RowRun{
         desc::BlendMode("blendMode"),
         ZD_OBJECT_BOUNDS,
         desc::Matrix3D("matrix3D"),
@@ -49,22 +41,18 @@ struct DOMThreeDObjectDesc : ElementDescBase {
         desc::Real("centerPoint3DX", 0),
         desc::Real("centerPoint3DY", 0),
         desc::Real("centerPoint3DZ", 0),
-    };
+    });
 };
 
 #undef ZD_OBJECT_BOUNDS
 
-static_assert(ElementFits<DOMGradientMeshDesc>() && ElementFits<DOMThreeDObjectDesc>(),
-              "mesh and 3-D object rows agree with their operations");
-static_assert(JSXElementFits<DOMGradientMeshDesc>() && JSXElementFits<DOMThreeDObjectDesc>(),
-              "the JSX mesh and 3-D object rows agree with their JSX words");
+static_assert(CheckElement<DOMGradientMeshDesc>(), "DOMGradientMesh agrees with its forms");
+static_assert(CheckElement<DOMThreeDObjectDesc>(), "DOMThreeDObject agrees with its forms");
+static_assert(CheckJSXElement<DOMGradientMeshDesc>(), "DOMGradientMesh agrees with its JSX words");
+static_assert(CheckJSXElement<DOMThreeDObjectDesc>(), "DOMThreeDObject agrees with its JSX words");
 
-namespace object_records {
-constexpr RecordDefault kElement[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVElementAttrs);
-}  // namespace object_records
-static_assert(RecordAgrees<DOMGradientMeshDesc>(object_records::kElement) &&
-                  RecordAgrees<DOMThreeDObjectDesc>(object_records::kElement),
-              "the element record starts at the mesh's and the 3-D object's defaults");
+static_assert(CheckRecord<DOMGradientMeshDesc, record_defaults::kCKVElementAttrs>(), "DOMGradientMesh: the element record starts at its defaults");
+static_assert(CheckRecord<DOMThreeDObjectDesc, record_defaults::kCKVElementAttrs>(), "DOMThreeDObject: the element record starts at its defaults");
 
 }  // namespace
 

@@ -1,12 +1,13 @@
 // Compile-time agreement of the attribute records (core/records/records.def) with the
 // element descriptors: wherever a record field is an attribute that a descriptor has a row
 // for, the record's default is the row's (numbers, flags and codes by value, colours by
-// channel, texts null or not). RecordDefaults(LIST) turns a record list into the constexpr
-// array the check reads.
+// channel, texts null or not). record_defaults:: holds each record's defaults as the
+// constexpr array the check reads.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "core/elements/element_desc.h"
 #include "core/records/records.def"
@@ -65,14 +66,41 @@ struct RecordDefault {
 #define ZD_RECDEF_percent(d) RecordDefault::Other()
 #define ZD_RECDEF_F(T, f, d, a) ZD_RECDEF_##T(d).Of(#a),
 #define ZD_RECDEF_N(T, f, d)
-// The defaults of a record list, for RecordAgrees.
+// The defaults of every record a descriptor is checked against, for RecordAgrees: each
+// array ends with an entry whose attribute is empty.
 #define ZD_RECORD_DEFAULTS(LIST) {LIST(ZD_RECDEF_F, ZD_RECDEF_N) RecordDefault()}
+namespace record_defaults {
+constexpr RecordDefault kCKVCoreDocAttributes[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVCoreDocAttributes);
+constexpr RecordDefault kCKVDocumentAttributes[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVDocumentAttributes);
+constexpr RecordDefault kCKVDocumentAttributes2[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVDocumentAttributes2);
+constexpr RecordDefault kCKVDocumentAttributes3[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVDocumentAttributes3);
+constexpr RecordDefault kCKVAccessAttribGroup[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVAccessAttribGroup);
+constexpr RecordDefault kCKVElementAttrs[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVElementAttrs);
+constexpr RecordDefault kCKVIKTree[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVIKTree);
+constexpr RecordDefault kCKVIKNode[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVIKNode);
+constexpr RecordDefault kCKVIKContour[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVIKContour);
+constexpr RecordDefault kCKVIKState[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVIKState);
+}  // namespace record_defaults
+#undef ZD_RECORD_DEFAULTS
+#undef ZD_RECDEF_text
+#undef ZD_RECDEF_boolean
+#undef ZD_RECDEF_u32
+#undef ZD_RECDEF_i32
+#undef ZD_RECDEF_code
+#undef ZD_RECDEF_kind
+#undef ZD_RECDEF_real
+#undef ZD_RECDEF_colour
+#undef ZD_RECDEF_point
+#undef ZD_RECDEF_percent
+#undef ZD_RECDEF_F
+#undef ZD_RECDEF_N
 
-// Whether every field of `fields` (ended by an entry with an empty attribute) that is an
-// attribute of E has E's default. A required text is set by every writer and reader, so
-// only its absence of a default is not compared.
+// The first field of `fields` (ended by an entry with an empty attribute) that is an
+// attribute of E without E's default: its attribute, or null when every one agrees. A
+// required text is set by every writer and reader, so only its absence of a default is not
+// compared.
 template <class E, std::size_t N>
-constexpr bool RecordAgrees(const RecordDefault (&fields)[N]) {
+constexpr const char* RecordDisagreement(const RecordDefault (&fields)[N]) {
     for (std::size_t k = 0; k + 1 < N; ++k) {
         const RecordDefault& f = fields[k];
         const int row = [&] {
@@ -84,16 +112,39 @@ constexpr bool RecordAgrees(const RecordDefault (&fields)[N]) {
         const AttrDesc& d = E::kRows[row];
         if (f.isText) {
             if (d.has(AttrDesc::kRequired)) continue;
-            if ((f.text == nullptr) != (d.text == nullptr)) return false;
+            if ((f.text == nullptr) != (d.text == nullptr)) return f.attr;
         } else if (f.isColour) {
-            if (d.kind != AttrKind::colour) return false;
+            if (d.kind != AttrKind::colour) return f.attr;
             for (int c = 0; c < 3; ++c)
-                if (f.rgb[c] != d.rgb[c]) return false;
+                if (f.rgb[c] != d.rgb[c]) return f.attr;
         } else if (f.number != d.number) {
-            return false;
+            return f.attr;
         }
     }
-    return true;
+    return nullptr;
+}
+template <class E, std::size_t N>
+constexpr bool RecordAgrees(const RecordDefault (&fields)[N]) {
+    return RecordDisagreement<E>(fields) == nullptr;
+}
+
+// RecordAgrees asserted where a failure names the descriptor and the attribute:
+// 'RecordCheck<DOMDocumentDesc, AttrText<'w','i','d','t','h'>>'.
+template <class E, class Attribute>
+struct RecordCheck {
+    static_assert(std::is_same_v<Attribute, AttrText<>>,
+                  "a record's default is not the descriptor's: RecordCheck<descriptor, attribute>");
+    static constexpr bool value = std::is_same_v<Attribute, AttrText<>>;
+};
+namespace desc_detail {
+template <class E, const auto& Fields>
+struct RecordSubject {
+    static constexpr const char* text() { return RecordDisagreement<E>(Fields); }
+};
+}  // namespace desc_detail
+template <class E, const auto& Fields>
+constexpr bool CheckRecord() {
+    return RecordCheck<E, TextType<desc_detail::RecordSubject<E, Fields>>>::value;
 }
 
 }  // namespace zent

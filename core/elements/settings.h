@@ -140,8 +140,9 @@ struct DataPointDesc : ElementDescBase {
     static constexpr bool kWhole = true;
     static constexpr AttrDesc kRows[] = {desc::Point("integerPoint")};
 };
-static_assert(JSXElementFits<StateDesc>() && JSXElementFits<PinDesc>() && JSXElementFits<DataPointDesc>(),
-              "the JSX state and point rows agree with their JSX words");
+static_assert(CheckJSXElement<StateDesc>(), "State agrees with its JSX words");
+static_assert(CheckJSXElement<PinDesc>(), "Pin agrees with its JSX words");
+static_assert(CheckJSXElement<DataPointDesc>(), "DataPoint agrees with its JSX words");
 
 // The compiled library a document uses, and the lists that refer to its items. SwcItem,
 // IncludesItem and ExportAfterItem share one attribute set.
@@ -193,22 +194,31 @@ struct IncludeDesc : ElementDescBase {
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartInclude};
 };
 
-static_assert(ElementFits<PrinterSettingsDesc>() && ElementFits<EncoderSettingsDesc>() &&
-                  ElementFits<PublishItemDesc>() && ElementFits<PDDesc>() &&
-                  ElementFits<FramescriptDesc>() && ElementFits<DravelDesc>() &&
-                  ElementFits<StateDesc>() && ElementFits<PinDesc>() &&
-                  ElementFits<DataPointDesc>() &&
-                  ElementFits<SwcDesc>() &&
-                  ElementFits<SwcItemDesc>() && ElementFits<IncludesItemDesc>() &&
-                  ElementFits<ExportAfterItemDesc>() && ElementFits<IncludeDesc>(),
-              "settings rows agree with their operations");
-static_assert(JSXElementFits<EncoderSettingsDesc>() && JSXElementFits<PublishItemDesc>() &&
-                  JSXElementFits<FramescriptDesc>() && JSXElementFits<DravelDesc>() && JSXElementFits<SwcDesc>() &&
-                  JSXElementFits<SwcItemDesc>() && JSXElementFits<IncludesItemDesc>() &&
-                  JSXElementFits<ExportAfterItemDesc>(),
-              "the JSX settings, scripts and compiled-library items agree with their JSX words");
-static_assert(JSXElementFits<PrinterSettingsDesc>() && JSXElementFits<PDDesc>() && JSXElementFits<IncludeDesc>(),
-              "the JSX printer settings, typed values and includes agree with their JSX words");
+static_assert(CheckElement<PrinterSettingsDesc>(), "PrinterSettings agrees with its forms");
+static_assert(CheckElement<EncoderSettingsDesc>(), "EncoderSettings agrees with its forms");
+static_assert(CheckElement<PublishItemDesc>(), "PublishItem agrees with its forms");
+static_assert(CheckElement<PDDesc>(), "PD agrees with its forms");
+static_assert(CheckElement<FramescriptDesc>(), "Framescript agrees with its forms");
+static_assert(CheckElement<DravelDesc>(), "Dravel agrees with its forms");
+static_assert(CheckElement<StateDesc>(), "State agrees with its forms");
+static_assert(CheckElement<PinDesc>(), "Pin agrees with its forms");
+static_assert(CheckElement<DataPointDesc>(), "DataPoint agrees with its forms");
+static_assert(CheckElement<SwcDesc>(), "Swc agrees with its forms");
+static_assert(CheckElement<SwcItemDesc>(), "SwcItem agrees with its forms");
+static_assert(CheckElement<IncludesItemDesc>(), "IncludesItem agrees with its forms");
+static_assert(CheckElement<ExportAfterItemDesc>(), "ExportAfterItem agrees with its forms");
+static_assert(CheckElement<IncludeDesc>(), "Include agrees with its forms");
+static_assert(CheckJSXElement<EncoderSettingsDesc>(), "EncoderSettings agrees with its JSX words");
+static_assert(CheckJSXElement<PublishItemDesc>(), "PublishItem agrees with its JSX words");
+static_assert(CheckJSXElement<FramescriptDesc>(), "Framescript agrees with its JSX words");
+static_assert(CheckJSXElement<DravelDesc>(), "Dravel agrees with its JSX words");
+static_assert(CheckJSXElement<SwcDesc>(), "Swc agrees with its JSX words");
+static_assert(CheckJSXElement<SwcItemDesc>(), "SwcItem agrees with its JSX words");
+static_assert(CheckJSXElement<IncludesItemDesc>(), "IncludesItem agrees with its JSX words");
+static_assert(CheckJSXElement<ExportAfterItemDesc>(), "ExportAfterItem agrees with its JSX words");
+static_assert(CheckJSXElement<PrinterSettingsDesc>(), "PrinterSettings agrees with its JSX words");
+static_assert(CheckJSXElement<PDDesc>(), "PD agrees with its JSX words");
+static_assert(CheckJSXElement<IncludeDesc>(), "Include agrees with its JSX words");
 
 }  // namespace
 

@@ -29,28 +29,24 @@ struct DrawnElementDescBase : ElementDescBase {
 
 struct DOMOvalObjectDesc : DrawnElementDescBase<kvd_id::DOMOvalObject, kKVDWord_StartDOMOvalObject> {
     static constexpr const char* const* kNames = kDOMOvalObjectAttributeNames;
-    static constexpr AttrDesc kRows[] = {
-        ZD_OBJECT_BOX,
-        ZD_ELEMENT,
+    static constexpr auto kRows = SpliceRows(RowRun{ZD_OBJECT_BOX}, kElementRows, RowRun{
         desc::Bool("closePath", true).Write(AttrDesc::kNonZeroIsTrue),
         desc::Real("startAngle", 0).Range(0, 360),
         desc::Real("innerRadius", 0).Range(0, 99),
         desc::Real("endAngle", 360).Range(0, 360),
-    };
+    });
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMOvalObject};
 };
 
 struct DOMRectangleObjectDesc : DrawnElementDescBase<kvd_id::DOMRectangleObject, kKVDWord_StartDOMRectangleObject> {
     static constexpr const char* const* kNames = kDOMRectangleObjectAttributeNames;
-    static constexpr AttrDesc kRows[] = {
-        ZD_OBJECT_BOX,
-        ZD_ELEMENT,
+    static constexpr auto kRows = SpliceRows(RowRun{ZD_OBJECT_BOX}, kElementRows, RowRun{
         desc::Bool("lockFlag", false).Write(AttrDesc::kNonZeroIsTrue),
         desc::Real("topLeftRadius", 0),
         desc::Real("topRightRadius", 0),
         desc::Real("bottomLeftRadius", 0),
         desc::Real("bottomRightRadius", 0),
-    };
+    });
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMRectangleObject};
 };
 
@@ -59,7 +55,7 @@ struct DOMRectangleObjectDesc : DrawnElementDescBase<kvd_id::DOMRectangleObject,
 
 struct DOMGroupDesc : DrawnElementDescBase<kvd_id::DOMGroup, kKVDWord_StartDOMGroup> {
     static constexpr const char* const* kNames = kDOMGroupAttributeNames;
-    static constexpr AttrDesc kRows[] = {ZD_ELEMENT};
+    static constexpr RowRun kRows = kElementRows;
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMGroup};
 };
 
@@ -90,13 +86,14 @@ struct ColorDesc : ElementDescBase {
 #undef ZD_MULTIPLIER
 #undef ZD_OFFSET
 
-static_assert(ElementFits<DOMOvalObjectDesc>() && ElementFits<DOMRectangleObjectDesc>() &&
-                  ElementFits<DOMGroupDesc>() &&
-                  ElementFits<ColorDesc>(),
-              "shape rows agree with their operations");
-static_assert(JSXElementFits<DOMOvalObjectDesc>() && JSXElementFits<DOMRectangleObjectDesc>() &&
-                  JSXElementFits<DOMGroupDesc>() && JSXElementFits<ColorDesc>(),
-              "the JSX shape rows agree with their JSX words");
+static_assert(CheckElement<DOMOvalObjectDesc>(), "DOMOvalObject agrees with its forms");
+static_assert(CheckElement<DOMRectangleObjectDesc>(), "DOMRectangleObject agrees with its forms");
+static_assert(CheckElement<DOMGroupDesc>(), "DOMGroup agrees with its forms");
+static_assert(CheckElement<ColorDesc>(), "Color agrees with its forms");
+static_assert(CheckJSXElement<DOMOvalObjectDesc>(), "DOMOvalObject agrees with its JSX words");
+static_assert(CheckJSXElement<DOMRectangleObjectDesc>(), "DOMRectangleObject agrees with its JSX words");
+static_assert(CheckJSXElement<DOMGroupDesc>(), "DOMGroup agrees with its JSX words");
+static_assert(CheckJSXElement<ColorDesc>(), "Color agrees with its JSX words");
 
 }  // namespace
 

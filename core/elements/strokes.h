@@ -151,20 +151,28 @@ struct paintbrushdefinitionDesc : ElementDescBase {
 #undef ZD_HATCHING
 #undef ZD_UNIT_REAL
 
-static_assert(ElementFits<SolidStrokeDesc>() && ElementFits<DashedStrokeDesc>() && ElementFits<DottedStrokeDesc>() &&
-                  ElementFits<HatchedStrokeDesc>() && ElementFits<RaggedStrokeDesc>() &&
-                  ElementFits<StippleStrokeDesc>() && ElementFits<PaintBrushStrokeDesc>() &&
-                  ElementFits<ConstantWidthDesc>() &&
-                  ElementFits<VariablePointWidthDesc>() && ElementFits<WidthMarkerDesc>() &&
-                  ElementFits<paintbrushdefinitionDesc>(),
-              "stroke rows agree with their operations");
-static_assert(JSXElementFits<SolidStrokeDesc>() && JSXElementFits<DashedStrokeDesc>() &&
-                  JSXElementFits<DottedStrokeDesc>() && JSXElementFits<HatchedStrokeDesc>() &&
-                  JSXElementFits<RaggedStrokeDesc>() && JSXElementFits<StippleStrokeDesc>() &&
-                  JSXElementFits<PaintBrushStrokeDesc>() && JSXElementFits<ConstantWidthDesc>() &&
-                  JSXElementFits<VariablePointWidthDesc>() && JSXElementFits<WidthMarkerDesc>() &&
-                  JSXElementFits<paintbrushdefinitionDesc>(),
-              "the JSX widths and brushes agree with their JSX words");
+static_assert(CheckElement<SolidStrokeDesc>(), "SolidStroke agrees with its forms");
+static_assert(CheckElement<DashedStrokeDesc>(), "DashedStroke agrees with its forms");
+static_assert(CheckElement<DottedStrokeDesc>(), "DottedStroke agrees with its forms");
+static_assert(CheckElement<HatchedStrokeDesc>(), "HatchedStroke agrees with its forms");
+static_assert(CheckElement<RaggedStrokeDesc>(), "RaggedStroke agrees with its forms");
+static_assert(CheckElement<StippleStrokeDesc>(), "StippleStroke agrees with its forms");
+static_assert(CheckElement<PaintBrushStrokeDesc>(), "PaintBrushStroke agrees with its forms");
+static_assert(CheckElement<ConstantWidthDesc>(), "ConstantWidth agrees with its forms");
+static_assert(CheckElement<VariablePointWidthDesc>(), "VariablePointWidth agrees with its forms");
+static_assert(CheckElement<WidthMarkerDesc>(), "WidthMarker agrees with its forms");
+static_assert(CheckElement<paintbrushdefinitionDesc>(), "paintbrushdefinition agrees with its forms");
+static_assert(CheckJSXElement<SolidStrokeDesc>(), "SolidStroke agrees with its JSX words");
+static_assert(CheckJSXElement<DashedStrokeDesc>(), "DashedStroke agrees with its JSX words");
+static_assert(CheckJSXElement<DottedStrokeDesc>(), "DottedStroke agrees with its JSX words");
+static_assert(CheckJSXElement<HatchedStrokeDesc>(), "HatchedStroke agrees with its JSX words");
+static_assert(CheckJSXElement<RaggedStrokeDesc>(), "RaggedStroke agrees with its JSX words");
+static_assert(CheckJSXElement<StippleStrokeDesc>(), "StippleStroke agrees with its JSX words");
+static_assert(CheckJSXElement<PaintBrushStrokeDesc>(), "PaintBrushStroke agrees with its JSX words");
+static_assert(CheckJSXElement<ConstantWidthDesc>(), "ConstantWidth agrees with its JSX words");
+static_assert(CheckJSXElement<VariablePointWidthDesc>(), "VariablePointWidth agrees with its JSX words");
+static_assert(CheckJSXElement<WidthMarkerDesc>(), "WidthMarker agrees with its JSX words");
+static_assert(CheckJSXElement<paintbrushdefinitionDesc>(), "paintbrushdefinition agrees with its JSX words");
 
 }  // namespace
 

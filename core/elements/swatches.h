@@ -111,15 +111,18 @@ struct CustomIconDesc : ElementDescBase {
 #undef ZD_SWATCH_SOLID_ONLY
 #undef ZD_BITMAP_ROWS
 
-static_assert(ElementFits<ColorItemDesc>() && ElementFits<SolidSwatchItemDesc>() &&
-                  ElementFits<LinearGradientSwatchItemDesc>() && ElementFits<RadialGradientSwatchItemDesc>() &&
-                  ElementFits<BitmapDesc>() && ElementFits<CustomIconDesc>(),
-              "swatch and bitmap rows agree with their operations");
-static_assert(JSXElementFits<LinearGradientSwatchItemDesc>() && JSXElementFits<RadialGradientSwatchItemDesc>() &&
-                  JSXElementFits<BitmapDesc>() && JSXElementFits<CustomIconDesc>(),
-              "the JSX gradient swatches and bitmap descriptions agree with their JSX words");
-static_assert(JSXElementFits<ColorItemDesc>() && JSXElementFits<SolidSwatchItemDesc>(),
-              "the JSX colour swatches agree with their JSX words");
+static_assert(CheckElement<ColorItemDesc>(), "ColorItem agrees with its forms");
+static_assert(CheckElement<SolidSwatchItemDesc>(), "SolidSwatchItem agrees with its forms");
+static_assert(CheckElement<LinearGradientSwatchItemDesc>(), "LinearGradientSwatchItem agrees with its forms");
+static_assert(CheckElement<RadialGradientSwatchItemDesc>(), "RadialGradientSwatchItem agrees with its forms");
+static_assert(CheckElement<BitmapDesc>(), "Bitmap agrees with its forms");
+static_assert(CheckElement<CustomIconDesc>(), "CustomIcon agrees with its forms");
+static_assert(CheckJSXElement<LinearGradientSwatchItemDesc>(), "LinearGradientSwatchItem agrees with its JSX words");
+static_assert(CheckJSXElement<RadialGradientSwatchItemDesc>(), "RadialGradientSwatchItem agrees with its JSX words");
+static_assert(CheckJSXElement<BitmapDesc>(), "Bitmap agrees with its JSX words");
+static_assert(CheckJSXElement<CustomIconDesc>(), "CustomIcon agrees with its JSX words");
+static_assert(CheckJSXElement<ColorItemDesc>(), "ColorItem agrees with its JSX words");
+static_assert(CheckJSXElement<SolidSwatchItemDesc>(), "SolidSwatchItem agrees with its JSX words");
 
 }  // namespace
 

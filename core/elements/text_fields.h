@@ -14,24 +14,27 @@ namespace {
 // The attributes the three fields share, written as one group after the element attributes.
 // Without autoExpand the width and height must be given and are always written; the
 // outlines flag exists only for tables of the later forms.
-#define ZD_TEXT_FIELD_HEAD                                                                        \
-    ZD_ELEMENT, desc::Enum("fontRenderingMode", kFontRenderingModeValueNames, 3).Group(WriteGroup::element), \
-        desc::Text("localizationStringID").WriteDefaultText("").Group(WriteGroup::element),         \
-        desc::Real("top", 0).Group(WriteGroup::element), desc::Real("left", 0).Group(WriteGroup::element), \
-        desc::Real("width", 0).Range(0, 230400).DefaultWhen("autoExpand").Group(WriteGroup::element), \
-        desc::Real("height", 0).Range(0, 230400).DefaultWhen("autoExpand").Group(WriteGroup::element), \
-        desc::Bool("autoExpand", false).JSXAlways().Group(WriteGroup::element),                      \
-        desc::Real("antiAliasSharpness", 0).Group(WriteGroup::element),                              \
-        desc::Real("antiAliasThickness", 0).Group(WriteGroup::element),                              \
-        desc::Bool("includeOutlines", false).FromWords(201).Group(WriteGroup::element)
+constexpr auto kTextFieldHeadRows = SpliceRows(kElementRows, RowRun{
+    desc::Enum("fontRenderingMode", kFontRenderingModeValueNames, 3).Group(WriteGroup::element),
+    desc::Text("localizationStringID").WriteDefaultText("").Group(WriteGroup::element),
+    desc::Real("top", 0).Group(WriteGroup::element),
+    desc::Real("left", 0).Group(WriteGroup::element),
+    desc::Real("width", 0).Range(0, 230400).DefaultWhen("autoExpand").Group(WriteGroup::element),
+    desc::Real("height", 0).Range(0, 230400).DefaultWhen("autoExpand").Group(WriteGroup::element),
+    desc::Bool("autoExpand", false).JSXAlways().Group(WriteGroup::element),
+    desc::Real("antiAliasSharpness", 0).Group(WriteGroup::element),
+    desc::Real("antiAliasThickness", 0).Group(WriteGroup::element),
+    desc::Bool("includeOutlines", false).FromWords(201).Group(WriteGroup::element),
+});
 
 // The settings input and dynamic fields share after their first own attribute.
-#define ZD_TEXT_FIELD_EDITABLE                                                                    \
-    desc::Bool("scrollable", false).NonZeroIsOne(),                              \
-        desc::Bool("border", false).NonZeroIsOne(),                              \
-        desc::Text("variableName", "").Read(AttrDesc::kCopied).WriteDefaultText(""),              \
-        desc::Bool("renderAsHTML", false).NonZeroIsOne(),                        \
-        desc::Enum("lineType", kLineTypeValueNames, 0)
+constexpr RowRun kTextFieldEditableRows{
+    desc::Bool("scrollable", false).NonZeroIsOne(),
+    desc::Bool("border", false).NonZeroIsOne(),
+    desc::Text("variableName", "").Read(AttrDesc::kCopied).WriteDefaultText(""),
+    desc::Bool("renderAsHTML", false).NonZeroIsOne(),
+    desc::Enum("lineType", kLineTypeValueNames, 0),
+};
 
 // The later forms add includeOutlines and need a table of 201 words.
 struct DOMInputTextDesc : ElementDescBase {
@@ -40,9 +43,8 @@ struct DOMInputTextDesc : ElementDescBase {
     static constexpr ElementForm kForms[] = {kKVDWord_StartDOMInputText,
                                              ElementForm(kKVDWord_StartDOMInputTextV2).MinWords(201)};
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMInputText, kJSXWord_StartDOMInputTextV2};
-    static constexpr AttrDesc kRows[] = {
-        ZD_TEXT_FIELD_HEAD, desc::Unsigned("maxCharacters", 0), ZD_TEXT_FIELD_EDITABLE, ZD_ACCESS,
-    };
+    static constexpr auto kRows = SpliceRows(kTextFieldHeadRows, RowRun{desc::Unsigned("maxCharacters", 0)},
+                                             kTextFieldEditableRows, kAccessRows);
 };
 
 struct DOMDynamicTextDesc : ElementDescBase {
@@ -51,12 +53,8 @@ struct DOMDynamicTextDesc : ElementDescBase {
     static constexpr ElementForm kForms[] = {kKVDWord_StartDOMDynamicText,
                                              ElementForm(kKVDWord_StartDOMDynamicTextV2).MinWords(201)};
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMDynamicText, kJSXWord_StartDOMDynamicTextV2};
-    static constexpr AttrDesc kRows[] = {
-        ZD_TEXT_FIELD_HEAD,
-        desc::Bool("isSelectable", true).NonZeroIsOne(),
-        ZD_TEXT_FIELD_EDITABLE,
-        ZD_ACCESS,
-    };
+    static constexpr auto kRows = SpliceRows(kTextFieldHeadRows, RowRun{desc::Bool("isSelectable", true).NonZeroIsOne()},
+                                             kTextFieldEditableRows, kAccessRows);
 };
 
 // A static field's selectable flag is true for 1 only.
@@ -66,12 +64,12 @@ struct DOMStaticTextDesc : ElementDescBase {
     static constexpr ElementForm kForms[] = {kKVDWord_StartDOMStaticText,
                                              ElementForm(kKVDWord_StartDOMStaticTextV2).MinWords(201)};
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMStaticText, kJSXWord_StartDOMStaticTextV2};
-    static constexpr AttrDesc kRows[] = {
-        ZD_TEXT_FIELD_HEAD,
-        desc::Bool("isSelectable", true),
-        desc::Enum("orientation", kTextOrientationValueNames, 0),
-        ZD_ACCESS,
-    };
+    static constexpr auto kRows = SpliceRows(kTextFieldHeadRows,
+                                             RowRun{
+                                                 desc::Bool("isSelectable", true),
+                                                 desc::Enum("orientation", kTextOrientationValueNames, 0),
+                                             },
+                                             kAccessRows);
 };
 
 #define ZD_RUN_TEXT(n) desc::Text(n, "").Read(AttrDesc::kCopied).WriteDefaultText("")
@@ -110,30 +108,26 @@ struct DOMTextAttrsDesc : ElementDescBase {
     };
 };
 
-#undef ZD_TEXT_FIELD_HEAD
-#undef ZD_TEXT_FIELD_EDITABLE
 #undef ZD_RUN_TEXT
 #undef ZD_RUN_FLAG
 
-static_assert(ElementFits<DOMInputTextDesc>() && ElementFits<DOMDynamicTextDesc>() &&
-                  ElementFits<DOMStaticTextDesc>() && ElementFits<DOMTextAttrsDesc>(),
-              "text rows agree with every form of their operations");
+static_assert(CheckElement<DOMInputTextDesc>(), "DOMInputText agrees with its forms");
+static_assert(CheckElement<DOMDynamicTextDesc>(), "DOMDynamicText agrees with its forms");
+static_assert(CheckElement<DOMStaticTextDesc>(), "DOMStaticText agrees with its forms");
+static_assert(CheckElement<DOMTextAttrsDesc>(), "DOMTextAttrs agrees with its forms");
 // In the JSX output a text field always carries autoExpand; the older starts stand for the
 // current ones (with includeOutlines 0) and end the element.
-static_assert(JSXElementFits<DOMInputTextDesc>() && JSXElementFits<DOMDynamicTextDesc>() &&
-                  JSXElementFits<DOMStaticTextDesc>() && JSXElementFits<DOMTextAttrsDesc>(),
-              "the JSX text rows agree with their JSX words");
+static_assert(CheckJSXElement<DOMInputTextDesc>(), "DOMInputText agrees with its JSX words");
+static_assert(CheckJSXElement<DOMDynamicTextDesc>(), "DOMDynamicText agrees with its JSX words");
+static_assert(CheckJSXElement<DOMStaticTextDesc>(), "DOMStaticText agrees with its JSX words");
+static_assert(CheckJSXElement<DOMTextAttrsDesc>(), "DOMTextAttrs agrees with its JSX words");
 
-namespace text_records {
-constexpr RecordDefault kElement[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVElementAttrs);
-constexpr RecordDefault kAccess[] = ZD_RECORD_DEFAULTS(ZR_FIELDS_CKVAccessAttribGroup);
-template <class... E>
-constexpr bool AllAgree() {
-    return ((RecordAgrees<E>(kElement) && RecordAgrees<E>(kAccess)) && ...);
-}
-}  // namespace text_records
-static_assert(text_records::AllAgree<DOMInputTextDesc, DOMDynamicTextDesc, DOMStaticTextDesc>(),
-              "the element and accessibility records start at the text fields' defaults");
+static_assert(CheckRecord<DOMInputTextDesc, record_defaults::kCKVElementAttrs>(), "DOMInputText: the element record starts at its defaults");
+static_assert(CheckRecord<DOMInputTextDesc, record_defaults::kCKVAccessAttribGroup>(), "DOMInputText: the accessibility record starts at its defaults");
+static_assert(CheckRecord<DOMDynamicTextDesc, record_defaults::kCKVElementAttrs>(), "DOMDynamicText: the element record starts at its defaults");
+static_assert(CheckRecord<DOMDynamicTextDesc, record_defaults::kCKVAccessAttribGroup>(), "DOMDynamicText: the accessibility record starts at its defaults");
+static_assert(CheckRecord<DOMStaticTextDesc, record_defaults::kCKVElementAttrs>(), "DOMStaticText: the element record starts at its defaults");
+static_assert(CheckRecord<DOMStaticTextDesc, record_defaults::kCKVAccessAttribGroup>(), "DOMStaticText: the accessibility record starts at its defaults");
 
 }  // namespace
 

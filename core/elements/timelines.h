@@ -16,10 +16,11 @@ constexpr const char* kNoAttributeNames[] = {"", nullptr};
 
 // A count the reader takes as any number text's leading integer; a negative one is 18 and
 // keeps the default.
-#define ZD_COUNT(attrName)                                                                  \
-    desc::Unsigned(attrName, 0)                                                             \
-        .Read(AttrDesc::kAtoiRead | AttrDesc::kRangeIs18 | AttrDesc::kNotStoredOutOfRange) \
-        .ReadRange(0, 2147483647)
+constexpr AttrDesc CountRow(const char* attrName) {
+    return desc::Unsigned(attrName, 0)
+        .Read(AttrDesc::kAtoiRead | AttrDesc::kRangeIs18 | AttrDesc::kNotStoredOutOfRange)
+        .ReadRange(0, 2147483647);
+}
 
 // The texts of a timeline are copies; an absent one is the empty text.
 #define ZD_TIMELINE_TEXT(attrName) desc::Text(attrName, "").Read(AttrDesc::kCopied)
@@ -160,7 +161,7 @@ struct SoundEnvelopePointDesc : ElementDescBase {
     static constexpr ElementForm kForms[] = {kKVDWord_StartSoundEnvelopePoint};
     static constexpr bool kWhole = true;
     static constexpr uint8_t kWalk = kWalkBareReports;
-    static constexpr AttrDesc kRows[] = {ZD_COUNT("mark44"), ZD_COUNT("level0"), ZD_COUNT("level1")};
+    static constexpr AttrDesc kRows[] = {CountRow("mark44"), CountRow("level0"), CountRow("level1")};
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartSoundEnvelopePoint};
     static constexpr int32_t kJSXForeignCode = 9;
 };
@@ -169,16 +170,20 @@ struct SoundEnvelopePointDesc : ElementDescBase {
 #undef ZD_LAYER_FLAG
 #undef ZD_FRAME_FLAG
 
-static_assert(ElementFits<DOMTimelineDesc>() && ElementFits<DOMLayerDesc>() && ElementFits<DOMFrameDesc>() &&
-                  ElementFits<CustomEaseDesc>() && ElementFits<PointDesc>() && ElementFits<SoundEnvelopeDesc>() &&
-                  ElementFits<SoundEnvelopePointDesc>(),
-              "timeline, layer, frame, ease and envelope rows agree with their operations");
-static_assert(JSXElementFits<DOMTimelineDesc>() && JSXElementFits<DOMLayerDesc>() && JSXElementFits<DOMFrameDesc>() &&
-                  JSXElementFits<PointDesc>(),
-              "the JSX timeline, layer, frame and point rows agree with their JSX words");
-static_assert(JSXElementFits<CustomEaseDesc>() && JSXElementFits<SoundEnvelopeDesc>() &&
-                  JSXElementFits<SoundEnvelopePointDesc>(),
-              "the JSX eases and envelopes agree with their JSX words");
+static_assert(CheckElement<DOMTimelineDesc>(), "DOMTimeline agrees with its forms");
+static_assert(CheckElement<DOMLayerDesc>(), "DOMLayer agrees with its forms");
+static_assert(CheckElement<DOMFrameDesc>(), "DOMFrame agrees with its forms");
+static_assert(CheckElement<CustomEaseDesc>(), "CustomEase agrees with its forms");
+static_assert(CheckElement<PointDesc>(), "Point agrees with its forms");
+static_assert(CheckElement<SoundEnvelopeDesc>(), "SoundEnvelope agrees with its forms");
+static_assert(CheckElement<SoundEnvelopePointDesc>(), "SoundEnvelopePoint agrees with its forms");
+static_assert(CheckJSXElement<DOMTimelineDesc>(), "DOMTimeline agrees with its JSX words");
+static_assert(CheckJSXElement<DOMLayerDesc>(), "DOMLayer agrees with its JSX words");
+static_assert(CheckJSXElement<DOMFrameDesc>(), "DOMFrame agrees with its JSX words");
+static_assert(CheckJSXElement<PointDesc>(), "Point agrees with its JSX words");
+static_assert(CheckJSXElement<CustomEaseDesc>(), "CustomEase agrees with its JSX words");
+static_assert(CheckJSXElement<SoundEnvelopeDesc>(), "SoundEnvelope agrees with its JSX words");
+static_assert(CheckJSXElement<SoundEnvelopePointDesc>(), "SoundEnvelopePoint agrees with its JSX words");
 
 }  // namespace
 

@@ -25,8 +25,7 @@ struct DOMTLFTextDesc : ElementDescBase {
                                              ElementForm(kKVDWord_StartDOMTLFTextV2).Gate(2, 1)};
     static constexpr int16_t kJSXForms[] = {kJSXWord_StartDOMTLFText};  // the later list, no gate
     static constexpr const char* kGuidArg = "referenceID";
-    static constexpr AttrDesc kRows[] = {
-        ZD_ELEMENT,
+    static constexpr auto kRows = SpliceRows(kElementRows, RowRun{
         desc::BlendMode("blendMode"),
         desc::Integer("top", 0),
         desc::Integer("left", 0),
@@ -37,7 +36,7 @@ struct DOMTLFTextDesc : ElementDescBase {
         desc::Text("variableName"),
         desc::Bool("exportAsBitmap", false),
         desc::Bool("bits32", true),
-    };
+    });
 };
 
 // firstBaselineOffset is a code ("auto" 0, "ascent" 1, "lineHeight" 2, a number 3) and a
@@ -97,12 +96,12 @@ struct TLFFontDesc : ElementDescBase {
 
 #undef ZD_TLF_3D
 
-static_assert(ElementFits<DOMTLFTextDesc>() && ElementFits<TLFTextObjectDesc>() &&
-                  ElementFits<TLFFontDesc>(),
-              "TLF text rows agree with every form of their operations");
-static_assert(JSXElementFits<DOMTLFTextDesc>() && JSXElementFits<TLFTextObjectDesc>() &&
-                  JSXElementFits<TLFFontDesc>(),
-              "the JSX TLF text rows agree with their JSX words");
+static_assert(CheckElement<DOMTLFTextDesc>(), "DOMTLFText agrees with its forms");
+static_assert(CheckElement<TLFTextObjectDesc>(), "TLFTextObject agrees with its forms");
+static_assert(CheckElement<TLFFontDesc>(), "TLFFont agrees with its forms");
+static_assert(CheckJSXElement<DOMTLFTextDesc>(), "DOMTLFText agrees with its JSX words");
+static_assert(CheckJSXElement<TLFTextObjectDesc>(), "TLFTextObject agrees with its JSX words");
+static_assert(CheckJSXElement<TLFFontDesc>(), "TLFFont agrees with its JSX words");
 
 }  // namespace
 

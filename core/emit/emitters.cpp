@@ -295,14 +295,14 @@ void WriteEscapedCharacters(ZentrovaTLFWriterData* state, const char* text) {
     if (!state || !text) return;
     OutputText out(*state);
     std::string& b = out.buffer();
-    if (state->tagState == 1) b.push_back('>');
+    if (state->tagState == TagState::startOpen) b.push_back('>');
     if (AppendEscapedXml(*state, text, b, nullptr, false)) throw error(1);
     out.writeUnlessEmpty();
     state->digestStream.writeTextNoWhiteSpace(text, std::strlen(text));
-    if (state->tlfContentState == 1) {
-        state->tagState = 0;
+    if (state->tlfContentState == TLFContentState::inside) {
+        state->tagState = TagState::none;
     } else if (const ElementStackEntry* top = InnermostElement(*state); top && top->id == fxg_id::kPrivElement) {
-        state->tagState = 3;
+        state->tagState = TagState::privateText;
     }
 }
 

@@ -471,7 +471,7 @@ bool EmitPrivateAttributes(ZentrovaTLFWriterData& state, const RNPrivAttrs* set,
     bool skipped = false;
     std::string qualified;
     if (set) {
-        const bool unprefixedAllowed = state.fxgNestingMode == 1 || state.tlfContentState == 1;
+        const bool unprefixedAllowed = state.fxgNestingMode == 1 || state.tlfContentState == TLFContentState::inside;
         for (const auto& entry : set->attributes()) {
             const PrivAttr& a = entry.second;
             if (a.localName.empty()) break;

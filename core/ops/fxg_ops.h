@@ -13,27 +13,20 @@
 //                             typed call of word w of a host handler table; a word at or beyond
 //                             the table's word 0 (or an empty slot, or a null table) is not called
 //   FillFXGTable<Impl>(table) fills a 72-word table from a family Impl<w>::proc
-//   ZENTROVA_FXG_DECLARE_PROCEDURES()
-//                             declares ZentrovaError* FXGWriter_<Name>(void*, ...) for every word
 #pragma once
 
 #include <cstdint>
 #include <utility>
 
 #include "core/ops/handler_ops.h"
-#include "core/ops/fxg_ops.def"
 #include "core/vocab/vocab.h"
 
 namespace zent {
 
 #define ZO_SHAPE FXG
-#define ZO_SHAPE_LIST ZENTROVA_FXG_OPS
+#define ZO_SHAPE_DEF "core/ops/fxg_ops.def"
 #define ZO_SHAPE_WORDS 72
 #define ZO_SHAPE_PROC "FXGWriter_"
 #include "core/ops/shape_gen.inc"
 
 }  // namespace zent
-
-// Declarations of the writer procedures FXGWriter_<Name>, in the namespace of the use.
-#define ZFXG_GEN_DECL(w, name, id, args) ZentrovaError* FXGWriter_##name(void* args);
-#define ZENTROVA_FXG_DECLARE_PROCEDURES() ZENTROVA_FXG_OPS(ZFXG_GEN_DECL, ZO_ARG_CTYPE)

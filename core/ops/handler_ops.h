@@ -2,9 +2,10 @@
 // JSX). A shape is one X-macro list in its own .def file (core/ops/kvd_ops.def is the
 // document shape); this header turns such a list into C types, metadata and typed calls.
 //
-// List format. A shape's list macro takes two macros, OP and A:
+// List format. A shape's .def file holds one entry per line,
 //     OP(word, Name, elementId, A(KIND, argName) A(KIND, argName) ...)
-// one OP per word, in word order from 1. Each A names one argument of the procedure as it
+// one OP per word, in word order from 1; a use defines OP and A, includes the file, and the
+// file undefines them. Each A names one argument of the procedure as it
 // is declared after the handler context. KIND is one of the tokens below; a COLOR or a POINT
 // takes several argument places ("flat" arguments), every other kind one:
 //

@@ -8,8 +8,6 @@
 //   JSXProc_<Name>, JSXOp<w>, kJSXOps[w], JSXShape, CallJSX<w>, FillJSXTable<Impl>
 //                             as for every shape (core/ops/shape_gen.inc)
 //   kJSXDocumentWord[w]       the document word whose flat list word w shares (0: its own)
-//   ZENTROVA_JSX_DECLARE_PROCEDURES()
-//                             declares ZentrovaError* JSXWriter_<Name>(void*, ...) for every word
 #pragma once
 
 #include <cstdint>
@@ -18,23 +16,24 @@
 #include "core/ops/handler_ops.h"
 #include "core/ops/kvd_ops.h"
 #include "core/values/values.h"
-#include "core/ops/jsx_ops.def"
 #include "core/vocab/vocab.h"
 
 namespace zent {
 
 #define ZO_SHAPE JSX
-#define ZO_SHAPE_LIST ZENTROVA_JSX_OPS
+#define ZO_SHAPE_DEF "core/ops/jsx_ops.def"
 #define ZO_SHAPE_WORDS 220
 #define ZO_SHAPE_ANNOUNCED 212
 #define ZO_SHAPE_PROC "JSXWriter_"
 #include "core/ops/shape_gen.inc"
 
-#define ZJSX_SKIP_OP(w, name, id, args)
-#define ZJSX_GEN_DOC(w, doc) doc,
-inline constexpr int32_t kJSXDocumentWord[] = {0, ZENTROVA_JSX_ENTRIES(ZJSX_SKIP_OP, ZO_ARG_KIND, ZJSX_GEN_DOC)};
-#undef ZJSX_GEN_DOC
-#undef ZJSX_SKIP_OP
+inline constexpr int32_t kJSXDocumentWord[] = {
+    0,
+#define OP(w, name, id, args)
+#define A(kind, arg)
+#define D(w, doc) doc,
+#include "core/ops/jsx_ops.def"
+};
 static_assert(std::size(kJSXDocumentWord) == kJSXTableWords, "one document word per word");
 
 namespace jsx_ops_detail {
@@ -58,7 +57,3 @@ constexpr bool EveryDocumentListShared() {
 static_assert(jsx_ops_detail::EveryDocumentListShared(), "a word naming a document word carries its flat list");
 
 }  // namespace zent
-
-// Declarations of the writer procedures JSXWriter_<Name>, in the namespace of the use.
-#define ZJSX_GEN_DECL(w, name, id, args) ZentrovaError* JSXWriter_##name(void* args);
-#define ZENTROVA_JSX_DECLARE_PROCEDURES() ZENTROVA_JSX_OPS(ZJSX_GEN_DECL, ZO_ARG_CTYPE)

@@ -15,35 +15,20 @@
 //                             the table's word 0 (or an empty slot, or a null table) is not
 //                             called and the result says so
 //   FillKVDTable<Impl>(table) fills a 236-word table from a family Impl<w>::proc
-//   ZENTROVA_KVD_DECLARE_PROCEDURES()
-//                             declares ZentrovaError* KVDWriter_<Name>(void*, ...) for every
-//                             word, in the namespace where it is used
-//   ZENTROVA_KVD_PROCEDURE_WORDS()
-//                             the 235 table words of &KVDWriter_<Name>, comma-separated, each
-//                             checked against its procedure type: {236, ZENTROVA_KVD_PROCEDURE_WORDS()}
 #pragma once
 
 #include <cstdint>
 #include <utility>
 
 #include "core/ops/handler_ops.h"
-#include "core/ops/kvd_ops.def"
+#include "core/vocab/vocab.h"
 
 namespace zent {
 
 #define ZO_SHAPE KVD
-#define ZO_SHAPE_LIST ZENTROVA_KVD_OPS
+#define ZO_SHAPE_DEF "core/ops/kvd_ops.def"
 #define ZO_SHAPE_WORDS 236
 #define ZO_SHAPE_PROC "KVDWriter_"
 #include "core/ops/shape_gen.inc"
 
 }  // namespace zent
-
-// Declarations of the writer procedures KVDWriter_<Name>, in the namespace of the use.
-#define ZKVD_GEN_DECL(w, name, id, args) ZentrovaError* KVDWriter_##name(void* args);
-#define ZENTROVA_KVD_DECLARE_PROCEDURES() ZENTROVA_KVD_OPS(ZKVD_GEN_DECL, ZO_ARG_CTYPE)
-
-// Table words 1..235 of the writer procedures, for a table initialiser {236, words...}.
-#define ZKVD_GEN_TABLE_WORD(w, name, id, args) \
-    reinterpret_cast<uint64_t>(static_cast<::zent::KVDProc_##name>(&KVDWriter_##name)),
-#define ZENTROVA_KVD_PROCEDURE_WORDS() ZENTROVA_KVD_OPS(ZKVD_GEN_TABLE_WORD, ZO_ARG_KIND)

@@ -8,12 +8,12 @@
 #include <utility>
 
 #include "core/ops/handler_ops.h"
-#include "core/ops/tlf_ops.def"
+#include "core/vocab/vocab.h"
 
 namespace zent {
 
 #define ZO_SHAPE TLF
-#define ZO_SHAPE_LIST ZENTROVA_TLF_OPS
+#define ZO_SHAPE_DEF "core/ops/tlf_ops.def"
 #define ZO_SHAPE_WORDS 29
 #define ZO_SHAPE_PROC "TLFWriter_"
 #include "core/ops/shape_gen.inc"

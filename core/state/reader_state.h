@@ -41,6 +41,13 @@ public:
     std::string keptTexts[4];
 };
 
+// Where a read is in TLF markup.
+enum class TLFReadState : int32_t {
+    inLinkFormat = -1,  // inside a link format of a text flow
+    outside = 0,        // outside a TLF text flow
+    inFlow = 1,         // inside a TLF text flow, where text is the flow's content
+};
+
 class ZentrovaTLFReaderData : public ZentrovaReaderUserData {
 public:
     explicit ZentrovaTLFReaderData(FILE* diagnostics = nullptr) : ZentrovaReaderUserData(diagnostics) {}
@@ -51,7 +58,7 @@ public:
     const uint64_t* tlfHandlers = nullptr;  // the host's TLF handler table, not owned
     TLF_Hash_Table tlfNames;
     ZentrovaTLFData tlf;
-    int32_t tlfState = 0;  // 1 while a TLF text flow is parsed
+    TLFReadState tlfState = TLFReadState::outside;
 };
 
 class ZentrovaKVDReaderData : public ZentrovaTLFReaderData {

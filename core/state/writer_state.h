@@ -31,6 +31,21 @@ public:
     virtual ~WriterTarget() {}
 };
 
+// What the output ends with, as the next tag or text needs to know it.
+enum class TagState : uint32_t {
+    none = 0,         // nothing written yet, or text last: no tag to close, no line break before the next tag
+    startOpen = 1,    // a start tag whose '>' is not written yet: attributes may still follow
+    tagClosed = 2,    // a tag, closed: the next tag goes on a line of its own
+    privateText = 3,  // text inside an FXG private element, after its tags
+};
+
+// Where a writer is in the path data of a path element.
+enum class PathState : uint32_t {
+    outside = 0,      // no path data open
+    started = 1,      // path data opened (its element's start tag open), no command yet
+    writingData = 2,  // commands being written
+};
+
 class ZentrovaWriterUserData : public ZentrovaUserData {
 public:
     // Builds indentUnit from indentWidth, then newline and tagClose.
@@ -46,10 +61,10 @@ public:
     std::string pathData;
     uint32_t lastPathCommand = 18;  // index in "MmLlHhVvQqTtCcSsZz"; 18 none
     uint64_t pathLineStart = 0;
-    uint32_t pathState = 0;  // 0 outside a Path, 1 its start tag open, 2 writing path data
+    PathState pathState = PathState::outside;
     int32_t lastPathX = 0;
     int32_t lastPathY = 0;
-    uint32_t tagState = 0;  // 0 nothing, 1 start tag open, 2 last tag closed, 3 FXG private text
+    TagState tagState = TagState::none;
     int32_t depth = 0;
     int32_t indentWidth = 2;
     uint32_t writeDefaults = 0;
@@ -79,7 +94,14 @@ void CloseRecordOfBrokenOutput(const ZentrovaWriterUserData& w, xqvs::QVSError& 
 
 // Whether the output's top-level element has ended: after it no element may start, since a
 // second would not be XML.
-inline bool TopLevelEnded(const ZentrovaWriterUserData& w) { return w.elementStack.empty() && w.tagState != 0; }
+inline bool TopLevelEnded(const ZentrovaWriterUserData& w) { return w.elementStack.empty() && w.tagState != TagState::none; }
+
+// Where a writer is in TLF content (a text flow's markup).
+enum class TLFContentState : int32_t {
+    inLinkFormat = -1,  // inside a link format of the content
+    outside = 0,        // outside TLF content
+    inside = 1,         // inside TLF content, where text is the content's own
+};
 
 class ZentrovaTLFWriterData : public ZentrovaWriterUserData {
 public:
@@ -87,7 +109,7 @@ public:
     ~ZentrovaTLFWriterData() override {}
 
     ZentrovaTLFData tlf;
-    int32_t tlfContentState = 0;  // 0 outside TLF content, 1 inside, -1 inside a link format
+    TLFContentState tlfContentState = TLFContentState::outside;
     // The element prefix a start tag was just written with while no open element bound it:
     // the tag's private-attribute emitter declares it for the namespace in force.
     std::string undeclaredPrefix;

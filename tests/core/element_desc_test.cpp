@@ -2,6 +2,8 @@
 // refuses a row table at compile time (evaluated here on tables built to fail).
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "core/elements/element_desc.h"
 #include "core/vocab/vocab.h"
 
@@ -95,6 +97,50 @@ TEST(ElementDesc, AgreementRefusesWhatDoesNotFit) {
         EXPECT_EQ(c.mismatch, c.expected);
     }
     static_assert(ElementFits<MatteGood>() && !ElementFits<MatteMissing>(), "evaluated at compile time");
+}
+
+// A failing check names what failed: the attribute of the row, or the argument no row takes
+// once, or the word itself; and the compile-time form of it is the same text as a type.
+TEST(ElementDesc, AFailedAgreementNamesTheAttributeOrArgument) {
+    constexpr int w = kKVDWord_StartMatteColor;
+    struct Case {
+        const char* name;
+        FormFault fault;
+        FormFaultKind kind;
+        const char* subject;
+    } cases[] = {
+        {"fits", FormFaultOf<MatteGood>(w), FormFaultKind::kNone, ""},
+        {"unsigned row on a real argument", FormFaultOf<MatteWrongKind>(w), FormFaultKind::kKindDisagrees, "alpha"},
+        {"one place for a colour", FormFaultOf<MatteColourAsOne>(w), FormFaultKind::kKindDisagrees, "color"},
+        {"argument left untaken", FormFaultOf<MatteMissing>(w), FormFaultKind::kArgumentNotTakenOnce, "alpha"},
+        {"two rows for one name", FormFaultOf<MatteTwice>(w), FormFaultKind::kNameTwice, "alpha"},
+        {"argument taken twice", FormFaultOf<MatteTakenTwice>(w), FormFaultKind::kArgumentNotTakenOnce, "alpha"},
+        {"name outside the array", FormFaultOf<MatteUnknownName>(w), FormFaultKind::kNameOutsideArray, "opacity"},
+        {"word of another element", FormFaultOf<MatteOtherElement>(w), FormFaultKind::kOtherElement,
+         "StartMatteColor"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.fault.kind, c.kind);
+        EXPECT_STREQ(c.fault.subject, c.subject);
+    }
+    static_assert(std::is_same_v<TextType<desc_detail::FormSubject<MatteWrongKind>>, AttrText<'a', 'l', 'p', 'h', 'a'>>,
+                  "the attribute as the check's template argument");
+    static_assert(std::is_same_v<TextType<desc_detail::FormSubject<MatteGood>>, AttrText<>>, "nothing for a fit");
+}
+
+// Shared runs splice in order; a run can pass none of its arguments or take another row.
+TEST(ElementDesc, RowRunsSpliceInOrder) {
+    static constexpr RowRun a{desc::Text("name"), desc::Real("x", 0)};
+    static constexpr auto rows = SpliceRows(a, RowRun{desc::Bool("locked", false)}, PassingNone(a));
+    static_assert(rows.size() == 5, "every row of every run");
+    const char* names[] = {"name", "x", "locked", "name", "x"};
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_STREQ(rows[i].attr, names[i]);
+    EXPECT_EQ(rows[0].arg, nullptr);
+    EXPECT_STREQ(rows[3].arg, "");  // read, passed nowhere
+    static constexpr auto replaced = ReplaceRow(a, desc::Real("x", 7));
+    EXPECT_EQ(replaced[1].number, 7);
+    EXPECT_EQ(replaced[0].kind, AttrKind::text);
 }
 
 // Storage: rows in order, a colour three places, then the fixed entries.

@@ -456,20 +456,20 @@ TEST(EmitAttributeTest, PathDataBreaksItsLineAtTheLengthThePrecisionLeaves) {
 TEST(EmitAttributeTest, EscapedCharactersInTLFAndPrivateContent) {
     Harness h;
     h.content = true;
-    h.state.tagState = 1;
-    h.state.tlfContentState = 1;
+    h.state.tagState = zent::TagState::startOpen;
+    h.state.tlfContentState = zent::TLFContentState::inside;
     WriteEscapedCharacters(&h.state, "a < b\n c");
     EXPECT_EQ(h.sink.data, ">a &lt; b\n c");
-    EXPECT_EQ(h.state.tagState, 0u);
+    EXPECT_EQ(h.state.tagState, zent::TagState::none);
     EXPECT_EQ(h.digest(), Md5Hex("a<bc"));
 
     Harness priv;
     priv.content = true;
-    priv.state.tagState = 2;
+    priv.state.tagState = zent::TagState::tagClosed;
     StartElementEntry(priv.state, fxg_id::kPrivElement);
     WriteEscapedCharacters(&priv.state, "x]]>y");
     EXPECT_EQ(priv.sink.data, "x]]&gt;y");
-    EXPECT_EQ(priv.state.tagState, 3u);
+    EXPECT_EQ(priv.state.tagState, zent::TagState::privateText);
 
     Harness bad;
     EXPECT_THROW(WriteEscapedCharacters(&bad.state, "\xFF"), error);

@@ -437,7 +437,7 @@ TEST(EmitGroupTest, UnplaceableAttributesAreSkippedWithAWarning) {
     EXPECT_EQ(outside.state.error.severity, 1u);
 
     Harness tlf;
-    tlf.state.tlfContentState = 1;
+    tlf.state.tlfContentState = zent::TLFContentState::inside;
     EmitPrivateAttributes(tlf.state, &set, nullptr, false);
     EXPECT_EQ(tlf.sink.data, " plain=\"1\" p:a=\"2\" xmlns:p=\"urn:p\"");
     EXPECT_EQ(tlf.state.error.code, 0);
@@ -461,7 +461,7 @@ TEST(EmitGroupTest, AttributesWhoseNamesAreNoXmlNamesAreSkippedWithAWarning) {
         ASSERT_EQ(set.addAttribute(c.uri, c.prefix, c.local, "v"), nullptr) << c.local;
         ASSERT_EQ(set.addAttribute("urn:g", "g", "good", "1"), nullptr);
         Harness h;
-        h.state.tlfContentState = 1;  // where unprefixed attributes are written too
+        h.state.tlfContentState = zent::TLFContentState::inside;  // where unprefixed attributes are written too
         EmitPrivateAttributes(h.state, &set, nullptr, false);
         EXPECT_EQ(h.sink.data, " g:good=\"1\" xmlns:g=\"urn:g\"") << c.prefix << " " << c.local;
         EXPECT_EQ(h.state.error.code, 7) << c.prefix << " " << c.local;

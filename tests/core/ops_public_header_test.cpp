@@ -16,9 +16,15 @@ namespace {
 #define ZT_CHECK_KVD(w, name, id, args) ZT_CHECK_PUBLIC(KVD, w, name)
 #define ZT_CHECK_FXG(w, name, id, args) ZT_CHECK_PUBLIC(FXG, w, name)
 #define ZT_CHECK_TLF(w, name, id, args) ZT_CHECK_PUBLIC(TLF, w, name)
-ZENTROVA_KVD_OPS(ZT_CHECK_KVD, ZO_ARG_KIND)
-ZENTROVA_FXG_OPS(ZT_CHECK_FXG, ZO_ARG_KIND)
-ZENTROVA_TLF_OPS(ZT_CHECK_TLF, ZO_ARG_KIND)
+#define OP ZT_CHECK_KVD
+#define A ZO_ARG_KIND
+#include "core/ops/kvd_ops.def"
+#define OP ZT_CHECK_FXG
+#define A ZO_ARG_KIND
+#include "core/ops/fxg_ops.def"
+#define OP ZT_CHECK_TLF
+#define A ZO_ARG_KIND
+#include "core/ops/tlf_ops.def"
 #undef ZT_CHECK_KVD
 #undef ZT_CHECK_FXG
 #undef ZT_CHECK_TLF

@@ -339,10 +339,10 @@ TEST(JSXText, TextObjectSwitchesRawXmlOffAndRestoresIt) {
         TextObjectBase(a);
         ASSERT_EQ(j.with<kJSXWord_StarttlfTextObject>(a), nullptr) << c.label;
         EXPECT_FALSE(j.state->rawXml) << c.label;
-        EXPECT_EQ(j.state->tlfContentState, 1) << c.label;
+        EXPECT_EQ(j.state->tlfContentState, zent::TLFContentState::inside) << c.label;
         ASSERT_EQ(j.call<kJSXWord_EndtlfTextObject>(), nullptr) << c.label;
         EXPECT_EQ(j.state->rawXml, c.insideMarkup) << c.label;
-        EXPECT_EQ(j.state->tlfContentState, 0) << c.label;
+        EXPECT_EQ(j.state->tlfContentState, zent::TLFContentState::outside) << c.label;
         if (c.insideMarkup) {
             ASSERT_EQ(j.call<kJSXWord_EndCollection>(46), nullptr);
         }
@@ -357,7 +357,7 @@ TEST(JSXText, TextObjectSwitchesRawXmlOffAndRestoresIt) {
     ASSERT_EQ(j.call<kJSXWord_StartDOMTextRun>(), nullptr);
     EXPECT_EQ(R(j.call<kJSXWord_EndtlfTextObject>()), W(12, 2));
     EXPECT_FALSE(j.state->rawXml);
-    EXPECT_EQ(j.state->tlfContentState, 1);
+    EXPECT_EQ(j.state->tlfContentState, zent::TLFContentState::inside);
 }
 
 // ---- Markup references and fonts ------------------------------------------------------------

@@ -104,7 +104,7 @@ TEST(TLFTextObjectWriter, TLFMarkupOnTheSameHandle) {
     EXPECT_EQ(TLFCall(kTLFWord_EndP).run(own, m.w.handle()), nullptr);
     EXPECT_EQ(TLFCall(kTLFWord_EndTextFlow).run(own, m.w.handle()), nullptr);
     EXPECT_EQ(m.w.call<kKVDWord_EndtlfTextObject>(), nullptr);
-    EXPECT_EQ(m.w.state->tlfContentState, 0);
+    EXPECT_EQ(m.w.state->tlfContentState, zent::TLFContentState::outside);
     EXPECT_TRUE(m.w.state->rawXml);
     EXPECT_NE(m.w.out().find("<p fontFamily=\"Arial\">a&amp;b</p>"), std::string::npos) << m.w.out();
 }

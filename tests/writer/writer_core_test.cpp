@@ -186,9 +186,9 @@ TEST(WriterCore, RawXmlCollectionsSetAndClearTheFlag) {
 TEST(WriterCore, RawXmlEndTagFollowsItsContent) {
     Writer w(false);
     w.call<5>(static_cast<int32_t>(prop::privateData));
-    // What the raw-text word leaves: the open tag closed, the text written, tag state 2.
+    // What the raw-text word leaves: the open tag closed, the text written, the last tag closed.
     w.state->output.write("><x/>", 5);
-    w.state->tagState = 2;
+    w.state->tagState = zent::TagState::tagClosed;
     EXPECT_EQ(R(w.call<6>(static_cast<int32_t>(prop::privateData))), kOk);
     EXPECT_EQ(w.out(), std::string("<privateData") + kRootDecls + "><x/></privateData>");
     EXPECT_REPARSES(w.out());
