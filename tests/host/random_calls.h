@@ -10,6 +10,7 @@
 
 #include <expat.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -28,16 +29,33 @@ namespace host {
 class RandomArgs {
 public:
     explicit RandomArgs(uint64_t seed) : g_(seed) {}
+    // The choices read from bytes instead (a fuzz input, not copied): each takes as few bytes
+    // as its range needs, 0 once they run out, and a text may be a run of the bytes themselves.
+    RandomArgs(const uint8_t* bytes, size_t size) : bytes_(bytes), left_(size) {}
 
-    uint64_t next() { return g_(); }
-    uint64_t below(uint64_t n) { return n ? g_() % n : 0; }
+    uint64_t next() { return bytes_ ? take(8) : g_(); }
+    uint64_t below(uint64_t n) {
+        if (!bytes_) return n ? g_() % n : 0;
+        int width = 1;
+        while (width < 8 && (n - 1) >> (8 * width)) ++width;
+        return n ? take(width) % n : 0;
+    }
+    bool exhausted() const { return bytes_ && left_ == 0; }
 
     const char* text() {
         static const char* const kTexts[] = {
             nullptr, "", "a", "Symbol 1", "<&>\"'", "x y", "\xFF\xFE", "-1", "1e999", "#FF0000", "a\nb\tc\r",
             "]]>", "--", "?>", "\xC3\xA9", "\xED\xA0\x80", "\x01\x02", "x\"y'z", "1 2 3", "a:b", "1x",
             "urn:x", "M 0 0 L 10 10", "{12345678-1234-1234-1234-123456789abc}", "LIBRARY/x", "../../x"};
-        return kTexts[below(sizeof kTexts / sizeof *kTexts)];
+        constexpr size_t kCount = sizeof kTexts / sizeof *kTexts;
+        const size_t pick = below(bytes_ ? kCount + 1 : kCount);
+        if (pick < kCount) return kTexts[pick];
+        // A text of the input's own bytes, its length first.
+        const size_t length = std::min<size_t>(below(256), left_);
+        texts_.emplace_back(reinterpret_cast<const char*>(bytes_), length);
+        bytes_ += length;
+        left_ -= length;
+        return texts_.back().c_str();
     }
     double real() {
         static const double kReals[] = {0,    -0.0, 1,     -1,     0.5,          1e300,        -1e300,
@@ -108,8 +126,17 @@ public:
     }
 
 private:
+    uint64_t take(int width) {
+        uint64_t v = 0;
+        for (int k = 0; k < width && left_ > 0; ++k, --left_) v |= static_cast<uint64_t>(*bytes_++) << (8 * k);
+        return v;
+    }
+
     std::mt19937_64 g_;
+    const uint8_t* bytes_ = nullptr;
+    size_t left_ = 0;
     std::deque<std::array<double, 20>> arrays_;
+    std::deque<std::string> texts_;
 };
 
 // The elements a sequence of writer calls has open, with the start and end words of each
