@@ -40,6 +40,19 @@ struct HostOut {
     HostOut() { table.count = ZENTROVA_OUTPUT_STREAM_PROCS; }
 };
 
+// No empty, "." or ".." segment (a closing "/" aside).
+bool NormalSpelling(const std::string& path) {
+    size_t from = 0;
+    while (from < path.size()) {
+        size_t end = path.find('/', from);
+        if (end == std::string::npos) end = path.size();
+        const std::string segment = path.substr(from, end - from);
+        if (segment.empty() || segment == "." || segment == "..") return false;
+        from = end + 1;
+    }
+    return !path.empty();
+}
+
 const ZentrovaItemOps& Ops(void* item) { return **static_cast<const ZentrovaItemOps* const*>(item); }
 
 // Lists one folder, finds and reads every file of it.
@@ -68,6 +81,9 @@ void ListFolder(const fuzzkit::PackageSuites& s, void* package, uint32_t folder)
         const std::string prefix = top[folder];
         if (path.compare(0, prefix.size(), prefix) != 0) continue;
         const std::string name = path.substr(prefix.size());
+        // A path in another spelling than its normal form ("a//b", "a/./b") is looked up by
+        // that form, which a flat container need not hold.
+        if (!NormalSpelling(name)) continue;
         void* found = nullptr;
         if (s.word<KVDFile_FindItemProc>(ZENTROVA_KVDFILE_FIND_ITEM)(package, name.c_str(), &found, folder) || !found)
             fuzzkit::Fail(kTarget, "a listed item not found by its name: " + path);
@@ -91,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> names;
     for (const std::string& piece : fuzzkit::Pieces(data + 1, size - 1, 24)) {
         const size_t end = piece.find('\n');
-        const std::string name = piece.substr(0, end);
+        const std::string name = fuzzkit::CName(piece.substr(0, end));
         if (name.empty()) continue;
         names.push_back(name);
         if (name.back() == '/')

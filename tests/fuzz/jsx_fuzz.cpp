@@ -114,6 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (options & 2) setFlag(kSuppressKey, 1);
     if (options & 4) setFlag(zent::kExportWriteDefaultsKey, 1);
 
+    // JSX_FUZZ_TRACE=1 when replaying an input: the words called, on standard error.
+    static const bool trace = std::getenv("JSX_FUZZ_TRACE") != nullptr;
     host::RandomArgs values(data + 1, size - 1);
     host::OpenElements elements(zent::kJSXOps, zent::kJSXTableWords);
     for (int step = 0; step < 400 && !values.exhausted(); ++step) {
@@ -146,6 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (word == 5 || word == 6) a.number("id", id < 0 ? -id : id);
         const size_t before = Depth(writer);
         const ZentrovaError* e = kWordCalls[static_cast<size_t>(word - 1)](jsx, writer, a);
+        if (trace) std::fprintf(stderr, "word %d (%s): %s\n", word, zent::kJSXOps[word].name, e ? "record" : "ok");
         if (e && e->severity >= 2) break;
         elements.follow(id, before, Depth(writer));
     }

@@ -27,14 +27,18 @@ inline std::vector<std::string> Pieces(const uint8_t* data, size_t size, size_t 
     return pieces;
 }
 
-// The lines of a piece, without their line ends.
+// A name as a host hands it over through the C tables: up to its first NUL.
+inline std::string CName(const std::string& text) { return text.substr(0, text.find('\0')); }
+
+// The non-empty lines of a piece as names, without their line ends.
 inline std::vector<std::string> Lines(const std::string& piece) {
     std::vector<std::string> lines;
     size_t from = 0;
     while (from <= piece.size()) {
         size_t at = piece.find('\n', from);
         if (at == std::string::npos) at = piece.size();
-        if (at > from) lines.push_back(piece.substr(from, at - from));
+        const std::string name = CName(piece.substr(from, at - from));
+        if (!name.empty()) lines.push_back(name);
         from = at + 1;
     }
     return lines;

@@ -6,8 +6,8 @@
 //
 // What must hold, beyond no crash:
 //   - a parser answers the same with and without a table to replay into;
-//   - accepted path data, written out again from the calls it replayed (every number exact),
-//     replays the same calls;
+//   - accepted path data, written out again from the calls it replayed (every number to 17
+//     digits), replays the same calls, numbers within a few units of the last place;
 //   - the list hands out exactly its count of segments; a cubic approximated by word 4 gives
 //     at most 24 pieces, by word 14 at most its limit (taken up to 1,625), and the error is
 //     never negative.
@@ -33,10 +33,12 @@ constexpr const char* kTarget = "path_fuzz";
 struct Call {
     int word;
     std::vector<double> args;
+    // The same call, its numbers within a few units of the last place: the parser's fast
+    // conversion need not give the double nearest to a long text.
     bool operator==(const Call& o) const {
         if (word != o.word || args.size() != o.args.size()) return false;
         for (size_t k = 0; k < args.size(); ++k)
-            if (std::memcmp(&args[k], &o.args[k], sizeof(double)) != 0) return false;
+            if (!(std::fabs(args[k] - o.args[k]) <= 1e-15 * std::fabs(args[k]) + 1e-300)) return false;
         return true;
     }
 };
