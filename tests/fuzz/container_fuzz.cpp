@@ -12,8 +12,13 @@
 //   - a package whose close reports success reopens for reading, and holds the files
 //     written.
 //
+// With bit 3 of the options byte set, the bytes after it are instead a zip file in a host
+// file system (the stream container): opened by path through the main suite, read whole,
+// and when opened to write, given a file and saved under another name, which must reopen
+// holding it (a package opened to create saves by its close instead).
+//
 // The options byte: bits 0-1 the open mode (read, create, read, prepare), bit 2 whether
-// files are written compressed.
+// files are written compressed, bit 3 the stream container.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -95,6 +100,53 @@ void ListFolder(const fuzzkit::PackageSuites& s, void* package, uint32_t folder)
     if (previous) Ops(previous).destroy(previous);
 }
 
+// Reads a package whole: every folder listed and read, the settings read.
+void ReadAll(const fuzzkit::PackageSuites& s, void* package) {
+    for (uint32_t folder = 0; folder < 5; ++folder) ListFolder(s, package, folder);
+    for (uint32_t settings = 0; settings < 3; ++settings) {
+        HostIn in;
+        if (!s.word<KVDFile_OpenSettingsForReadingProc>(ZENTROVA_KVDFILE_OPEN_SETTINGS_FOR_READING)(
+                package, settings, &in.context, &in.tablePtr))
+            in.drain();
+    }
+}
+
+// Whether a zip file reopens holding the file written (when one was).
+void Reopens(const fuzzkit::PackageSuites& s, fuzzkit::MemoryFiles& files, const char* path, bool wrote) {
+    void* again = s.open(files, path, ZENTROVA_OPEN_READ);
+    if (!again) fuzzkit::Fail(kTarget, std::string("a zip package that saved does not reopen: ") + path);
+    HostIn in;
+    if (wrote && (s.word<KVDFile_OpenFileForReadingProc>(ZENTROVA_KVDFILE_OPEN_FILE_FOR_READING)(
+                      again, "added.xml", &in.context, &in.tablePtr, ZENTROVA_FOLDER_LIBRARY) ||
+                  in.drain() != "<added/>"))
+        fuzzkit::Fail(kTarget, std::string("a saved zip package lost the file written: ") + path);
+    ReadAll(s, again);
+    s.close(again);
+}
+
+// The zip file opened, read whole; opened to write, given a file, saved under another name
+// by word 8 where the mode lets it, and closed (which saves a package opened to create).
+void StreamContainer(fuzzkit::MemoryFiles& files, uint32_t mode, uint32_t compress) {
+    const fuzzkit::PackageSuites s;
+    void* package = s.open(files, "in.kvd", mode);
+    if (!package) return;
+    ReadAll(s, package);
+    bool wrote = false;
+    if (mode != ZENTROVA_OPEN_READ) {
+        HostOut out;
+        if (!s.word<KVDFile_OpenFileForWritingProc>(ZENTROVA_KVDFILE_OPEN_FILE_FOR_WRITING)(
+                package, "added.xml", &out.context, &out.tablePtr, 1, compress, ZENTROVA_FOLDER_LIBRARY, nullptr, 0)) {
+            uint64_t count = 0;
+            const bool ok = out.table.write(out.context, "<added/>", 8, &count) == 0 && count == 8;
+            wrote = out.table.close(out.context) == 0 && ok;
+        }
+        if (!fuzzkit::Word<Zentrova_SaveKVDFileProc>(s.main, ZENTROVA_MAIN_SAVE_KVD_FILE)(package, "out.kvd", nullptr,
+                                                                                        nullptr))
+            Reopens(s, files, "out.kvd", wrote);
+    }
+    if (!s.close(package) && mode == ZENTROVA_OPEN_CREATE) Reopens(s, files, "in.kvd", wrote);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -102,6 +154,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t options = data[0];
     const uint32_t mode = kModes[options & 3];
     const uint32_t compress = (options >> 2) & 1;
+
+    // The stream container: the bytes are a zip file of a host file system.
+    if (options & 8) {
+        fuzzkit::MemoryFiles files;
+        files.files["in.kvd"].assign(reinterpret_cast<const char*>(data + 1), size - 1);
+        StreamContainer(files, mode, compress);
+        return 0;
+    }
 
     host::MemoryContainer container;
     std::vector<std::string> names;
