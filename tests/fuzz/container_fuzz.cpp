@@ -181,13 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fuzzkit::PackageSuites s;
     void* package = s.open(container, mode);
     if (!package) return 0;
-    for (uint32_t folder = 0; folder < 5; ++folder) ListFolder(s, package, folder);
-    for (uint32_t settings = 0; settings < 3; ++settings) {
-        HostIn in;
-        if (!s.word<KVDFile_OpenSettingsForReadingProc>(ZENTROVA_KVDFILE_OPEN_SETTINGS_FOR_READING)(
-                package, settings, &in.context, &in.tablePtr))
-            in.drain();
-    }
+    ReadAll(s, package);
 
     // A file written under each name of the image, in the library folder.
     std::map<std::string, std::string> written;
@@ -226,7 +220,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (k & 2) s.word<KVDFile_DeleteLibraryFolderProc>(ZENTROVA_KVDFILE_DELETE_LIBRARY_FOLDER)(package, item);
         }
     }
-    for (uint32_t folder = 0; folder < 5; ++folder) ListFolder(s, package, folder);
+    ReadAll(s, package);
     const ZentrovaError* closed = s.close(package);
     if (closed || mode == ZENTROVA_OPEN_READ) return 0;
 
@@ -241,7 +235,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             continue;  // renamed, moved or deleted with a library folder since
         in.drain();
     }
-    for (uint32_t folder = 0; folder < 5; ++folder) ListFolder(s, again, folder);
+    ReadAll(s, again);
     s.close(again);
     return 0;
 }

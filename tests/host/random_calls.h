@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <random>
@@ -178,6 +179,29 @@ public:
 private:
     static constexpr int32_t kFirstObject = 257;
 };
+
+// The next word of a call sequence on a table of the JSX shape, as a host might call it: an
+// end of the innermost open element, a path-data word, character data or CDATA, or a start
+// (a collection by id, or an element); with tableWords given, also now and then any word of
+// the table. id is then the element the word starts (> 0) or ends (< 0); 0 when this step
+// calls nothing.
+inline int NextJSXWord(RandomArgs& values, OpenElements& elements, int32_t& id, int tableWords = 0) {
+    id = 0;
+    const uint64_t choice = values.below(10);
+    if (choice < 3 && !elements.open.empty()) return elements.endWord(values, id);
+    if (choice == 3) return 7 + static_cast<int>(values.below(14));    // path data
+    if (choice == 4) return 109 + static_cast<int>(values.below(2));   // characters, CDATA
+    if (choice == 5 && tableWords > 1) return 1 + static_cast<int>(values.below(static_cast<uint64_t>(tableWords - 1)));
+    const size_t pick = values.below(64 + elements.starts.size());
+    if (pick < 64) {
+        id = static_cast<int32_t>(pick) + 1;
+        return 5;
+    }
+    auto it = elements.starts.begin();
+    std::advance(it, static_cast<long>(pick - 64));
+    id = it->first;
+    return it->second[values.below(it->second.size())];
+}
 
 // Whether text is a well-formed beginning of an XML document (elements may still be open);
 // the parser's message otherwise, in why.
