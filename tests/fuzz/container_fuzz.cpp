@@ -45,11 +45,13 @@ struct HostOut {
     HostOut() { table.count = ZENTROVA_OUTPUT_STREAM_PROCS; }
 };
 
-// No empty, "." or ".." segment (a closing "/" aside).
+// A name the package looks up as it stands: no empty, "." or ".." segment (a closing "/"
+// aside; "\\" separates too) and no drive prefix ("x:").
 bool NormalSpelling(const std::string& path) {
+    if (path.size() >= 2 && path[1] == ':') return false;
     size_t from = 0;
     while (from < path.size()) {
-        size_t end = path.find('/', from);
+        size_t end = path.find_first_of("/\\", from);
         if (end == std::string::npos) end = path.size();
         const std::string segment = path.substr(from, end - from);
         if (segment.empty() || segment == "." || segment == "..") return false;

@@ -6,8 +6,8 @@
 // by word 33.
 //
 // What must hold, beyond no crash: when the close reports success, expat accepts the entry
-// as a run of whole top elements (the writer may write one document after another); when
-// it does not, the entry is not there.
+// as a run of whole top elements (the writer may write one document after another), unless
+// raw XML went in, whose markup is the host's; when the close fails, the entry is not there.
 //
 // The options byte: bit 0 the entry (DOMDocument.xml or a library part), bit 1 whether the
 // namespace declarations are switched off, bit 2 whether defaults are written.
@@ -118,6 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool trace = std::getenv("JSX_FUZZ_TRACE") != nullptr;
     host::RandomArgs values(data + 1, size - 1);
     host::OpenElements elements(zent::kJSXOps, zent::kJSXTableWords);
+    bool raw = false;  // raw XML was written
     for (int step = 0; step < 400 && !values.exhausted(); ++step) {
         int32_t id = 0;  // the element the word starts (> 0) or ends (< 0)
         const int word = host::NextJSXWord(values, elements, id, zent::kJSXTableWords);
@@ -128,6 +129,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const size_t before = Depth(writer);
         const ZentrovaError* e = kWordCalls[static_cast<size_t>(word - 1)](jsx, writer, a);
         if (trace) std::fprintf(stderr, "word %d (%s): %s\n", word, zent::kJSXOps[word].name, e ? "record" : "ok");
+        // Raw XML goes out as the host gave it: only its characters are checked, its markup
+        // is the host's own (it may come in pieces over several calls).
+        if (word == zent::kJSXWord_RawXMLText && !e && a.get<const char*>(0) && *a.get<const char*>(0)) raw = true;
         if (e && e->severity >= 2) break;
         elements.follow(id, before, Depth(writer));
     }
@@ -149,6 +153,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string out = container.fileData(entry);
     if (!closed) {
         if (!there) fuzzkit::Fail(kTarget, "a writer closed with success left no entry");
+        if (raw) {
+            s.close(package);
+            return 0;
+        }
         // The writer writes one document after another on the same entry (each top element
         // declares the namespaces again), so the entry is a run of top elements.
         const std::string problem = fuzzkit::WellFormed("<w>" + out + "</w>");
