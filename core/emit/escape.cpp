@@ -266,7 +266,9 @@ bool IsUtf8Text(const char* text, std::size_t length) {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.c_str());
     const unsigned char* end = p + bytes.size();
     while (p < end) {
-        if (*p == 0) return false;
+        // Control bytes other than tab, line feed and carriage return have no place in XML,
+        // not even as character references: verbatim text cannot hold them.
+        if (*p < 0x20 && *p != '\t' && *p != '\n' && *p != '\r') return false;
         if (*p < 0x80) {
             ++p;
             continue;

@@ -55,8 +55,8 @@ inline bool IsOptionalXmlName(ZentrovaUserData& block, const char* name) {
 // return are dropped. A carriage return, which a reader would take for a line feed inside a
 // section, goes out as "&#xD;" between two sections. A null text gives an empty section.
 xqvs::QVSError* AppendCheckedCData(ZentrovaUserData& block, std::string& out, const char* text, std::size_t length);
-// Whether the length bytes are UTF-8 as the escaping takes it, without a NUL: what verbatim
-// XML text may hold.
+// Whether the length bytes are UTF-8 as the escaping takes it, without a NUL or any other
+// control byte than tab, line feed and carriage return: what verbatim XML text may hold.
 bool IsUtf8Text(const char* text, std::size_t length);
 // The CDATA form written with one write call.
 void WriteCData(xqvs::IQVSOutputStream& stream, const char* text, std::size_t length);

@@ -9,6 +9,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <tuple>
@@ -62,6 +64,50 @@ inline ZentrovaError* NotePlainReport(void*, int32_t severity, ZentrovaError*) {
 
 // An input stream over bytes in memory, handing out at most `chunk` bytes per read.
 using MemoryStream = host::BytesInputStream;
+
+// The same as a host's input stream: a context and the two-procedure table.
+struct HostInput {
+    HostInput(const uint8_t* bytes, size_t length, size_t piece) : data(bytes), size(length), chunk(piece) {
+        table.count = 2;
+        table.close = &close;
+        table.read = &read;
+    }
+    const ZentrovaInputStreamProcs* procs() const { return &table; }
+
+    const uint8_t* data;
+    size_t size;
+    size_t chunk;
+    size_t pos = 0;
+    ZentrovaInputStreamProcs table{};
+
+    static uint32_t read(void* c, void* buffer, uint64_t wanted, uint64_t* count) {
+        HostInput& in = *static_cast<HostInput*>(c);
+        size_t n = in.size - in.pos;
+        if (n > wanted) n = static_cast<size_t>(wanted);
+        if (n > in.chunk) n = in.chunk;
+        if (n) std::memcpy(buffer, in.data + in.pos, n);
+        in.pos += n;
+        *count = n;
+        return 0;
+    }
+    static uint32_t close(void*) { return 0; }
+};
+
+// A suite as the host gets it: through the one exported entry point.
+inline const uint64_t* Suite(int32_t id) {
+    const uint64_t* table = nullptr;
+    return Zentrova_GetAPI(id, &table) == ZENTROVA_API_OK ? table : nullptr;
+}
+template <class Proc>
+inline Proc Word(const uint64_t* table, int k) {
+    return reinterpret_cast<Proc>(table[k]);
+}
+
+// Stops the fuzz run with what failed.
+[[noreturn]] inline void Fail(const char* target, const std::string& what) {
+    std::fprintf(stderr, "%s: %s\n", target, what.c_str());
+    std::abort();
+}
 
 // A host output stream table over a string; bytes beyond the limit are dropped (and cut set).
 struct MemorySink {

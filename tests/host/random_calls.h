@@ -10,11 +10,13 @@
 
 #include <expat.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <random>
@@ -28,16 +30,33 @@ namespace host {
 class RandomArgs {
 public:
     explicit RandomArgs(uint64_t seed) : g_(seed) {}
+    // The choices read from bytes instead (a fuzz input, not copied): each takes as few bytes
+    // as its range needs, 0 once they run out, and a text may be a run of the bytes themselves.
+    RandomArgs(const uint8_t* bytes, size_t size) : bytes_(bytes), left_(size) {}
 
-    uint64_t next() { return g_(); }
-    uint64_t below(uint64_t n) { return n ? g_() % n : 0; }
+    uint64_t next() { return bytes_ ? take(8) : g_(); }
+    uint64_t below(uint64_t n) {
+        if (!bytes_) return n ? g_() % n : 0;
+        int width = 1;
+        while (width < 8 && (n - 1) >> (8 * width)) ++width;
+        return n ? take(width) % n : 0;
+    }
+    bool exhausted() const { return bytes_ && left_ == 0; }
 
     const char* text() {
         static const char* const kTexts[] = {
             nullptr, "", "a", "Symbol 1", "<&>\"'", "x y", "\xFF\xFE", "-1", "1e999", "#FF0000", "a\nb\tc\r",
             "]]>", "--", "?>", "\xC3\xA9", "\xED\xA0\x80", "\x01\x02", "x\"y'z", "1 2 3", "a:b", "1x",
             "urn:x", "M 0 0 L 10 10", "{12345678-1234-1234-1234-123456789abc}", "LIBRARY/x", "../../x"};
-        return kTexts[below(sizeof kTexts / sizeof *kTexts)];
+        constexpr size_t kCount = sizeof kTexts / sizeof *kTexts;
+        const size_t pick = below(bytes_ ? kCount + 1 : kCount);
+        if (pick < kCount) return kTexts[pick];
+        // A text of the input's own bytes, its length first.
+        const size_t length = std::min<size_t>(below(256), left_);
+        texts_.emplace_back(reinterpret_cast<const char*>(bytes_), length);
+        bytes_ += length;
+        left_ -= length;
+        return texts_.back().c_str();
     }
     double real() {
         static const double kReals[] = {0,    -0.0, 1,     -1,     0.5,          1e300,        -1e300,
@@ -108,8 +127,17 @@ public:
     }
 
 private:
+    uint64_t take(int width) {
+        uint64_t v = 0;
+        for (int k = 0; k < width && left_ > 0; ++k, --left_) v |= static_cast<uint64_t>(*bytes_++) << (8 * k);
+        return v;
+    }
+
     std::mt19937_64 g_;
+    const uint8_t* bytes_ = nullptr;
+    size_t left_ = 0;
     std::deque<std::array<double, 20>> arrays_;
+    std::deque<std::string> texts_;
 };
 
 // The elements a sequence of writer calls has open, with the start and end words of each
@@ -151,6 +179,29 @@ public:
 private:
     static constexpr int32_t kFirstObject = 257;
 };
+
+// The next word of a call sequence on a table of the JSX shape, as a host might call it: an
+// end of the innermost open element, a path-data word, character data or CDATA, or a start
+// (a collection by id, or an element); with tableWords given, also now and then any word of
+// the table. id is then the element the word starts (> 0) or ends (< 0); 0 when this step
+// calls nothing.
+inline int NextJSXWord(RandomArgs& values, OpenElements& elements, int32_t& id, int tableWords = 0) {
+    id = 0;
+    const uint64_t choice = values.below(10);
+    if (choice < 3 && !elements.open.empty()) return elements.endWord(values, id);
+    if (choice == 3) return 7 + static_cast<int>(values.below(14));    // path data
+    if (choice == 4) return 109 + static_cast<int>(values.below(2));   // characters, CDATA
+    if (choice == 5 && tableWords > 1) return 1 + static_cast<int>(values.below(static_cast<uint64_t>(tableWords - 1)));
+    const size_t pick = values.below(64 + elements.starts.size());
+    if (pick < 64) {
+        id = static_cast<int32_t>(pick) + 1;
+        return 5;
+    }
+    auto it = elements.starts.begin();
+    std::advance(it, static_cast<long>(pick - 64));
+    id = it->first;
+    return it->second[values.below(it->second.size())];
+}
 
 // Whether text is a well-formed beginning of an XML document (elements may still be open);
 // the parser's message otherwise, in why.

@@ -184,6 +184,31 @@ TEST(JSXSuite, CharacterData) {
     }
 }
 
+// Raw XML is written as it is: text XML cannot hold (a control byte other than tab, line
+// feed and carriage return, bytes that are no UTF-8) is refused and nothing of it written.
+TEST(JSXSuite, RawXmlThatXmlCannotHoldIsRefused) {
+    struct Case {
+        const char* text;
+        testw::Rec result;
+        const char* out;
+    } cases[] = {
+        {"<q>\x01\x02</q>", W(1, 2), "<characters"},
+        {"\x0B", W(1, 2), "<characters"},
+        {"<q>\xFF</q>", W(1, 2), "<characters"},
+        {"<q>\t\n</q>", testw::kOk, "<characters><q>\t\n</q></characters>"},
+    };
+    for (const Case& c : cases) {
+        JSX j;
+        ASSERT_EQ(j.call<kJSXWord_StartCollection>(4), nullptr);
+        EXPECT_EQ(R(j.call<kJSXWord_RawXMLText>(c.text, 0)), c.result) << c.text;
+        if (c.result == testw::kOk) {
+            ASSERT_EQ(j.call<kJSXWord_EndCollection>(4), nullptr);
+            EXPECT_REPARSES(j.out());
+        }
+        EXPECT_EQ(j.out(), c.out) << c.text;
+    }
+}
+
 TEST(JSXForeign, InsideAGroup) {
     JSX j;
     ASSERT_EQ(j.plain<kJSXWord_StartDOMGroup>(), nullptr);

@@ -32,28 +32,9 @@ TEST(JSXRandomCalls, OutputStaysWellFormed) {
         host::OpenElements elements(zent::kJSXOps, zent::kJSXTableWords);
         const int steps = 1 + static_cast<int>(values.below(150));
         for (int step = 0; step < steps; ++step) {
-            int word = 0;
             int32_t id = 0;  // the element the word starts (> 0) or ends (< 0)
-            const uint64_t choice = values.below(10);
-            if (choice < 3 && !elements.open.empty()) {
-                word = elements.endWord(values, id);
-                if (!word) continue;
-            } else if (choice == 3) {
-                word = 7 + static_cast<int>(values.below(14));  // path data
-            } else if (choice == 4) {
-                word = 109 + static_cast<int>(values.below(2));  // characters, CDATA
-            } else {
-                const size_t pick = values.below(64 + elements.starts.size());
-                if (pick < 64) {
-                    word = 5;
-                    id = static_cast<int32_t>(pick) + 1;
-                } else {
-                    auto it = elements.starts.begin();
-                    std::advance(it, static_cast<long>(pick - 64));
-                    id = it->first;
-                    word = it->second[values.below(it->second.size())];
-                }
-            }
+            const int word = host::NextJSXWord(values, elements, id);
+            if (!word) continue;
             FlatArgs a(zent::kJSXOps[word]);
             testw::RandomSetter setter{a};
             values.fill(zent::kJSXOps[word], setter, word == 109 || word == 110 ? 100 : 20);

@@ -77,6 +77,10 @@ TEST(TextContent, CdataAndRawXml) {
         {112, prop::privateData, "<x a=\"1\">&amp;</x>", 0, kOk, "><x a=\"1\">&amp;</x>"},
         {112, prop::privateData, "<x/>", 2, kOk, "><x"},
         {112, prop::privateData, "a\0b", 3, W(1, 2), ""},
+        // Raw XML goes out as it is, so a control byte XML cannot hold refuses it whole.
+        {112, prop::privateData, "<x>\x01\x02</x>", 0, W(1, 2), ""},
+        {112, prop::privateData, "<x>\x1F</x>", 0, W(1, 2), ""},
+        {112, prop::privateData, "<x>\t\r\n</x>", 0, kOk, "><x>\t\r\n</x>"},
         {112, prop::characters, "<x/>", 0, W(13, 2), ""},
     };
     for (const Case& c : cases) {
