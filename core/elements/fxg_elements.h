@@ -101,7 +101,7 @@ constexpr FXGUse kFXGPass = FXGUse::kPass, kFXGNotAllowed = FXGUse::kNotAllowed;
         Silent("colorReferenceID")
 
 struct FXGGraphicDesc : FXGElementDescBase {
-    static constexpr const char* const* kNames[] = {kFXGGraphicAttributeNames, nullptr};
+    static constexpr const char* const* kNames[2] = {kFXGGraphicAttributeNames, nullptr};
     static constexpr int32_t kId = fxg_id::Graphic;
     static constexpr int kWord = kFXGWord_StartGraphic;
     static constexpr FXGAttrDesc kRows[] = {
@@ -112,7 +112,7 @@ struct FXGGraphicDesc : FXGElementDescBase {
 };
 
 struct FXGGroupDesc : FXGElementDescBase {
-    static constexpr const char* const* kNames[] = {kFXGGroupAttributeNames, nullptr};
+    static constexpr const char* const* kNames[2] = {kFXGGroupAttributeNames, nullptr};
     static constexpr int32_t kId = fxg_id::Group;
     static constexpr int kWord = kFXGWord_StartGroup;
     static constexpr FXGHook kHook = FXGHook::kDefinitionChild;
@@ -150,7 +150,7 @@ struct FXGDefinitionDesc : FXGElementDescBase {
 
 template <int32_t Id, int Word, FXGUse Size, FXGUse Radii, FXGUse Ends, FXGUse Winding>
 struct FXGShapeDesc : FXGElementDescBase {
-    static constexpr const char* const* kNames[] = {kFXGShapeAttributeNames, nullptr};
+    static constexpr const char* const* kNames[2] = {kFXGShapeAttributeNames, nullptr};
     static constexpr int32_t kId = Id;
     static constexpr int kWord = Word;
     static constexpr FXGAttrDesc kRows[] = {ZF_DISPLAY(FK::kId, FXGUse::kUnknown),
@@ -166,14 +166,14 @@ using FXGPathDesc =
     FXGShapeDesc<fxg_id::Path, kFXGWord_StartPath, kFXGNotAllowed, kFXGNotAllowed, kFXGNotAllowed, kFXGPass>;
 
 struct FXGSolidColorDesc : FXGElementDescBase {
-    static constexpr const char* const* kNames[] = {kSolidColorAttributeNames, nullptr};
+    static constexpr const char* const* kNames[2] = {kSolidColorAttributeNames, nullptr};
     static constexpr int32_t kId = fxg_id::SolidColor;
     static constexpr int kWord = kFXGWord_AddSolidColor;
     static constexpr FXGAttrDesc kRows[] = {ZF_COLOR(kFXGPass, 0), ZF_ALPHA(kFXGPass), Silent("colorReferenceID")};
 };
 
 struct FXGSolidColorStrokeDesc : FXGElementDescBase {
-    static constexpr const char* const* kNames[] = {kStrokeAttributeNames, nullptr};
+    static constexpr const char* const* kNames[2] = {kStrokeAttributeNames, nullptr};
     static constexpr int32_t kId = fxg_id::SolidColorStroke;
     static constexpr int kWord = kFXGWord_AddSolidColorStroke;
     static constexpr FXGAttrDesc kRows[] = {
@@ -188,7 +188,7 @@ struct FXGSolidColorStrokeDesc : FXGElementDescBase {
 // Gradients and gradient strokes: the stroke settings (refused by a fill), then the placement.
 template <int32_t Id, int Word, FXGUse Radial, FXGUse Stroke>
 struct FXGGradientDesc : FXGElementDescBase {
-    static constexpr const char* const* kNames[] = {kGradientAttributeNames, nullptr};
+    static constexpr const char* const* kNames[2] = {kGradientAttributeNames, nullptr};
     static constexpr int32_t kId = Id;
     static constexpr int kWord = Word;
     static constexpr FXGAttrDesc kRows[] = {ZF_STROKE(Stroke), ZF_GRADIENT(Radial)};
@@ -204,7 +204,7 @@ using FXGRadialGradientStrokeDesc =
 
 // The ratio must be given, and the writer writes it whatever it is.
 struct FXGGradientEntryDesc : FXGElementDescBase {
-    static constexpr const char* const* kNames[] = {kGradientEntryAttributeNames, nullptr};
+    static constexpr const char* const* kNames[2] = {kGradientEntryAttributeNames, nullptr};
     static constexpr int32_t kId = fxg_id::GradientEntry;
     static constexpr int kWord = kFXGWord_AddGradientEntry;
     static constexpr FXGAttrDesc kRows[] = {
@@ -233,7 +233,7 @@ struct FXGGradientEntryDesc : FXGElementDescBase {
         Color("colors", D).Use(COLOR).Arg("color"), Silent("isEnabled")
 
 struct FXGDropShadowFilterDesc : FXGElementDescBase {
-    static constexpr const char* const* kNames[] = {kFilterAttributeNames, nullptr};
+    static constexpr const char* const* kNames[2] = {kFilterAttributeNames, nullptr};
     static constexpr int32_t kId = fxg_id::DropShadowFilter;
     static constexpr int kWord = kFXGWord_AddDropShadowFilter;
     static constexpr FXGAttrDesc kRows[] = {
@@ -243,7 +243,7 @@ struct FXGDropShadowFilterDesc : FXGElementDescBase {
         ZF_SHADOW_COLOR(kFXGNotAllowed), ZF_TYPE(kFXGNotAllowed), ZF_SYNONYMS(kFXGPass, kFXGPass, 0)};
 };
 struct FXGBlurFilterDesc : FXGElementDescBase {
-    static constexpr const char* const* kNames[] = {kFilterAttributeNames, nullptr};
+    static constexpr const char* const* kNames[2] = {kFilterAttributeNames, nullptr};
     static constexpr int32_t kId = fxg_id::BlurFilter;
     static constexpr int kWord = kFXGWord_AddBlurFilter;
     static constexpr FXGAttrDesc kRows[] = {
@@ -254,7 +254,7 @@ struct FXGBlurFilterDesc : FXGElementDescBase {
         ZF_SHADOW_COLOR(kFXGNotAllowed), ZF_TYPE(kFXGNotAllowed), ZF_SYNONYMS(kFXGNotAllowed, kFXGNotAllowed, 0)};
 };
 struct FXGBevelFilterDesc : FXGElementDescBase {
-    static constexpr const char* const* kNames[] = {kFilterAttributeNames, nullptr};
+    static constexpr const char* const* kNames[2] = {kFilterAttributeNames, nullptr};
     static constexpr int32_t kId = fxg_id::BevelFilter;
     static constexpr int kWord = kFXGWord_AddBevelFilter;
     static constexpr FXGAttrDesc kRows[] = {
@@ -265,7 +265,7 @@ struct FXGBevelFilterDesc : FXGElementDescBase {
         ZF_SYNONYMS(kFXGNotAllowed, kFXGNotAllowed, 0)};
 };
 struct FXGGlowFilterDesc : FXGElementDescBase {
-    static constexpr const char* const* kNames[] = {kFilterAttributeNames, nullptr};
+    static constexpr const char* const* kNames[2] = {kFilterAttributeNames, nullptr};
     static constexpr int32_t kId = fxg_id::GlowFilter;
     static constexpr int kWord = kFXGWord_AddGlowFilter;
     static constexpr FXGAttrDesc kRows[] = {
@@ -276,7 +276,7 @@ struct FXGGlowFilterDesc : FXGElementDescBase {
         ZF_TYPE(kFXGNotAllowed), ZF_SYNONYMS(kFXGPass, kFXGPass, 0xFF0000)};
 };
 struct FXGGradientBevelFilterDesc : FXGElementDescBase {
-    static constexpr const char* const* kNames[] = {kFilterAttributeNames, nullptr};
+    static constexpr const char* const* kNames[2] = {kFilterAttributeNames, nullptr};
     static constexpr int32_t kId = fxg_id::GradientBevelFilter;
     static constexpr int kWord = kFXGWord_StartGradientBevelFilter;
     static constexpr FXGAttrDesc kRows[] = {
@@ -287,7 +287,7 @@ struct FXGGradientBevelFilterDesc : FXGElementDescBase {
         ZF_SYNONYMS(kFXGNotAllowed, kFXGNotAllowed, 0)};
 };
 struct FXGGradientGlowFilterDesc : FXGElementDescBase {
-    static constexpr const char* const* kNames[] = {kFilterAttributeNames, nullptr};
+    static constexpr const char* const* kNames[2] = {kFilterAttributeNames, nullptr};
     static constexpr int32_t kId = fxg_id::GradientGlowFilter;
     static constexpr int kWord = kFXGWord_StartGradientGlowFilter;
     static constexpr FXGAttrDesc kRows[] = {
@@ -306,7 +306,7 @@ struct FXGColorMatrixFilterDesc : FXGElementDescBase {
 };
 
 struct FXGBitmapImageDesc : FXGElementDescBase {
-    static constexpr const char* const* kNames[] = {kFXGBitmapImageAttributeNames, nullptr};
+    static constexpr const char* const* kNames[2] = {kFXGBitmapImageAttributeNames, nullptr};
     static constexpr int32_t kId = fxg_id::BitmapImage;
     static constexpr int kWord = kFXGWord_StartBitmapImage;
     static constexpr FXGAttrDesc kRows[] = {
@@ -316,7 +316,7 @@ struct FXGBitmapImageDesc : FXGElementDescBase {
 };
 
 struct FXGBitmapFillDesc : FXGElementDescBase {
-    static constexpr const char* const* kNames[] = {kFXGBitmapFillAttributeNames, nullptr};
+    static constexpr const char* const* kNames[2] = {kFXGBitmapFillAttributeNames, nullptr};
     static constexpr int32_t kId = fxg_id::BitmapFill;
     static constexpr int kWord = kFXGWord_StartBitmapFill;
     static constexpr FXGAttrDesc kRows[] = {
@@ -326,14 +326,14 @@ struct FXGBitmapFillDesc : FXGElementDescBase {
 };
 
 struct FXGMatrixDesc : FXGElementDescBase {
-    static constexpr const char* const* kNames[] = {kMatrixAttributeNames, nullptr};
+    static constexpr const char* const* kNames[2] = {kMatrixAttributeNames, nullptr};
     static constexpr int32_t kId = fxg_id::Matrix;
     static constexpr int kWord = kFXGWord_AddMatrix;
     static constexpr FXGAttrDesc kRows[] = {Num("a", 1), Num("b"), Num("c"), Num("d", 1), Num("tx"), Num("ty")};
 };
 
 struct FXGColorTransformDesc : FXGElementDescBase {
-    static constexpr const char* const* kNames[] = {kColorTransformAttributeNames, nullptr};
+    static constexpr const char* const* kNames[2] = {kColorTransformAttributeNames, nullptr};
     static constexpr int32_t kId = fxg_id::ColorTransform;
     static constexpr int kWord = kFXGWord_AddColorTransform;
     static constexpr FXGAttrDesc kRows[] = {
