@@ -59,7 +59,7 @@ template <std::size_t N>
 bool ReadCoordinates(const char* text, std::size_t& position, std::size_t end, FixedCoordinate (&out)[N],
                      int count) {
     for (int k = 0; k < count; ++k)
-        if (!ParseFixedCoordinate(text, position, end, out[k])) return false;
+        if (!ReadFixedCoordinate(text, position, end, out[k])) return false;
     return true;
 }
 
