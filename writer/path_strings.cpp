@@ -56,7 +56,7 @@ bool ReadNumbers(const char* text, std::size_t& position, std::size_t end, doubl
 }
 
 template <std::size_t N>
-bool ReadCoordinates(const char* text, std::size_t& position, std::size_t end, FixedCoordinate (&out)[N],
+__attribute__((always_inline)) inline bool ReadCoordinates(const char* text, std::size_t& position, std::size_t end, FixedCoordinate (&out)[N],
                      int count) {
     for (int k = 0; k < count; ++k)
         if (!ReadFixedCoordinate(text, position, end, out[k])) return false;
