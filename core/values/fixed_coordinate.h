@@ -44,8 +44,13 @@ __attribute__((always_inline)) inline bool ReadFixedCoordinate(const char* text,
     // Most coordinates are short decimals, read in the pass that finds their end.
     double d = 0.0;
     const char* after = nullptr;
-    if (text[position] == '#' || !ReadShortPathDecimal(text + position, text + end, after, d))
-        return ParseOtherFixedCoordinate(text, position, end, value);
+    if (text[position] == '#' || !ReadShortPathDecimal(text + position, text + end, after, d)) {
+        // Through a copy, so that the caller's position can stay in a register.
+        std::size_t at = position;
+        const bool ok = ParseOtherFixedCoordinate(text, at, end, value);
+        position = at;
+        return ok;
+    }
     position = static_cast<std::size_t>(after - text);
     return FixedFromDecimal(d, value);
 }
