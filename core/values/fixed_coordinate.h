@@ -36,10 +36,12 @@ inline bool FixedFromDecimal(double d, FixedCoordinate& value) {
 // separators skipped): out of line, so that the common short decimal's path stays small.
 bool ParseOtherFixedCoordinate(const char* text, std::size_t& position, std::size_t end,
                                FixedCoordinate& value);
-// ParseFixedCoordinate inline, for the path scans that read one coordinate after another.
+// ParseFixedCoordinate inline, for the path scans that read one coordinate after another;
+// with skip false the caller has skipped the separators already.
 __attribute__((always_inline)) inline bool ReadFixedCoordinate(const char* text, std::size_t& position,
-                                                               std::size_t end, FixedCoordinate& value) {
-    position = SkipPathSeparators(text, position, end, true);
+                                                               std::size_t end, FixedCoordinate& value,
+                                                               bool skip = true) {
+    if (skip) position = SkipPathSeparators(text, position, end, true);
     if (position >= end) return false;
     // Most coordinates are short decimals, read in the pass that finds their end.
     double d = 0.0;
