@@ -414,7 +414,9 @@ void CharacterData(KVDReadState& state, const char* text, int length) {
         state.text.append(text, n);
         return;
     }
-    if (IsWhiteSpaceText(text, length)) return;
+    // Most text between elements is a line break alone (the parser hands the indentation that
+    // follows over apart).
+    if ((length == 1 && text[0] == '\n') || IsWhiteSpaceText(text, length)) return;
     if (state.strayTextReported) return;
     state.strayTextReported = true;
     Report(state, kCodeWrongChild);

@@ -95,7 +95,10 @@ std::string NameParts::keyText() const {
 }
 
 void NameParts::appendQualifiedName(std::string& out) const {
-    if (!prefix.empty()) out.append(prefix).append(1, ':');
+    if (!prefix.empty()) {
+        out.append(prefix);
+        out.push_back(':');
+    }
     out.append(local);
 }
 
@@ -236,7 +239,13 @@ bool AppendAttribute(KVDReadState& state, std::string& out, std::string_view nam
     uint8_t singleQuote = 0;
     if (AppendEscapedXml(state, value, scratch, &singleQuote, true) != nullptr) return false;
     const char quote = singleQuote ? '\'' : '"';
-    out.append(1, ' ').append(name).append(1, '=').append(1, quote).append(scratch).append(1, quote);
+    // Single bytes by push_back: inline, where append(1, c) is a library call each.
+    out.push_back(' ');
+    out.append(name);
+    out.push_back('=');
+    out.push_back(quote);
+    out.append(scratch);
+    out.push_back(quote);
     return true;
 }
 
@@ -245,7 +254,8 @@ bool AppendAttribute(KVDReadState& state, std::string& out, std::string_view nam
 void CaptureStartTag(KVDReadState& state, const NameParts& name, const char** attributes) {
     FlushCapturedText(state);
     std::string& raw = state.rawXml;
-    raw.assign(1, '<');
+    raw.clear();
+    raw.push_back('<');
     name.appendQualifiedName(raw);
     Declarations declarations;
     if (!name.prefix.empty()) declarations.enter(name.prefix, name.uri);
@@ -277,7 +287,7 @@ void CaptureStartTag(KVDReadState& state, const NameParts& name, const char** at
         ReportReaderError(state, kCodeInvalidColor, nullptr, nullptr, kCategoryDocument, nullptr);
         return;
     }
-    raw.append(1, '>');
+    raw.push_back('>');
     StopOnRefusal(state, PassText(state, kKVDWord_RawXMLText, raw.data(), raw.size()));
 }
 
@@ -286,7 +296,7 @@ void CaptureEndTag(KVDReadState& state, const NameParts& name) {
     std::string& raw = state.rawXml;
     raw.assign("</");
     name.appendQualifiedName(raw);
-    raw.append(1, '>');
+    raw.push_back('>');
     StopOnRefusal(state, PassText(state, kKVDWord_RawXMLText, raw.data(), raw.size()));
 }
 

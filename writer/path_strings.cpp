@@ -55,11 +55,12 @@ bool ReadNumbers(const char* text, std::size_t& position, std::size_t end, doubl
     return true;
 }
 
+// With atFirst, position is past the separators before the first coordinate already.
 template <std::size_t N>
-bool ReadCoordinates(const char* text, std::size_t& position, std::size_t end, FixedCoordinate (&out)[N],
-                     int count) {
+__attribute__((always_inline)) inline bool ReadCoordinates(const char* text, std::size_t& position, std::size_t end,
+                                                           FixedCoordinate (&out)[N], int count, bool atFirst = false) {
     for (int k = 0; k < count; ++k)
-        if (!ParseFixedCoordinate(text, position, end, out[k])) return false;
+        if (!ReadFixedCoordinate(text, position, end, out[k], k > 0 || !atFirst)) return false;
     return true;
 }
 
@@ -144,8 +145,10 @@ int32_t ParseEdges(const char* text, std::size_t length, void* context, const ui
     std::size_t p = 0;
     bool first = true;
     uint32_t style = 0;
+    // Each letter's numbers end past the separators that follow them (SkipToNumber), so
+    // the separators before a letter are skipped only at the start.
+    p = SkipPathSeparators(text, p, length, true);
     for (;;) {
-        p = SkipPathSeparators(text, p, length, true);
         if (p >= length) return 0;
         int32_t command = 0, count = 0;
         if (!LookupEdgeCommand(text[p], command, count)) return kMalformed;
@@ -156,7 +159,7 @@ int32_t ParseEdges(const char* text, std::size_t length, void* context, const ui
         if (p >= length) return 0;  // a trailing letter has no effect
         FixedCoordinate c[4];
         do {
-            if (!ReadCoordinates(text, p, length, c, count)) return kMalformed;
+            if (!ReadCoordinates(text, p, length, c, count, true)) return kMalformed;
             switch (command) {
                 case 0:  // !
                     replay.call<16>(c[0], c[1]);

@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-#include "core/values/short_decimal.h"
 #include "core/values/values.h"
 
 namespace zent {
@@ -19,16 +18,6 @@ bool TakeHexDigit(const char* text, std::size_t& position, std::size_t end, uint
     return true;
 }
 
-// A coordinate in 1/256 units from its decimal value: strictly inside the 24-bit range,
-// truncated toward zero.
-bool FixedFromDecimal(double d, FixedCoordinate& value) {
-    if (!(d > -8388608.0 && d < 8388608.0)) return false;
-    value = static_cast<FixedCoordinate>(256.0 * d);
-    return true;
-}
-
-// The forms apart from the short decimal, each in a function of its own so that the short
-// decimal's path stays small.
 __attribute__((noinline)) bool ParseHexCoordinate(const char* text, std::size_t& position, std::size_t end,
                                                   FixedCoordinate& value) {
     ++position;  // '#'
@@ -61,18 +50,15 @@ __attribute__((noinline)) bool ParseLongDecimalCoordinate(const char* text, std:
 
 }  // namespace
 
+bool ParseOtherFixedCoordinate(const char* text, std::size_t& position, std::size_t end,
+                               FixedCoordinate& value) {
+    if (text[position] == '#') return ParseHexCoordinate(text, position, end, value);
+    return ParseLongDecimalCoordinate(text, position, end, value);
+}
+
 bool ParseFixedCoordinate(const char* text, std::size_t& position, std::size_t end,
                           FixedCoordinate& value) {
-    position = SkipPathSeparators(text, position, end, true);
-    if (position >= end) return false;
-    if (text[position] == '#') return ParseHexCoordinate(text, position, end, value);
-    // Most coordinates are short decimals, read in the pass that finds their end.
-    double d = 0.0;
-    const char* after = nullptr;
-    if (!ReadShortPathDecimal(text + position, text + end, after, d))
-        return ParseLongDecimalCoordinate(text, position, end, value);
-    position = static_cast<std::size_t>(after - text);
-    return FixedFromDecimal(d, value);
+    return ReadFixedCoordinate(text, position, end, value);
 }
 
 bool ParseFixedPoint(const char* text, FixedCoordinate& x, FixedCoordinate& y) {

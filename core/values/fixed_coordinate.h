@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/values/short_decimal.h"
 #include "zentrova_values.hpp"
 
 namespace zent {
@@ -23,6 +24,39 @@ using FixedPoint = ::IntegerPoint;
 // 1/256; the hexadecimal form never fails. On success position is after the coordinate.
 bool ParseFixedCoordinate(const char* text, std::size_t& position, std::size_t end,
                           FixedCoordinate& value);
+
+// A coordinate in 1/256 units from its decimal value: strictly inside the 24-bit range,
+// truncated toward zero.
+inline bool FixedFromDecimal(double d, FixedCoordinate& value) {
+    if (!(d > -8388608.0 && d < 8388608.0)) return false;
+    value = static_cast<FixedCoordinate>(256.0 * d);
+    return true;
+}
+// The hexadecimal form, or a decimal that is no short one, at position (before end, the
+// separators skipped): out of line, so that the common short decimal's path stays small.
+bool ParseOtherFixedCoordinate(const char* text, std::size_t& position, std::size_t end,
+                               FixedCoordinate& value);
+// ParseFixedCoordinate inline, for the path scans that read one coordinate after another;
+// with skip false the caller has skipped the separators already.
+__attribute__((always_inline)) inline bool ReadFixedCoordinate(const char* text, std::size_t& position,
+                                                               std::size_t end, FixedCoordinate& value,
+                                                               bool skip = true) {
+    if (skip) position = SkipPathSeparators(text, position, end, true);
+    if (position >= end) return false;
+    // Most coordinates are short decimals, read in the pass that finds their end.
+    double d = 0.0;
+    const char* after = nullptr;
+    if (text[position] == '#' || !ReadShortPathDecimal(text + position, text + end, after, d)) {
+        // Through a copy, so that the caller's position can stay in a register.
+        std::size_t at = position;
+        const bool ok = ParseOtherFixedCoordinate(text, at, end, value);
+        position = at;
+        return ok;
+    }
+    position = static_cast<std::size_t>(after - text);
+    return FixedFromDecimal(d, value);
+}
+
 // Two coordinates separated by white space and/or commas from a zero-ended text.
 bool ParseFixedPoint(const char* text, FixedCoordinate& x, FixedCoordinate& y);
 

@@ -76,23 +76,22 @@ __attribute__((always_inline)) inline bool ReadWide(const char* text, const char
     const int n = nonDigits ? __builtin_ctzll(nonDigits) >> 3 : 8;
     if (n == 0) return false;
     const uint64_t digits = w & 0x0F0F0F0F0F0F0F0Full;  // a digit's value in its byte
-    uint64_t m = LeadingDigits(digits, n);
+    const bool dot = n < 8 && q[n] == '.';
     const char* p = q + n;
-    const bool dot = n < 8 && *p == '.';
     int fraction = 0;
+    uint64_t m;
     if (dot) {
-        // The fraction's digits in the word's bytes after the '.'; a run to the word's end may
-        // go on past it.
-        const int room = 7 - n;
-        if (room > 0) {
-            const uint64_t rest = nonDigits >> (8 * (n + 1));
-            fraction = rest ? __builtin_ctzll(rest) >> 3 : room;  // rest has room bytes
-            if (fraction > 0) {
-                static constexpr uint32_t kScale[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
-                m = m * kScale[fraction] + LeadingDigits(digits >> (8 * (n + 1)), fraction);
-            }
-        }
-        p += 1 + fraction;
+        // The fraction's digits end at the word's first non-digit after the '.' (a run to the
+        // word's end may go on past it); the bytes above the '.' are moved down over it, so
+        // that one conversion reads the digits on both sides.
+        const uint64_t below = (1ull << (8 * n)) - 1;
+        const uint64_t beyond = nonDigits & (~below << 8);  // bytes past the '.'
+        const int t = beyond ? __builtin_ctzll(beyond) >> 3 : 8;
+        fraction = t - n - 1;
+        p = q + t;
+        m = LeadingDigits((digits & below) | ((digits >> 8) & ~below), t - 1);
+    } else {
+        m = LeadingDigits(digits, n);
     }
     if (p - text > 8) return false;
     // At the word's end the run may go on: a ninth byte of the number makes it no short form.

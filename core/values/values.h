@@ -103,9 +103,19 @@ bool NumberTextBeyondDoubleRange(const char* text);
 
 // Skips path white space and, with allowComma, commas; returns the first other position or
 // end. Inline: every number of a path asks, mostly past one blank or none.
+struct PathSeparatorBytes {
+    bool separator[256];  // path white space and ','
+    constexpr PathSeparatorBytes() : separator() {
+        for (int c = 0; c < 256; ++c) separator[c] = IsPathWhiteSpace(static_cast<char>(c)) || c == ',';
+    }
+};
+inline constexpr PathSeparatorBytes kPathSeparatorBytes{};
 inline std::size_t SkipPathSeparators(const char* text, std::size_t position, std::size_t end, bool allowComma) {
-    while (position < end && (IsPathWhiteSpace(text[position]) || (allowComma && text[position] == ',')))
-        ++position;
+    if (allowComma) {
+        while (position < end && kPathSeparatorBytes.separator[static_cast<unsigned char>(text[position])]) ++position;
+        return position;
+    }
+    while (position < end && IsPathWhiteSpace(text[position])) ++position;
     return position;
 }
 // Reads one number from position (separators skipped first), never at or past end. On
