@@ -130,11 +130,16 @@ std::string PartEntry(const char* name) {
     return NormalEntry((std::string(kFolderTexts[0]) + name).c_str());
 }
 
-std::string FolderEntry(uint32_t folder, const char* name) {
+bool FolderEntryOf(uint32_t folder, const char* name, std::string* entry) {
     const char* text = KVDFolderText(folder);
-    if (!text) throw error(9);
-    RequireSafeName(name);
-    return NormalEntry((std::string(text) + name).c_str());
+    if (!text || !IsSafeContainerPath(name)) return false;
+    return NormalizeContainerPath((std::string(text) + name).c_str(), entry);
+}
+
+std::string FolderEntry(uint32_t folder, const char* name) {
+    std::string entry;
+    if (!FolderEntryOf(folder, name, &entry)) throw error(9);
+    return entry;
 }
 
 std::string AsFolderForm(std::string path) {

@@ -30,6 +30,17 @@ bool StartsWith(const char* path, const char* prefix) {
     return std::strncmp(path, prefix, std::strlen(prefix)) == 0;
 }
 
+// Whether the words that take a name within the folder (find, open) reach this very file by
+// the name its path gives. A flat container can hold spellings they do not: "LIBRARY//x" is
+// looked up as "LIBRARY/x", which need not be there or may be another file, and "bin/x:dat"
+// gives the name "x:dat", refused for its drive-like start. Such files are left out of the
+// listing, as the zip container's walk leaves out its archive names of that kind; they stay
+// stored, and a save keeps them.
+bool OpensByName(uint32_t folder, const char* path, const char* prefix) {
+    std::string entry;
+    return FolderEntryOf(folder, path + std::strlen(prefix), &entry) && entry == path && entry.back() != '/';
+}
+
 }  // namespace
 
 ZentrovaError* KVDFile_AddLibraryFolder(void* package, const char* name, void** item, uint32_t folder) {
@@ -81,7 +92,8 @@ ZentrovaError* KVDFile_CopyLibraryFolder(void* package, void* item, const char* 
 }
 
 // The walk is the container's own entry iteration; the previous item only says whether to
-// start it again. Files only, at any depth under the folder, by a plain byte prefix test.
+// start it again. Files only, at any depth under the folder, by a plain byte prefix test,
+// and only those the name within the folder opens.
 ZentrovaError* KVDFile_GetNextItem(void* package, void* previous, void** item, uint32_t folder) {
     return PackageWord(package, kDoc, 9, [&](KVDFile& f) -> xqvs::QVSError* {
         if (!item) throw error(9);
@@ -91,7 +103,9 @@ ZentrovaError* KVDFile_GetNextItem(void* package, void* previous, void** item, u
         EntryRef e = previous ? c.getNextEntry() : c.getFirstEntry();
         *item = nullptr;
         for (; e; e = c.getNextEntry()) {
-            if (e->getKind() != kEntryFile || !StartsWith(e->getPath(), prefix)) continue;
+            if (e->getKind() != kEntryFile || !StartsWith(e->getPath(), prefix) ||
+                !OpensByName(folder, e->getPath(), prefix))
+                continue;
             *item = static_cast<IZTItem*>(new KVDItem(std::move(e)));  // the host's
             break;
         }

@@ -50,6 +50,8 @@ std::string PartEntry(const char* name);
 // Folder text of the index + name, after the checks of both (error 9 for a bad index), in
 // its normal form.
 std::string FolderEntry(uint32_t folder, const char* name);
+// The same entry without the throw: false for a bad index or a refused name.
+bool FolderEntryOf(uint32_t folder, const char* name, std::string* entry);
 
 // A folder path in its closing-"/" form, for comparisons.
 std::string AsFolderForm(std::string path);

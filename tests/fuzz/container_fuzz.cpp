@@ -45,21 +45,6 @@ struct HostOut {
     HostOut() { table.count = ZENTROVA_OUTPUT_STREAM_PROCS; }
 };
 
-// A name the package looks up as it stands: no empty, "." or ".." segment (a closing "/"
-// aside; "\\" separates too) and no drive prefix ("x:").
-bool NormalSpelling(const std::string& path) {
-    if (path.size() >= 2 && path[1] == ':') return false;
-    size_t from = 0;
-    while (from < path.size()) {
-        size_t end = path.find_first_of("/\\", from);
-        if (end == std::string::npos) end = path.size();
-        const std::string segment = path.substr(from, end - from);
-        if (segment.empty() || segment == "." || segment == "..") return false;
-        from = end + 1;
-    }
-    return !path.empty();
-}
-
 const ZentrovaItemOps& Ops(void* item) { return **static_cast<const ZentrovaItemOps* const*>(item); }
 
 // Lists one folder, finds and reads every file of it.
@@ -88,9 +73,6 @@ void ListFolder(const fuzzkit::PackageSuites& s, void* package, uint32_t folder)
         const std::string prefix = top[folder];
         if (path.compare(0, prefix.size(), prefix) != 0) continue;
         const std::string name = path.substr(prefix.size());
-        // A path in another spelling than its normal form ("a//b", "a/./b") is looked up by
-        // that form, which a flat container need not hold.
-        if (!NormalSpelling(name)) continue;
         void* found = nullptr;
         if (s.word<KVDFile_FindItemProc>(ZENTROVA_KVDFILE_FIND_ITEM)(package, name.c_str(), &found, folder) || !found)
             fuzzkit::Fail(kTarget, "a listed item not found by its name: " + path);

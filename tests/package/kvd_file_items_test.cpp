@@ -2,6 +2,9 @@
 // adding, deleting, renaming and copying folders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "tests/package/kvd_file_kit.h"
 
 namespace {
@@ -221,6 +224,74 @@ TEST(EntryKinds, AKindOutsideTheInterfaceIsRefused) {
         EXPECT_EQ(R(P<Zentrova_CloseKVDFileProc>(s.main, 9)(package)), kOk);
         EXPECT_EQ(mem.liveEntries, 0);
         EXPECT_EQ(mem.liveStreams, 0);
+    }
+}
+
+// A flat host container may hold names in spellings the name-taking words do not take as
+// they stand: a doubled or "." segment (looked up in its normal form, which a flat container
+// need not hold) or a name within the folder that starts like a drive ("x:dat"). The listing
+// leaves those out, also where the normal form is another stored file's; every item it
+// gives is found and opened by its name within the folder and reads that file's bytes. The
+// files left out stay stored: a save keeps every entry.
+class ListedNames : public PackageTest {};
+
+TEST_F(ListedNames, EveryListedNameOpensTheFileItNames) {
+    struct Case {
+        const char* path;
+        uint32_t folder;
+        bool listed;
+    };
+    const Case cases[] = {
+        {"LIBRARY/ok.xml", ZENTROVA_FOLDER_LIBRARY, true},
+        {"LIBRARY/sub/in.xml", ZENTROVA_FOLDER_LIBRARY, true},
+        {"LIBRARY//x.xml", ZENTROVA_FOLDER_LIBRARY, false},
+        {"LIBRARY//ok.xml", ZENTROVA_FOLDER_LIBRARY, false},  // its normal form is another file's
+        {"LIBRARY/./y.xml", ZENTROVA_FOLDER_LIBRARY, false},
+        {"LIBRARY/sub//z.xml", ZENTROVA_FOLDER_LIBRARY, false},
+        {"scripts//m.as", ZENTROVA_FOLDER_SCRIPTS, false},
+        {"scripts/m.as", ZENTROVA_FOLDER_SCRIPTS, true},
+        {"bin/x:dat", ZENTROVA_FOLDER_BIN, false},
+        {"bin/C:/d.dat", ZENTROVA_FOLDER_BIN, false},
+        {"bin/sub/x:dat", ZENTROVA_FOLDER_BIN, true},  // a colon further in is no drive
+    };
+    for (const char* folder : {"LIBRARY/", "bin/", "scripts/"}) mem.putFolder(folder);
+    for (const Case& c : cases) mem.putFile(c.path, std::string("bytes of ") + c.path);
+    const std::map<std::string, host::MemoryContainer::Item> stored = mem.items;
+    openOver();
+    const std::string tops[] = {"LIBRARY/", "bin/", "reserved/", "scripts/", "publishtemplates/"};
+    for (uint32_t folder : {0u, 1u, 3u}) {
+        Paths expected;
+        for (const Case& c : cases)
+            if (c.folder == folder && c.listed) expected.push_back(c.path);
+        Paths listed = walk(folder);
+        for (const std::string& path : listed) {
+            SCOPED_TRACE(path);
+            ASSERT_EQ(path.compare(0, tops[folder].size(), tops[folder]), 0);
+            const std::string name = path.substr(tops[folder].size());
+            void* found = nullptr;
+            EXPECT_EQ(R(findItem(name.c_str(), &found, folder)), kOk);
+            if (found) {
+                EXPECT_EQ(ItemPath(found), path);
+            } else {
+                ADD_FAILURE() << "not found by its name";
+            }
+            HostIn in;
+            EXPECT_EQ(R(openFileIn(name.c_str(), in, folder)), kOk);
+            if (in.context) {
+                EXPECT_EQ(in.readAll(), "bytes of " + path);
+                in.close();
+            }
+        }
+        std::sort(listed.begin(), listed.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(listed, expected) << "folder " << folder;
+    }
+    ASSERT_EQ(R(P<Zentrova_SaveKVDFileProc>(s.main, ZENTROVA_MAIN_SAVE_KVD_FILE)(package, "saved", nullptr, nullptr)),
+              kOk);
+    for (const auto& entry : stored) {
+        SCOPED_TRACE(entry.first);
+        ASSERT_EQ(mem.savedItems.count(entry.first), 1u);
+        EXPECT_EQ(mem.savedItems.at(entry.first).data, entry.second.data);
     }
 }
 

@@ -839,14 +839,14 @@ TEST_F(ZipPackage, ACommitThatFailedOverAHostFileSystemIsDoneAgain) {
 }
 
 // An archive made elsewhere whose names no look-up takes as they stand (a doubled or a "."
-// segment, back-slashed climbs): the listing leaves them out, and every item it gives opens
-// by the name it gave.
+// segment, back-slashed climbs, a name within the folder that starts like a drive): the
+// listing leaves them out, and every item it gives opens by the name it gave.
 TEST_F(ZipPackage, TheListingGivesOnlyNamesTheLookUpOpens) {
     const std::string file = path("odd.kvd");
     python("z = zipfile.ZipFile(sys.argv[1], 'w')\n"
            "z.writestr('mimetype', 'application/vnd.tarvo.kvd')\n"
            "for n in ['LIBRARY//x.png', 'LIBRARY/./y.png', 'LIBRARY/..\\\\..\\\\bs.txt', 'LIBRARY/ok.png',"
-           " 'LIBRARY/sub/in.png']:\n"
+           " 'LIBRARY/sub/in.png', 'LIBRARY/x:dat']:\n"
            "    z.writestr(n, n)\n"
            "z.close()\n",
            file);
