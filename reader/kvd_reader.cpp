@@ -164,7 +164,7 @@ StartOutcome StartOpenElement(KVDReadState& state, int32_t id, const char* deliv
     ZentrovaError* result = nullptr;
     if (foreign) {
         state.elementId = kvd_id::kOutsideVocabulary;
-        BoundForeignInTLFFlow(state, name.keyText(), true);
+        BoundForeignInTLFFlow(state, name, true);
         result = StartForeignElement(state, delivered, name, attributes);
     } else {
         if (!IsCurrentNamespace(state, name.uri)) {
@@ -379,7 +379,7 @@ void EndElement(KVDReadState& state, const char* delivered) {
         return;
     case EndMeaning::nestedForeign:
     case EndMeaning::foreign:
-        BoundForeignInTLFFlow(state, name.get().keyText(), false);
+        BoundForeignInTLFFlow(state, name.get(), false);
         result = EndForeignElement(state, delivered, name.get());
         break;
     case EndMeaning::element:

@@ -84,10 +84,10 @@ void EndTLFMarkup(ZentrovaKVDReaderData& state, int32_t id, const std::string& k
     ReportResult(state, ParseTLFEndElement(state, tag), key, false);
 }
 
-void BoundForeignInTLFFlow(ZentrovaKVDReaderData& state, const std::string& key, bool atStart) {
+void BoundForeignInTLFFlow(ZentrovaKVDReaderData& state, const NameParts& name, bool atStart) {
     if (state.tlfState != TLFReadState::inFlow) return;
     Prepare(state);
-    DeliverPendingText(state, key, atStart);
+    DeliverPendingText(state, name.keyText(), atStart);
     EndImplied(state, state.tlf.paragraphOpen && state.tlf.paragraphImplied, state.tlf.spanOpen && state.tlf.spanImplied);
 }
 

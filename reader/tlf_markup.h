@@ -25,7 +25,7 @@ void EndTLFMarkup(ZentrovaKVDReaderData& state, int32_t id, const std::string& k
 // so that neither encloses the element nor is left open inside it. The element's own text
 // goes to the document table as a foreign element's text does elsewhere; a copy then holds
 // every text where the original holds it.
-void BoundForeignInTLFFlow(ZentrovaKVDReaderData& state, const std::string& key, bool atStart);
+void BoundForeignInTLFFlow(ZentrovaKVDReaderData& state, const NameParts& name, bool atStart);
 
 // At a CDATA boundary inside a TLF text flow: the TLF text goes out; false after reporting
 // 13 when it could not.
