@@ -164,6 +164,7 @@ StartOutcome StartOpenElement(KVDReadState& state, int32_t id, const char* deliv
     ZentrovaError* result = nullptr;
     if (foreign) {
         state.elementId = kvd_id::kOutsideVocabulary;
+        BoundForeignInTLFFlow(state, name, true);
         result = StartForeignElement(state, delivered, name, attributes);
     } else {
         if (!IsCurrentNamespace(state, name.uri)) {
@@ -378,6 +379,7 @@ void EndElement(KVDReadState& state, const char* delivered) {
         return;
     case EndMeaning::nestedForeign:
     case EndMeaning::foreign:
+        BoundForeignInTLFFlow(state, name.get(), false);
         result = EndForeignElement(state, delivered, name.get());
         break;
     case EndMeaning::element:
@@ -427,7 +429,7 @@ void CdataBoundary(KVDReadState& state, bool opening) {
     state.strayTextReported = false;
     // Text before the section goes out as characters (or raw XML text), the section's own
     // text as CDATA; their results are not reported.
-    if (state.tlfState == TLFReadState::inFlow && !state.capturingRawXml) {
+    if (TLFFlowOwnsText(state) && !state.capturingRawXml) {
         if (!FlushTLFTextAtCdata(state)) return;
     } else {
         if (state.capturingRawXml) FlushCapturedText(state);

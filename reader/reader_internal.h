@@ -109,11 +109,19 @@ inline bool IsTLFMarkup(int32_t id) { return id >= 353 && id <= 365; }
 // FlushReaderText once there is text to pass on.
 ZentrovaError* PassBufferedText(KVDReadState& state);
 
+// Whether the buffered text belongs to the TLF text flow: inside the flow, unless it lies
+// directly in an element outside the vocabulary, whose text is its own content there too.
+inline bool TLFFlowOwnsText(const KVDReadState& state) {
+    if (state.tlfState != TLFReadState::inFlow) return false;
+    const ElementStackEntry* top = InnermostElement(state);
+    return !top || top->id != kvd_id::kOutsideVocabulary;
+}
+
 // Passes buffered text on (word 109 in a CDATA section, else 108) unless a TLF text flow
 // owns it; empties it. Returns the handler's result. Inline: every tag asks, and most find
 // no text.
 inline ZentrovaError* FlushReaderText(KVDReadState& state) {
-    if (state.text.empty() || state.tlfState == TLFReadState::inFlow) return nullptr;
+    if (state.text.empty() || TLFFlowOwnsText(state)) return nullptr;
     return PassBufferedText(state);
 }
 

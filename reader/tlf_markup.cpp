@@ -84,6 +84,13 @@ void EndTLFMarkup(ZentrovaKVDReaderData& state, int32_t id, const std::string& k
     ReportResult(state, ParseTLFEndElement(state, tag), key, false);
 }
 
+void BoundForeignInTLFFlow(ZentrovaKVDReaderData& state, const NameParts& name, bool atStart) {
+    if (state.tlfState != TLFReadState::inFlow) return;
+    Prepare(state);
+    DeliverPendingText(state, name.keyText(), atStart);
+    EndImplied(state, state.tlf.paragraphOpen && state.tlf.paragraphImplied, state.tlf.spanOpen && state.tlf.spanImplied);
+}
+
 bool FlushTLFTextAtCdata(ZentrovaKVDReaderData& state) {
     Prepare(state);
     const ZentrovaError* result = FlushTLFText(state);

@@ -20,6 +20,13 @@ inline bool ReadsTLFMarkup(const ZentrovaKVDReaderData& state, int32_t id) { ret
 void StartTLFMarkup(ZentrovaKVDReaderData& state, int32_t id, const char** attributes, const std::string& key);
 void EndTLFMarkup(ZentrovaKVDReaderData& state, int32_t id, const std::string& key);
 
+// At the start and at the end of an element outside the vocabulary inside a TLF text flow:
+// the flow's pending text goes out before it, and the implied paragraph and span are ended,
+// so that neither encloses the element nor is left open inside it. The element's own text
+// goes to the document table as a foreign element's text does elsewhere; a copy then holds
+// every text where the original holds it.
+void BoundForeignInTLFFlow(ZentrovaKVDReaderData& state, const NameParts& name, bool atStart);
+
 // At a CDATA boundary inside a TLF text flow: the TLF text goes out; false after reporting
 // 13 when it could not.
 bool FlushTLFTextAtCdata(ZentrovaKVDReaderData& state);

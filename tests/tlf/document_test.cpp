@@ -61,6 +61,20 @@ std::string Differences(const std::vector<host::RecordedCall>& original, const s
     return lines;
 }
 
+// What a plain XML parse finds inside the elements of a local name, in document order: each
+// element's text content, one line each, with no regard to the library's calls.
+std::string TextInside(const std::string& bytes, const std::string& localName) {
+    const std::string file = host::TempDir() + "/tlf_document_text.xml";
+    host::WriteFile(file, bytes);
+    std::string out;
+    host::Run("for i in $(seq 1 $(xmllint --xpath \"count(//*[local-name()='" + localName + "'])\" '" + file +
+                  "')); do xmllint --xpath \"string((//*[local-name()='" + localName + "'])[$i])\" '" + file +
+                  "'; echo; done 2>&1",
+              &out);
+    std::remove(file.c_str());
+    return out;
+}
+
 std::string Xmllint(const std::string& bytes) {
     const std::string file = host::TempDir() + "/tlf_document_copy.xml";
     host::WriteFile(file, bytes);
@@ -356,6 +370,54 @@ TEST_F(TLFDocumentTest, ACopyPassesWhatTheOriginalPassed) {
         EXPECT_NE(original.tlf.size(), 0u);
         EXPECT_EQ(Differences(original.doc, again.doc), "") << bytes;
         EXPECT_EQ(Differences(original.tlf, again.tlf), "") << bytes;
+    }
+}
+
+// An element outside the TLF vocabulary inside the flow goes to the document table, and its
+// text with it: the copy holds the text where the original has it, inside the element and
+// not after it, and reads back as the same calls.
+TEST_F(TLFDocumentTest, TextOfAnUnknownElementStaysInsideItInTheCopy) {
+    const std::string head = "<DOMTLFText xmlns=\"" + kDocNs + "\"><markup><tlfTextObject><TextFlow xmlns=\"" + kTLFNs +
+                             "\" xmlns:x=\"urn:x\">";
+    const std::string end = "</TextFlow></tlfTextObject></markup></DOMTLFText>";
+    struct Case {
+        const char* what;
+        std::string flow;
+        const char* ownText;   // the unknown elements' text, passed to the document table
+        const char* flowText;  // the flow's text, passed to the TLF table
+    };
+    const Case cases[] = {
+        {"alone in a p", "<p><x:unk>u</x:unk></p>", "u", ""},
+        {"between the text of a p", "<p>a<x:unk>u</x:unk>b</p>", "u", "ab"},
+        {"inside a span", "<p><span>a<x:unk>u</x:unk>b</span></p>", "u", "ab"},
+        {"directly in the flow", "a<x:unk>u</x:unk>b<p><span>c</span></p>", "u", "abc"},
+        {"nested, with text around the inner one", "<p><x:unk>1<x:in>2</x:in>3</x:unk>4</p>", "123", "4"},
+        {"in a CDATA section", "<p><x:unk>t<![CDATA[<u>]]></x:unk></p>", "t<u>", ""},
+        {"around a span of its own", "<p>a<x:unk>w<span>v</span>z</x:unk>b</p>", "wz", "avb"},
+        {"around a paragraph and a break", "a<x:unk><p>v</p><br/></x:unk><div>d<x:in>i</x:in></div>", "i", "avd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        put("t.xml", head + c.flow + end);
+        const std::string bytes = copy("t.xml", "copy.xml");
+        ASSERT_EQ(Xmllint(bytes), "") << bytes;
+        HostIn in;
+        ASSERT_EQ(kvdt::R(openFileIn("t.xml", in, 0)), kvdt::kOk);
+        const std::string original = in.readAll();
+        in.close();
+        for (const char* name : {"unk", "in"})
+            EXPECT_EQ(TextInside(bytes, name), TextInside(original, name)) << name << "\n" << bytes;
+        const Reading first = read("t.xml");
+        std::string own, flowText;
+        for (const host::RecordedCall& call : first.doc)
+            if (call.word == kKVDWord_Characters || call.word == kKVDWord_Cdata) own += call.arg("text");
+        for (const host::RecordedCall& call : first.tlf)
+            if (call.word == kTLFWord_Characters || call.word == kTLFWord_Cdata) flowText += call.arg("text");
+        EXPECT_EQ(own, c.ownText);
+        EXPECT_EQ(flowText, c.flowText);
+        const Reading again = read("copy.xml");
+        EXPECT_EQ(Differences(first.doc, again.doc), "") << bytes;
+        EXPECT_EQ(Differences(first.tlf, again.tlf), "") << bytes;
     }
 }
 
