@@ -16,6 +16,7 @@ namespace pkg {
 namespace {
 
 constexpr size_t kStdioBufferSize = 32768;
+constexpr uint32_t kDirectReadSize = 8192;  // reads from this size on bypass the stream's buffer
 constexpr unsigned kNameAttempts = 65536;
 
 void AppendHex(std::string& out, uint32_t value, int minDigits) {
@@ -104,6 +105,32 @@ void BasePkgFSFile::turnTo(LastOp op) {
     last_ = op;
 }
 
+// A read smaller than the stream's buffer goes through that buffer, which copies every byte
+// once more (an entry's data is read in pieces of that order); a large read goes from the file
+// into the caller's buffer, and the stream is moved past it, keeping what its buffer holds
+// where that is still ahead.
+uint32_t BasePkgFSFile::readDirect(FILE* f, char* buffer, uint32_t count, off_t at) {
+    size_t done = 0;
+    while (done < count) {
+        const ssize_t k = pread(fileno(f), buffer + done, count - done, at + static_cast<off_t>(done));
+        if (k < 0 && errno == EINTR) continue;
+        if (k < 0 && done == 0) {
+            const int err = errno;
+            position_ = -1;
+            ThrowSystemError(err);
+        }
+        if (k <= 0) break;
+        done += static_cast<size_t>(k);
+    }
+    if (fseeko(f, at + static_cast<off_t>(done), SEEK_SET) != 0) {
+        const int err = errno;
+        position_ = -1;
+        ThrowSystemError(err);
+    }
+    position_ = static_cast<int64_t>(at) + static_cast<int64_t>(done);
+    return static_cast<uint32_t>(done);
+}
+
 void BasePkgFSFile::close() {
     FILE* f = checked();
     open_ = false;
@@ -113,6 +140,10 @@ void BasePkgFSFile::close() {
 uint32_t BasePkgFSFile::read(void* buffer, uint32_t count) {
     FILE* f = checked();
     turnTo(LastOp::kRead);
+    if (count >= kDirectReadSize) {
+        const off_t at = ftello(f);
+        if (at >= 0) return readDirect(f, static_cast<char*>(buffer), count, at);
+    }
     const size_t n = fread(buffer, 1, count, f);
     if (n == 0 && ferror(f)) {
         const int err = errno;

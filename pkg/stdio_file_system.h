@@ -1,6 +1,8 @@
 // The file system over the C library's buffered files, and the folder for temporary files.
 #pragma once
 
+#include <sys/types.h>
+
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
@@ -54,6 +56,7 @@ private:
     enum class LastOp { kNone, kRead, kWrite };
     FILE* checked();
     void turnTo(LastOp op);
+    uint32_t readDirect(FILE* f, char* buffer, uint32_t count, off_t at);
 
     IPkgFileSystem* fs_;
     std::shared_ptr<IPkgFSFileName> name_;

@@ -2,8 +2,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include "host/host.h"
@@ -68,6 +70,42 @@ TEST_F(FileSystemTest, FilesReadWriteSeekTruncate) {
         EXPECT_EQ(e.code(), 50);
         EXPECT_STREQ(e.what(), strerror(ENOENT));
     }
+}
+
+// Large reads bypass the stream's buffer: whatever the order of small and large reads,
+// seeks and writes on one stream, each read gives the bytes at the position it starts from
+// and leaves the stream after them.
+TEST_F(FileSystemTest, LargeAndSmallReadsSeeksAndWritesInAnyOrder) {
+    BasePkgFileSystem fs(dir_);
+    auto f = fs.openFile(fs.makeFileName(path("mixed.bin")), kOpenRead | kOpenWrite | kOpenCreate);
+    std::string bytes(100000, '\0');
+    for (std::size_t k = 0; k < bytes.size(); ++k) bytes[k] = static_cast<char>('a' + (k * 7 + k / 251) % 26);
+    f->write(bytes.data(), static_cast<uint32_t>(bytes.size()));  // still in the stream's buffer, partly
+    struct Step {
+        int64_t seekTo;  // -1: read on from where the stream is
+        uint32_t count;
+    } steps[] = {{0, 10},   {-1, 20000}, {-1, 5},     {-1, 50000}, {29997, 9000},
+                 {-1, 3},   {99990, 20000}, {-1, 9000}, {40, 16192}, {-1, 16192}};
+    std::string buffer(60000, '\0');
+    int64_t at = 0;
+    for (const Step& s : steps) {
+        if (s.seekTo >= 0) {
+            f->seek(s.seekTo, 0);
+            at = s.seekTo;
+        }
+        const uint32_t expected = static_cast<uint32_t>(std::min<int64_t>(s.count, 100000 - at));
+        ASSERT_EQ(f->read(&buffer[0], s.count), expected) << at << " " << s.count;
+        EXPECT_TRUE(buffer.compare(0, expected, bytes, static_cast<std::size_t>(at), expected) == 0) << at;
+        at += expected;
+        EXPECT_EQ(f->tell(), at);
+    }
+    // Writing after a large read goes where the read ended; a large read then sees it.
+    f->write("XYZ", 3);
+    bytes.replace(static_cast<std::size_t>(at), 3, "XYZ");
+    f->seek(at - 9000, 0);
+    ASSERT_EQ(f->read(&buffer[0], 9003), 9003u);
+    EXPECT_TRUE(buffer.compare(0, 9003, bytes, static_cast<std::size_t>(at - 9000), 9003) == 0);
+    f->discard();
 }
 
 TEST_F(FileSystemTest, CreatingAFileReplacesItOnlyWhenPublished) {
