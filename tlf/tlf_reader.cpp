@@ -116,7 +116,9 @@ void StartElement(State& s, const char* name, const char** attributes) {
                                                                    static_cast<void*>(priv.isEmpty() ? nullptr : &priv))
                                  .record);
             s.elementId = tlf_id::UnknownElement;
-            StartElementEntry(s, tlf_id::UnknownElement, n.fullText().c_str());
+            ElementStackEntry& entry = StartElementEntry(s, tlf_id::UnknownElement, n.fullText().c_str());
+            entry.paragraphOpenAtStart = s.tlf.paragraphOpen;
+            entry.spanOpenAtStart = s.tlf.spanOpen;
             return;
         }
         if (const int32_t code = CheckTLFNesting(tag, s, true)) {
@@ -159,6 +161,11 @@ void EndElement(State& s, const char* name) {
             if (!top) throw error(11);
             if (InCurrentNamespace(s, n)) {
                 if (top->id != tlf_id::UnknownElement || top->name != n.fullText()) throw error(14);
+                // Its own text goes out before its end, as at its start, so that it stays inside
+                // it; an implied paragraph or span that text opened inside it ends with it.
+                DeliverText(s, key, true);
+                EndImplied(s, s.tlf.paragraphOpen && s.tlf.paragraphImplied && !top->paragraphOpenAtStart,
+                           s.tlf.spanOpen && s.tlf.spanImplied && !top->spanOpenAtStart);
                 ReportResult(s,
                              CallTLF<kTLFWord_EndUnknownElement>(s.tlfHandlers, s.tlfHandlerContext, n.localName()).record,
                              key);

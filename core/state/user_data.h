@@ -39,6 +39,10 @@ struct ElementStackEntry {
     // Children the element must hold enough of, as the writers count them (width markers);
     // it stops counting at its largest value.
     uint8_t countedChildren = 0;
+    // A standalone TLF read: whether the flow's paragraph and span were open when this
+    // unknown element started, so that its end closes only the implied ones opened inside it.
+    bool paragraphOpenAtStart = false;
+    bool spanOpenAtStart = false;
     xqvs::MD5BinBufferedOutputStream digest;
 
     // Back to a default entry (id -1, no name, mark 0 set, fresh digest), keeping the
@@ -50,6 +54,7 @@ struct ElementStackEntry {
         marks[0] = 1;
         contentIndented = wrapped = false;
         countedChildren = 0;
+        paragraphOpenAtStart = spanOpenAtStart = false;
         if (digest.started()) digest.reset();  // a stream that never started is fresh already
     }
 };

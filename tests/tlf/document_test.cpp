@@ -61,20 +61,6 @@ std::string Differences(const std::vector<host::RecordedCall>& original, const s
     return lines;
 }
 
-// What a plain XML parse finds inside the elements of a local name, in document order: each
-// element's text content, one line each, with no regard to the library's calls.
-std::string TextInside(const std::string& bytes, const std::string& localName) {
-    const std::string file = host::TempDir() + "/tlf_document_text.xml";
-    host::WriteFile(file, bytes);
-    std::string out;
-    host::Run("for i in $(seq 1 $(xmllint --xpath \"count(//*[local-name()='" + localName + "'])\" '" + file +
-                  "')); do xmllint --xpath \"string((//*[local-name()='" + localName + "'])[$i])\" '" + file +
-                  "'; echo; done 2>&1",
-              &out);
-    std::remove(file.c_str());
-    return out;
-}
-
 std::string Xmllint(const std::string& bytes) {
     const std::string file = host::TempDir() + "/tlf_document_copy.xml";
     host::WriteFile(file, bytes);

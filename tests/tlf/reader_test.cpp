@@ -1,4 +1,5 @@
 // The TLF parser through the standalone read of the package suite (word 29).
+#include <algorithm>
 #include <clocale>
 #include <string>
 #include <vector>
@@ -23,6 +24,20 @@ std::string Calls(const host::TLFRecorder& rec, const std::vector<std::string>& 
             for (int k = 0; k < op.flatCount; ++k)
                 if (a == op.argNames[k]) s += ":" + a + "=" + c.args[static_cast<size_t>(k)];
         }
+    }
+    return s;
+}
+
+// Every recorded call but the parser hand-over and reports, one a line, with the implied
+// flag blanked: a copy writes implied groups as tags of their own, read back as explicit.
+std::string CallsWithoutImplied(const host::TLFRecorder& rec) {
+    std::string s;
+    for (const host::RecordedCall& c : rec.calls) {
+        if (c.word == kTLFWord_SetParser || c.word == kTLFWord_ReportError) continue;
+        host::RecordedCall plain = c;
+        for (int k = 0; k < c.op->flatCount; ++k)
+            if (std::string(c.op->argNames[k]) == "implied") plain.args[static_cast<size_t>(k)] = "-";
+        s += plain.text() + "\n";
     }
     return s;
 }
@@ -225,17 +240,47 @@ TEST(TLFRead, IntoTheWriterAndBack) {
 
     Reading second(written);
     EXPECT_EQ(second.result, nullptr);
-    auto withoutImplied = [](host::TLFRecorder& rec) {
-        std::string s;
-        for (host::RecordedCall& c : rec.calls) {
-            if (c.word == kTLFWord_SetParser || c.word == kTLFWord_ReportError) continue;
-            for (int k = 0; k < c.op->flatCount; ++k)
-                if (std::string(c.op->argNames[k]) == "implied") c.args[static_cast<size_t>(k)] = "-";
-            s += c.text() + "\n";
-        }
-        return s;
+    EXPECT_EQ(CallsWithoutImplied(second.rec), CallsWithoutImplied(first.rec));
+}
+
+// Text inside an element of the TLF namespace that the vocabulary does not know reaches the
+// table before the element's end: a copy through the writer holds it inside the element, as a
+// plain XML parse of both shows, and reads back as the same calls.
+TEST(TLFRead, TextOfAnUnknownElementStaysInsideItInTheCopy) {
+    struct Case {
+        const char* what;
+        const char* flow;
     };
-    EXPECT_EQ(withoutImplied(second.rec), withoutImplied(first.rec));
+    const Case cases[] = {
+        {"alone in a p", "<p><note>u</note></p>"},
+        {"between the text of a p", "<p>a<note>u</note>b</p>"},
+        {"inside a span", "<p><span>a<note>u</note>b</span></p>"},
+        {"directly in a div", "<div><note>u</note></div>"},
+        {"directly in the flow", "a<note>u</note>b<p><span>c</span></p>"},
+        {"nested, with text around the inner one", "<p><note>1<in>2</in>3</note>4</p>"},
+        {"in a CDATA section", "<p><note>t<![CDATA[<u>]]></note></p>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string markup = kOpen + c.flow + "</TextFlow>";
+        Reading first(markup);
+        EXPECT_EQ(first.result, nullptr);
+        EXPECT_EQ(first.report(), nullptr);
+        TLFWriter w;
+        ASSERT_EQ(w.pkg.read(markup, w.pkg.suite10, w.handle), nullptr);
+        const std::string copy = w.out();
+        // The writer lays block content out on lines of its own, white space the read drops;
+        // the cases hold none of their own.
+        auto visible = [](std::string t) {
+            t.erase(std::remove_if(t.begin(), t.end(), [](char ch) { return ch == ' ' || ch == '\n'; }), t.end());
+            return t;
+        };
+        for (const char* name : {"note", "in"})
+            EXPECT_EQ(visible(TextInside(copy, name)), visible(TextInside(markup, name))) << name << "\n" << copy;
+        Reading again(copy);
+        EXPECT_EQ(again.result, nullptr);
+        EXPECT_EQ(CallsWithoutImplied(again.rec), CallsWithoutImplied(first.rec)) << copy;
+    }
 }
 
 // Numbers are read and written in the C locale whatever the host's LC_NUMERIC.
