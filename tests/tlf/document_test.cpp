@@ -62,7 +62,8 @@ std::string Differences(const std::vector<host::RecordedCall>& original, const s
 }
 
 std::string Xmllint(const std::string& bytes) {
-    const std::string file = host::TempDir() + "/tlf_document_copy.xml";
+    // Each test runs as a process of its own, side by side with the others: one file each.
+    const std::string file = host::TempDir() + "/tlf_document_copy_" + std::to_string(getpid()) + ".xml";
     host::WriteFile(file, bytes);
     std::string out;
     const int status = host::Run("xmllint --noout '" + file + "' 2>&1", &out);
