@@ -3,6 +3,7 @@
 
 #include "core/records/real.h"
 #include "core/values/fixed_coordinate.h"
+#include "core/values/path_scan.h"
 #include "core/values/values.h"
 #include "core/ops/kvd_ops.h"
 
@@ -127,7 +128,7 @@ int32_t ParsePathData(const char* text, std::size_t length, void* context, const
         p = SkipPathSeparators(text, p, length, true);
         if (p >= length) return 0;
         int32_t command = 0, count = 0;
-        if (!LookupPathCommand(text[p], command, count)) return kMalformed;
+        if (!path_scan::LookupCommand(path_scan::kPathDataTable, text[p], command, count)) return kMalformed;
         if (first && command > 1) return kMalformed;  // must begin with M or m
         first = false;
         ++p;
@@ -151,7 +152,7 @@ int32_t ParseEdges(const char* text, std::size_t length, void* context, const ui
     for (;;) {
         if (p >= length) return 0;
         int32_t command = 0, count = 0;
-        if (!LookupEdgeCommand(text[p], command, count)) return kMalformed;
+        if (!path_scan::LookupCommand(path_scan::kEdgeTable, text[p], command, count)) return kMalformed;
         if (first && command != 0) return kMalformed;  // must begin with "!"
         first = false;
         ++p;
@@ -189,7 +190,7 @@ int32_t ParseCubics(const char* text, std::size_t length, void* context, const u
         p = SkipPathSeparators(text, p, length, true);
         if (p >= length) return 0;
         int32_t command = 0, count = 0;
-        if (!LookupCubicCommand(text[p], command, count)) return kMalformed;
+        if (!path_scan::LookupCommand(path_scan::kCubicTable, text[p], command, count)) return kMalformed;
         if (first && command != 0) return kMalformed;  // must begin with "!"
         first = false;
         ++p;

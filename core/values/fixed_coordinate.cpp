@@ -11,37 +11,6 @@ namespace {
 
 constexpr char kUpperHexDigits[] = "0123456789ABCDEF";
 
-// Reads one hexadecimal digit at position (before end) into value.
-bool TakeHexDigit(const char* text, std::size_t& position, std::size_t end, uint32_t& digit) {
-    if (position >= end || !HexDigitValue(text[position], digit)) return false;
-    ++position;
-    return true;
-}
-
-__attribute__((noinline)) bool ParseHexCoordinate(const char* text, std::size_t& position, std::size_t end,
-                                                  FixedCoordinate& value) {
-    ++position;  // '#'
-    uint32_t integer = 0, digit = 0;
-    int digits = 0;
-    while (digits < 6 && TakeHexDigit(text, position, end, digit)) {
-        integer = (integer << 4) | digit;
-        ++digits;
-    }
-    const bool fractionFollows = (digits == 6) || (digits > 0 && position < end && text[position] == '.');
-    if (!fractionFollows) {
-        value = static_cast<FixedCoordinate>(integer << 8);
-        return true;
-    }
-    if (position < end && text[position] == '.') ++position;
-    uint32_t fraction = 0;
-    if (TakeHexDigit(text, position, end, digit)) {
-        fraction = digit << 4;
-        if (TakeHexDigit(text, position, end, digit)) fraction |= digit;
-    }
-    value = static_cast<FixedCoordinate>((integer << 8) | fraction);
-    return true;
-}
-
 __attribute__((noinline)) bool ParseLongDecimalCoordinate(const char* text, std::size_t& position,
                                                           std::size_t end, FixedCoordinate& value) {
     double d = 0.0;
@@ -50,9 +19,44 @@ __attribute__((noinline)) bool ParseLongDecimalCoordinate(const char* text, std:
 
 }  // namespace
 
+// One pass: up to six integer digits; after six, or after one or more and a '.', the '.' (when
+// there) and up to two fraction digits. A '#' with no digit is 0.
+bool ParseHexCoordinate(const char* text, std::size_t& position, std::size_t end, FixedCoordinate& value) {
+    const uint8_t* const digitValue = kHexDigitValues.value;
+    const char* p = text + position + 1;
+    const char* const last = text + end;
+    const char* const stop = last - p > 6 ? p + 6 : last;
+    const char* const first = p;
+    uint32_t bits = 0, d = 0;
+    while (p != stop && (d = digitValue[static_cast<unsigned char>(*p)]) < 16) {
+        bits = (bits << 4) | d;
+        ++p;
+    }
+    bits <<= 8;
+    if (p != first && p != last && (p == first + 6 || *p == '.')) {
+        if (*p == '.') ++p;
+        if (p != last && (d = digitValue[static_cast<unsigned char>(*p)]) < 16) {
+            bits |= d << 4;
+            if (++p != last && (d = digitValue[static_cast<unsigned char>(*p)]) < 16) {
+                bits |= d;
+                ++p;
+            }
+        }
+    }
+    value = static_cast<FixedCoordinate>(bits);
+    position = static_cast<std::size_t>(p - text);
+    return true;
+}
+
 bool ParseOtherFixedCoordinate(const char* text, std::size_t& position, std::size_t end,
                                FixedCoordinate& value) {
     if (text[position] == '#') return ParseHexCoordinate(text, position, end, value);
+    double d = 0.0;
+    const char* after = nullptr;
+    if (ReadShortPathDecimal(text + position, text + end, after, d)) {
+        position = static_cast<std::size_t>(after - text);
+        return FixedFromDecimal(d, value);
+    }
     return ParseLongDecimalCoordinate(text, position, end, value);
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "core/values/short_decimal.h"
@@ -32,10 +33,60 @@ inline bool FixedFromDecimal(double d, FixedCoordinate& value) {
     value = static_cast<FixedCoordinate>(256.0 * d);
     return true;
 }
-// The hexadecimal form, or a decimal that is no short one, at position (before end, the
-// separators skipped): out of line, so that the common short decimal's path stays small.
+namespace fixed_coordinate {
+
+// The common short decimal coordinate at s, with nine bytes or more before the text's end: a
+// sign, digits and at most one '.', eight bytes at most, the digits found a word at a time.
+// An integer's value is taken exactly (256 times it is exact in the double the general reader
+// goes through); a fraction goes through ReadShortPathDecimal's double arithmetic. False when
+// the text is no such form or is out of range: the general reader then decides, and gives
+// the same value wherever this one gives one.
+__attribute__((always_inline)) inline bool ReadShortCoordinate(const char* s, const char*& after,
+                                                               FixedCoordinate& value) {
+    const char c = *s;
+    const bool negative = c == '-';
+    const char* q = s + (c == '-' || c == '+');
+    uint64_t w;
+    std::memcpy(&w, q, sizeof w);  // q + 8 <= s + 9
+    const uint64_t nonDigits = short_decimal::NonDigitBytes(w);
+    if (nonDigits == 0) return false;  // eight digits or more
+    const int n = __builtin_ctzll(nonDigits) >> 3;
+    if (n == 0) return false;
+    const uint64_t digits = w & 0x0F0F0F0F0F0F0F0Full;  // a digit's value in its byte
+    const char* p = q + n;  // at most s + 8, so before the end
+    if (*p != '.') {
+        if ((*p | 0x20) == 'e') return false;  // an exponent: no short form
+        const uint32_t m = short_decimal::LeadingDigits(digits, n);
+        if (m >= 8388608u) return false;
+        const uint32_t bits = m << 8;
+        value = static_cast<FixedCoordinate>(negative ? 0u - bits : bits);
+        after = p;
+        return true;
+    }
+    // The fraction's digits end at the word's first non-digit past the '.' (none: it may run
+    // on past the word); the bytes above the '.' are moved down over it, so that one
+    // conversion reads the digits on both sides.
+    const uint64_t below = (1ull << (8 * n)) - 1;
+    const uint64_t beyond = nonDigits & (~below << 8);
+    if (beyond == 0) return false;
+    const int t = __builtin_ctzll(beyond) >> 3;
+    p = q + t;
+    if ((*p | 0x20) == 'e') return false;
+    const int64_t m = short_decimal::LeadingDigits((digits & below) | ((digits >> 8) & ~below), t - 1);
+    const double mantissa = static_cast<double>(negative ? -m : m);
+    if (!FixedFromDecimal(mantissa * kNegativePowersOfTen[t - n - 1], value)) return false;
+    after = p;
+    return true;
+}
+
+}  // namespace fixed_coordinate
+
+// Any coordinate at position (before end, the separators skipped): the general reader, out of
+// line, so that the common short decimal's path stays small.
 bool ParseOtherFixedCoordinate(const char* text, std::size_t& position, std::size_t end,
                                FixedCoordinate& value);
+// The hexadecimal form at position (before end, at its '#').
+bool ParseHexCoordinate(const char* text, std::size_t& position, std::size_t end, FixedCoordinate& value);
 // ParseFixedCoordinate inline, for the path scans that read one coordinate after another;
 // with skip false the caller has skipped the separators already.
 __attribute__((always_inline)) inline bool ReadFixedCoordinate(const char* text, std::size_t& position,
@@ -43,18 +94,18 @@ __attribute__((always_inline)) inline bool ReadFixedCoordinate(const char* text,
                                                                bool skip = true) {
     if (skip) position = SkipPathSeparators(text, position, end, true);
     if (position >= end) return false;
-    // Most coordinates are short decimals, read in the pass that finds their end.
-    double d = 0.0;
     const char* after = nullptr;
-    if (text[position] == '#' || !ReadShortPathDecimal(text + position, text + end, after, d)) {
-        // Through a copy, so that the caller's position can stay in a register.
-        std::size_t at = position;
-        const bool ok = ParseOtherFixedCoordinate(text, at, end, value);
-        position = at;
-        return ok;
+    if (text[position] != '#' && end - position >= 9 &&
+        fixed_coordinate::ReadShortCoordinate(text + position, after, value)) {
+        position = static_cast<std::size_t>(after - text);
+        return true;
     }
-    position = static_cast<std::size_t>(after - text);
-    return FixedFromDecimal(d, value);
+    // Through a copy, so that the caller's position can stay in a register.
+    std::size_t at = position;
+    const bool ok = text[position] == '#' ? ParseHexCoordinate(text, at, end, value)
+                                          : ParseOtherFixedCoordinate(text, at, end, value);
+    position = at;
+    return ok;
 }
 
 // Two coordinates separated by white space and/or commas from a zero-ended text.

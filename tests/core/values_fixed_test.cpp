@@ -3,11 +3,13 @@
 
 #include <charconv>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/fixed_point.h"
 #include "core/values/fixed_coordinate.h"
+#include "core/values/values.h"
 
 namespace {
 
@@ -56,6 +58,113 @@ TEST(FixedCoordinate, Parse) {
     ASSERT_TRUE(zent::ParseFixedCoordinate("#1234", position, 3, value));
     EXPECT_EQ(value, 0x1200);
     EXPECT_EQ(position, 3u);
+}
+
+// A coordinate's decimal text reads as the path number scan reads it, then truncated to 1/256
+// (FixedFromDecimal), and the hexadecimal text as the stored form describes it: each compared
+// over many texts of every length, sign and ending, at every distance from the text's end, so
+// that the word-at-a-time readers and the byte-at-a-time ones meet the same texts.
+struct Reading {
+    bool ok = false;
+    int32_t value = 0;
+    std::size_t position = 0;
+    bool operator==(const Reading& o) const {
+        return ok == o.ok && (!ok || (value == o.value && position == o.position));
+    }
+};
+
+Reading ReadCoordinate(const std::string& text, std::size_t end) {
+    Reading r;
+    r.ok = zent::ParseFixedCoordinate(text.data(), r.position, end, r.value);
+    return r;
+}
+
+Reading ReferenceDecimal(const std::string& text, std::size_t end) {
+    Reading r;
+    double d = 0.0;
+    r.ok = zent::ScanPathNumber(text.data(), r.position, end, d) && zent::FixedFromDecimal(d, r.value);
+    return r;
+}
+
+// "#", up to six integer digits; after six, or after one or more and a '.', the '.' (when
+// there) and up to two fraction digits.
+Reading ReferenceHex(const std::string& text, std::size_t end) {
+    auto digit = [&](std::size_t at, uint32_t& v) {
+        if (at >= end) return false;
+        const char c = text[at];
+        if (c >= '0' && c <= '9') v = static_cast<uint32_t>(c - '0');
+        else if (c >= 'A' && c <= 'F') v = static_cast<uint32_t>(c - 'A' + 10);
+        else if (c >= 'a' && c <= 'f') v = static_cast<uint32_t>(c - 'a' + 10);
+        else return false;
+        return true;
+    };
+    Reading r;
+    r.ok = true;
+    std::size_t at = 1;
+    uint32_t integer = 0, v = 0, fraction = 0;
+    int count = 0;
+    while (count < 6 && digit(at, v)) integer = (integer << 4) | v, ++at, ++count;
+    if (count == 6 || (count > 0 && at < end && text[at] == '.')) {
+        if (at < end && text[at] == '.') ++at;
+        if (digit(at, v)) {
+            fraction = v << 4, ++at;
+            if (digit(at, v)) fraction |= v, ++at;
+        }
+    }
+    r.value = static_cast<int32_t>((integer << 8) | fraction);
+    r.position = at;
+    return r;
+}
+
+TEST(FixedCoordinate, ParseMatchesTheNumberScanOverManyTexts) {
+    uint64_t seed = 0x9E3779B97F4A7C15ull;
+    auto next = [&seed](uint32_t n) {
+        seed ^= seed << 13, seed ^= seed >> 7, seed ^= seed << 17;
+        return static_cast<uint32_t>(seed % n);
+    };
+    const char* const signs[] = {"", "-", "+"};
+    const char* const endings[] = {"", " ", ",", "|", "[", "S", "e", "E2", ".", ".5", "#", "-", "x", "9", "\n"};
+    const std::string tail = " 12 34.5 #A.8 ";
+    long compared = 0;
+    for (int round = 0; round < 60000; ++round) {
+        std::string number = signs[next(3)];
+        const int integerDigits = static_cast<int>(next(10));  // 0 .. 9
+        for (int k = 0; k < integerDigits; ++k) number += static_cast<char>('0' + next(10));
+        const int form = static_cast<int>(next(3));  // no '.', '.' alone, '.' and digits
+        if (form > 0) number += '.';
+        if (form == 2)
+            for (int k = 1 + static_cast<int>(next(8)); k > 0; --k) number += static_cast<char>('0' + next(10));
+        const std::string text = number + endings[next(std::size(endings))] + tail.substr(0, next(tail.size() + 1));
+        // Every end from the number's last byte to the text's: the readers near the end of a
+        // text take the other way.
+        for (std::size_t end = number.size() > 1 ? number.size() - 1 : 1; end <= text.size(); ++end) {
+            const Reading reference = text[0] == '#' ? ReferenceHex(text, end) : ReferenceDecimal(text, end);
+            ASSERT_TRUE(ReadCoordinate(text, end) == reference) << text << " within " << end;
+            ++compared;
+        }
+    }
+    const char hexDigits[] = "0123456789ABCDEFabcdef";
+    for (int round = 0; round < 20000; ++round) {
+        std::string number = "#";
+        for (int k = static_cast<int>(next(9)); k > 0; --k) number += hexDigits[next(22)];
+        if (next(2)) number += '.';
+        for (int k = static_cast<int>(next(4)); k > 0; --k) number += hexDigits[next(22)];
+        const std::string text = number + endings[next(std::size(endings))] + tail.substr(0, next(tail.size() + 1));
+        for (std::size_t end = 1; end <= text.size(); ++end) {
+            ASSERT_TRUE(ReadCoordinate(text, end) == ReferenceHex(text, end)) << text << " within " << end;
+            ++compared;
+        }
+    }
+    // Values near the range's ends and every fraction digit count.
+    for (const char* number : {"8388607", "8388608", "-8388607", "-8388608", "8388607.9", "1234567.", "9999999.",
+                             "0.5", "2.25", "1.6", "-1.6", "0.0039062", "-0.00390625", "-0", "-0.0", "+7.",
+                             "12345678", "1234.567", "-123.456", "7e", "7E1", "7.5e1"}) {
+        for (const std::string tail2 : {"", " ", "        1"}) {
+            const std::string text = std::string(number) + tail2;
+            EXPECT_TRUE(ReadCoordinate(text, text.size()) == ReferenceDecimal(text, text.size())) << text;
+        }
+    }
+    EXPECT_GT(compared, 500000);
 }
 
 TEST(FixedCoordinate, ParsePoint) {
