@@ -178,22 +178,11 @@ xqvs::QVSError* NullWriterHandleRecord();
 // that take parameter records, 11 elsewhere.
 int32_t UnexpectedWriterCode(int32_t word);
 
-// Runs body(state) for word `word`: a failed writer (severity 2 or 3) returns its record at
-// once; otherwise the record is cleared first. body returns the procedure's result; a
-// zent::error is recorded with its code (at severity 2 or more: the call stopped halfway),
-// anything else with UnexpectedWriterCode(word), and the record is returned. What the call
-// writes is held until it is over (HeldCall): a call that fails leaves the output as it was,
-// and a call that leaves the writer failed returns its record. Nothing is flushed.
-template <class Body>
-inline ZentrovaError* WriterEntryCoded(void* handle, int32_t foreignCode, Body&& body) noexcept;
-template <class Body>
-inline ZentrovaError* WriterEntry(void* handle, int32_t word, Body&& body) noexcept {
-    return WriterEntryCoded(handle, UnexpectedWriterCode(word), std::forward<Body>(body));
-}
-
-// The same, recording foreignCode for an exception that is not a library error.
-template <class Body>
-inline ZentrovaError* WriterEntryCoded(void* handle, int32_t foreignCode, Body&& body) noexcept {
+namespace writer_detail {
+// The shell, with the foreign code asked of foreignCode() only when such an exception comes:
+// every piece of a path passes here.
+template <class Code, class Body>
+inline ZentrovaError* RunWriterEntry(void* handle, Code foreignCode, Body&& body) noexcept {
     if (!handle) return ToC(NullWriterHandleRecord());
     ZentrovaKVDWriterData& state = *static_cast<ZentrovaKVDWriterData*>(handle);
     if (state.error.severity >= 2) return ToC(&state.error);
@@ -206,9 +195,28 @@ inline ZentrovaError* WriterEntryCoded(void* handle, int32_t foreignCode, Body&&
     } catch (const error& e) {
         SetWriterFailure(&state.error, static_cast<int32_t>(e.code));
     } catch (...) {
-        SetWriterError(&state.error, foreignCode, 3);
+        SetWriterError(&state.error, foreignCode(), 3);
     }
     return ToC(&state.error);
+}
+}  // namespace writer_detail
+
+// Runs body(state) for word `word`: a failed writer (severity 2 or 3) returns its record at
+// once; otherwise the record is cleared first. body returns the procedure's result; a
+// zent::error is recorded with its code (at severity 2 or more: the call stopped halfway),
+// anything else with UnexpectedWriterCode(word), and the record is returned. What the call
+// writes is held until it is over (HeldCall): a call that fails leaves the output as it was,
+// and a call that leaves the writer failed returns its record. Nothing is flushed.
+template <class Body>
+inline ZentrovaError* WriterEntry(void* handle, int32_t word, Body&& body) noexcept {
+    return writer_detail::RunWriterEntry(handle, [word] { return UnexpectedWriterCode(word); },
+                                         std::forward<Body>(body));
+}
+
+// The same, recording foreignCode for an exception that is not a library error.
+template <class Body>
+inline ZentrovaError* WriterEntryCoded(void* handle, int32_t foreignCode, Body&& body) noexcept {
+    return writer_detail::RunWriterEntry(handle, [foreignCode] { return foreignCode; }, std::forward<Body>(body));
 }
 
 // The writer's record when it holds anything, else null.
