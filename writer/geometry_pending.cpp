@@ -55,11 +55,11 @@ const uint64_t* CaptureTable() {
     return kTable.data();
 }
 
-bool SamePiece(const GeometryPiece& a, const GeometryPiece& b) {
-    if (a.word != b.word || a.count != b.count) return false;
-    for (int k = 0; k < a.count; ++k)
-        if (a.values[k] != b.values[k]) return false;
-    return true;
+// The values past a piece's count are zero in every piece (GeometryPiece's initializers), so
+// two pieces are the same when all their bytes are.
+static_assert(std::has_unique_object_representations_v<GeometryPiece>);
+inline bool SamePiece(const GeometryPiece& a, const GeometryPiece& b) {
+    return std::memcmp(&a, &b, sizeof(GeometryPiece)) == 0;
 }
 
 struct BufferParts {
@@ -140,7 +140,7 @@ void WriteHeldPieces(ZentrovaKVDWriterData& state, GeometryBuffer buffer, Geomet
     if (buffer == GeometryBuffer::edges) state.edgeStyle = w.markStyle;
     const uint32_t precision = state.precision;
     state.precision = w.markPrecision;
-    for (std::size_t k = 0; k < w.matched; ++k) PutGeometryPiece(state, buffer, w.expected[k], true);
+    for (std::size_t k = 0; k < w.matched; ++k) PutGeometryPiece(state, buffer, w.expected[k]);
     state.precision = precision;
     w.active = false;
 }
@@ -148,7 +148,7 @@ void WriteHeldPieces(ZentrovaKVDWriterData& state, GeometryBuffer buffer, Geomet
 }  // namespace
 
 bool HoldGeometryPiece(ZentrovaKVDWriterData& state, GeometryBuffer buffer, const GeometryPiece& piece) {
-    GeometryWatch& w = PartsOf(state, buffer).watch;
+    GeometryWatch& w = buffer == GeometryBuffer::edges ? state.edgesWatch : state.cubicsWatch;
     if (!w.active) return false;
     if (w.matched == 0) {
         w.markCommand = LastCommandOf(state, buffer);

@@ -29,13 +29,13 @@ enum class GeometryBuffer : uint8_t { path, edges, cubics };
 void NoteGeometryPiece(ZentrovaKVDWriterData& state, GeometryBuffer buffer, int32_t word,
                        std::initializer_list<int64_t> values);
 // The same for an edges or cubics piece, whose text is a function of its values: true when
-// it repeats the given text so far, and its text is held back (only the last command moves);
-// false when it is to be written, the held-back pieces before it written first.
+// it repeats the given text so far, and its text is held back (the caller moves only the last
+// command and style); false when it is to be written, the held-back pieces before it written
+// first.
 bool HoldGeometryPiece(ZentrovaKVDWriterData& state, GeometryBuffer buffer, const GeometryPiece& piece);
 // Writes an edges or cubics piece's text and moves the last command (and the edge style) as
-// its word does; with `text` false only the last command and style move
-// (writer/path_writer.cpp).
-void PutGeometryPiece(ZentrovaKVDWriterData& state, GeometryBuffer buffer, const GeometryPiece& piece, bool text);
+// its word does (writer/path_writer.cpp).
+void PutGeometryPiece(ZentrovaKVDWriterData& state, GeometryBuffer buffer, const GeometryPiece& piece);
 // A real argument as the comparison takes it (its bits; a null record apart).
 int64_t PieceValue(const ZTRealRecord* real);
 // An optional coordinate (anchor) as the comparison takes it.

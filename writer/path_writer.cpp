@@ -254,7 +254,7 @@ ZentrovaError* KVDWriter_EndPathData(void* handle) {
 namespace {
 
 // The letter a piece takes, in kEdgeLetters or kCubicLetters.
-uint32_t PieceLetter(const GeometryPiece& piece) {
+inline uint32_t PieceLetter(const GeometryPiece& piece) {
     const int64_t* v = piece.values;
     switch (piece.word) {
         case 16:  // edge move
@@ -350,18 +350,8 @@ GeometryPiece Piece(int32_t word, std::initializer_list<int64_t> values) {
     return piece;
 }
 
-// A piece held back or written.
-void TakePiece(ZentrovaKVDWriterData& state, GeometryBuffer buffer, const GeometryPiece& piece) {
-    PutGeometryPiece(state, buffer, piece, !HoldGeometryPiece(state, buffer, piece));
-}
-
-}  // namespace
-
-void PutGeometryPiece(ZentrovaKVDWriterData& state, GeometryBuffer buffer, const GeometryPiece& piece, bool text) {
-    if (text) {
-        buffer == GeometryBuffer::edges ? PutEdgePiece(state, piece) : PutCubicsPiece(state, piece);
-        return;
-    }
+// Moves the last command (and the edge style) as the piece's word does, its text aside.
+inline void MoveLastCommand(ZentrovaKVDWriterData& state, GeometryBuffer buffer, const GeometryPiece& piece) {
     const uint32_t letter = PieceLetter(piece);
     if (buffer == GeometryBuffer::cubics) {
         state.lastCubicsCommand = letter;
@@ -369,6 +359,20 @@ void PutGeometryPiece(ZentrovaKVDWriterData& state, GeometryBuffer buffer, const
     }
     state.lastEdgesCommand = letter;
     if (piece.word != 16) state.edgeStyle = static_cast<uint32_t>(piece.values[piece.word == 18 ? 3 : 5]);
+}
+
+// A piece held back or written.
+inline void TakePiece(ZentrovaKVDWriterData& state, GeometryBuffer buffer, const GeometryPiece& piece) {
+    if (HoldGeometryPiece(state, buffer, piece))
+        MoveLastCommand(state, buffer, piece);
+    else
+        PutGeometryPiece(state, buffer, piece);
+}
+
+}  // namespace
+
+void PutGeometryPiece(ZentrovaKVDWriterData& state, GeometryBuffer buffer, const GeometryPiece& piece) {
+    buffer == GeometryBuffer::edges ? PutEdgePiece(state, piece) : PutCubicsPiece(state, piece);
 }
 
 ZentrovaError* KVDWriter_EdgeMoveTo(void* handle, int32_t x, int32_t y) {
