@@ -1,11 +1,9 @@
 #include "writer/geometry_pending.h"
 
-#include <array>
 #include <cstring>
 #include <type_traits>
 #include <vector>
 
-#include "core/ops/kvd_ops.h"
 #include "core/vocab/vocab.h"
 #include "writer/attribute_output.h"
 #include "writer/kvd_writer.h"
@@ -17,43 +15,6 @@ namespace {
 
 constexpr uint32_t kPathIdle = 18;   // last path command: no path data under way
 constexpr uint32_t kNoCommand = 255;  // last edges or cubics command: none
-
-template <class T>
-int64_t AsPieceValue(T v) {
-    if constexpr (std::is_pointer_v<T>)
-        return PieceValue(v);
-    else
-        return static_cast<int64_t>(v);
-}
-
-// The parsers' replay caught as pieces: one procedure per piece word.
-template <int W, class Proc>
-struct Capture;
-template <int W, class... A>
-struct Capture<W, ZentrovaError* (*)(void*, A...)> {
-    static ZentrovaError* proc(void* context, A... a) {
-        GeometryPiece piece;
-        piece.word = W;
-        const int64_t values[] = {0, AsPieceValue(a)...};
-        for (std::size_t k = 0; k < sizeof...(A); ++k) piece.values[piece.count++] = values[k + 1];
-        static_cast<std::vector<GeometryPiece>*>(context)->push_back(piece);
-        return nullptr;
-    }
-};
-
-template <int W>
-uint64_t CaptureWord() {
-    return reinterpret_cast<uint64_t>(&Capture<W, typename KVDOp<W>::Proc>::proc);
-}
-
-const uint64_t* CaptureTable() {
-    static const std::array<uint64_t, 21> kTable = {
-        21,               0,                0,                0,                0,                0,
-        0,                CaptureWord<7>(), CaptureWord<8>(), CaptureWord<9>(), CaptureWord<10>(),
-        CaptureWord<11>(), 0,               0,                CaptureWord<14>(), CaptureWord<15>(),
-        CaptureWord<16>(), CaptureWord<17>(), CaptureWord<18>(), CaptureWord<19>(), CaptureWord<20>()};
-    return kTable.data();
-}
 
 // The values past a piece's count are zero in every piece (GeometryPiece's initializers), so
 // two pieces are the same when all their bytes are.
@@ -94,10 +55,12 @@ bool AppendGivenGeometry(ZentrovaKVDWriterData& state, GeometryBuffer buffer, co
     w.matched = 0;
     w.active = false;
     const std::size_t length = std::strlen(text);
-    int32_t (*parse)(const char*, std::size_t, void*, const uint64_t*) =
-        buffer == GeometryBuffer::path ? &ParsePathData : buffer == GeometryBuffer::edges ? &ParseEdges : &ParseCubics;
+    int32_t (*parse)(const char*, std::size_t, std::vector<GeometryPiece>&) =
+        buffer == GeometryBuffer::path     ? &ParsePathDataInto
+        : buffer == GeometryBuffer::edges ? &ParseEdgesInto
+                                          : &ParseCubicsInto;
     // One pass checks the text and takes its segments.
-    if (parse(text, length, &w.expected, CaptureTable()) != 0) {
+    if (parse(text, length, w.expected) != 0) {
         w.expected.clear();
         return false;
     }

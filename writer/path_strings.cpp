@@ -1,11 +1,14 @@
 // Parsers of the path data, edges and cubics strings.
 #include "writer/path_strings.h"
 
+#include <type_traits>
+
 #include "core/records/real.h"
 #include "core/values/fixed_coordinate.h"
 #include "core/values/path_scan.h"
 #include "core/values/values.h"
 #include "core/ops/kvd_ops.h"
+#include "writer/geometry_pending.h"
 
 namespace zent {
 
@@ -28,6 +31,39 @@ public:
 private:
     void* context_;
     const uint64_t* handlers_;
+};
+
+// Takes each segment as the piece its word would get: the arguments converted to the word's
+// parameter types, then to the values the writer compares (GeometryPiece).
+template <class T>
+int64_t AsPieceValue(T v) {
+    if constexpr (std::is_pointer_v<T>)
+        return PieceValue(v);
+    else
+        return static_cast<int64_t>(v);
+}
+template <int W, class Proc>
+struct PieceOf;
+template <int W, class... A>
+struct PieceOf<W, ZentrovaError* (*)(void*, A...)> {
+    static void take(std::vector<GeometryPiece>& pieces, A... a) {
+        GeometryPiece& piece = pieces.emplace_back();
+        piece.word = W;
+        ((piece.values[piece.count++] = AsPieceValue(a)), ...);
+    }
+};
+
+class Capture {
+public:
+    explicit Capture(std::vector<GeometryPiece>& pieces) : pieces_(pieces) {}
+
+    template <int Word, class... Args>
+    void call(Args... args) const {
+        PieceOf<Word, typename KVDOp<Word>::Proc>::take(pieces_, args...);
+    }
+
+private:
+    std::vector<GeometryPiece>& pieces_;
 };
 
 // A bare number as the handler receives it: both tags, no source text.
@@ -66,62 +102,61 @@ __attribute__((always_inline)) inline bool ReadCoordinates(const char* text, std
 }
 
 // Path data letters, in the order of kPathDataCommands.
-void ReplayPathCommand(const Replay& r, int32_t command, const double* n) {
+template <class Sink>
+void ReplayPathCommand(const Sink& r, int32_t command, const double* n) {
     const uint32_t relative = static_cast<uint32_t>(command & 1);
     const ZTRealRecord zero = Real(0.0);
     switch (command >> 1) {
         case 0: {  // M m
             const ZTRealRecord x = Real(n[0]), y = Real(n[1]);
-            r.call<7>(&x, &y, relative);
+            r.template call<7>(&x, &y, relative);
             break;
         }
         case 1: {  // L l
             const ZTRealRecord x = Real(n[0]), y = Real(n[1]);
-            r.call<8>(&x, &y, 0u, relative);
+            r.template call<8>(&x, &y, 0u, relative);
             break;
         }
         case 2: {  // H h
             const ZTRealRecord x = Real(n[0]);
-            r.call<8>(&x, &zero, 1u, relative);
+            r.template call<8>(&x, &zero, 1u, relative);
             break;
         }
         case 3: {  // V v
             const ZTRealRecord y = Real(n[0]);
-            r.call<8>(&zero, &y, 2u, relative);
+            r.template call<8>(&zero, &y, 2u, relative);
             break;
         }
         case 4: {  // Q q
             const ZTRealRecord cx = Real(n[0]), cy = Real(n[1]), x = Real(n[2]), y = Real(n[3]);
-            r.call<9>(&cx, &cy, &x, &y, 1, relative);
+            r.template call<9>(&cx, &cy, &x, &y, 1, relative);
             break;
         }
         case 5: {  // T t
             const ZTRealRecord x = Real(n[0]), y = Real(n[1]);
-            r.call<9>(&zero, &zero, &x, &y, 0, relative);
+            r.template call<9>(&zero, &zero, &x, &y, 0, relative);
             break;
         }
         case 6: {  // C c
             const ZTRealRecord a = Real(n[0]), b = Real(n[1]), c = Real(n[2]), d = Real(n[3]),
                                x = Real(n[4]), y = Real(n[5]);
-            r.call<10>(&a, &b, &c, &d, &x, &y, 1, relative);
+            r.template call<10>(&a, &b, &c, &d, &x, &y, 1, relative);
             break;
         }
         case 7: {  // S s
             const ZTRealRecord c = Real(n[0]), d = Real(n[1]), x = Real(n[2]), y = Real(n[3]);
-            r.call<10>(&zero, &zero, &c, &d, &x, &y, 0, relative);
+            r.template call<10>(&zero, &zero, &c, &d, &x, &y, 0, relative);
             break;
         }
         default:  // Z z
-            r.call<11>();
+            r.template call<11>();
             break;
     }
 }
 
-}  // namespace
-
-int32_t ParsePathData(const char* text, std::size_t length, void* context, const uint64_t* handlers) {
+template <class Sink>
+int32_t ParsePathDataWith(const char* text, std::size_t length, const Sink& replay) {
     if (!text) return length == 0 ? 0 : kMalformed;
-    const Replay replay(context, handlers);
     std::size_t p = 0;
     bool first = true;
     for (;;) {
@@ -140,9 +175,9 @@ int32_t ParsePathData(const char* text, std::size_t length, void* context, const
     }
 }
 
-int32_t ParseEdges(const char* text, std::size_t length, void* context, const uint64_t* handlers) {
+template <class Sink>
+int32_t ParseEdgesWith(const char* text, std::size_t length, const Sink& replay) {
     if (!text) return length == 0 ? 0 : kMalformed;
-    const Replay replay(context, handlers);
     std::size_t p = 0;
     bool first = true;
     uint32_t style = 0;
@@ -163,26 +198,26 @@ int32_t ParseEdges(const char* text, std::size_t length, void* context, const ui
             if (!ReadCoordinates(text, p, length, c, count, true)) return kMalformed;
             switch (command) {
                 case 0:  // !
-                    replay.call<16>(c[0], c[1]);
+                    replay.template call<16>(c[0], c[1]);
                     break;
                 case 1:  // S: the nearest whole number, halves up, low three bits
                     style = static_cast<uint32_t>((static_cast<int64_t>(c[0]) + 128) >> 8) & 7u;
                     break;
                 case 2:  // /
                 case 3:  // |
-                    replay.call<18>(c[0], c[1], command == 2 ? 1 : 0, style);
+                    replay.template call<18>(c[0], c[1], command == 2 ? 1 : 0, style);
                     break;
                 default:  // ] [
-                    replay.call<19>(c[0], c[1], c[2], c[3], command == 4 ? 1 : 0, style);
+                    replay.template call<19>(c[0], c[1], c[2], c[3], command == 4 ? 1 : 0, style);
                     break;
             }
         } while (SkipToNumber(text, p, length, true));
     }
 }
 
-int32_t ParseCubics(const char* text, std::size_t length, void* context, const uint64_t* handlers) {
+template <class Sink>
+int32_t ParseCubicsWith(const char* text, std::size_t length, const Sink& replay) {
     if (!text) return length == 0 ? 0 : kMalformed;
-    const Replay replay(context, handlers);
     std::size_t p = 0;
     bool first = true;
     bool segmentOpen = false;
@@ -217,26 +252,48 @@ int32_t ParseCubics(const char* text, std::size_t length, void* context, const u
                 FixedCoordinate a[6];
                 if (!ReadCoordinates(text, p, length, a, 6)) return kMalformed;
                 segmentOpen = true;
-                replay.call<14>(a[0], a[1], a[2], a[3], a[4], a[5], ax, ay);
+                replay.template call<14>(a[0], a[1], a[2], a[3], a[4], a[5], ax, ay);
             } else {
                 segmentOpen = false;
-                replay.call<15>(ax, ay);
+                replay.template call<15>(ax, ay);
             }
         } else {
             FixedCoordinate c[2];
             do {
                 if (!ReadCoordinates(text, p, length, c, 2)) return kMalformed;
                 if (command == 0) {
-                    replay.call<17>(c[0], c[1]);
+                    replay.template call<17>(c[0], c[1]);
                 } else {  // Q q P p
                     const int32_t upper = (command == 3 || command == 5) ? 1 : 0;
                     const int32_t kind = command >= 5 ? 1 : 0;
-                    replay.call<20>(c[0], c[1], upper, kind);
+                    replay.template call<20>(c[0], c[1], upper, kind);
                 }
             } while (NumberFollows(text, p, length, true));
         }
         if (p >= length) return segmentOpen ? kMalformed : 0;
     }
+}
+
+}  // namespace
+
+int32_t ParsePathData(const char* text, std::size_t length, void* context, const uint64_t* handlers) {
+    return ParsePathDataWith(text, length, Replay(context, handlers));
+}
+int32_t ParseEdges(const char* text, std::size_t length, void* context, const uint64_t* handlers) {
+    return ParseEdgesWith(text, length, Replay(context, handlers));
+}
+int32_t ParseCubics(const char* text, std::size_t length, void* context, const uint64_t* handlers) {
+    return ParseCubicsWith(text, length, Replay(context, handlers));
+}
+
+int32_t ParsePathDataInto(const char* text, std::size_t length, std::vector<GeometryPiece>& pieces) {
+    return ParsePathDataWith(text, length, Capture(pieces));
+}
+int32_t ParseEdgesInto(const char* text, std::size_t length, std::vector<GeometryPiece>& pieces) {
+    return ParseEdgesWith(text, length, Capture(pieces));
+}
+int32_t ParseCubicsInto(const char* text, std::size_t length, std::vector<GeometryPiece>& pieces) {
+    return ParseCubicsWith(text, length, Capture(pieces));
 }
 
 }  // namespace zent

@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace zent {
 
@@ -25,5 +26,12 @@ namespace zent {
 int32_t ParsePathData(const char* text, std::size_t length, void* context, const uint64_t* handlers);
 int32_t ParseEdges(const char* text, std::size_t length, void* context, const uint64_t* handlers);
 int32_t ParseCubics(const char* text, std::size_t length, void* context, const uint64_t* handlers);
+
+struct GeometryPiece;
+// The same checks, each replayed call appended to pieces as the piece its word would get
+// (the document writer compares the pieces a host passes with them).
+int32_t ParsePathDataInto(const char* text, std::size_t length, std::vector<GeometryPiece>& pieces);
+int32_t ParseEdgesInto(const char* text, std::size_t length, std::vector<GeometryPiece>& pieces);
+int32_t ParseCubicsInto(const char* text, std::size_t length, std::vector<GeometryPiece>& pieces);
 
 }  // namespace zent
