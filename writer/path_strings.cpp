@@ -1,7 +1,10 @@
 // Parsers of the path data, edges and cubics strings.
 #include "writer/path_strings.h"
 
+#include <cstring>
+#include <string>
 #include <type_traits>
+#include <utility>
 
 #include "core/records/real.h"
 #include "core/values/fixed_coordinate.h"
@@ -274,13 +277,68 @@ int32_t ParseCubicsWith(const char* text, std::size_t length, const Sink& replay
     }
 }
 
+// The last edges text checked into pieces. A copy passes an Edge's text to the document
+// writer's start, which checks it into pieces, and then its reader replays the same text into
+// the writer's piece words: the replay takes the pieces again, without a second parse. Only a
+// text that parsed whole is kept (a refused one is replayed by the parser, up to its fault),
+// and none while it is being replayed (a host's handler may check another text then).
+struct CheckedEdges {
+    std::string text;
+    std::vector<GeometryPiece> pieces;
+    bool valid = false;
+    bool replaying = false;
+};
+thread_local CheckedEdges tCheckedEdges;
+// Longer texts are not kept: one held per thread stays small.
+constexpr std::size_t kCheckedEdgesMax = 64 * 1024;
+
+// A piece as its word's call: the values converted back to the word's parameter types (exact:
+// none of the edge words takes a pointer).
+template <int W, class Proc>
+struct CallOf;
+template <int W, class... A>
+struct CallOf<W, ZentrovaError* (*)(void*, A...)> {
+    static_assert((!std::is_pointer_v<A> && ...), "a piece's value is the argument itself");
+    template <std::size_t... K>
+    static void replay(const Replay& r, const GeometryPiece& piece, std::index_sequence<K...>) {
+        r.call<W>(static_cast<A>(piece.values[K])...);
+    }
+    static void replay(const Replay& r, const GeometryPiece& piece) {
+        replay(r, piece, std::index_sequence_for<A...>());
+    }
+};
+template <int W>
+void ReplayPiece(const Replay& r, const GeometryPiece& piece) {
+    CallOf<W, typename KVDOp<W>::Proc>::replay(r, piece);
+}
+
+// Replays the kept pieces when text is the kept text.
+bool ReplayCheckedEdges(const char* text, std::size_t length, const Replay& replay) {
+    CheckedEdges& checked = tCheckedEdges;
+    if (!checked.valid || checked.replaying || checked.text.size() != length ||
+        std::memcmp(checked.text.data(), text, length) != 0)
+        return false;
+    checked.replaying = true;
+    for (const GeometryPiece& piece : checked.pieces) {
+        switch (piece.word) {
+            case 16: ReplayPiece<16>(replay, piece); break;
+            case 18: ReplayPiece<18>(replay, piece); break;
+            default: ReplayPiece<19>(replay, piece); break;
+        }
+    }
+    checked.replaying = false;
+    return true;
+}
+
 }  // namespace
 
 int32_t ParsePathData(const char* text, std::size_t length, void* context, const uint64_t* handlers) {
     return ParsePathDataWith(text, length, Replay(context, handlers));
 }
 int32_t ParseEdges(const char* text, std::size_t length, void* context, const uint64_t* handlers) {
-    return ParseEdgesWith(text, length, Replay(context, handlers));
+    const Replay replay(context, handlers);
+    if (text && context && handlers && ReplayCheckedEdges(text, length, replay)) return 0;
+    return ParseEdgesWith(text, length, replay);
 }
 int32_t ParseCubics(const char* text, std::size_t length, void* context, const uint64_t* handlers) {
     return ParseCubicsWith(text, length, Replay(context, handlers));
@@ -290,7 +348,17 @@ int32_t ParsePathDataInto(const char* text, std::size_t length, std::vector<Geom
     return ParsePathDataWith(text, length, Capture(pieces));
 }
 int32_t ParseEdgesInto(const char* text, std::size_t length, std::vector<GeometryPiece>& pieces) {
-    return ParseEdgesWith(text, length, Capture(pieces));
+    const std::size_t before = pieces.size();
+    const int32_t result = ParseEdgesWith(text, length, Capture(pieces));
+    CheckedEdges& checked = tCheckedEdges;
+    if (!checked.replaying) {
+        checked.valid = result == 0 && text && length <= kCheckedEdgesMax;
+        if (checked.valid) {
+            checked.text.assign(text, length);
+            checked.pieces.assign(pieces.begin() + static_cast<std::ptrdiff_t>(before), pieces.end());
+        }
+    }
+    return result;
 }
 int32_t ParseCubicsInto(const char* text, std::size_t length, std::vector<GeometryPiece>& pieces) {
     return ParseCubicsWith(text, length, Capture(pieces));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/writer/path_recorder.h"
+#include "core/state/writer_state.h"
 #include "writer/path_strings.h"
 
 namespace {
@@ -96,6 +97,59 @@ TEST(PathStrings, Cubics) {
         {"(;1 2 3 4 5 6)", 9, ""},
         {"!0 0(;1 2 3 4 5", 9, "cubicsMoveTo(0,0)"},
     });
+}
+
+// The writer checks an Edge's text into pieces, and a copy's reader then replays the same
+// text: the replay calls what a parse of the text calls, whichever texts were checked before,
+// and also when a handler checks another text while it runs.
+TEST(PathStrings, EdgesReplayedAfterTheirCheckCallWhatTheParseCalls) {
+    const std::string texts[] = {"!0 0S1|256 0", "!#100 0[1 2 3 4S3/5 6 7 8", "!0 0X", "!8388608 0", "", "!0 0|"};
+    // What a parse calls: a refused text checked first keeps nothing to replay.
+    auto parsed = [](const std::string& text) {
+        std::vector<zent::GeometryPiece> none;
+        zent::ParseEdgesInto("X", 1, none);
+        testw::PathRecorder rec;
+        const int32_t result = zent::ParseEdges(text.data(), text.size(), &rec, rec.table());
+        return std::to_string(result) + ": " + rec.joined();
+    };
+    for (const std::string& checkedText : texts) {
+        for (const std::string& replayed : texts) {
+            SCOPED_TRACE(checkedText + " then " + replayed);
+            std::vector<zent::GeometryPiece> pieces;
+            zent::ParseEdgesInto(checkedText.data(), checkedText.size(), pieces);
+            testw::PathRecorder rec;
+            const int32_t result = zent::ParseEdges(replayed.data(), replayed.size(), &rec, rec.table());
+            EXPECT_EQ(std::to_string(result) + ": " + rec.joined(), parsed(replayed));
+        }
+    }
+
+    // A line handler that checks another text each time it is called.
+    struct Host {
+        testw::PathRecorder rec;
+        std::vector<zent::GeometryPiece> pieces;
+    };
+    static Host* host = nullptr;
+    Host h;
+    host = &h;
+    std::vector<uint64_t> table(h.rec.table(), h.rec.table() + 236);
+    using Line = ZentrovaError* (*)(void*, int32_t, int32_t, uint32_t, uint32_t);
+    static Line forward = nullptr;
+    forward = reinterpret_cast<Line>(table[18]);
+    table[18] = reinterpret_cast<uint64_t>(static_cast<Line>([](void* c, int32_t x, int32_t y, uint32_t form,
+                                                                 uint32_t style) -> ZentrovaError* {
+        const std::string other = "!5 5|6 6 7 7/8 8";
+        host->pieces.clear();
+        zent::ParseEdgesInto(other.data(), other.size(), host->pieces);
+        return forward(c, x, y, form, style);
+    }));
+    const std::string text = "!0 0|1 1 2 2/3 3";
+    zent::ParseEdgesInto(text.data(), text.size(), h.pieces);
+    for (int round = 0; round < 2; ++round) {
+        h.rec.calls.clear();
+        EXPECT_EQ(zent::ParseEdges(text.data(), text.size(), &h.rec, table.data()), 0);
+        EXPECT_EQ("0: " + h.rec.joined(), parsed(text));
+    }
+    host = nullptr;
 }
 
 // A table too short to hold a word, or with a null word, is never called past its end.
