@@ -196,25 +196,40 @@ int32_t ParseEdgesWith(const char* text, std::size_t length, const Sink& replay)
         ++p;
         p = SkipPathSeparators(text, p, length, true);
         if (p >= length) return 0;  // a trailing letter has no effect
+        // The letter's runs of coordinates, read with their count known where they are read.
         FixedCoordinate c[4];
-        do {
-            if (!ReadCoordinates(text, p, length, c, count, true)) return kMalformed;
-            switch (command) {
-                case 0:  // !
-                    replay.template call<16>(c[0], c[1]);
-                    break;
-                case 1:  // S: the nearest whole number, halves up, low three bits
+        const auto runs = [&](auto count, auto&& take) {
+            do {
+                if (!ReadCoordinates(text, p, length, c, decltype(count)::value, true)) return false;
+                take();
+            } while (SkipToNumber(text, p, length, true));
+            return true;
+        };
+        bool read = false;
+        switch (command) {
+            case 0:  // !
+                read = runs(std::integral_constant<int, 2>(), [&] { replay.template call<16>(c[0], c[1]); });
+                break;
+            case 1:  // S: the nearest whole number, halves up, low three bits
+                read = runs(std::integral_constant<int, 1>(), [&] {
                     style = static_cast<uint32_t>((static_cast<int64_t>(c[0]) + 128) >> 8) & 7u;
-                    break;
-                case 2:  // /
-                case 3:  // |
-                    replay.template call<18>(c[0], c[1], command == 2 ? 1 : 0, style);
-                    break;
-                default:  // ] [
-                    replay.template call<19>(c[0], c[1], c[2], c[3], command == 4 ? 1 : 0, style);
-                    break;
+                });
+                break;
+            case 2:  // /
+            case 3: {  // |
+                const int32_t form = command == 2 ? 1 : 0;
+                read = runs(std::integral_constant<int, 2>(),
+                            [&] { replay.template call<18>(c[0], c[1], form, style); });
+                break;
             }
-        } while (SkipToNumber(text, p, length, true));
+            default: {  // ] [
+                const int32_t form = command == 4 ? 1 : 0;
+                read = runs(std::integral_constant<int, 4>(),
+                            [&] { replay.template call<19>(c[0], c[1], c[2], c[3], form, style); });
+                break;
+            }
+        }
+        if (!read) return kMalformed;
     }
 }
 
