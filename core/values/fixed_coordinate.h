@@ -56,7 +56,8 @@ __attribute__((always_inline)) inline bool ReadShortCoordinate(const char* s, co
     const char* p = q + n;  // at most s + 8, so before the end
     if (*p != '.') {
         if ((*p | 0x20) == 'e') return false;  // an exponent: no short form
-        const uint32_t m = short_decimal::LeadingDigits(digits, n);
+        const uint32_t m = n <= 4 ? short_decimal::LeadingFourDigits(static_cast<uint32_t>(digits), n)
+                                  : short_decimal::LeadingDigits(digits, n);
         if (m >= 8388608u) return false;
         const uint32_t bits = m << 8;
         value = static_cast<FixedCoordinate>(negative ? 0u - bits : bits);

@@ -62,6 +62,14 @@ inline uint32_t EightDigits(uint64_t d) {
 // The first n (1..8) digit values of d.
 inline uint32_t LeadingDigits(uint64_t d, int n) { return EightDigits(d << (8 * (8 - n))); }
 
+// The same for n 1..4, in half the steps: the first four digit values, one a byte, the first
+// in the lowest byte.
+inline uint32_t LeadingFourDigits(uint32_t d, int n) {
+    d <<= 8 * (4 - n);
+    d = d * 10 + (d >> 8);  // two-digit values in bytes 0 and 2
+    return (d & 0xFF) * 100 + ((d >> 16) & 0xFF);
+}
+
 // ReadShortPathDecimal with nine bytes or more before stop: the digits on either side of the
 // '.' are found and converted a word at a time, in the eight bytes after the sign, to the
 // same integer mantissa and value as the byte loop's.
