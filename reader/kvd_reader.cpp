@@ -31,6 +31,7 @@
 // other text that is not white space is reported once per run.
 #include "reader/kvd_reader.h"
 
+#include <cstring>
 #include <new>
 #include <optional>
 
@@ -398,6 +399,22 @@ void EndElement(KVDReadState& state, const char* delivered) {
 
 // ---- Text -----------------------------------------------------------------------------------
 
+// Whether the n bytes at text are a line's indentation of 8 to 32 blanks, as most text between
+// elements is once its line break has come apart: a few word compares inline, where the call
+// to IsWhiteSpaceText, which decides every other text, cost as much again.
+inline bool IsBlankIndentation(const char* text, std::size_t n) {
+    if (n < 8 || n > 32) return false;
+    constexpr uint64_t kBlanks = 0x2020202020202020ull;
+    const auto differs = [&](std::size_t at) {
+        uint64_t w;
+        std::memcpy(&w, text + at, sizeof w);
+        return w ^ kBlanks;
+    };
+    uint64_t d = differs(n - 8);
+    for (std::size_t at = 0; at + 8 < n; at += 8) d |= differs(at);
+    return d == 0;
+}
+
 void CharacterData(KVDReadState& state, const char* text, int length) {
     if (!text || length <= 0 || state.declinedDepth) return;
     const std::size_t n = static_cast<std::size_t>(length);
@@ -418,7 +435,7 @@ void CharacterData(KVDReadState& state, const char* text, int length) {
     }
     // Most text between elements is a line break alone (the parser hands the indentation that
     // follows over apart).
-    if ((length == 1 && text[0] == '\n') || IsWhiteSpaceText(text, length)) return;
+    if ((length == 1 && text[0] == '\n') || IsBlankIndentation(text, n) || IsWhiteSpaceText(text, length)) return;
     if (state.strayTextReported) return;
     state.strayTextReported = true;
     Report(state, kCodeWrongChild);
