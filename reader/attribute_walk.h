@@ -213,17 +213,23 @@ struct ElementAttributes {
         return findSlot(LoadNameKey(name, n), name, n);
     }
     __attribute__((always_inline)) const NameSlot* findSlot(const NameKey& key, const char* name, std::size_t n) const {
-        for (uint32_t at = key.hash() & nameMask;; at = (at + 1) & nameMask) {
+        return findSlotFrom(startOf(key), key, name, n);
+    }
+    // The entry where the search for a name of this key starts.
+    __attribute__((always_inline)) uint32_t startOf(const NameKey& key) const { return key.hash() & nameMask; }
+    // The search from a start already found (startOf), as the walk does once it has asked for
+    // the entry ahead of its use.
+    __attribute__((always_inline)) const NameSlot* findSlotFrom(uint32_t start, const NameKey& key, const char* name,
+                                                               std::size_t n) const {
+        for (uint32_t at = start;; at = (at + 1) & nameMask) {
             const NameSlot& e = nameTable[at];
             if (e.index < 0) return nullptr;
             // The name array is read only for a name longer than its key.
             if (e.key().sameKey(key) && (n <= 16 || SameBytes(names[e.index] + 8, name + 8, n - 16))) return &e;
         }
     }
-    // Asks for the entry where the search for a name of this key starts, ahead of its use.
-    __attribute__((always_inline)) void prefetchSlot(const NameKey& key) const {
-        __builtin_prefetch(&nameTable[key.hash() & nameMask]);
-    }
+    // Asks for the entry at a search's start, ahead of its use.
+    __attribute__((always_inline)) void prefetchSlot(uint32_t start) const { __builtin_prefetch(&nameTable[start]); }
     // The first position of a name in the names array, or -1.
     int32_t findName(const char* name) const {
         const NameSlot* e = findSlot(name, std::strlen(name));
