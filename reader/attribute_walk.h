@@ -9,7 +9,6 @@
 #include <bitset>
 #include <cstdint>
 #include <cstring>
-#include <new>
 #include <string>
 
 #include "core/elements/element_desc.h"
@@ -319,25 +318,37 @@ struct AttrWalk {
     // A copy of text that lives as long as the walk, or null when the walk holds its most.
     const char* addCopy(const char* text) {
         if (copyCount >= kMaxCopies) return nullptr;
-        std::string* copy = new (&copyStore_[copyCount]) std::string(text);
+        const std::size_t n = std::strlen(text) + 1;
+        char* copy = nullptr;
+        if (n <= sizeof copyArea_ - copyAreaUsed_) {
+            copy = copyArea_ + copyAreaUsed_;
+            copyAreaUsed_ += n;
+        } else {
+            copy = new char[n];
+            largeCopies_[largeCount_++] = copy;
+        }
+        std::memcpy(copy, text, n);
         ++copyCount;
-        return copy->c_str();
+        return copy;
     }
     bool has(int32_t row) const { return row >= 0 && row < ElementAttributes::kMaxRows && present[row]; }
     bool complete() const { return missingRequired < 0; }
     bool callsOperation() const { return complete() && !refuseCall; }
     void clearCopies() {
-        for (int32_t k = 0; k < copyCount; ++k) std::launder(reinterpret_cast<std::string*>(&copyStore_[k]))->~basic_string();
+        for (int32_t k = 0; k < largeCount_; ++k) delete[] largeCopies_[k];
+        largeCount_ = 0;
+        copyAreaUsed_ = 0;
         copyCount = 0;
     }
 
 private:
-    // Built only when a row asks for a copy: most elements have none, and four strings built
-    // and destroyed per start tag would cost more than the rest of a small element's walk.
-    struct alignas(std::string) CopyStore {
-        unsigned char bytes[sizeof(std::string)];
-    };
-    CopyStore copyStore_[kMaxCopies];
+    // Copies go into the walk's own bytes, those too long for what is left of them onto the
+    // heap: a heap block for every copied name or reference, made and freed at each start tag,
+    // cost more than the rest of a small element's walk.
+    char copyArea_[1024];
+    std::size_t copyAreaUsed_ = 0;
+    char* largeCopies_[kMaxCopies];
+    int32_t largeCount_ = 0;
 };
 
 // Sets every value to its default, then converts the attribute list (name, value, ...,
