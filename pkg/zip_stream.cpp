@@ -160,7 +160,6 @@ int64_t ZipPkgStreamData::read(char* buffer, int64_t count) {
         return k;
     }
     if (count <= 0) return 0;
-    if (!inflater) ThrowPackage(kPkgDecompress);
     const uint32_t space = static_cast<uint32_t>(std::min<int64_t>(count, kMaxZlibCount));
     uint32_t done = 0;
     while (done < space) {
@@ -174,7 +173,7 @@ int64_t ZipPkgStreamData::read(char* buffer, int64_t count) {
         if (inflateStep == RawInflater::Step::kEnded) break;
         // A failure met while the buffer filled: the read that reaches past the last good
         // byte fails, as it would have with the output inflated for it alone.
-        if (inflateStep != RawInflater::Step::kGoing) ThrowPackage(kPkgDecompress);
+        if (inflateStep != RawInflater::Step::kGoing || !inflater) ThrowPackage(kPkgDecompress);
         if (space - done >= kInflatedBuffer) {  // a read as large as the buffer is inflated in place
             done += inflateInto(reinterpret_cast<uint8_t*>(buffer) + done, space - done);
         } else {
