@@ -238,10 +238,12 @@ void WalkAttributes(ZentrovaKVDReaderData& state, const ElementAttributes& eleme
     // the defaults are copied or the attribute before it is converted.
     std::size_t nextLength = 0;
     NameKey nextKey;
+    uint32_t nextStart = 0;
     const auto lookAhead = [&](const char* name) {
         nextLength = std::strlen(name);
         nextKey = LoadNameKey(name, nextLength);
-        element.prefetchSlot(nextKey);
+        nextStart = element.startOf(nextKey);
+        element.prefetchSlot(nextStart);
     };
     if (attributes && attributes[0]) lookAhead(attributes[0]);
     SetDefaults(element, walk);
@@ -254,8 +256,9 @@ void WalkAttributes(ZentrovaKVDReaderData& state, const ElementAttributes& eleme
             const char* value = a[1] ? a[1] : "";
             const std::size_t length = nextLength;
             const NameKey key = nextKey;
+            const uint32_t start = nextStart;
             if (a[2]) lookAhead(a[2]);  // a[2]: the next name, or the list's end
-            const NameSlot* found = element.findSlot(key, name, length);
+            const NameSlot* found = element.findSlotFrom(start, key, name, length);
             if (!found && (element.walkFlags & kWalkOutsideNamesSilent)) continue;
             const int32_t row = found ? found->row : -1;
             if (row < 0) {  // not in the array, or a name of the array that is not this element's

@@ -9,7 +9,6 @@
 #include <bitset>
 #include <cstdint>
 #include <cstring>
-#include <new>
 #include <string>
 
 #include "core/elements/element_desc.h"
@@ -213,17 +212,23 @@ struct ElementAttributes {
         return findSlot(LoadNameKey(name, n), name, n);
     }
     __attribute__((always_inline)) const NameSlot* findSlot(const NameKey& key, const char* name, std::size_t n) const {
-        for (uint32_t at = key.hash() & nameMask;; at = (at + 1) & nameMask) {
+        return findSlotFrom(startOf(key), key, name, n);
+    }
+    // The entry where the search for a name of this key starts.
+    __attribute__((always_inline)) uint32_t startOf(const NameKey& key) const { return key.hash() & nameMask; }
+    // The search from a start already found (startOf), as the walk does once it has asked for
+    // the entry ahead of its use.
+    __attribute__((always_inline)) const NameSlot* findSlotFrom(uint32_t start, const NameKey& key, const char* name,
+                                                               std::size_t n) const {
+        for (uint32_t at = start;; at = (at + 1) & nameMask) {
             const NameSlot& e = nameTable[at];
             if (e.index < 0) return nullptr;
             // The name array is read only for a name longer than its key.
             if (e.key().sameKey(key) && (n <= 16 || SameBytes(names[e.index] + 8, name + 8, n - 16))) return &e;
         }
     }
-    // Asks for the entry where the search for a name of this key starts, ahead of its use.
-    __attribute__((always_inline)) void prefetchSlot(const NameKey& key) const {
-        __builtin_prefetch(&nameTable[key.hash() & nameMask]);
-    }
+    // Asks for the entry at a search's start, ahead of its use.
+    __attribute__((always_inline)) void prefetchSlot(uint32_t start) const { __builtin_prefetch(&nameTable[start]); }
     // The first position of a name in the names array, or -1.
     int32_t findName(const char* name) const {
         const NameSlot* e = findSlot(name, std::strlen(name));
@@ -313,25 +318,37 @@ struct AttrWalk {
     // A copy of text that lives as long as the walk, or null when the walk holds its most.
     const char* addCopy(const char* text) {
         if (copyCount >= kMaxCopies) return nullptr;
-        std::string* copy = new (&copyStore_[copyCount]) std::string(text);
+        const std::size_t n = std::strlen(text) + 1;
+        char* copy = nullptr;
+        if (n <= sizeof copyArea_ - copyAreaUsed_) {
+            copy = copyArea_ + copyAreaUsed_;
+            copyAreaUsed_ += n;
+        } else {
+            copy = new char[n];
+            largeCopies_[largeCount_++] = copy;
+        }
+        std::memcpy(copy, text, n);
         ++copyCount;
-        return copy->c_str();
+        return copy;
     }
     bool has(int32_t row) const { return row >= 0 && row < ElementAttributes::kMaxRows && present[row]; }
     bool complete() const { return missingRequired < 0; }
     bool callsOperation() const { return complete() && !refuseCall; }
     void clearCopies() {
-        for (int32_t k = 0; k < copyCount; ++k) std::launder(reinterpret_cast<std::string*>(&copyStore_[k]))->~basic_string();
+        for (int32_t k = 0; k < largeCount_; ++k) delete[] largeCopies_[k];
+        largeCount_ = 0;
+        copyAreaUsed_ = 0;
         copyCount = 0;
     }
 
 private:
-    // Built only when a row asks for a copy: most elements have none, and four strings built
-    // and destroyed per start tag would cost more than the rest of a small element's walk.
-    struct alignas(std::string) CopyStore {
-        unsigned char bytes[sizeof(std::string)];
-    };
-    CopyStore copyStore_[kMaxCopies];
+    // Copies go into the walk's own bytes, those too long for what is left of them onto the
+    // heap: a heap block for every copied name or reference, made and freed at each start tag,
+    // cost more than the rest of a small element's walk.
+    char copyArea_[1024];
+    std::size_t copyAreaUsed_ = 0;
+    char* largeCopies_[kMaxCopies];
+    int32_t largeCount_ = 0;
 };
 
 // Sets every value to its default, then converts the attribute list (name, value, ...,

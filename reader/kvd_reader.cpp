@@ -31,6 +31,7 @@
 // other text that is not white space is reported once per run.
 #include "reader/kvd_reader.h"
 
+#include <cstring>
 #include <new>
 #include <optional>
 
@@ -398,6 +399,42 @@ void EndElement(KVDReadState& state, const char* delivered) {
 
 // ---- Text -----------------------------------------------------------------------------------
 
+// Whether the n bytes at text are a line's indentation of 8 to 32 blanks, as most text between
+// elements is once its line break has come apart: a few word compares inline, where the call
+// to IsWhiteSpaceText, which decides every other text, cost as much again.
+inline bool IsBlankIndentation(const char* text, std::size_t n) {
+    if (n < 8 || n > 32) return false;
+    constexpr uint64_t kBlanks = 0x2020202020202020ull;
+    const auto differs = [&](std::size_t at) {
+        uint64_t w;
+        std::memcpy(&w, text + at, sizeof w);
+        return w ^ kBlanks;
+    };
+    uint64_t d = differs(n - 8);
+    for (std::size_t at = 0; at + 8 < n; at += 8) d |= differs(at);
+    return d == 0;
+}
+
+// Whether the innermost element keeps its text: TLF flow, characters, script and foreign
+// elements, whose text is their content and is handed on so that a copy keeps it.
+__attribute__((always_inline)) inline bool KeepsText(const KVDReadState& state, const ElementStackEntry& top) {
+    return state.tlfState == TLFReadState::inFlow || top.id == kvdprop_id::characters || top.id == kvdprop_id::script ||
+           top.id == kvd_id::kOutsideVocabulary;
+}
+
+// Text that nothing reads: none at all, inside a declined element or outside every element,
+// or a line break or an indentation of blanks where no element keeps text (most text of a
+// document). Decided inline ahead of the barrier and of the full step, which decides the
+// rest.
+__attribute__((always_inline)) inline bool IsDroppedText(const KVDReadState& state, const char* text, int length) {
+    if (!text || length <= 0 || state.declinedDepth) return true;
+    if (state.capturingRawXml) return false;
+    const ElementStackEntry* top = InnermostElement(state);
+    if (!top) return true;
+    return !KeepsText(state, *top) &&
+           ((length == 1 && text[0] == '\n') || IsBlankIndentation(text, static_cast<std::size_t>(length)));
+}
+
 void CharacterData(KVDReadState& state, const char* text, int length) {
     if (!text || length <= 0 || state.declinedDepth) return;
     const std::size_t n = static_cast<std::size_t>(length);
@@ -410,15 +447,11 @@ void CharacterData(KVDReadState& state, const char* text, int length) {
     }
     const ElementStackEntry* top = InnermostElement(state);
     if (!top) return;
-    // Text of a foreign element is its content too: handed on so that a copy keeps it.
-    if (state.tlfState == TLFReadState::inFlow || top->id == kvdprop_id::characters || top->id == kvdprop_id::script ||
-        top->id == kvd_id::kOutsideVocabulary) {
+    if (KeepsText(state, *top)) {
         state.text.append(text, n);
         return;
     }
-    // Most text between elements is a line break alone (the parser hands the indentation that
-    // follows over apart).
-    if ((length == 1 && text[0] == '\n') || IsWhiteSpaceText(text, length)) return;
+    if (IsWhiteSpaceText(text, length)) return;
     if (state.strayTextReported) return;
     state.strayTextReported = true;
     Report(state, kCodeWrongChild);
@@ -552,8 +585,14 @@ void KVDReader_StartElement(void* userData, const char* name, const char** attri
     Barrier<&StartElement>(userData, name, attributes);
 }
 void KVDReader_EndElement(void* userData, const char* name) { Barrier<&EndElement>(userData, name); }
-void KVDReader_CharacterData(void* userData, const char* text, int length) {
+// Apart from the callback, so that the callback's inline test saves no registers before it
+// drops the text.
+[[gnu::noinline]] void KeptCharacterData(void* userData, const char* text, int length) {
     Barrier<&CharacterData>(userData, text, length);
+}
+void KVDReader_CharacterData(void* userData, const char* text, int length) {
+    if (IsDroppedText(StateOf(userData), text, length)) return;
+    KeptCharacterData(userData, text, length);
 }
 void KVDReader_StartCdata(void* userData) { Barrier<&CdataBoundary>(userData, true); }
 void KVDReader_EndCdata(void* userData) { Barrier<&CdataBoundary>(userData, false); }

@@ -534,3 +534,79 @@ TEST_F(ReadTest, DeflatedDataCutShortFailsWithCode31) {
 }
 
 }  // namespace
+
+namespace {
+
+// Reads an entry in pieces of the document reader's size; the bytes read before a failure
+// and its code (-1 for none).
+struct PieceRead {
+    std::string bytes;
+    int32_t code = -1;
+};
+PieceRead ReadInPieces(pkg::IPkgFile& f) {
+    PieceRead r;
+    r.code = CodeOf([&] {
+        auto s = f.openStream(kOpenRead, false);
+        std::vector<char> piece(16192);
+        for (;;) {
+            s->read(piece.data(), static_cast<std::streamsize>(piece.size()));
+            if (s->gcount() <= 0) break;
+            r.bytes.append(piece.data(), static_cast<size_t>(s->gcount()));
+        }
+    });
+    return r;
+}
+
+}  // namespace
+
+// A deflated entry many times larger than what the stream inflates ahead of its reads: every
+// byte arrives as Python wrote it, a wrong CRC-32 still fails the read that brings the last
+// bytes (and none before it), and damage far into the data fails only the reads from there on.
+TEST_F(ReadTest, LargeDeflatedEntryReadInPieces) {
+    ASSERT_EQ(python("import zipfile, random\n"
+                     "r = random.Random(11)\n"
+                     "words = [b'<a x=\"%d\"/>\\n' % r.randrange(10**6) for _ in range(200000)]\n"
+                     "with zipfile.ZipFile('s.zip', 'w') as z:\n"
+                     "    z.writestr('mimetype', b'application/vnd.tarvo.kvd')\n"
+                     "    z.writestr('big', b''.join(words), compress_type=zipfile.ZIP_DEFLATED)\n"
+                     "open('big', 'wb').write(b''.join(words))\n",
+                     &out_),
+              0);
+    const std::string expected = pkgtest::ReadFile(path("big"));
+    ASSERT_GT(expected.size(), 2000000u);
+    const std::string good = pkgtest::ReadFile(path("s.zip"));
+    const size_t central = good.rfind("big") - 46;
+    const size_t data = good.find("big") + 3 + 4;  // past the local name, and the first bytes stay
+
+    {
+        const PieceRead r = ReadInPieces(*open("s.zip")->getFile("big", true));
+        EXPECT_EQ(r.code, -1);
+        EXPECT_TRUE(r.bytes == expected);
+    }
+    std::string badCrc = good;
+    {
+        uint8_t* c = reinterpret_cast<uint8_t*>(&badCrc[central]);
+        zip::Put32(c + 16, zip::Get32(c + 16) ^ 1);
+    }
+    pkgtest::WriteFile(path("crc.zip"), badCrc);
+    {
+        const PieceRead r = ReadInPieces(*open("crc.zip")->getFile("big", true));
+        EXPECT_EQ(r.code, kPkgReadFile);
+        EXPECT_GE(r.bytes.size() + 16192, expected.size());
+        EXPECT_LT(r.bytes.size(), expected.size());
+        EXPECT_TRUE(expected.compare(0, r.bytes.size(), r.bytes) == 0);
+    }
+    // Damage at two thirds of the compressed bytes: what comes well before it is read as it is
+    // (what the damaged bytes decode to before the inflater notices is anyone's guess).
+    std::string damaged = good;
+    const uint32_t compressed = zip::Get32(reinterpret_cast<const uint8_t*>(&good[central]) + 20);
+    for (size_t k = 0; k < 64; ++k) damaged[data + compressed * 2 / 3 + k] = static_cast<char>(0xFF);
+    pkgtest::WriteFile(path("damaged.zip"), damaged);
+    {
+        const PieceRead r = ReadInPieces(*open("damaged.zip")->getFile("big", true));
+        EXPECT_TRUE(r.code == kPkgDecompress || r.code == kPkgReadFile) << r.code;
+        ASSERT_GT(r.bytes.size(), expected.size() / 2);
+        EXPECT_LT(r.bytes.size(), expected.size());
+        EXPECT_TRUE(expected.compare(0, expected.size() / 2, r.bytes, 0, expected.size() / 2) == 0);
+    }
+}

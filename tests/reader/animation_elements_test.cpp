@@ -91,6 +91,23 @@ TEST(AnimationElements, TimelineFormByTableSize) {
     EXPECT_EQ(newer.only(203).arg("hrefDataBindingsFile"), "b.xml");
 }
 
+// Copied texts of every length reach the host whole, each apart from the others: a short
+// one, a long one and one longer than the rest together, in one tag and in tags in a row.
+TEST(AnimationElements, CopiedTimelineTextsOfAnyLength) {
+    const std::string name(900, 'n'), guides(3000, 'g'), href = "data.xml";
+    const std::string tag = "<DOMTimeline name=\"" + name + "\" guides=\"" + guides + "\" hrefDataBindingsFile=\"" +
+                            href + "\"/>";
+    const Outcome out = Read(InNs("<timelines>" + tag + tag + "</timelines>"), Part());
+    ASSERT_EQ(out.words(), "2 5 203 204 203 204 6") << out.reports();
+    EXPECT_EQ(out.reports(), "");
+    for (const auto& call : out.calls) {
+        if (call.word != 203) continue;
+        EXPECT_EQ(call.arg("name"), name);
+        EXPECT_EQ(call.arg("guides"), guides);
+        EXPECT_EQ(call.arg("hrefDataBindingsFile"), href);
+    }
+}
+
 TEST(AnimationElements, CustomEasesCountTheirPoints) {
     const Case cases[] = {
         // the target is found anywhere in the list; other names pass silently
