@@ -62,8 +62,6 @@ void ZipPkgStreamData::initInflate() {
     inflater = std::make_unique<RawInflater>();
     inflateStep = RawInflater::Step::kGoing;
     if (!input) input.reset(new uint8_t[kInflateChunk]);
-    if (!inflated_) inflated_.reset(new uint8_t[kInflatedBuffer]);
-    inflatedAt_ = inflatedEnd_ = 0;
 }
 
 void ZipPkgStreamData::initDeflate() {
@@ -159,36 +157,9 @@ int64_t ZipPkgStreamData::read(char* buffer, int64_t count) {
         if (filePosition >= end) verifyEnd();
         return k;
     }
-    if (count <= 0) return 0;
+    if (count <= 0 || inflateStep == RawInflater::Step::kEnded) return 0;
+    if (inflateStep != RawInflater::Step::kGoing || !inflater) ThrowPackage(kPkgDecompress);
     const uint32_t space = static_cast<uint32_t>(std::min<int64_t>(count, kMaxZlibCount));
-    uint32_t done = 0;
-    while (done < space) {
-        if (inflatedAt_ < inflatedEnd_) {
-            const uint32_t n = std::min(space - done, inflatedEnd_ - inflatedAt_);
-            std::memcpy(buffer + done, inflated_.get() + inflatedAt_, n);
-            inflatedAt_ += n;
-            done += n;
-            continue;
-        }
-        if (inflateStep == RawInflater::Step::kEnded) break;
-        // A failure met while the buffer filled: the read that reaches past the last good
-        // byte fails, as it would have with the output inflated for it alone.
-        if (inflateStep != RawInflater::Step::kGoing || !inflater) ThrowPackage(kPkgDecompress);
-        if (space - done >= kInflatedBuffer) {  // a read as large as the buffer is inflated in place
-            done += inflateInto(reinterpret_cast<uint8_t*>(buffer) + done, space - done);
-        } else {
-            inflatedAt_ = 0;
-            inflatedEnd_ = inflateInto(inflated_.get(), static_cast<uint32_t>(kInflatedBuffer));
-        }
-    }
-    delivered(buffer, done);
-    if (inflateStep == RawInflater::Step::kEnded && inflatedAt_ == inflatedEnd_) verifyEnd();
-    return done;
-}
-
-// Inflates into out until it is full or the stream ends; returns the count written. A
-// failure is left in inflateStep (kCorrupt) with the bytes before it counted.
-uint32_t ZipPkgStreamData::inflateInto(uint8_t* out, uint32_t space) {
     uint32_t done = 0;
     while (done < space) {
         if (inflater->inputLeft() == 0 && end - filePosition > 0) {
@@ -198,16 +169,18 @@ uint32_t ZipPkgStreamData::inflateInto(uint8_t* out, uint32_t space) {
             inflater->give(input.get(), k);
         }
         uint32_t produced = 0;
-        inflateStep = inflater->inflate(out + done, space - done, produced);
+        inflateStep = inflater->inflate(buffer + done, space - done, produced);
         done += produced;
         if (inflateStep == RawInflater::Step::kEnded) break;
         if (inflateStep != RawInflater::Step::kGoing) {
             // Corrupt data, or data that ends before the deflate stream does (all of it was
             // given, and the inflater wants more).
             inflateStep = RawInflater::Step::kCorrupt;
-            break;
+            ThrowPackage(kPkgDecompress);
         }
     }
+    delivered(buffer, done);
+    if (inflateStep == RawInflater::Step::kEnded) verifyEnd();
     return done;
 }
 

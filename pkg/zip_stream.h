@@ -24,11 +24,6 @@ public:
     // sixth of the read time against the inflater used directly.
     static constexpr size_t kChunk = 4096;
     static constexpr size_t kInflateChunk = 65536;
-    // Inflated bytes wait in a buffer of this size for reads smaller than it. The inflater
-    // copies its 32 KiB window out of each call's output and back in before the next call's,
-    // so that output offered in pieces of the reader's 16192 bytes cost it two copies of
-    // every byte; a large piece costs it those copies once per piece, and the read one copy.
-    static constexpr size_t kInflatedBuffer = 262144;
 
     ZipPkgStreamData();
     virtual ~ZipPkgStreamData();
@@ -68,7 +63,6 @@ public:
 
 private:
     uint32_t readFile(void* buffer, uint32_t count);
-    uint32_t inflateInto(uint8_t* out, uint32_t space);
     void delivered(const char* bytes, int64_t n);
     void verifyEnd();
 
@@ -81,9 +75,6 @@ private:
     std::unique_ptr<RawInflater> checker_;  // inflates raw deflated bytes for the checks
     bool checkerDone_ = false;
     std::unique_ptr<uint8_t[]> checkBuffer_;
-    std::unique_ptr<uint8_t[]> inflated_;  // kInflatedBuffer bytes; those from inflatedAt_ to
-    uint32_t inflatedAt_ = 0;              // inflatedEnd_ are not read yet
-    uint32_t inflatedEnd_ = 0;
 };
 
 class ZipPkgStreamBuf : public std::streambuf {
