@@ -106,7 +106,50 @@ struct WrittenForm {
     int32_t typeId = 0;
     // A required text given empty is refused (2) rather than written with warning 7.
     bool refusesEmptyRequired = false;
+    // Decided once per form from its rows (FormPlan): which of the per-call checks can find
+    // anything, and each row's flag row (the row whose argument lets its default apply).
+    uint8_t checks = 0;
+    const int16_t* flagRows = nullptr;
 };
+
+// The checks of the element pattern a form's rows call for (WrittenForm::checks).
+enum FormCheck : uint8_t {
+    kCheckRequired = 1,     // a carried row is required
+    kCheckDefaultFlag = 2,  // a carried row's default depends on a flag argument
+    kCheckRowGates = 4,     // a carried, written row is gated above no version
+};
+
+// What the element pattern needs of a form's rows, worked out at compile time so that a
+// call visits only the rows a check can concern.
+template <std::size_t N>
+struct FormPlan {
+    uint8_t checks = 0;
+    // Each row: the first row named by its defaultFlag, -1 for none (the default applies).
+    std::array<int16_t, N + 1> flagRows{};
+};
+
+template <std::size_t N>
+constexpr FormPlan<N> PlanForm(const AttrDesc* rows, const uint16_t* gates) {
+    FormPlan<N> plan{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const AttrDesc& row = rows[i];
+        plan.flagRows[i] = -1;
+        if (row.defaultFlag) {
+            for (std::size_t k = 0; k < N; ++k)
+                if (SameText(rows[k].attr, row.defaultFlag)) {
+                    plan.flagRows[i] = static_cast<int16_t>(k);
+                    break;
+                }
+        }
+        const bool carried = gates[i] != kNotCarried;
+        if (!carried) continue;
+        if (row.has(AttrDesc::kWriteRequired)) plan.checks |= kCheckRequired;
+        if (row.defaultFlag) plan.checks |= kCheckDefaultFlag;
+        if (gates[i] != 0 && !row.has(AttrDesc::kNotWritten)) plan.checks |= kCheckRowGates;
+    }
+    plan.flagRows[N] = -1;
+    return plan;
+}
 
 // WrittenForm field by field: WrittenFormBuilder().elementId(id).whole(true)...build().
 class WrittenFormBuilder {
@@ -129,6 +172,12 @@ public:
     constexpr WrittenFormBuilder& startTag(StartTag v) { form_.startTag = v; return *this; }
     constexpr WrittenFormBuilder& typeId(int32_t v) { form_.typeId = v; return *this; }
     constexpr WrittenFormBuilder& refusesEmptyRequired(bool v) { form_.refusesEmptyRequired = v; return *this; }
+    template <std::size_t N>
+    constexpr WrittenFormBuilder& plan(const FormPlan<N>& v) {
+        form_.checks = v.checks;
+        form_.flagRows = v.flagRows.data();
+        return *this;
+    }
     // The six hooks of a writer row (WriteElementRow and what derives from it).
     template <class S>
     constexpr WrittenFormBuilder& hooksOf() {
@@ -169,6 +218,7 @@ struct FormTables {
     using E = typename S::Desc;
     static constexpr auto kStorage = RowStorage<E>();
     static constexpr auto kRowGates = RowGates<E, J>();
+    static constexpr auto kPlan = PlanForm<RowCount<E>()>(E::kRows, kRowGates.data());
     static constexpr WrittenForm kForm =
         WrittenFormBuilder()
             .elementId(E::kId)
@@ -180,6 +230,7 @@ struct FormTables {
             .rowGates(kRowGates.data())
             .guidPlace(static_cast<int16_t>(E::kGuidArg ? StorageOfArg<E>(E::kGuidArg) : -1))
             .template hooksOf<S>()
+            .plan(kPlan)
             .build();
 };
 
