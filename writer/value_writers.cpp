@@ -1,6 +1,7 @@
 // Attribute value writers of the document writer.
 #include "writer/value_writers.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -46,10 +47,26 @@ const char* RealSourceText(const ZTRealRecord& real) {
     return IsNumberText(real.text, 0, false) ? real.text : nullptr;
 }
 
+const char* RealSourceText(const ZTRealRecord& real, double& read) {
+    if (real.tag1 != kZTRealTag1 || real.tag2 != kZTRealTag2 || !real.text || !*real.text) return nullptr;
+    return ReadNumberText(real.text, read) ? real.text : nullptr;
+}
+
+namespace {
+
+// RealValueOf over a source text already read: only a text that reads as the saturated
+// magnitude can lie beyond the range.
+double ValueOfSource(const ZTRealRecord& real, const char* source, double read) {
+    if (!source || std::fabs(read) != DBL_MAX || !NumberTextBeyondDoubleRange(source)) return real.value;
+    return read < 0 ? -HUGE_VAL : HUGE_VAL;
+}
+
+}  // namespace
+
 double RealValueOf(const ZTRealRecord& real) {
-    const char* source = RealSourceText(real);
-    if (!source || !NumberTextBeyondDoubleRange(source)) return real.value;
-    return ParseNumberText(source) < 0 ? -HUGE_VAL : HUGE_VAL;
+    double read = 0.0;
+    const char* source = RealSourceText(real, read);
+    return ValueOfSource(real, source, read);
 }
 
 xqvs::QVSError* RecordRangeWarning(ZentrovaKVDWriterData& state) {
@@ -91,7 +108,9 @@ xqvs::QVSError* WriteUIntAttribute(ZentrovaKVDWriterData& state, const char* nam
 xqvs::QVSError* WriteDoubleAttribute(ZentrovaKVDWriterData& state, const char* name, const ZTRealRecord* value,
                                      const double* defaultValue, const double* maximum, const double* minimum) {
     if (!value) throw kExportInvalidValue;
-    double v = RealValueOf(*value);
+    double read = 0.0;
+    const char* source = RealSourceText(*value, read);  // the text checked and read once
+    double v = ValueOfSource(*value, source, read);
     if (std::isnan(v)) return nullptr;
     // Infinite: not written; said so where a range is given, or where only the text made it
     // infinite (a copy would lose it without a word).
@@ -99,11 +118,10 @@ xqvs::QVSError* WriteDoubleAttribute(ZentrovaKVDWriterData& state, const char* n
 
     // The value text: the source text as read, else the value at the writer's precision in
     // the number stream's buffer (written from there, not copied first).
-    const char* source = RealSourceText(*value);
     std::string_view text;
     if (source) {
         text = source;
-        v = ParseNumberText(source);
+        v = read;
     } else {
         text = FormatDouble(&v, state.numberStream, state.precision);
     }
