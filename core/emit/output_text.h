@@ -73,6 +73,62 @@ private:
     bool done_ = false;
 };
 
+// Short pieces of a text gathered on the stack and appended to the text's string in one
+// piece: a tag's lead, indentation, name and end cost one append, not one per piece.
+// flush() hands the pieces on (nothing does it on destruction: a text abandoned by an
+// exception keeps none of them).
+class PieceBuffer {
+public:
+    explicit PieceBuffer(std::string& out) : out_(out) {}
+    PieceBuffer(const PieceBuffer&) = delete;
+    PieceBuffer& operator=(const PieceBuffer&) = delete;
+
+    void put(const char* bytes, std::size_t length) {
+        if (length > sizeof buffer_ - used_) {
+            spill(bytes, length);
+            return;
+        }
+        std::memcpy(buffer_ + used_, bytes, length);
+        used_ += length;
+    }
+    void put(std::string_view text) { put(text.data(), text.size()); }
+    void put(char c) {
+        if (used_ == sizeof buffer_) flush();
+        buffer_[used_++] = c;
+    }
+    // count blanks.
+    void blanks(std::size_t count) {
+        while (count > 0) {
+            if (used_ == sizeof buffer_) flush();
+            const std::size_t room = sizeof buffer_ - used_;
+            const std::size_t n = count < room ? count : room;
+            std::memset(buffer_ + used_, ' ', n);
+            used_ += n;
+            count -= n;
+        }
+    }
+    void flush() {
+        if (used_ == 0) return;
+        out_.append(buffer_, used_);
+        used_ = 0;
+    }
+
+private:
+    void spill(const char* bytes, std::size_t length) {
+        flush();
+        if (length >= sizeof buffer_) {
+            out_.append(bytes, length);
+            return;
+        }
+        std::memcpy(buffer_, bytes, length);
+        used_ = length;
+    }
+
+    std::string& out_;
+    char buffer_[240];
+    std::size_t used_ = 0;
+};
+
 // One writer call's output, held back until the call is over: a call that fails (its body
 // throws, or it leaves the writer's record at severity 2 or 3) leaves the output exactly as
 // it found it, whichever of its checks refused it and however much of its tag was formatted
