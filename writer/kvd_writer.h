@@ -184,16 +184,12 @@ int32_t UnexpectedWriterCode(int32_t word);
 // anything else with UnexpectedWriterCode(word), and the record is returned. What the call
 // writes is held until it is over (HeldCall): a call that fails leaves the output as it was,
 // and a call that leaves the writer failed returns its record. Nothing is flushed.
-template <class Body>
-inline ZentrovaError* WriterEntryCoded(void* handle, int32_t foreignCode, Body&& body) noexcept;
-template <class Body>
-inline ZentrovaError* WriterEntry(void* handle, int32_t word, Body&& body) noexcept {
-    return WriterEntryCoded(handle, UnexpectedWriterCode(word), std::forward<Body>(body));
-}
+namespace writer_detail {
 
-// The same, recording foreignCode for an exception that is not a library error.
-template <class Body>
-inline ZentrovaError* WriterEntryCoded(void* handle, int32_t foreignCode, Body&& body) noexcept {
+// The entry shell; foreignCode() gives the code of an exception that is not a library
+// error, worked out only when one comes.
+template <class Code, class Body>
+inline ZentrovaError* WriterEntryShell(void* handle, Code foreignCode, Body&& body) noexcept {
     if (!handle) return ToC(NullWriterHandleRecord());
     ZentrovaKVDWriterData& state = *static_cast<ZentrovaKVDWriterData*>(handle);
     if (state.error.severity >= 2) return ToC(&state.error);
@@ -206,9 +202,23 @@ inline ZentrovaError* WriterEntryCoded(void* handle, int32_t foreignCode, Body&&
     } catch (const error& e) {
         SetWriterFailure(&state.error, static_cast<int32_t>(e.code));
     } catch (...) {
-        SetWriterError(&state.error, foreignCode, 3);
+        SetWriterError(&state.error, foreignCode(), 3);
     }
     return ToC(&state.error);
+}
+
+}  // namespace writer_detail
+
+template <class Body>
+inline ZentrovaError* WriterEntry(void* handle, int32_t word, Body&& body) noexcept {
+    return writer_detail::WriterEntryShell(handle, [word] { return UnexpectedWriterCode(word); },
+                                           std::forward<Body>(body));
+}
+
+// The same, recording foreignCode for an exception that is not a library error.
+template <class Body>
+inline ZentrovaError* WriterEntryCoded(void* handle, int32_t foreignCode, Body&& body) noexcept {
+    return writer_detail::WriterEntryShell(handle, [foreignCode] { return foreignCode; }, std::forward<Body>(body));
 }
 
 // The writer's record when it holds anything, else null.
