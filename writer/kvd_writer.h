@@ -61,7 +61,7 @@ bool KVDWriterSuiteComplete();
 // whether the content model is checked, and the element a wrapped start tag opens around
 // its element (which the element's end tag closes).
 struct TagDialect {
-    const char* (*name)(int32_t id);  // raises 9 for an id without a name
+    std::string_view (*name)(int32_t id);  // raises 9 for an id without a name
     int32_t lastId;                   // ids from 1 to this one are in range (else 6)
     bool (*startBreaks)(const ZentrovaKVDWriterData& state, int32_t id);
     bool (*endBreaks)(const ZentrovaKVDWriterData& state, int32_t id);

@@ -68,12 +68,28 @@ namespace {
 bool DocumentRootDue(const ZentrovaKVDWriterData& state, int32_t id) {
     return !state.rootWritten || id == kvd_id::DOMDocument;
 }
+// The length of each document element name by id, taken from the name tables once.
+struct DocumentNameLengths {
+    uint16_t length[kvd_id::kEnd];
+    constexpr DocumentNameLengths() : length() {
+        auto count = [](const char* name) {
+            uint16_t n = 0;
+            while (name && name[n]) ++n;
+            return n;
+        };
+        for (int32_t id = 0; id < kvdprop_id::kEnd; ++id) length[id] = count(kKVDPropertyElementNames[id]);
+        for (int32_t id = kvd_id::kObjectBase; id < kvd_id::kEnd; ++id)
+            length[id] = count(kKVDDOMElementNames[id - kvd_id::kObjectBase]);
+    }
+};
+constexpr DocumentNameLengths kDocumentNameLengths;
+
 // The element table holds two ids without a name (the object table's first entry and the
 // id of names outside the vocabulary): no tag is written for them.
-const char* DocumentTagName(int32_t id) {
-    const char* name = GetKVDElementName(id);
+std::string_view DocumentTagName(int32_t id) {
+    const char* name = GetKVDElementName(id);  // refuses an id outside the tables
     if (!name || !*name) throw error(9);
-    return name;
+    return std::string_view(name, kDocumentNameLengths.length[id]);
 }
 constexpr TagDialect kDocumentTags{&DocumentTagName, kForeignId,    &StartTakesLineBreak, &EndTakesLineBreak,
                                    &DocumentRootDue, kKVDNamespace, true,                 nullptr};
