@@ -74,6 +74,29 @@ private:
     bool done_ = false;
 };
 
+// Copies length bytes. Names, line breaks and short values are copied inline, in two
+// fixed-size copies that may overlap: a call to the library's copy costs more than such a
+// piece.
+inline void CopyBytes(char* to, const char* bytes, std::size_t length) {
+    if (length >= 8 && length <= 16) {
+        uint64_t head, tail;
+        std::memcpy(&head, bytes, 8);
+        std::memcpy(&tail, bytes + length - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + length - 8, &tail, 8);
+    } else if (length >= 4 && length < 8) {
+        uint32_t head, tail;
+        std::memcpy(&head, bytes, 4);
+        std::memcpy(&tail, bytes + length - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + length - 4, &tail, 4);
+    } else if (length < 4) {
+        for (std::size_t k = 0; k < length; ++k) to[k] = bytes[k];
+    } else {
+        std::memcpy(to, bytes, length);
+    }
+}
+
 // Short pieces of a text gathered on the stack and appended to the text's string in one
 // piece: a tag's lead, indentation, name and end cost one append, not one per piece.
 // flush() hands the pieces on (nothing does it on destruction: a text abandoned by an
@@ -89,27 +112,8 @@ public:
             spill(bytes, length);
             return;
         }
-        char* to = buffer_ + used_;
+        CopyBytes(buffer_ + used_, bytes, length);
         used_ += length;
-        // Names, line breaks and short runs are copied inline, in two fixed-size copies that
-        // may overlap (a call to the library's copy costs more than such a piece).
-        if (length >= 8 && length <= 16) {
-            uint64_t head, tail;
-            std::memcpy(&head, bytes, 8);
-            std::memcpy(&tail, bytes + length - 8, 8);
-            std::memcpy(to, &head, 8);
-            std::memcpy(to + length - 8, &tail, 8);
-        } else if (length >= 4 && length < 8) {
-            uint32_t head, tail;
-            std::memcpy(&head, bytes, 4);
-            std::memcpy(&tail, bytes + length - 4, 4);
-            std::memcpy(to, &head, 4);
-            std::memcpy(to + length - 4, &tail, 4);
-        } else if (length < 4) {
-            for (std::size_t k = 0; k < length; ++k) to[k] = bytes[k];
-        } else {
-            std::memcpy(to, bytes, length);
-        }
     }
     void put(std::string_view text) { put(text.data(), text.size()); }
     void put(char c) {
