@@ -153,30 +153,30 @@ inline bool DefaultApplies(const WrittenForm& form, int32_t row, const ArgSlot* 
     return flag < 0 || values[form.storage[flag]].i32 != 0;
 }
 
-// Rows first to end of a form in order.
-void WriteRowRun(ZentrovaKVDWriterData& state, const WrittenForm& form, ArgSlot* values, int32_t first,
-                 int32_t end) {
-    for (int32_t k = first; k < end; ++k) {
-        const AttrDesc& row = form.rows[k];
-        if (row.writeFlags & (AttrDesc::kWrittenByHook | AttrDesc::kNotWritten)) {
-            if (row.has(AttrDesc::kWrittenByHook) && form.rowHook) form.rowHook(state, values);
-            continue;
-        }
-        if (form.rowGates[k] == kNotCarried) {
-            // An older form stands for the newer one at this integer's default.
-            if (row.has(AttrDesc::kDefaultWhenNotCarried)) {
+// The steps [first, last) of a form in order.
+void WriteSteps(ZentrovaKVDWriterData& state, const WrittenForm& form, ArgSlot* values, const RowStep* first,
+                const RowStep* last) {
+    for (const RowStep* step = first; step != last; ++step) {
+        const AttrDesc& row = form.rows[step->row];
+        switch (step->action) {
+            case RowStep::kWrite:
+                if (step->flagPlace < 0 || values[step->flagPlace].i32 != 0) {
+                    WriteRow(state, row, &values[step->place]);
+                } else {
+                    AttrDesc always = row;  // no value equals a NaN default: always written
+                    always.number = std::nan("");
+                    WriteRow(state, always, &values[step->place]);
+                }
+                break;
+            case RowStep::kHook:
+                if (form.rowHook) form.rowHook(state, values);
+                break;
+            case RowStep::kDefaultValue: {
+                // An older form stands for the newer one at this integer's default.
                 const ArgSlot fallback(static_cast<int32_t>(row.number));
                 WriteRow(state, row, &fallback);
+                break;
             }
-            continue;
-        }
-        const ArgSlot* v = &values[form.storage[k]];
-        if (DefaultApplies(form, k, values)) {
-            WriteRow(state, row, v);
-        } else {
-            AttrDesc always = row;  // no value equals a NaN default: always written
-            always.number = std::nan("");
-            WriteRow(state, always, v);
         }
     }
 }
@@ -184,22 +184,27 @@ void WriteRowRun(ZentrovaKVDWriterData& state, const WrittenForm& form, ArgSlot*
 // The rows of a form in order; a run of rows of a group that records its own failures is
 // written under a guard that records the failure and ends the run.
 void WriteRows(ZentrovaKVDWriterData& state, const WrittenForm& form, ArgSlot* values) {
-    for (int32_t i = 0; i < form.rowCount;) {
-        const WriteGroup group = form.rows[i].group;
-        int32_t end = i + 1;
-        while (end < form.rowCount && form.rows[end].group == group) ++end;
-        if (group == WriteGroup::none) {
-            WriteRowRun(state, form, values, i, end);
+    const RowStep* const steps = form.steps;
+    const RowStep* const last = steps + form.stepCount;
+    if (!(form.checks & kGroupedRows)) {
+        WriteSteps(state, form, values, steps, last);
+        return;
+    }
+    for (const RowStep* first = steps; first != last;) {
+        const RowStep* end = first + 1;
+        while (end != last && end->run == first->run) ++end;
+        if (form.rows[first->row].group == WriteGroup::none) {
+            WriteSteps(state, form, values, first, end);
         } else {
             try {
-                WriteRowRun(state, form, values, i, end);
+                WriteSteps(state, form, values, first, end);
             } catch (const error& e) {
                 SetWriterError(&state.error, static_cast<int32_t>(e.code), 3);
             } catch (...) {
                 SetWriterError(&state.error, 11, 3);
             }
         }
-        i = end;
+        first = end;
     }
 }
 
