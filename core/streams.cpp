@@ -209,14 +209,7 @@ void PrivateZentrovaIQVSOutputStream::flushBuffered() {
     holdStart_ = 0;
 }
 
-void PrivateZentrovaIQVSOutputStream::beginHold() {
-    if (holdDepth_++ != 0) return;
-    holdStart_ = buffered_.size();
-    heldEnds_.clear();
-}
-
-void PrivateZentrovaIQVSOutputStream::endHold(bool keep) {
-    if (holdDepth_ == 0 || --holdDepth_ != 0) return;
+void PrivateZentrovaIQVSOutputStream::endOutermostHold(bool keep) {
     if (!keep) {
         textOpen_ = false;
         buffered_.resize(holdStart_);

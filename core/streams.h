@@ -112,8 +112,20 @@ public:
     // (each write its own host write when nothing gathers; gathered bytes in blocks);
     // endHold(false) drops it, as if it had never been written. Holds nest, and only the
     // outermost decides. Bytes gathered before the hold may still go out meanwhile.
-    void beginHold();
-    void endHold(bool keep);
+    void beginHold() {
+        if (holdDepth_++ != 0) return;
+        holdStart_ = buffered_.size();
+        heldEnds_.clear();
+    }
+    void endHold(bool keep) {
+        if (holdDepth_ == 0 || --holdDepth_ != 0) return;
+        // The common end: kept, gathered, and no block full yet.
+        if (keep && capacity_ != 0 && buffered_.size() <= capacity_) {
+            heldEnds_.clear();
+            return;
+        }
+        endOutermostHold(keep);
+    }
     bool holding() const { return holdDepth_ != 0; }
 
     bool owns = false;
@@ -123,6 +135,7 @@ public:
 private:
     void writeToHost(const void* bytes, uint64_t length);
     void sendBlocksAfterText();
+    void endOutermostHold(bool keep);  // endHold once the depth is back to 0
     [[noreturn]] static void ThrowTextOpen();
 
     std::string buffered_;

@@ -80,6 +80,7 @@ struct JSXFormTables {
     static constexpr auto kRows = Rows();
     static constexpr auto kStorage = Storage();
     static constexpr std::array<uint16_t, kCount + 1> kRowGates{};
+    static constexpr auto kPlan = PlanForm<kCount>(kRows.data(), kRowGates.data(), kStorage.data());
     static constexpr WrittenForm kForm =
         WrittenFormBuilder()
             .elementId(E::kJSXTagId ? E::kJSXTagId : kJSXOps[W].elementId)
@@ -93,6 +94,7 @@ struct JSXFormTables {
             .startTag(E::kJSXTagId ? &WriteJSXTypedStart : nullptr)
             .typeId(E::kJSXTagId ? kJSXOps[W].elementId : 0)
             .refusesEmptyRequired(true)
+            .plan(kPlan)
             .build();
 };
 

@@ -17,7 +17,7 @@ namespace zent {
 namespace {
 
 // An id whose table entry is missing or empty has no tag.
-const char* JSXName(int32_t id) {
+std::string_view JSXName(int32_t id) {
     const char* name = GetJSXElementName(id);
     if (!name || !*name) throw error(9);
     return name;

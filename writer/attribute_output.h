@@ -21,11 +21,11 @@ inline void WriteAttributeText(ZentrovaWriterUserData& state, const char* name, 
         char text[kShort];
         char* p = text;
         *p++ = ' ';
-        std::memcpy(p, name, nameLength);
+        CopyBytes(p, name, nameLength);
         p += nameLength;
         *p++ = '=';
         *p++ = '"';
-        std::memcpy(p, value, valueLength);
+        CopyBytes(p, value, valueLength);
         p += valueLength;
         *p++ = '"';
         state.output.write(text, static_cast<uint64_t>(p - text));

@@ -84,6 +84,17 @@ struct WriteElementRow {
 constexpr uint16_t GateOf(const ElementForm& f) { return static_cast<uint16_t>(f.gateMajor * 256 + f.gateMinor); }
 constexpr uint16_t kNotCarried = 0xFFFF;
 
+// One step of writing a form's rows, in row order: a row the form carries, a row its hook
+// writes, or a row an older form writes at its default. Rows that are not written have none.
+struct RowStep {
+    enum Action : uint8_t { kWrite, kHook, kDefaultValue };
+    int16_t row = 0;
+    int16_t place = 0;       // the row's first storage place
+    int16_t flagPlace = -1;  // the place of the flag that lets the default apply, -1 none
+    int16_t run = 0;         // the run of rows of one group the row stands in
+    Action action = kWrite;
+};
+
 // One start form of an element as the writer runs it. Built by name (WrittenFormBuilder),
 // never by position: a field added here starts at its default everywhere.
 struct WrittenForm {
@@ -106,7 +117,76 @@ struct WrittenForm {
     int32_t typeId = 0;
     // A required text given empty is refused (2) rather than written with warning 7.
     bool refusesEmptyRequired = false;
+    // Decided once per form from its rows (FormPlan): which of the per-call checks can find
+    // anything and whether rows fall into groups, each row's flag row (the row whose argument
+    // lets its default apply), and the steps that write the rows.
+    uint8_t checks = 0;
+    const int16_t* flagRows = nullptr;
+    const RowStep* steps = nullptr;
+    int32_t stepCount = 0;
 };
+
+// The checks of the element pattern a form's rows call for (WrittenForm::checks).
+enum FormCheck : uint8_t {
+    kCheckRequired = 1,     // a carried row is required
+    kCheckDefaultFlag = 2,  // a carried row's default depends on a flag argument
+    kCheckRowGates = 4,     // a carried, written row is gated above no version
+    kGroupedRows = 8,       // a row belongs to a group that records its own failures
+};
+
+// What the element pattern needs of a form's rows, worked out at compile time so that a
+// call visits only the rows a check can concern.
+template <std::size_t N>
+struct FormPlan {
+    uint8_t checks = 0;
+    // Each row: the first row named by its defaultFlag, -1 for none (the default applies).
+    std::array<int16_t, N + 1> flagRows{};
+    std::array<RowStep, N + 1> steps{};
+    int32_t stepCount = 0;
+};
+
+template <std::size_t N>
+constexpr FormPlan<N> PlanForm(const AttrDesc* rows, const uint16_t* gates, const int16_t* storage) {
+    FormPlan<N> plan{};
+    int16_t run = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        const AttrDesc& row = rows[i];
+        plan.flagRows[i] = -1;
+        if (row.defaultFlag) {
+            for (std::size_t k = 0; k < N; ++k)
+                if (SameText(rows[k].attr, row.defaultFlag)) {
+                    plan.flagRows[i] = static_cast<int16_t>(k);
+                    break;
+                }
+        }
+        if (row.group != WriteGroup::none) plan.checks |= kGroupedRows;
+        if (i > 0 && row.group != rows[i - 1].group) ++run;
+        const bool carried = gates[i] != kNotCarried;
+        RowStep step;
+        step.row = static_cast<int16_t>(i);
+        step.place = storage[i];
+        step.run = run;
+        if (row.has(AttrDesc::kWrittenByHook)) {
+            step.action = RowStep::kHook;
+            plan.steps[static_cast<std::size_t>(plan.stepCount++)] = step;
+        } else if (!row.has(AttrDesc::kNotWritten)) {
+            if (carried) {
+                step.action = RowStep::kWrite;
+                if (plan.flagRows[i] >= 0) step.flagPlace = storage[plan.flagRows[i]];
+                plan.steps[static_cast<std::size_t>(plan.stepCount++)] = step;
+            } else if (row.has(AttrDesc::kDefaultWhenNotCarried)) {
+                step.action = RowStep::kDefaultValue;
+                plan.steps[static_cast<std::size_t>(plan.stepCount++)] = step;
+            }
+        }
+        if (!carried) continue;
+        if (row.has(AttrDesc::kWriteRequired)) plan.checks |= kCheckRequired;
+        if (row.defaultFlag) plan.checks |= kCheckDefaultFlag;
+        if (gates[i] != 0 && !row.has(AttrDesc::kNotWritten)) plan.checks |= kCheckRowGates;
+    }
+    plan.flagRows[N] = -1;
+    return plan;
+}
 
 // WrittenForm field by field: WrittenFormBuilder().elementId(id).whole(true)...build().
 class WrittenFormBuilder {
@@ -129,6 +209,14 @@ public:
     constexpr WrittenFormBuilder& startTag(StartTag v) { form_.startTag = v; return *this; }
     constexpr WrittenFormBuilder& typeId(int32_t v) { form_.typeId = v; return *this; }
     constexpr WrittenFormBuilder& refusesEmptyRequired(bool v) { form_.refusesEmptyRequired = v; return *this; }
+    template <std::size_t N>
+    constexpr WrittenFormBuilder& plan(const FormPlan<N>& v) {
+        form_.checks = v.checks;
+        form_.flagRows = v.flagRows.data();
+        form_.steps = v.steps.data();
+        form_.stepCount = v.stepCount;
+        return *this;
+    }
     // The six hooks of a writer row (WriteElementRow and what derives from it).
     template <class S>
     constexpr WrittenFormBuilder& hooksOf() {
@@ -169,6 +257,7 @@ struct FormTables {
     using E = typename S::Desc;
     static constexpr auto kStorage = RowStorage<E>();
     static constexpr auto kRowGates = RowGates<E, J>();
+    static constexpr auto kPlan = PlanForm<RowCount<E>()>(E::kRows, kRowGates.data(), kStorage.data());
     static constexpr WrittenForm kForm =
         WrittenFormBuilder()
             .elementId(E::kId)
@@ -180,6 +269,7 @@ struct FormTables {
             .rowGates(kRowGates.data())
             .guidPlace(static_cast<int16_t>(E::kGuidArg ? StorageOfArg<E>(E::kGuidArg) : -1))
             .template hooksOf<S>()
+            .plan(kPlan)
             .build();
 };
 

@@ -148,59 +148,63 @@ bool AtDefault(const AttrDesc& row, const ArgSlot* v) {
 bool Admits(ZentrovaKVDWriterData& state, uint16_t gate) { return gate == 0 || VersionAdmits(state, gate >> 8, gate & 255); }
 
 // Whether the flag argument a row's default depends on is set (true for a row without one).
-bool DefaultApplies(const WrittenForm& form, const AttrDesc& row, const ArgSlot* values) {
-    if (!row.defaultFlag) return true;
-    for (int32_t k = 0; k < form.rowCount; ++k)
-        if (std::strcmp(form.rows[k].attr, row.defaultFlag) == 0) return values[form.storage[k]].i32 != 0;
-    return true;
+inline bool DefaultApplies(const WrittenForm& form, int32_t row, const ArgSlot* values) {
+    const int16_t flag = form.flagRows[row];
+    return flag < 0 || values[form.storage[flag]].i32 != 0;
+}
+
+// The steps [first, last) of a form in order.
+void WriteSteps(ZentrovaKVDWriterData& state, const WrittenForm& form, ArgSlot* values, const RowStep* first,
+                const RowStep* last) {
+    for (const RowStep* step = first; step != last; ++step) {
+        const AttrDesc& row = form.rows[step->row];
+        switch (step->action) {
+            case RowStep::kWrite:
+                if (step->flagPlace < 0 || values[step->flagPlace].i32 != 0) {
+                    WriteRow(state, row, &values[step->place]);
+                } else {
+                    AttrDesc always = row;  // no value equals a NaN default: always written
+                    always.number = std::nan("");
+                    WriteRow(state, always, &values[step->place]);
+                }
+                break;
+            case RowStep::kHook:
+                if (form.rowHook) form.rowHook(state, values);
+                break;
+            case RowStep::kDefaultValue: {
+                // An older form stands for the newer one at this integer's default.
+                const ArgSlot fallback(static_cast<int32_t>(row.number));
+                WriteRow(state, row, &fallback);
+                break;
+            }
+        }
+    }
 }
 
 // The rows of a form in order; a run of rows of a group that records its own failures is
 // written under a guard that records the failure and ends the run.
 void WriteRows(ZentrovaKVDWriterData& state, const WrittenForm& form, ArgSlot* values) {
-    for (int32_t i = 0; i < form.rowCount;) {
-        const WriteGroup group = form.rows[i].group;
-        int32_t end = i + 1;
-        if (group != WriteGroup::none)
-            while (end < form.rowCount && form.rows[end].group == group) ++end;
-        auto run = [&] {
-            for (int32_t k = i; k < end; ++k) {
-                const AttrDesc& row = form.rows[k];
-                if (row.has(AttrDesc::kWrittenByHook)) {
-                    if (form.rowHook) form.rowHook(state, values);
-                    continue;
-                }
-                if (row.has(AttrDesc::kNotWritten)) continue;
-                if (form.rowGates[k] == kNotCarried) {
-                    // An older form stands for the newer one at this integer's default.
-                    if (row.has(AttrDesc::kDefaultWhenNotCarried)) {
-                        const ArgSlot fallback(static_cast<int32_t>(row.number));
-                        WriteRow(state, row, &fallback);
-                    }
-                    continue;
-                }
-                const ArgSlot* v = &values[form.storage[k]];
-                if (DefaultApplies(form, row, values)) {
-                    WriteRow(state, row, v);
-                } else {
-                    AttrDesc always = row;  // no value equals a NaN default: always written
-                    always.number = std::nan("");
-                    WriteRow(state, always, v);
-                }
-            }
-        };
-        if (group == WriteGroup::none) {
-            run();
+    const RowStep* const steps = form.steps;
+    const RowStep* const last = steps + form.stepCount;
+    if (!(form.checks & kGroupedRows)) {
+        WriteSteps(state, form, values, steps, last);
+        return;
+    }
+    for (const RowStep* first = steps; first != last;) {
+        const RowStep* end = first + 1;
+        while (end != last && end->run == first->run) ++end;
+        if (form.rows[first->row].group == WriteGroup::none) {
+            WriteSteps(state, form, values, first, end);
         } else {
             try {
-                run();
+                WriteSteps(state, form, values, first, end);
             } catch (const error& e) {
                 SetWriterError(&state.error, static_cast<int32_t>(e.code), 3);
             } catch (...) {
                 SetWriterError(&state.error, 11, 3);
             }
         }
-        i = end;
+        first = end;
     }
 }
 
@@ -209,7 +213,7 @@ void WriteRows(ZentrovaKVDWriterData& state, const WrittenForm& form, ArgSlot* v
 xqvs::QVSError* WriteElementStart(ZentrovaKVDWriterData& state, const WrittenForm& form, ArgSlot* values) {
     if (form.onEntry) form.onEntry(state);
     bool emptyRequired = false;
-    for (int32_t i = 0; i < form.rowCount; ++i) {
+    for (int32_t i = 0; (form.checks & kCheckRequired) && i < form.rowCount; ++i) {
         if (!form.rows[i].has(AttrDesc::kWriteRequired) || form.rowGates[i] == kNotCarried) continue;
         const char* text = values[form.storage[i]].text;
         // Empty, it is taken where a reader passes it so (a reader that counts an empty text
@@ -218,15 +222,15 @@ xqvs::QVSError* WriteElementStart(ZentrovaKVDWriterData& state, const WrittenFor
         CheckWriterCondition(text && (*text || takesEmpty), &state.error, 2);
         if (!*text) emptyRequired = true;
     }
-    for (int32_t i = 0; i < form.rowCount; ++i)
-        if (form.rows[i].defaultFlag && form.rowGates[i] != kNotCarried && !DefaultApplies(form, form.rows[i], values))
+    for (int32_t i = 0; (form.checks & kCheckDefaultFlag) && i < form.rowCount; ++i)
+        if (form.rows[i].defaultFlag && form.rowGates[i] != kNotCarried && !DefaultApplies(form, i, values))
             CheckWriterCondition(values[form.storage[i]].real != nullptr, &state.error, 2);
     if (form.guidPlace >= 0) CheckWriterCondition(IsGuidText(values[form.guidPlace].text), &state.error, 9);
     if (form.beforeStart) form.beforeStart(state, values);  // the document's sets the version
     // An element, or a value of an attribute, newer than the document's version: written as
     // given, since what a reader passed a copy keeps, and said so once.
     bool newer = !Admits(state, form.gate);
-    for (int32_t i = 0; i < form.rowCount && !newer; ++i) {
+    for (int32_t i = 0; (form.checks & kCheckRowGates) && i < form.rowCount && !newer; ++i) {
         const uint16_t gate = form.rowGates[i];
         newer = gate != kNotCarried && !Admits(state, gate) && !form.rows[i].has(AttrDesc::kNotWritten) &&
                 !AtDefault(form.rows[i], &values[form.storage[i]]);

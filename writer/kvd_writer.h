@@ -61,7 +61,7 @@ bool KVDWriterSuiteComplete();
 // whether the content model is checked, and the element a wrapped start tag opens around
 // its element (which the element's end tag closes).
 struct TagDialect {
-    const char* (*name)(int32_t id);  // raises 9 for an id without a name
+    std::string_view (*name)(int32_t id);  // raises 9 for an id without a name
     int32_t lastId;                   // ids from 1 to this one are in range (else 6)
     bool (*startBreaks)(const ZentrovaKVDWriterData& state, int32_t id);
     bool (*endBreaks)(const ZentrovaKVDWriterData& state, int32_t id);
@@ -178,11 +178,18 @@ xqvs::QVSError* NullWriterHandleRecord();
 // that take parameter records, 11 elsewhere.
 int32_t UnexpectedWriterCode(int32_t word);
 
+// Runs body(state) for word `word`: a failed writer (severity 2 or 3) returns its record at
+// once; otherwise the record is cleared first. body returns the procedure's result; a
+// zent::error is recorded with its code (at severity 2 or more: the call stopped halfway),
+// anything else with UnexpectedWriterCode(word), and the record is returned. What the call
+// writes is held until it is over (HeldCall): a call that fails leaves the output as it was,
+// and a call that leaves the writer failed returns its record. Nothing is flushed.
 namespace writer_detail {
-// The shell, with the foreign code asked of foreignCode() only when such an exception comes:
-// every piece of a path passes here.
+
+// The entry shell; foreignCode() gives the code of an exception that is not a library
+// error, worked out only when one comes.
 template <class Code, class Body>
-inline ZentrovaError* RunWriterEntry(void* handle, Code foreignCode, Body&& body) noexcept {
+inline ZentrovaError* WriterEntryShell(void* handle, Code foreignCode, Body&& body) noexcept {
     if (!handle) return ToC(NullWriterHandleRecord());
     ZentrovaKVDWriterData& state = *static_cast<ZentrovaKVDWriterData*>(handle);
     if (state.error.severity >= 2) return ToC(&state.error);
@@ -199,24 +206,19 @@ inline ZentrovaError* RunWriterEntry(void* handle, Code foreignCode, Body&& body
     }
     return ToC(&state.error);
 }
+
 }  // namespace writer_detail
 
-// Runs body(state) for word `word`: a failed writer (severity 2 or 3) returns its record at
-// once; otherwise the record is cleared first. body returns the procedure's result; a
-// zent::error is recorded with its code (at severity 2 or more: the call stopped halfway),
-// anything else with UnexpectedWriterCode(word), and the record is returned. What the call
-// writes is held until it is over (HeldCall): a call that fails leaves the output as it was,
-// and a call that leaves the writer failed returns its record. Nothing is flushed.
 template <class Body>
 inline ZentrovaError* WriterEntry(void* handle, int32_t word, Body&& body) noexcept {
-    return writer_detail::RunWriterEntry(handle, [word] { return UnexpectedWriterCode(word); },
-                                         std::forward<Body>(body));
+    return writer_detail::WriterEntryShell(handle, [word] { return UnexpectedWriterCode(word); },
+                                           std::forward<Body>(body));
 }
 
 // The same, recording foreignCode for an exception that is not a library error.
 template <class Body>
 inline ZentrovaError* WriterEntryCoded(void* handle, int32_t foreignCode, Body&& body) noexcept {
-    return writer_detail::RunWriterEntry(handle, [foreignCode] { return foreignCode; }, std::forward<Body>(body));
+    return writer_detail::WriterEntryShell(handle, [foreignCode] { return foreignCode; }, std::forward<Body>(body));
 }
 
 // The writer's record when it holds anything, else null.

@@ -68,12 +68,28 @@ namespace {
 bool DocumentRootDue(const ZentrovaKVDWriterData& state, int32_t id) {
     return !state.rootWritten || id == kvd_id::DOMDocument;
 }
+// The length of each document element name by id, taken from the name tables once.
+struct DocumentNameLengths {
+    uint16_t length[kvd_id::kEnd];
+    constexpr DocumentNameLengths() : length() {
+        auto count = [](const char* name) {
+            uint16_t n = 0;
+            while (name && name[n]) ++n;
+            return n;
+        };
+        for (int32_t id = 0; id < kvdprop_id::kEnd; ++id) length[id] = count(kKVDPropertyElementNames[id]);
+        for (int32_t id = kvd_id::kObjectBase; id < kvd_id::kEnd; ++id)
+            length[id] = count(kKVDDOMElementNames[id - kvd_id::kObjectBase]);
+    }
+};
+constexpr DocumentNameLengths kDocumentNameLengths;
+
 // The element table holds two ids without a name (the object table's first entry and the
 // id of names outside the vocabulary): no tag is written for them.
-const char* DocumentTagName(int32_t id) {
-    const char* name = GetKVDElementName(id);
+std::string_view DocumentTagName(int32_t id) {
+    const char* name = GetKVDElementName(id);  // refuses an id outside the tables
     if (!name || !*name) throw error(9);
-    return name;
+    return std::string_view(name, kDocumentNameLengths.length[id]);
 }
 constexpr TagDialect kDocumentTags{&DocumentTagName, kForeignId,    &StartTakesLineBreak, &EndTakesLineBreak,
                                    &DocumentRootDue, kKVDNamespace, true,                 nullptr};
@@ -82,36 +98,42 @@ const TagDialect& TagsOf(const ZentrovaKVDWriterData& state) {
     return state.tagDialect ? *state.tagDialect : kDocumentTags;
 }
 
-void AppendPendingWhiteSpace(ZentrovaKVDWriterData& state, std::string& out) {
-    out.append(state.pendingText);
+void AppendPendingWhiteSpace(ZentrovaKVDWriterData& state, PieceBuffer& out) {
+    out.put(state.pendingText);
     state.pendingText.clear();
 }
 
 // The text in front of a start tag's "<": an open parent's start tag closed, then the line
 // break and indentation. A line break after the parent's own tag takes the parent's content
 // one level deeper, which the parent's end tag takes back.
-void AppendStartLead(ZentrovaKVDWriterData& state, std::string& out, bool lineBreak) {
+void AppendStartLead(ZentrovaKVDWriterData& state, PieceBuffer& out, bool lineBreak) {
     if (state.tagState == TagState::startOpen) {
-        out.append(state.preserveSpace || !lineBreak ? ">" : state.tagClose.c_str());
+        if (state.preserveSpace || !lineBreak)
+            out.put('>');
+        else
+            out.put(state.tagClose);
         if (lineBreak) {
             ++state.depth;
             if (ElementStackEntry* parent = InnermostElement(state)) parent->contentIndented = true;
         }
         if (state.preserveSpace) AppendPendingWhiteSpace(state, out);
-        if (lineBreak) AppendIndent(state, out);
+        if (lineBreak) out.blanks(IndentBlankCount(state));
     } else if (state.tagState == TagState::tagClosed) {
         if (state.preserveSpace) {
             AppendPendingWhiteSpace(state, out);
         } else if (lineBreak) {
-            out.append(state.newline);
-            AppendIndent(state, out);
+            out.put(state.newline);
+            out.blanks(IndentBlankCount(state));
         }
     }
 }
 
-void AppendTagName(std::string& out, std::string_view prefix, std::string_view name) {
-    if (!prefix.empty()) out.append(prefix).push_back(':');
-    out.append(name);
+void AppendTagName(PieceBuffer& out, std::string_view prefix, std::string_view name) {
+    if (!prefix.empty()) {
+        out.put(prefix);
+        out.put(':');
+    }
+    out.put(name);
 }
 
 void WriteRootDeclarations(ZentrovaKVDWriterData& state, const TagDialect& tags, int32_t id) {
@@ -149,18 +171,20 @@ ElementStackEntry& OpenTag(ZentrovaKVDWriterData& state, const TagOpening& tag) 
     if (state.tagState == TagState::startOpen) FlushPendingGeometry(state);  // its attributes go first
     {
         OutputText text(state);
-        std::string& out = text.buffer();
+        PieceBuffer out(text.buffer());
         AppendStartLead(state, out, tag.lineBreak);
         if (tag.wrapped) {
-            out.push_back('<');
-            out.append(tags.wrapperName).push_back('>');
-            out.append(state.newline);
+            out.put('<');
+            out.put(tags.wrapperName);
+            out.put('>');
+            out.put(state.newline);
             ++state.depth;
-            AppendIndent(state, out);
+            out.blanks(IndentBlankCount(state));
         }
-        out.push_back('<');
+        out.put('<');
         AppendTagName(out, tag.prefix, tag.name);
-        out.append(tag.attributes);
+        out.put(tag.attributes);
+        out.flush();
         text.write();
     }
     state.tagState = TagState::startOpen;
@@ -182,23 +206,24 @@ void CloseTag(ZentrovaKVDWriterData& state, const TagClosing& tag) {
     if (state.tagState == TagState::startOpen && tag.id == kPathId) FlushPendingGeometry(state);
     {
         OutputText text(state);
-        std::string& out = text.buffer();
+        PieceBuffer out(text.buffer());
         if (state.tagState == TagState::startOpen) {
-            out.append("/>");
+            out.put("/>", 2);
             if (state.preserveSpace) AppendPendingWhiteSpace(state, out);
         } else {
             if (tag.lineBreak && state.tagState == TagState::tagClosed) {
                 if (state.preserveSpace) {
                     AppendPendingWhiteSpace(state, out);
                 } else {
-                    out.append(state.newline);
-                    AppendIndent(state, out);
+                    out.put(state.newline);
+                    out.blanks(IndentBlankCount(state));
                 }
             }
-            out.append("</");
+            out.put("</", 2);
             AppendTagName(out, tag.prefix, tag.name);
-            out.push_back('>');
+            out.put('>');
         }
+        out.flush();
         text.write();
     }
     CountClosed(state, tag.id);
@@ -209,10 +234,13 @@ void CloseTag(ZentrovaKVDWriterData& state, const TagClosing& tag) {
     if (wrapped) {
         if (state.depth > 0) --state.depth;
         OutputText text(state);
-        std::string& out = text.buffer();
-        out.append(state.newline);
-        AppendIndent(state, out);
-        out.append("</").append(tags.wrapperName).push_back('>');
+        PieceBuffer out(text.buffer());
+        out.put(state.newline);
+        out.blanks(IndentBlankCount(state));
+        out.put("</", 2);
+        out.put(tags.wrapperName);
+        out.put('>');
+        out.flush();
         text.write();
     }
 }

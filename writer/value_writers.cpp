@@ -1,6 +1,8 @@
 // Attribute value writers of the document writer.
 #include "writer/value_writers.h"
 
+#include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -46,10 +48,26 @@ const char* RealSourceText(const ZTRealRecord& real) {
     return IsNumberText(real.text, 0, false) ? real.text : nullptr;
 }
 
+const char* RealSourceText(const ZTRealRecord& real, double& read) {
+    if (real.tag1 != kZTRealTag1 || real.tag2 != kZTRealTag2 || !real.text || !*real.text) return nullptr;
+    return ReadNumberText(real.text, read) ? real.text : nullptr;
+}
+
+namespace {
+
+// RealValueOf over a source text already read: only a text that reads as the saturated
+// magnitude can lie beyond the range.
+double ValueOfSource(const ZTRealRecord& real, const char* source, double read) {
+    if (!source || std::fabs(read) != DBL_MAX || !NumberTextBeyondDoubleRange(source)) return real.value;
+    return read < 0 ? -HUGE_VAL : HUGE_VAL;
+}
+
+}  // namespace
+
 double RealValueOf(const ZTRealRecord& real) {
-    const char* source = RealSourceText(real);
-    if (!source || !NumberTextBeyondDoubleRange(source)) return real.value;
-    return ParseNumberText(source) < 0 ? -HUGE_VAL : HUGE_VAL;
+    double read = 0.0;
+    const char* source = RealSourceText(real, read);
+    return ValueOfSource(real, source, read);
 }
 
 xqvs::QVSError* RecordRangeWarning(ZentrovaKVDWriterData& state) {
@@ -61,63 +79,70 @@ xqvs::QVSError* RecordRangeWarning(ZentrovaKVDWriterData& state) {
 namespace {
 
 // An integer attribute: left out at its default (unless defaults are written), clamped, then
-// written in the text `format` gives.
-template <class T, class Format>
+// written as decimal digits formatted on the stack.
+template <class T>
 xqvs::QVSError* WriteIntegerAttribute(ZentrovaKVDWriterData& state, const char* name, const T* value,
-                                      const T* defaultValue, const T* maximum, const T* minimum, Format format) {
+                                      const T* defaultValue, const T* maximum, const T* minimum) {
     if (!value) throw kExportInvalidValue;
     T v = *value;
     if (!state.writeDefaults && defaultValue && v == *defaultValue) return nullptr;
     xqvs::QVSError* warning = ClampIntoRange(state, v, maximum, minimum);
-    WriteAttributeText(state, name, format(&v, state.numberStream, 0));
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    WriteAttributeText(state, name, digits, static_cast<std::size_t>(end - digits));
     return warning;
+}
+
+// A real's text at the writer's precision in `buffer`, zero-ended.
+std::string_view DoubleText(char (&buffer)[kDoubleTextRoom], double value, uint32_t precision) {
+    char* end = PutDouble(buffer, value, precision);
+    *end = '\0';
+    return std::string_view(buffer, static_cast<std::size_t>(end - buffer));
 }
 
 }  // namespace
 
 xqvs::QVSError* WriteIntAttribute(ZentrovaKVDWriterData& state, const char* name, const int32_t* value,
                                   const int32_t* defaultValue, const int32_t* maximum, const int32_t* minimum) {
-    return WriteIntegerAttribute(state, name, value, defaultValue, maximum, minimum, &FormatInt);
+    return WriteIntegerAttribute(state, name, value, defaultValue, maximum, minimum);
 }
 
 xqvs::QVSError* WriteUIntAttribute(ZentrovaKVDWriterData& state, const char* name, const uint32_t* value,
                                    const uint32_t* defaultValue, const uint32_t* maximum,
                                    const uint32_t* minimum) {
-    using Format = const std::string& (*)(const uint32_t*, NumberStream&, uint32_t);
-    return WriteIntegerAttribute(state, name, value, defaultValue, maximum, minimum,
-                                 static_cast<Format>(&FormatNumber));
+    return WriteIntegerAttribute(state, name, value, defaultValue, maximum, minimum);
 }
 
 xqvs::QVSError* WriteDoubleAttribute(ZentrovaKVDWriterData& state, const char* name, const ZTRealRecord* value,
                                      const double* defaultValue, const double* maximum, const double* minimum) {
     if (!value) throw kExportInvalidValue;
-    double v = RealValueOf(*value);
+    double read = 0.0;
+    const char* source = RealSourceText(*value, read);  // the text checked and read once
+    double v = ValueOfSource(*value, source, read);
     if (std::isnan(v)) return nullptr;
     // Infinite: not written; said so where a range is given, or where only the text made it
     // infinite (a copy would lose it without a word).
     if (std::isinf(v)) return maximum || !std::isinf(value->value) ? RecordRangeWarning(state) : nullptr;
 
-    // The value text: the source text as read, else the value at the writer's precision in
-    // the number stream's buffer (written from there, not copied first).
-    const char* source = RealSourceText(*value);
+    // The value text: the source text as read, else the value at the writer's precision,
+    // formatted on the stack.
+    char formatted[kDoubleTextRoom];
     std::string_view text;
     if (source) {
         text = source;
-        v = ParseNumberText(source);
+        v = read;
     } else {
-        text = FormatDouble(&v, state.numberStream, state.precision);
+        text = DoubleText(formatted, v, state.precision);
     }
 
-    std::string kept;  // the value's text while the default's takes the stream's buffer
     if (defaultValue && !state.writeDefaults) {
         const double d = *defaultValue;
         bool isDefault = v == d;
         if (!isDefault && std::isfinite(d)) {
             const int64_t x = CutToInt32(v), y = CutToInt32(d);
             if ((x > y ? x - y : y - x) <= 1) {
-                kept.assign(text.data(), text.size());
-                text = kept;
-                isDefault = kept == FormatDouble(&d, state.numberStream, state.precision);
+                char defaultText[kDoubleTextRoom];
+                isDefault = text == DoubleText(defaultText, d, state.precision);
             }
         }
         if (isDefault) return nullptr;
@@ -125,13 +150,13 @@ xqvs::QVSError* WriteDoubleAttribute(ZentrovaKVDWriterData& state, const char* n
 
     xqvs::QVSError* warning = nullptr;
     // The range applies to the text as written, read back (a source text was read already;
-    // otherwise text is a whole string's, so its end is a NUL).
+    // a formatted text is zero-ended).
     const double readBack = (minimum || maximum) && !source ? ParseNumberText(text.data()) : v;
     if (minimum && readBack < *minimum) {
-        text = FormatDouble(minimum, state.numberStream, state.precision);
+        text = DoubleText(formatted, *minimum, state.precision);
         warning = RecordRangeWarning(state);
     } else if (maximum && readBack > *maximum) {
-        text = FormatDouble(maximum, state.numberStream, state.precision);
+        text = DoubleText(formatted, *maximum, state.precision);
         warning = RecordRangeWarning(state);
     }
     WriteAttributeText(state, name, text.data(), text.size());

@@ -47,6 +47,8 @@ void WriteBoolAttribute(ZentrovaKVDWriterData& state, const char* name, int32_t 
 // The source text of a real when it counts: both tags match, the pointer is set and the text
 // is a number (a text that is not a number is never copied into markup). Null otherwise.
 const char* RealSourceText(const ZTRealRecord& real);
+// The same, and the value the source text reads as (ParseNumberText's), in one scan.
+const char* RealSourceText(const ZTRealRecord& real, double& read);
 
 // The value a real stands for as written: its value, or an infinite one when its source text
 // stands for a magnitude beyond the double range (which the readers saturate): checked as

@@ -138,8 +138,10 @@ inline char* PutDigits(char* to, const char* digits, int count) {
 
 // %g layout of digits already rounded to the precision, trailing zeros removed: fixed
 // notation for exponents from -4 to precision - 1, else d.ddde+XX.
-void AppendGeneral(std::string& out, bool negative, const DecimalDigits& d, int precision) {
-    char text[96];  // sign, "0.", four zeros or up to 14 integer zeros, a digit copy, exponent
+// Written at `to`, which has room for 96 bytes (sign, "0.", four zeros or up to 14 integer
+// zeros, a digit copy, exponent); returns the end.
+char* PutGeneral(char* to, bool negative, const DecimalDigits& d, int precision) {
+    char* const text = to;
     char* p = text;
     if (negative) *p++ = '-';
     const int x = d.exponent;
@@ -153,7 +155,7 @@ void AppendGeneral(std::string& out, bool negative, const DecimalDigits& d, int 
         *p++ = x < 0 ? '-' : '+';
         const int magnitude = x < 0 ? -x : x;
         if (magnitude < 10) *p++ = '0';
-        p = std::to_chars(p, text + sizeof text, magnitude).ptr;
+        p = std::to_chars(p, text + 96, magnitude).ptr;
     } else if (x >= 0) {
         const int whole = x + 1;
         if (d.count <= whole) {
@@ -170,51 +172,52 @@ void AppendGeneral(std::string& out, bool negative, const DecimalDigits& d, int 
         for (int k = x + 1; k < 0; ++k) *p++ = '0';
         p = PutDigits(p, d.digits, d.count);
     }
-    out.append(text, static_cast<std::size_t>(p - text));
+    return p;
 }
 
 // Integral values of at most `precision` digits (below 2^53, where integral doubles convert
-// exactly): their integer text.
-bool AppendIntegral(std::string& out, double value, uint32_t precision) {
-    if (!(std::fabs(value) < kExactIntegerLimit)) return false;
+// exactly): their integer text at `to` (room for 24 bytes), its end; null for other values.
+char* PutIntegral(char* to, double value, uint32_t precision) {
+    if (!(std::fabs(value) < kExactIntegerLimit)) return nullptr;
     const auto whole = static_cast<int64_t>(value);
-    if (static_cast<double>(whole) != value) return false;
-    char text[24];
-    const auto result = std::to_chars(text, text + sizeof text, whole);
-    const auto digits = static_cast<uint32_t>(result.ptr - text) - (whole < 0 ? 1u : 0u);
-    if (digits > precision) return false;
-    out.append(text, static_cast<std::size_t>(result.ptr - text));
-    return true;
+    if (static_cast<double>(whole) != value) return nullptr;
+    const auto result = std::to_chars(to, to + 24, whole);
+    const auto digits = static_cast<uint32_t>(result.ptr - to) - (whole < 0 ? 1u : 0u);
+    if (digits > precision) return nullptr;
+    return result.ptr;
 }
 
 // The general conversion.
-void AppendDoubleGeneral(std::string& out, double value, uint32_t precision) {
+char* PutDoubleGeneral(char* to, double value, uint32_t precision) {
     if (precision > kMaxSignificantDigits) precision = kMaxSignificantDigits;
-    char buffer[kBufferSize];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
-                                static_cast<int>(precision));
-    out.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    return std::to_chars(to, to + kBufferSize, value, std::chars_format::general, static_cast<int>(precision)).ptr;
 }
 
 }  // namespace
 
-void AppendDouble(std::string& out, double value, uint32_t precision) {
+static_assert(kDoubleTextRoom == kBufferSize, "the room a double's text needs");
+
+char* PutDouble(char* to, double value, uint32_t precision) {
     precision = EffectivePrecision(precision);
     if (value == 0.0) {
-        out.append(std::signbit(value) ? "-0" : "0");
-        return;
+        if (std::signbit(value)) *to++ = '-';
+        *to++ = '0';
+        return to;
     }
-    if (AppendIntegral(out, value, precision)) return;
+    if (char* end = PutIntegral(to, value, precision)) return end;
     if (precision <= static_cast<uint32_t>(kShortcutPrecision) && std::isnormal(value)) {
         const int p = static_cast<int>(precision);
         const bool negative = std::signbit(value);
         DecimalDigits d;
-        if (ScaledDigits(std::fabs(value), p, d) || (ShortestDigits(value, d) && RoundDigits(d, p))) {
-            AppendGeneral(out, negative, d, p);
-            return;
-        }
+        if (ScaledDigits(std::fabs(value), p, d) || (ShortestDigits(value, d) && RoundDigits(d, p)))
+            return PutGeneral(to, negative, d, p);
     }
-    AppendDoubleGeneral(out, value, precision);
+    return PutDoubleGeneral(to, value, precision);
+}
+
+void AppendDouble(std::string& out, double value, uint32_t precision) {
+    char text[kDoubleTextRoom];
+    out.append(text, static_cast<std::size_t>(PutDouble(text, value, precision) - text));
 }
 
 void AppendDoubleFixed1(std::string& out, double value) {

@@ -5,6 +5,7 @@
 // has grown.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -26,6 +27,10 @@ inline uint32_t EffectivePrecision(uint32_t precision) { return precision == 0 ?
 // 0.1 gives "0.1", 1e20 gives "1e+20", 2 gives "2". Infinities and NaN give "inf", "-inf"
 // and "nan"; the emitters never write them.
 void AppendDouble(std::string& out, double value, uint32_t precision);
+// The same text written at `to`, which has room for kDoubleTextRoom bytes (the text and a
+// terminating zero always fit); returns the text's end.
+constexpr std::size_t kDoubleTextRoom = 832;
+char* PutDouble(char* to, double value, uint32_t precision);
 // Appends a real with exactly one decimal (2.5, -0.3, 100.0, -0.0).
 void AppendDoubleFixed1(std::string& out, double value);
 void AppendInt(std::string& out, int64_t value);

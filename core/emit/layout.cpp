@@ -14,14 +14,13 @@ void SetIndentSpaces(ZentrovaWriterUserData& state, const int32_t* width) {
 int32_t AppendIndent(const ZentrovaWriterUserData& state, std::string& text) {
     if (state.preserveSpace) return 0;
     if (state.depth <= 0) return state.depth;
-    const std::string& unit = state.indentUnit;
-    const auto count = static_cast<std::size_t>(IndentLevels(state.depth));
-    // A unit of blanks (as SetIndentSpaces builds it) is one run of blanks, appended at once.
-    if (unit.find_first_not_of(' ') == std::string::npos) {
-        text.append(count * unit.size(), ' ');
-    } else {
-        for (std::size_t k = 0; k < count; ++k) text.append(unit);
-    }
+    // The unit is a run of blanks (SetIndentSpaces and the state's constructor build it so):
+    // the levels are one run of blanks, appended from a constant one.
+    static constexpr char kBlanks[] = "                                                                ";
+    constexpr std::size_t kRun = sizeof kBlanks - 1;
+    std::size_t count = IndentBlankCount(state);
+    for (; count > kRun; count -= kRun) text.append(kBlanks, kRun);
+    text.append(kBlanks, count);
     return state.depth;
 }
 

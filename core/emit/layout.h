@@ -2,6 +2,7 @@
 // path-data line breaks and plain C-string output.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -25,6 +26,12 @@ inline int32_t IndentLevels(int32_t depth) {
 // Appends indentUnit IndentLevels(depth) times and returns depth; while preserving space
 // appends nothing and returns 0.
 int32_t AppendIndent(const ZentrovaWriterUserData& state, std::string& text);
+// The number of blanks AppendIndent appends (the unit is a run of blanks, as
+// SetIndentSpaces builds it).
+inline std::size_t IndentBlankCount(const ZentrovaWriterUserData& state) {
+    if (state.preserveSpace || state.depth <= 0) return 0;
+    return static_cast<std::size_t>(IndentLevels(state.depth)) * state.indentUnit.size();
+}
 
 // ">" while preserving space or when lineBreak is false, else tagClose (">" and newline).
 const char* GetStartTagCloseText(const ZentrovaWriterUserData& state, bool lineBreak);

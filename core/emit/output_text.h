@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -71,6 +72,85 @@ private:
     std::size_t start_ = 0;
     bool gathered_ = false;
     bool done_ = false;
+};
+
+// Copies length bytes. Names, line breaks and short values are copied inline, in two
+// fixed-size copies that may overlap: a call to the library's copy costs more than such a
+// piece.
+inline void CopyBytes(char* to, const char* bytes, std::size_t length) {
+    if (length >= 8 && length <= 16) {
+        uint64_t head, tail;
+        std::memcpy(&head, bytes, 8);
+        std::memcpy(&tail, bytes + length - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + length - 8, &tail, 8);
+    } else if (length >= 4 && length < 8) {
+        uint32_t head, tail;
+        std::memcpy(&head, bytes, 4);
+        std::memcpy(&tail, bytes + length - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + length - 4, &tail, 4);
+    } else if (length < 4) {
+        for (std::size_t k = 0; k < length; ++k) to[k] = bytes[k];
+    } else {
+        std::memcpy(to, bytes, length);
+    }
+}
+
+// Short pieces of a text gathered on the stack and appended to the text's string in one
+// piece: a tag's lead, indentation, name and end cost one append, not one per piece.
+// flush() hands the pieces on (nothing does it on destruction: a text abandoned by an
+// exception keeps none of them).
+class PieceBuffer {
+public:
+    explicit PieceBuffer(std::string& out) : out_(out) {}
+    PieceBuffer(const PieceBuffer&) = delete;
+    PieceBuffer& operator=(const PieceBuffer&) = delete;
+
+    void put(const char* bytes, std::size_t length) {
+        if (length > sizeof buffer_ - used_) {
+            spill(bytes, length);
+            return;
+        }
+        CopyBytes(buffer_ + used_, bytes, length);
+        used_ += length;
+    }
+    void put(std::string_view text) { put(text.data(), text.size()); }
+    void put(char c) {
+        if (used_ == sizeof buffer_) flush();
+        buffer_[used_++] = c;
+    }
+    // count blanks.
+    void blanks(std::size_t count) {
+        while (count > 0) {
+            if (used_ == sizeof buffer_) flush();
+            const std::size_t room = sizeof buffer_ - used_;
+            const std::size_t n = count < room ? count : room;
+            std::memset(buffer_ + used_, ' ', n);
+            used_ += n;
+            count -= n;
+        }
+    }
+    void flush() {
+        if (used_ == 0) return;
+        out_.append(buffer_, used_);
+        used_ = 0;
+    }
+
+private:
+    void spill(const char* bytes, std::size_t length) {
+        flush();
+        if (length >= sizeof buffer_) {
+            out_.append(bytes, length);
+            return;
+        }
+        std::memcpy(buffer_, bytes, length);
+        used_ = length;
+    }
+
+    std::string& out_;
+    char buffer_[240];
+    std::size_t used_ = 0;
 };
 
 // One writer call's output, held back until the call is over: a call that fails (its body
