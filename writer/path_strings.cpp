@@ -333,7 +333,13 @@ bool ReplayCheckedEdges(const char* text, std::size_t length, const Replay& repl
     if (!checked.valid || checked.replaying || checked.text.size() != length ||
         std::memcmp(checked.text.data(), text, length) != 0)
         return false;
-    checked.replaying = true;
+    // Cleared however the replay ends, so that an exception out of a handler cannot leave
+    // the thread's kept text unusable and uncheckable for good.
+    struct Replaying {
+        bool& flag;
+        explicit Replaying(bool& f) : flag(f) { flag = true; }
+        ~Replaying() { flag = false; }
+    } replaying(checked.replaying);
     for (const GeometryPiece& piece : checked.pieces) {
         switch (piece.word) {
             case 16: ReplayPiece<16>(replay, piece); break;
@@ -341,7 +347,6 @@ bool ReplayCheckedEdges(const char* text, std::size_t length, const Replay& repl
             default: ReplayPiece<19>(replay, piece); break;
         }
     }
-    checked.replaying = false;
     return true;
 }
 
