@@ -4,7 +4,7 @@
 // deep copies whole.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
 #include <string>
 
 #include "copy_kit.h"
@@ -125,6 +125,30 @@ TEST(Indentation, StopsGrowingAt32LevelsInEveryWriter) {
     }
 }
 
+
+// The text without each line break followed by blanks and a whole foreign element
+// ("<x:a " up to the line's last "</x:a>") on that one line.
+std::string WithoutForeignLines(const std::string& s) {
+    static const std::string open = "<x:a ", close = "</x:a>";
+    std::string out;
+    for (std::size_t at = 0; at < s.size();) {
+        if (s[at] == '\n') {
+            std::size_t p = at + 1;
+            while (p < s.size() && s[p] == ' ') ++p;
+            if (s.compare(p, open.size(), open) == 0) {
+                const std::size_t lineEnd = std::min(s.find('\n', p), s.size());
+                const std::size_t last = s.rfind(close, lineEnd - close.size());
+                if (lineEnd >= p + open.size() + close.size() && last != std::string::npos &&
+                    last >= p + open.size()) {
+                    at = last + close.size();
+                    continue;
+                }
+            }
+        }
+        out += s[at++];
+    }
+    return out;
+}
 // Foreign elements nested deeper than the cap, empty and with content, before a document
 // element and inside one: the copy is indented as the copy of the same document without
 // them, and its foreign content holds no white space that was not in the document.
@@ -150,7 +174,7 @@ TEST(Indentation, ForeignElementsLeaveTheLevelsAsTheyWere) {
 
     // The foreign elements stand on lines of their own: taken out with their lines, what is
     // left is the other copy.
-    const std::string left = std::regex_replace(with.out, std::regex("\n *<x:a [^\n]*</x:a>"), "");
+    const std::string left = WithoutForeignLines(with.out);
     EXPECT_EQ(left, without.out);
 
     // Copied again, nothing changes.
