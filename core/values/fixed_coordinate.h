@@ -88,6 +88,17 @@ bool ParseOtherFixedCoordinate(const char* text, std::size_t& position, std::siz
                                FixedCoordinate& value);
 // The hexadecimal form at position (before end, at its '#').
 bool ParseHexCoordinate(const char* text, std::size_t& position, std::size_t end, FixedCoordinate& value);
+// Any coordinate at position (before end, the separators skipped), the hexadecimal form
+// included: the out-of-line readers, through a copy of position so that the caller's can stay
+// in a register.
+inline bool ReadOtherFixedCoordinate(const char* text, std::size_t& position, std::size_t end,
+                                     FixedCoordinate& value) {
+    std::size_t at = position;
+    const bool ok = text[position] == '#' ? ParseHexCoordinate(text, at, end, value)
+                                          : ParseOtherFixedCoordinate(text, at, end, value);
+    position = at;
+    return ok;
+}
 // ParseFixedCoordinate inline, for the path scans that read one coordinate after another;
 // with skip false the caller has skipped the separators already.
 __attribute__((always_inline)) inline bool ReadFixedCoordinate(const char* text, std::size_t& position,
@@ -101,11 +112,21 @@ __attribute__((always_inline)) inline bool ReadFixedCoordinate(const char* text,
         position = static_cast<std::size_t>(after - text);
         return true;
     }
-    // Through a copy, so that the caller's position can stay in a register.
-    std::size_t at = position;
-    const bool ok = text[position] == '#' ? ParseHexCoordinate(text, at, end, value)
-                                          : ParseOtherFixedCoordinate(text, at, end, value);
-    position = at;
+    return ReadOtherFixedCoordinate(text, position, end, value);
+}
+// The same at p (at or before text + end, the separators skipped) in a text that holds nine
+// zero bytes or more past end (no digit, separator, '.' or '#'): they stop every form at end,
+// so no end is watched. p is moved past the coordinate.
+__attribute__((always_inline)) inline bool ReadPaddedFixedCoordinate(const char*& p, const char* text,
+                                                                     std::size_t end, FixedCoordinate& value) {
+    const char* after = nullptr;
+    if (*p != '#' && fixed_coordinate::ReadShortCoordinate(p, after, value)) {
+        p = after;
+        return true;
+    }
+    std::size_t at = static_cast<std::size_t>(p - text);
+    const bool ok = ReadOtherFixedCoordinate(text, at, end, value);
+    p = text + at;
     return ok;
 }
 
