@@ -80,6 +80,40 @@ __attribute__((always_inline)) inline bool ReadShortCoordinate(const char* s, co
     return true;
 }
 
+// The hexadecimal digits after a '#' at p: up to six integer digits; after six, or after one
+// or more and a '.', the '.' (when there) and up to two fraction digits. Returns where they
+// end. Unbounded, the nine bytes after p are there to read (the longest form ends within
+// them), so no end is watched; bounded, a byte at or past last reads as 0 (no digit, no '.').
+template <bool Bounded>
+__attribute__((always_inline)) inline const unsigned char* ScanHexDigits(const unsigned char* p,
+                                                                         const unsigned char* last,
+                                                                         uint32_t& bits) {
+    const uint8_t* const digitValue = kHexDigitValues.value;
+    const auto at = [last](const unsigned char* q) -> unsigned char { return !Bounded || q < last ? *q : 0; };
+    uint32_t d = 0;
+    bits = 0;
+    // The six integer digits one after another, without a loop.
+    const auto take = [&](int k) {
+        if ((d = digitValue[at(p + k)]) > 15) return false;
+        bits = (bits << 4) | d;
+        return true;
+    };
+    const int count = !take(0) ? 0 : !take(1) ? 1 : !take(2) ? 2 : !take(3) ? 3 : !take(4) ? 4 : !take(5) ? 5 : 6;
+    p += count;
+    bits <<= 8;
+    if (count == 6 || (count > 0 && at(p) == '.')) {
+        p += at(p) == '.';
+        if ((d = digitValue[at(p)]) < 16) {
+            bits |= d << 4;
+            if ((d = digitValue[at(++p)]) < 16) {
+                bits |= d;
+                ++p;
+            }
+        }
+    }
+    return p;
+}
+
 }  // namespace fixed_coordinate
 
 // Any coordinate at position (before end, the separators skipped): the general reader, out of
@@ -116,11 +150,18 @@ __attribute__((always_inline)) inline bool ReadFixedCoordinate(const char* text,
 }
 // The same at p (at or before text + end, the separators skipped) in a text that holds nine
 // zero bytes or more past end (no digit, separator, '.' or '#'): they stop every form at end,
-// so no end is watched. p is moved past the coordinate.
+// so no end is watched, and the hexadecimal form is read inline. p is moved past the coordinate.
 __attribute__((always_inline)) inline bool ReadPaddedFixedCoordinate(const char*& p, const char* text,
                                                                      std::size_t end, FixedCoordinate& value) {
+    if (*p == '#') {
+        uint32_t bits = 0;
+        const auto* const digits = reinterpret_cast<const unsigned char*>(p) + 1;
+        p = reinterpret_cast<const char*>(fixed_coordinate::ScanHexDigits<false>(digits, digits, bits));
+        value = static_cast<FixedCoordinate>(bits);
+        return true;
+    }
     const char* after = nullptr;
-    if (*p != '#' && fixed_coordinate::ReadShortCoordinate(p, after, value)) {
+    if (fixed_coordinate::ReadShortCoordinate(p, after, value)) {
         p = after;
         return true;
     }
