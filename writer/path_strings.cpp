@@ -230,6 +230,7 @@ int32_t ParseEdgesWith(const char* text, std::size_t length, const Sink& replay)
         FixedCoordinate c[4];
         const auto runs = [&](auto count, auto&& take) {
             do {
+#pragma GCC unroll 4
                 for (int k = 0; k < decltype(count)::value; ++k) {
                     if (k > 0) p = SkipPaddedSeparators(p);
                     if (!ReadPaddedFixedCoordinate(p, s, length, c[k])) return false;
