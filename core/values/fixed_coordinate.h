@@ -35,6 +35,24 @@ inline bool FixedFromDecimal(double d, FixedCoordinate& value) {
 }
 namespace fixed_coordinate {
 
+// Division of x below 2^28 by 10^f (f 0 .. 5), rounded down, as a product: x times
+// ceil(2^shift / 10^f), shifted down, with shift 28 + ceil(log2 10^f). The product stays below
+// 2^57 and the multiplier's excess, times x, below 2^shift, so the quotient is exact.
+struct FractionScale {
+    uint64_t multiplier;
+    int shift;
+};
+constexpr FractionScale MakeFractionScale(int f) {
+    uint64_t d = 1;
+    for (int k = 0; k < f; ++k) d *= 10;
+    int bits = 0;
+    while ((1ull << bits) < d) ++bits;
+    const int shift = 28 + bits;
+    return {((1ull << shift) + d - 1) / d, shift};
+}
+inline constexpr FractionScale kFractionScales[6] = {MakeFractionScale(0), MakeFractionScale(1), MakeFractionScale(2),
+                                                     MakeFractionScale(3), MakeFractionScale(4), MakeFractionScale(5)};
+
 // The common short decimal coordinate at s, with nine bytes or more before the text's end: a
 // sign, digits and at most one '.', eight bytes at most, the digits found a word at a time.
 // An integer's value is taken exactly (256 times it is exact in the double the general reader
@@ -73,9 +91,11 @@ __attribute__((always_inline)) inline bool ReadShortCoordinate(const char* s, co
     const int t = __builtin_ctzll(beyond) >> 3;
     p = q + t;
     if ((*p | 0x20) == 'e') return false;
-    const int64_t m = short_decimal::LeadingDigits((digits & below) | ((digits >> 8) & ~below), t - 1);
-    const double mantissa = static_cast<double>(negative ? -m : m);
-    if (!FixedFromDecimal(mantissa * kNegativePowersOfTen[t - n - 1], value)) return false;
+    // t - 1 digits, six at most: 256 m / 10^f, f the fraction's digit count (0 .. 5), rounded down.
+    const uint32_t m = short_decimal::LeadingDigits((digits & below) | ((digits >> 8) & ~below), t - 1);
+    const FractionScale& scale = kFractionScales[t - n - 1];
+    const uint32_t bits = static_cast<uint32_t>(((static_cast<uint64_t>(m) << 8) * scale.multiplier) >> scale.shift);
+    value = static_cast<FixedCoordinate>(negative ? 0u - bits : bits);
     after = p;
     return true;
 }
