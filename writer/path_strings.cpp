@@ -2,6 +2,7 @@
 #include "writer/path_strings.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -95,12 +96,11 @@ bool ReadNumbers(const char* text, std::size_t& position, std::size_t end, doubl
     return true;
 }
 
-// With atFirst, position is past the separators before the first coordinate already.
 template <std::size_t N>
 __attribute__((always_inline)) inline bool ReadCoordinates(const char* text, std::size_t& position, std::size_t end,
-                                                           FixedCoordinate (&out)[N], int count, bool atFirst = false) {
+                                                           FixedCoordinate (&out)[N], int count) {
     for (int k = 0; k < count; ++k)
-        if (!ReadFixedCoordinate(text, position, end, out[k], k > 0 || !atFirst)) return false;
+        if (!ReadFixedCoordinate(text, position, end, out[k])) return false;
     return true;
 }
 
@@ -178,31 +178,66 @@ int32_t ParsePathDataWith(const char* text, std::size_t length, const Sink& repl
     }
 }
 
+// A text copied with zero bytes after it, so that the scans of its numbers and separators
+// stop at its end without watching for it (no zero byte is a separator, digit or letter).
+class PaddedText {
+public:
+    static constexpr std::size_t kPadding = 16;  // the nine a coordinate's reader may look on, and more
+    PaddedText(const char* text, std::size_t length) {
+        char* copy = local_;
+        if (length > sizeof local_ - kPadding) {
+            heap_.reset(new char[length + kPadding]);
+            copy = heap_.get();
+        }
+        std::memcpy(copy, text, length);
+        std::memset(copy + length, 0, kPadding);
+        data_ = copy;
+    }
+    const char* data() const { return data_; }
+
+private:
+    char local_[1024];
+    std::unique_ptr<char[]> heap_;
+    const char* data_;
+};
+
+static_assert(!kPathSeparatorBytes.separator[0], "the zero bytes after a padded text end its separators");
+inline const char* SkipPaddedSeparators(const char* p) {
+    while (kPathSeparatorBytes.separator[static_cast<unsigned char>(*p)]) ++p;
+    return p;
+}
+
 template <class Sink>
 int32_t ParseEdgesWith(const char* text, std::size_t length, const Sink& replay) {
     if (!text) return length == 0 ? 0 : kMalformed;
-    std::size_t p = 0;
+    const PaddedText padded(text, length);
+    const char* const s = padded.data();
+    const char* const end = s + length;
     bool first = true;
     uint32_t style = 0;
-    // Each letter's numbers end past the separators that follow them (SkipToNumber), so
-    // the separators before a letter are skipped only at the start.
-    p = SkipPathSeparators(text, p, length, true);
+    // Each letter's numbers end past the separators that follow them, so the separators
+    // before a letter are skipped only at the start. At the text's end (its first zero byte
+    // after it) no letter is found: the text was read whole.
+    const char* p = SkipPaddedSeparators(s);
     for (;;) {
-        if (p >= length) return 0;
         int32_t command = 0, count = 0;
-        if (!path_scan::LookupCommand(path_scan::kEdgeTable, text[p], command, count)) return kMalformed;
+        if (!path_scan::LookupCommand(path_scan::kEdgeTable, *p, command, count)) return p >= end ? 0 : kMalformed;
         if (first && command != 0) return kMalformed;  // must begin with "!"
         first = false;
-        ++p;
-        p = SkipPathSeparators(text, p, length, true);
-        if (p >= length) return 0;  // a trailing letter has no effect
+        p = SkipPaddedSeparators(p + 1);
+        if (p >= end) return 0;  // a trailing letter has no effect
         // The letter's runs of coordinates, read with their count known where they are read.
         FixedCoordinate c[4];
         const auto runs = [&](auto count, auto&& take) {
             do {
-                if (!ReadCoordinates(text, p, length, c, decltype(count)::value, true)) return false;
+#pragma GCC unroll 4
+                for (int k = 0; k < decltype(count)::value; ++k) {
+                    if (k > 0) p = SkipPaddedSeparators(p);
+                    if (!ReadPaddedFixedCoordinate(p, s, length, c[k])) return false;
+                }
                 take();
-            } while (SkipToNumber(text, p, length, true));
+                p = SkipPaddedSeparators(p);
+            } while (StartsCoordinate(*p));
             return true;
         };
         bool read = false;

@@ -19,51 +19,14 @@ __attribute__((noinline)) bool ParseLongDecimalCoordinate(const char* text, std:
 
 }  // namespace
 
-namespace {
-
-// The hexadecimal digits after a '#' at p: up to six integer digits; after six, or after one
-// or more and a '.', the '.' (when there) and up to two fraction digits. Returns where they
-// end. Unbounded, the nine bytes after p are there to read (the longest form ends within
-// them), so no end is watched; bounded, a byte at or past last reads as 0 (no digit, no '.').
-template <bool Bounded>
-__attribute__((always_inline)) inline const unsigned char* ScanHexDigits(const unsigned char* p,
-                                                                         const unsigned char* last,
-                                                                         uint32_t& bits) {
-    const uint8_t* const digitValue = kHexDigitValues.value;
-    const auto at = [last](const unsigned char* q) -> unsigned char { return !Bounded || q < last ? *q : 0; };
-    uint32_t d = 0;
-    bits = 0;
-    // The six integer digits one after another, without a loop.
-    const auto take = [&](int k) {
-        if ((d = digitValue[at(p + k)]) > 15) return false;
-        bits = (bits << 4) | d;
-        return true;
-    };
-    const int count = !take(0) ? 0 : !take(1) ? 1 : !take(2) ? 2 : !take(3) ? 3 : !take(4) ? 4 : !take(5) ? 5 : 6;
-    p += count;
-    bits <<= 8;
-    if (count == 6 || (count > 0 && at(p) == '.')) {
-        p += at(p) == '.';
-        if ((d = digitValue[at(p)]) < 16) {
-            bits |= d << 4;
-            if ((d = digitValue[at(++p)]) < 16) {
-                bits |= d;
-                ++p;
-            }
-        }
-    }
-    return p;
-}
-
-}  // namespace
-
 // A '#' with no digit is 0.
 bool ParseHexCoordinate(const char* text, std::size_t& position, std::size_t end, FixedCoordinate& value) {
     const auto* const start = reinterpret_cast<const unsigned char*>(text) + position + 1;
     const auto* const last = reinterpret_cast<const unsigned char*>(text) + end;
     uint32_t bits = 0;
     const unsigned char* const after =
-        last - start >= 9 ? ScanHexDigits<false>(start, last, bits) : ScanHexDigits<true>(start, last, bits);
+        last - start >= 9 ? fixed_coordinate::ScanHexDigits<false>(start, last, bits)
+                          : fixed_coordinate::ScanHexDigits<true>(start, last, bits);
     value = static_cast<FixedCoordinate>(bits);
     position = static_cast<std::size_t>(reinterpret_cast<const char*>(after) - text);
     return true;

@@ -35,6 +35,24 @@ inline bool FixedFromDecimal(double d, FixedCoordinate& value) {
 }
 namespace fixed_coordinate {
 
+// Division of x below 2^28 by 10^f (f 0 .. 5), rounded down, as a product: x times
+// ceil(2^shift / 10^f), shifted down, with shift 28 + ceil(log2 10^f). The product stays below
+// 2^57 and the multiplier's excess, times x, below 2^shift, so the quotient is exact.
+struct FractionScale {
+    uint64_t multiplier;
+    int shift;
+};
+constexpr FractionScale MakeFractionScale(int f) {
+    uint64_t d = 1;
+    for (int k = 0; k < f; ++k) d *= 10;
+    int bits = 0;
+    while ((1ull << bits) < d) ++bits;
+    const int shift = 28 + bits;
+    return {((1ull << shift) + d - 1) / d, shift};
+}
+inline constexpr FractionScale kFractionScales[6] = {MakeFractionScale(0), MakeFractionScale(1), MakeFractionScale(2),
+                                                     MakeFractionScale(3), MakeFractionScale(4), MakeFractionScale(5)};
+
 // The common short decimal coordinate at s, with nine bytes or more before the text's end: a
 // sign, digits and at most one '.', eight bytes at most, the digits found a word at a time.
 // An integer's value is taken exactly (256 times it is exact in the double the general reader
@@ -73,11 +91,47 @@ __attribute__((always_inline)) inline bool ReadShortCoordinate(const char* s, co
     const int t = __builtin_ctzll(beyond) >> 3;
     p = q + t;
     if ((*p | 0x20) == 'e') return false;
-    const int64_t m = short_decimal::LeadingDigits((digits & below) | ((digits >> 8) & ~below), t - 1);
-    const double mantissa = static_cast<double>(negative ? -m : m);
-    if (!FixedFromDecimal(mantissa * kNegativePowersOfTen[t - n - 1], value)) return false;
+    // t - 1 digits, six at most: 256 m / 10^f, f the fraction's digit count (0 .. 5), rounded down.
+    const uint32_t m = short_decimal::LeadingDigits((digits & below) | ((digits >> 8) & ~below), t - 1);
+    const FractionScale& scale = kFractionScales[t - n - 1];
+    const uint32_t bits = static_cast<uint32_t>(((static_cast<uint64_t>(m) << 8) * scale.multiplier) >> scale.shift);
+    value = static_cast<FixedCoordinate>(negative ? 0u - bits : bits);
     after = p;
     return true;
+}
+
+// The hexadecimal digits after a '#' at p: up to six integer digits; after six, or after one
+// or more and a '.', the '.' (when there) and up to two fraction digits. Returns where they
+// end. Unbounded, the nine bytes after p are there to read (the longest form ends within
+// them), so no end is watched; bounded, a byte at or past last reads as 0 (no digit, no '.').
+template <bool Bounded>
+__attribute__((always_inline)) inline const unsigned char* ScanHexDigits(const unsigned char* p,
+                                                                         const unsigned char* last,
+                                                                         uint32_t& bits) {
+    const uint8_t* const digitValue = kHexDigitValues.value;
+    const auto at = [last](const unsigned char* q) -> unsigned char { return !Bounded || q < last ? *q : 0; };
+    uint32_t d = 0;
+    bits = 0;
+    // The six integer digits one after another, without a loop.
+    const auto take = [&](int k) {
+        if ((d = digitValue[at(p + k)]) > 15) return false;
+        bits = (bits << 4) | d;
+        return true;
+    };
+    const int count = !take(0) ? 0 : !take(1) ? 1 : !take(2) ? 2 : !take(3) ? 3 : !take(4) ? 4 : !take(5) ? 5 : 6;
+    p += count;
+    bits <<= 8;
+    if (count == 6 || (count > 0 && at(p) == '.')) {
+        p += at(p) == '.';
+        if ((d = digitValue[at(p)]) < 16) {
+            bits |= d << 4;
+            if ((d = digitValue[at(++p)]) < 16) {
+                bits |= d;
+                ++p;
+            }
+        }
+    }
+    return p;
 }
 
 }  // namespace fixed_coordinate
@@ -88,6 +142,17 @@ bool ParseOtherFixedCoordinate(const char* text, std::size_t& position, std::siz
                                FixedCoordinate& value);
 // The hexadecimal form at position (before end, at its '#').
 bool ParseHexCoordinate(const char* text, std::size_t& position, std::size_t end, FixedCoordinate& value);
+// Any coordinate at position (before end, the separators skipped), the hexadecimal form
+// included: the out-of-line readers, through a copy of position so that the caller's can stay
+// in a register.
+inline bool ReadOtherFixedCoordinate(const char* text, std::size_t& position, std::size_t end,
+                                     FixedCoordinate& value) {
+    std::size_t at = position;
+    const bool ok = text[position] == '#' ? ParseHexCoordinate(text, at, end, value)
+                                          : ParseOtherFixedCoordinate(text, at, end, value);
+    position = at;
+    return ok;
+}
 // ParseFixedCoordinate inline, for the path scans that read one coordinate after another;
 // with skip false the caller has skipped the separators already.
 __attribute__((always_inline)) inline bool ReadFixedCoordinate(const char* text, std::size_t& position,
@@ -101,11 +166,28 @@ __attribute__((always_inline)) inline bool ReadFixedCoordinate(const char* text,
         position = static_cast<std::size_t>(after - text);
         return true;
     }
-    // Through a copy, so that the caller's position can stay in a register.
-    std::size_t at = position;
-    const bool ok = text[position] == '#' ? ParseHexCoordinate(text, at, end, value)
-                                          : ParseOtherFixedCoordinate(text, at, end, value);
-    position = at;
+    return ReadOtherFixedCoordinate(text, position, end, value);
+}
+// The same at p (at or before text + end, the separators skipped) in a text that holds nine
+// zero bytes or more past end (no digit, separator, '.' or '#'): they stop every form at end,
+// so no end is watched, and the hexadecimal form is read inline. p is moved past the coordinate.
+__attribute__((always_inline)) inline bool ReadPaddedFixedCoordinate(const char*& p, const char* text,
+                                                                     std::size_t end, FixedCoordinate& value) {
+    if (*p == '#') {
+        uint32_t bits = 0;
+        const auto* const digits = reinterpret_cast<const unsigned char*>(p) + 1;
+        p = reinterpret_cast<const char*>(fixed_coordinate::ScanHexDigits<false>(digits, digits, bits));
+        value = static_cast<FixedCoordinate>(bits);
+        return true;
+    }
+    const char* after = nullptr;
+    if (fixed_coordinate::ReadShortCoordinate(p, after, value)) {
+        p = after;
+        return true;
+    }
+    std::size_t at = static_cast<std::size_t>(p - text);
+    const bool ok = ReadOtherFixedCoordinate(text, at, end, value);
+    p = text + at;
     return ok;
 }
 

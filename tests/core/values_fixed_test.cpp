@@ -167,6 +167,26 @@ TEST(FixedCoordinate, ParseMatchesTheNumberScanOverManyTexts) {
     EXPECT_GT(compared, 500000);
 }
 
+// Every short fraction the word-at-a-time reader takes in integers (six digits at most around
+// the '.': every mantissa below 10^6 with every count of fraction digits, each sign), against
+// the number scan's double arithmetic truncated to 1/256.
+TEST(FixedCoordinate, ParseMatchesTheNumberScanOnEveryShortFraction) {
+    const char* const signs[] = {"", "-", "+"};
+    for (int fraction = 0; fraction <= 5; ++fraction) {
+        char digits[6] = {'0', '0', '0', '0', '0', '0'};
+        for (int m = 0; m < 1000000; ++m) {
+            std::string text = signs[m % 3];
+            text.append(digits, static_cast<std::size_t>(6 - fraction));
+            text += '.';
+            text.append(digits + 6 - fraction, static_cast<std::size_t>(fraction));
+            text += "        ";  // room for the word-at-a-time reader
+            const Reading read = ReadCoordinate(text, text.size());
+            ASSERT_TRUE(read.ok && read == ReferenceDecimal(text, text.size())) << text;
+            for (int k = 5; k >= 0 && ++digits[k] > '9'; --k) digits[k] = '0';
+        }
+    }
+}
+
 TEST(FixedCoordinate, ParsePoint) {
     for (const char* text : {"10 20", "10,20", "10 , 20", "#A.0 #14"}) {
         int32_t x = 0, y = 0;

@@ -2,8 +2,11 @@
 // they replay into a handler table.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
+
+#include "core/values/fixed_coordinate.h"
 
 #include "tests/writer/path_recorder.h"
 #include "core/state/writer_state.h"
@@ -150,6 +153,81 @@ TEST(PathStrings, EdgesReplayedAfterTheirCheckCallWhatTheParseCalls) {
         EXPECT_EQ("0: " + h.rec.joined(), parsed(text));
     }
     host = nullptr;
+}
+
+// The edges parser against a plain reading of the format, coordinate by coordinate with the
+// general coordinate reader, over many texts cut at every length (a text's end may fall
+// anywhere: inside a number, after a letter, among separators), zero bytes and long texts
+// included: the same result and the same calls, up to a fault.
+int32_t ReferenceEdges(const std::string& text, std::size_t end, std::vector<std::string>& calls) {
+    const char* s = text.data();
+    const auto skip = [&](std::size_t p) {
+        while (p < end && (s[p] == ' ' || s[p] == ',' || s[p] == '\t' || s[p] == '\n' || s[p] == '\r')) ++p;
+        return p;
+    };
+    const auto startsCoordinate = [&](std::size_t p) {
+        return p < end && ((s[p] >= '0' && s[p] <= '9') || std::strchr("+-.#", s[p]) != nullptr) && s[p] != 0;
+    };
+    const char* const letters = "!S/|][";
+    const int counts[] = {2, 1, 2, 2, 4, 4};
+    uint32_t style = 0;
+    std::size_t p = skip(0);
+    for (bool first = true;; first = false) {
+        if (p >= end) return 0;
+        const char* letter = s[p] ? std::strchr(letters, s[p]) : nullptr;
+        if (!letter) return 9;
+        const int command = static_cast<int>(letter - letters);
+        if (first && command != 0) return 9;
+        p = skip(p + 1);
+        if (p >= end) return 0;
+        do {
+            int32_t c[4];
+            for (int k = 0; k < counts[command]; ++k)
+                if (!zent::ParseFixedCoordinate(s, p, end, c[k])) return 9;
+            const auto n = [](int32_t v) { return std::to_string(v); };
+            if (command == 0) calls.push_back("edgeMoveTo(" + n(c[0]) + "," + n(c[1]) + ")");
+            if (command == 1) style = static_cast<uint32_t>((static_cast<int64_t>(c[0]) + 128) >> 8) & 7u;
+            if (command == 2 || command == 3)
+                calls.push_back("edgeLineTo(" + n(c[0]) + "," + n(c[1]) + "," + n(command == 2) + "," +
+                                std::to_string(style) + ")");
+            if (command >= 4)
+                calls.push_back("edgeQuad(" + n(c[0]) + "," + n(c[1]) + "," + n(c[2]) + "," + n(c[3]) + "," +
+                                n(command == 4) + "," + std::to_string(style) + ")");
+            p = skip(p);
+        } while (startsCoordinate(p));
+    }
+}
+
+TEST(PathStrings, EdgesMatchAPlainReadingOverManyTexts) {
+    uint64_t seed = 0x2545F4914F6CDD1Dull;
+    auto next = [&seed](uint32_t n) {
+        seed ^= seed << 13, seed ^= seed >> 7, seed ^= seed << 17;
+        return static_cast<uint32_t>(seed % n);
+    };
+    const char* const pieces[] = {"!", "S", "/", "|", "]", "[", " ", " ", " ", ",", "\n  ", "X", "" /* a zero byte */,
+                                  "0", "7", "-12", "+3", "1234", "-5109.7", "8440.0", "0.25", "-.5", "12345678",
+                                  "8388607.99", "8388608", "1e2", "3E", "#862.6E", "#1178.0F", "#7.D6", "#FFFFFF.8",
+                                  "#12345678", "#", "#.8", "#a.b", "5.", "."};
+    long compared = 0;
+    for (int round = 0; round < 2000; ++round) {
+        std::string text = next(8) ? "!" : "";
+        const int count = static_cast<int>(next(round % 50 == 0 ? 400 : 30));
+        for (int k = 0; k < count; ++k) {
+            const std::size_t which = next(std::size(pieces));
+            text += which == 12 ? std::string(1, '\0') : std::string(pieces[which]);
+            if (next(3)) text += ' ';
+        }
+        for (std::size_t end = 0; end <= text.size(); ++end) {
+            SCOPED_TRACE(testing::PrintToString(text.substr(0, end)));
+            std::vector<std::string> expected;
+            const int32_t expectedResult = ReferenceEdges(text, end, expected);
+            testw::PathRecorder rec;
+            ASSERT_EQ(zent::ParseEdges(text.data(), end, &rec, rec.table()), expectedResult);
+            ASSERT_EQ(rec.calls, expected);
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 100000);
 }
 
 // A table too short to hold a word, or with a null word, is never called past its end.
